@@ -13,6 +13,7 @@ struct QuoteFields {
     Edit& pipValueUsd;     // Edit14: the dollar value of one price point of the lot
     Edit& usdRate;         // Edit15: the dollar rate of a cross pair's base currency
     Label& usdRateCaption; // Label27: the caption in front of the dollar rate
+    const TabControl& market; // TabControl1: the rate field shows on the Forex tab only
 };
 
 } // namespace pelorix

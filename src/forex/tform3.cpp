@@ -1,5 +1,7 @@
 #include "forex/tform3.h"
 
+#include "base/app_error.h"
+#include "base/forex_instrument.h"
 #include "base/grid_hint.h"
 #include "base/number_key_filter.h"
 #include "base/numbers.h"
@@ -21,6 +23,16 @@ TForm3::TForm3(const Environment& env, const QuoteFields& mainWindowQuote)
     // The pair type is chosen from the list, never typed.
     DBComboBox1.onKeyPress = [](char32_t&) { return false; };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
+    // However the row is left (another row chosen, the main window's lookup, the program's
+    // close), it is not stored without what the figures need.
+    ADOTable1.setPostCheck([this] { refuseIncompleteRow(); });
+}
+
+void TForm3::refuseIncompleteRow() const {
+    if (ADOTable1.isNull(kPriceStep) ||
+        parseNumber(ADOTable1.fieldText(kPriceStep), env().decimalSeparator) == 0)
+        throw Refusal(kEnterPriceStep);
+    if (ADOTable1.isNull(kSpread)) throw Refusal(kEmptySpread);
 }
 
 void TForm3::FormCreate() {

@@ -1,6 +1,7 @@
 #include "settings/tform4.h"
 
 #include "base/number_key_filter.h"
+#include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "settings/table_list.h"
 #include "settings/table_setup.h"
@@ -30,12 +31,7 @@ std::array<std::pair<Edit*, const char*>, 4> TForm4::commissionFields() {
 void TForm4::FormCreate() {
     M1.setText("");
     M1.setText(SettingsStore(env().programFolder).load("type.txt"));
-    if (M1.text() == "1")
-        selectDefaultTab(RB1);
-    else if (M1.text() == "2")
-        selectDefaultTab(RB2);
-    else if (M1.text() == "3")
-        selectDefaultTab(RB3);
+    if (const auto saved = marketTabOfCode(M1.text())) selectDefaultTab(optionOf(*saved));
 
     ComboBox1.clearItems();
     ComboBox1.setText("");
@@ -52,10 +48,12 @@ void TForm4::FormActivate() {
 }
 
 void TForm4::Button1Click() {
-    const int tab = RB3.checked() ? 2 : RB2.checked() ? 1 : 0;
+    const MarketTab market = RB3.checked()   ? MarketTab::Forex
+                             : RB2.checked() ? MarketTab::Futures
+                                             : MarketTab::Stocks;
     M1.setText("");
-    M1.setText(std::to_string(tab + 1));
-    if (setUpMainWindow_) setUpMainWindow_(tab, ComboBox1.text());
+    M1.setText(codeOf(market));
+    if (setUpMainWindow_) setUpMainWindow_(market, ComboBox1.text());
 
     const SettingsStore store(env().programFolder);
     store.save("type.txt", M1.text());
@@ -83,6 +81,18 @@ void TForm4::Button1Click() {
 
 void TForm4::Button2Click() {
     hide();
+}
+
+RadioButton& TForm4::optionOf(MarketTab market) {
+    switch (market) {
+    case MarketTab::Stocks:
+        return RB1;
+    case MarketTab::Futures:
+        return RB2;
+    case MarketTab::Forex:
+        break;
+    }
+    return RB3;
 }
 
 void TForm4::selectDefaultTab(RadioButton& option) {

@@ -40,7 +40,8 @@ QuoteFields TForm1::quoteFields() {
             .entryPrice = Edit3,
             .pipValueUsd = Edit14,
             .usdRate = Edit15,
-            .usdRateCaption = Label27};
+            .usdRateCaption = Label27,
+            .market = TabControl1};
 }
 
 // Every handler of the window joins its control here, so that a look at one place tells which

@@ -6,6 +6,7 @@
 #include "calc/trade_ticket.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
+#include "ui/market_layout.h"
 #include "settings/table_handle.h"
 
 #include <set>
@@ -96,9 +97,12 @@ public:
     void Label10MouseMove();
     void Label10MouseLeave();
 
-    // Saving the general settings (tform1_settings.cpp): selects tab 0, 1 or 2 and lays the
-    // window out for it with the settlement currency.
-    void showSavedSettings(int tab, const std::string& currency);
+    // Saving the general settings (tform1_settings.cpp): selects the saved market's tab and lays
+    // the window out for it with the settlement currency.
+    void showSavedSettings(MarketTab saved, const std::string& currency);
+
+    // The market of the selected tab.
+    MarketTab market() const;
 
     // Header: the maker's link and the addresses it opens.
     Label Label10{this, "Label10", "Pelorix - расчёт сделки до входа в рынок"};
@@ -200,15 +204,27 @@ private:
     void wireEntryFields();
     // The field the focus moves to from `from` for a navigation key, or nullptr.
     Control* focusTarget(const Control& from, Key key);
-    // Label36: capital / margin rounded to whole contracts, when both have a value.
+    // Label36: capital / margin rounded to whole contracts, when both have a value and the
+    // margin is not 0; empty otherwise.
     void showMaximumContracts();
-    // Label41: the largest lot the capital allows, at most 10000000.
+    // Label41: the largest lot the capital allows, at most 10000000; a capital that is no whole
+    // number raises the integer conversion error.
     void showMaximumLot();
+    std::string maximumLotText(std::int32_t capital) const;
+    // Label41 while the capital changes on the Forex tab: empty for a capital that is no whole
+    // number.
+    void followMaximumLot();
+    // How a market is reached: the start, the user's tab choice or a Save of the general
+    // settings that switches the market, or a Save of the market already shown.
+    enum class MarketEntry { Start, Switch, Save };
+    MarketLayout marketLayout();
+    void enterMarket(MarketTab market, const std::string& unit, MarketEntry entry);
+    void emptyResultsOnEntry(MarketTab market);
     // The instrument box lists each name of the instrument table once.
     void fillInstrumentList();
-    void setUnitLabels(const std::string& capitalUnit, const std::string& priceUnit);
-    void emptyResults();
     std::string unitText() const { return " " + m7.text(); }
+    // The money at risk: the capital times the risk percentage.
+    std::string riskMoneyText() const;
     // Writes one risk field (percent or money) from the other.
     void followRiskField(Edit& follower, const std::string& text);
     void loadSlot(const SettingsStore& store, Slot& slot, std::string_view file);
@@ -217,6 +233,7 @@ private:
     const Links links_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;
+    const MarketLayout layout_ = marketLayout();
 };
 
 } // namespace pelorix

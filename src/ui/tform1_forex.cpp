@@ -35,8 +35,7 @@ void TForm1::Edit15Change() {
 // point value (of an inverse or cross pair).
 void TForm1::Edit3Change() {
     applyColourRule(Edit3);
-    const int tab = TabControl1.tabIndex();
-    if (tab != 0 && tab != 1) lookupForexQuote(EntryPriceTest::Skip);
+    if (market() == MarketTab::Forex) lookupForexQuote(EntryPriceTest::Skip);
 }
 
 ForexBranch TForm1::forexBranch() {

@@ -1,3 +1,4 @@
+#include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "ui/tform1.h"
 
@@ -45,12 +46,8 @@ void TForm1::FormCreate() {
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
-    if (M6.text() == "1")
-        TabControl1.setTabIndex(0);
-    else if (M6.text() == "2")
-        TabControl1.setTabIndex(1);
-    else if (M6.text() == "3")
-        TabControl1.setTabIndex(2);
+    if (const auto saved = marketTabOfCode(M6.text()))
+        TabControl1.setTabIndex(tabIndexOf(*saved));
     setUpStartTab();
 }
 

@@ -149,7 +149,7 @@ const LookupCase kCases[] = {
      false,
      true,
      kDesignedCaption,
-     {"plain: " + kMissingTerms},
+     {"plain: " + kMissingTerms, "plain: " + kMissingTerms},
      true},
     {"RowWithoutAStep",
      [](OnForexTab& h) { h.write(h.form.ComboBox3, "NULL/STEP"); },
@@ -157,7 +157,7 @@ const LookupCase kCases[] = {
      false,
      true,
      kDesignedCaption,
-     {"plain: " + kMissingTerms},
+     {"plain: " + kMissingTerms, "plain: " + kMissingTerms},
      true},
     {"RowWithAStepOfZero",
      [](OnForexTab& h) { h.write(h.form.ComboBox3, "ZERO/STEP"); },
@@ -165,7 +165,7 @@ const LookupCase kCases[] = {
      false,
      true,
      kDesignedCaption,
-     {"plain: " + kMissingTerms},
+     {"plain: " + kMissingTerms, "plain: " + kMissingTerms},
      true},
     {"RowOfAnotherKindChangesNothing",
      [](OnForexTab& h) { h.write(h.form.ComboBox3, "ODD/KIND"); },
@@ -206,7 +206,8 @@ const LookupCase kCases[] = {
      kDesignedCaption,
      {}},
     // The reduced form of the tab switch sets up the rate field only.
-    {"TabSwitchToACrossPairKeepsThePointValue",
+    // The switch runs the whole lookup: no point value of an earlier instrument stays.
+    {"TabSwitchToACrossPairRecomputesThePointValue",
      [](OnForexTab& h) {
          h.write(h.form.ComboBox3, "EUR/GBP");
          h.form.Edit14.setText("прежнее");
@@ -214,18 +215,18 @@ const LookupCase kCases[] = {
          h.form.Label27.setVisible(false);
          h.switchTab();
      },
-     "прежнее",
+     "",
      true,
      true,
      "Курс EUR/USD: ",
      {}},
-    {"TabSwitchToAnotherKindHidesOnlyTheCaption",
+    {"TabSwitchToADirectPairHidesTheRateAndComputesThePointValue",
      [](OnForexTab& h) {
          h.form.Edit15.setVisible(true);
          h.switchTab();
      },
-     "прежнее",
-     true,
+     "1",
+     false,
      false,
      kDesignedCaption,
      {}},
@@ -236,9 +237,9 @@ const LookupCase kCases[] = {
      },
      "прежнее",
      false,
-     false,
+     true,
      kDesignedCaption,
-     {"plain: " + kMissingTerms},
+     {"plain: " + kMissingTerms, "plain: " + kMissingTerms},
      true},
     {"TabSwitchToAnUnknownInstrument",
      [](OnForexTab& h) {

@@ -250,7 +250,9 @@ TEST_F(EntryFields, LeavingAnEmptyMoneyFieldWritesZeroAndCopiesThePercentage) {
     EXPECT_EQ(f.Memo5.text(), "2");
 }
 
-TEST_F(EntryFields, TheMaximumContractsRoundToTheEvenNeighbourAndKeepTheirLastNumber) {
+// No maximum stays beside a capital or margin it was not computed from, and a margin that reads
+// as 0 while it is typed shows none instead of a division error.
+TEST_F(EntryFields, TheMaximumContractsRoundToTheEvenNeighbourAndFollowBothFields) {
     auto& f = start();
     struct Case {
         const char* capital;
@@ -259,16 +261,16 @@ TEST_F(EntryFields, TheMaximumContractsRoundToTheEvenNeighbourAndKeepTheirLastNu
     };
     for (const Case& c :
          {Case{"100000", "40000", "2"}, Case{"350000", "100000", "4"}, Case{"100000", "3000", "33"},
-          Case{"100000", "0", "33"}, Case{"0", "5000", "33"}}) {
+          Case{"100000", "0", ""}, Case{"0", "5000", ""}, Case{"100000", "3000", "33"},
+          Case{"100000", ",", ""}}) {
         paste(f.Edit1, c.capital);
         paste(f.Edit9, c.margin);
         EXPECT_EQ(f.Label36.text(), c.maximum) << c.capital << " / " << c.margin;
     }
-    paste(f.Edit1, "100000");
     paste(f.Edit9, "0,0");
-    EXPECT_EQ(dialogs.boxes,
-              std::vector<std::string>{"error: Floating point division by zero. [Pelorix]"});
-    EXPECT_EQ(f.Memo2.text(), "5000") << "the handler stopped before the slot";
+    EXPECT_EQ(f.Label36.text(), "");
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{});
+    EXPECT_EQ(f.Memo2.text(), "0,0");
 }
 
 TEST_F(EntryFields, ACapitalChangeMarksEveryTicketField) {
