@@ -1,5 +1,7 @@
 #include "base/field_link.h"
 
+#include "base/app_error.h"
+
 #include <utility>
 
 namespace pelorix {
@@ -19,9 +21,9 @@ private:
 
 } // namespace
 
-FieldLink::FieldLink(TextControl& control, GridTable& table, std::string field)
+FieldLink::FieldLink(TextControl& control, GridTable& table, std::string field, Writes writes)
     : control_(control), table_(table), field_(std::move(field)) {
-    control_.onChange = [this] { write(); };
+    (writes == Writes::OnChange ? control_.onChange : control_.onExit) = [this] { write(); };
     tableChanges_ = table_.subscribe([this](TableChange) { show(); });
     show();
 }
@@ -35,7 +37,14 @@ void FieldLink::show() {
 void FieldLink::write() {
     if (busy_) return;
     const Busy busy(busy_);
-    table_.setFieldText(field_, control_.text());
+    try {
+        table_.setFieldText(field_, control_.text());
+        lastFailure_.clear();
+    } catch (const AppError& failure) {
+        if (failure.message() == lastFailure_) return;
+        lastFailure_ = failure.message();
+        throw;
+    }
 }
 
 } // namespace pelorix

@@ -10,11 +10,15 @@ namespace pelorix {
 // Joins a text control (an edit box, a pick list) to one field of a table's current row. Every
 // change of the table shows the field's value in the control, without writing it back; the
 // empty text stands for a missing value, a closed table and a table without rows. What the user
-// types or chooses sets the field at once, starting an edit of the row, which is stored when the
-// table moves to another row. The link takes the control's change handler.
+// types or chooses sets the field at once (or, for a link that writes on leaving, when the user
+// leaves the control), starting an edit of the row, which is stored when the table moves to
+// another row. The link takes the control's change (or leave) handler. A write that fails as the
+// one before it failed (a table that is not open) is not told again at every keystroke.
 class FieldLink {
 public:
-    FieldLink(TextControl& control, GridTable& table, std::string field);
+    enum class Writes { OnChange, OnLeave };
+    FieldLink(TextControl& control, GridTable& table, std::string field,
+              Writes writes = Writes::OnChange);
     FieldLink(const FieldLink&) = delete;
     FieldLink& operator=(const FieldLink&) = delete;
 
@@ -28,6 +32,7 @@ private:
     // Set while the link itself changes the control or the field, so that neither echoes back:
     // a number typed as "1," stays as typed until the row is stored.
     bool busy_ = false;
+    std::string lastFailure_;
     Subscription tableChanges_;
 };
 

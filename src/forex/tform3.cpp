@@ -3,7 +3,7 @@
 #include "base/app_error.h"
 #include "base/forex_instrument.h"
 #include "base/grid_hint.h"
-#include "base/number_key_filter.h"
+#include "base/entry_field.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "settings/table_setup.h"
@@ -18,8 +18,8 @@ TForm3::TForm3(const Environment& env, const QuoteFields& mainWindowQuote)
     Image1.setVisible(false);
     DBGrid1.bind(ADOTable1, env.dialogs);
 
-    filterNumberKeys(DBEdit1, env.decimalSeparator);
-    filterNumberKeys(DBEdit2, env.decimalSeparator);
+    for (Edit* field : {&DBEdit1, &DBEdit2})
+        applyEntryRule(*field, {}, env.decimalSeparator);
     // The pair type is chosen from the list, never typed.
     DBComboBox1.onKeyPress = [](char32_t&) { return false; };
     BitBtn1.onClick = [this] { BitBtn1Click(); };

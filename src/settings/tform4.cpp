@@ -1,6 +1,6 @@
 #include "settings/tform4.h"
 
-#include "base/number_key_filter.h"
+#include "base/entry_field.h"
 #include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "settings/table_list.h"
@@ -12,8 +12,10 @@ TForm4::TForm4(const Environment& env, Slot& currencySlot, MainWindowSetUp setUp
     : Form(env, "Form4", "Вид программы", 233, 324), currencySlot_(currencySlot),
       setUpMainWindow_(std::move(setUpMainWindow)) {
     for (auto [field, name] : commissionFields()) {
-        filterNumberKeys(*field, env.decimalSeparator);
-        commissionLinks_.push_back(std::make_unique<FieldLink>(*field, ADOTable2, name));
+        applyEntryRule(*field, {}, env.decimalSeparator);
+        // A rate is converted when the box is left (or at Save), not at every keystroke.
+        commissionLinks_.push_back(
+            std::make_unique<FieldLink>(*field, ADOTable2, name, FieldLink::Writes::OnLeave));
     }
     for (RadioButton* option : {&RB1, &RB2, &RB3})
         option->onClick = [this, option] { selectDefaultTab(*option); };

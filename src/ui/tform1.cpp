@@ -60,6 +60,7 @@ void TForm1::wireHandlers() {
 
     ComboBox2.onChange = [this] { ComboBox2Change(); };
     ComboBox3.onChange = [this] { ComboBox3Change(); };
+    ComboBox3.onExit = [this] { ComboBox3Exit(); };
     Edit15.onChange = [this] { Edit15Change(); };
     Edit3.onChange = [this] { Edit3Change(); };
 

@@ -61,6 +61,7 @@ public:
     void lookupForexQuoteOnTabSwitch();
     void ComboBox2Change();
     void ComboBox3Change();
+    void ComboBox3Exit();
     void Edit15Change();
     void Edit3Change();
 
@@ -228,11 +229,17 @@ private:
     // Writes one risk field (percent or money) from the other.
     void followRiskField(Edit& follower, const std::string& text);
     void loadSlot(const SettingsStore& store, Slot& slot, std::string_view file);
+    // Whether a settings file's text can stand in its number field: empty, or a number.
+    bool readsAsNumber(const std::string& text) const;
+    std::string fileOf(const Slot& slot);
     std::vector<Slot*> settingsSlots();
 
     const Links links_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;
+    // The instrument name last told as missing when the box was left, so that leaving it again
+    // with the same name does not tell it again.
+    std::string unknownInstrumentTold_;
     const MarketLayout layout_ = marketLayout();
 };
 

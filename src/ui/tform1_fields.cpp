@@ -1,5 +1,5 @@
 #include "base/app_error.h"
-#include "base/number_key_filter.h"
+#include "base/entry_field.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "settings/settings_store.h"
@@ -10,27 +10,32 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace pelorix {
 
 void TForm1::wireEntryFields() {
-    const char separator = env().decimalSeparator;
-    for (TextControl* field : std::initializer_list<TextControl*>{
-             &Edit1, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11, &Edit15, &ComboBox2})
-        filterNumberKeys(*field, separator);
-    // The risk fields take any length.
-    for (Edit* field : {&Edit2, &Edit6})
-        filterNumberKeys(*field, separator, LengthCap::None);
-
-    // A "0" makes way for typing when the field is entered and comes back when it is left empty.
-    for (Edit* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11, &Edit15})
-        field->onEnter = [field] {
-            if (field->text() == "0") field->setText("");
-        };
-    for (Edit* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11})
-        field->onExit = [field] {
-            if (field->text().empty()) field->setText("0");
-        };
+    // Every number field of the window with its entry rule: the ten-character cap (the risk
+    // fields take any length), and the "0" that makes way when entered and comes back when left
+    // empty. The money at risk has its own leaving; the rate, the lot and the instrument keep
+    // what the user leaves in them.
+    constexpr EntryRule kTicketField{LengthCap::Ten, true, true};
+    constexpr EntryRule kRiskField{LengthCap::None, true, true};
+    const std::pair<TextControl*, EntryRule> numberFields[] = {
+        {&Edit1, kTicketField},
+        {&Edit2, kRiskField},
+        {&Edit6, {LengthCap::None, false, false}},
+        {&Edit3, kTicketField},
+        {&Edit4, kTicketField},
+        {&Edit5, kTicketField},
+        {&Edit9, kTicketField},
+        {&Edit10, kTicketField},
+        {&Edit11, kTicketField},
+        {&Edit15, {LengthCap::Ten, true, false}},
+        {&ComboBox2, {LengthCap::Ten, false, false}},
+    };
+    for (const auto& [field, rule] : numberFields)
+        applyEntryRule(*field, rule, env().decimalSeparator);
     Edit6.onExit = [this] { Edit6Exit(); };
     Edit11.onClick = [this] { Edit11Click(); };
 

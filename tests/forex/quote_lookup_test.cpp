@@ -136,8 +136,13 @@ const LookupCase kCases[] = {
      "Курс ЕВ/GUSD: ",
      {}},
     // Failures leave the point value and the rate field as they were.
-    {"UnknownInstrument",
-     [](OnForexTab& h) { h.write(h.form.ComboBox3, "EUR/US"); },
+    // A name typed letter by letter is told missing once, when the box is left.
+    {"UnknownInstrumentToldWhenTheBoxIsLeft",
+     [](OnForexTab& h) {
+         h.write(h.form.ComboBox3, "EUR/US");
+         h.boundary.dispatch([&h] { h.form.ComboBox3Exit(); });
+         h.boundary.dispatch([&h] { h.form.ComboBox3Exit(); });
+     },
      "прежнее",
      false,
      true,
@@ -149,7 +154,7 @@ const LookupCase kCases[] = {
      false,
      true,
      kDesignedCaption,
-     {"plain: " + kMissingTerms, "plain: " + kMissingTerms},
+     {"plain: " + kMissingTerms},
      true},
     {"RowWithoutAStep",
      [](OnForexTab& h) { h.write(h.form.ComboBox3, "NULL/STEP"); },
@@ -157,7 +162,7 @@ const LookupCase kCases[] = {
      false,
      true,
      kDesignedCaption,
-     {"plain: " + kMissingTerms, "plain: " + kMissingTerms},
+     {"plain: " + kMissingTerms},
      true},
     {"RowWithAStepOfZero",
      [](OnForexTab& h) { h.write(h.form.ComboBox3, "ZERO/STEP"); },
@@ -165,7 +170,7 @@ const LookupCase kCases[] = {
      false,
      true,
      kDesignedCaption,
-     {"plain: " + kMissingTerms, "plain: " + kMissingTerms},
+     {"plain: " + kMissingTerms},
      true},
     {"RowOfAnotherKindChangesNothing",
      [](OnForexTab& h) { h.write(h.form.ComboBox3, "ODD/KIND"); },
@@ -174,16 +179,17 @@ const LookupCase kCases[] = {
      true,
      kDesignedCaption,
      {}},
-    {"PastedLotThatIsNoNumber",
+    // A paste keeps what the key filter would take.
+    {"PastedLotKeepsItsDigits",
      [](OnForexTab& h) {
          h.write(h.form.Edit3, "1,3");
          h.write(h.form.ComboBox2, "1x");
      },
-     "1",
+     "0,0001",
      false,
      false,
      kDesignedCaption,
-     {errorBox("'1x' is not a valid floating point value.")}},
+     {}},
     {"InversePairAtAnEntryPriceReadingZero",
      [](OnForexTab& h) {
          h.write(h.form.Edit3, "0,0"); // a direct pair's value needs no entry price
@@ -250,7 +256,7 @@ const LookupCase kCases[] = {
      false,
      true,
      kDesignedCaption,
-     {"plain: " + kNotFound, "plain: Либо запись не найдена, либо не выбран вид валютной пары!"}},
+     {"plain: Либо запись не найдена, либо не выбран вид валютной пары!"}},
 };
 
 class QuoteLookupCases : public ::testing::TestWithParam<LookupCase> {};

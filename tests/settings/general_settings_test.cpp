@@ -204,9 +204,12 @@ TEST_F(GeneralSettings, ForexWithACapitalThatIsNoWholeNumberStopsBeforeAnythingI
     }
 }
 
+// A rate reaches the row when its box is left (or at Save), not at every keystroke.
 TEST_F(GeneralSettings, ACommissionTheRowCannotTakeStopsTheSaveWithTheRowInEditing) {
     const std::string refused = "error: '1e' is not a valid floating point value. [Pelorix]";
-    EXPECT_FALSE(user([this] { settings().DBEdit3.setText("1e"); })); // pasted
+    EXPECT_TRUE(user([this] { settings().DBEdit3.setText("1e"); })); // written past the filter
+    EXPECT_EQ(dialogs.boxes, Boxes{});
+    EXPECT_FALSE(user([this] { settings().DBEdit3.onExit(); }));
     EXPECT_EQ(dialogs.boxes, Boxes{refused});
     EXPECT_FALSE(save());
     EXPECT_EQ(dialogs.boxes, (Boxes{refused, refused}));

@@ -120,7 +120,7 @@ TEST_F(MarketModes, ASwitchToForexAsksForTheRateOfACrossPairAndGoesOnPastAnUnkno
     EXPECT_TRUE(f.Edit15.visible());
     EXPECT_TRUE(f.Label27.visible());
     EXPECT_EQ(f.Label27.text(), "Курс EUR/USD: ");
-    EXPECT_EQ(f.Edit14.text(), "") << "the switch computes no point value";
+    EXPECT_EQ(f.Edit14.text(), "") << "no point value without an entry price and a rate";
 
     chooseTab(0);
     paste(f.ComboBox3, "XXX/YYY");
@@ -225,7 +225,7 @@ TEST_F(MarketModes, SwitchingToFuturesComputesTheMaximumContractsAndMarksEveryFi
 
     // A margin that is no number stops the switch before the fields are marked.
     chooseTab(0);
-    paste(f.Edit9, "x");
+    program->dispatch([&] { f.Edit9.setText("x"); });
     dialogs.boxes.clear();
     f.Edit1.setColor(Color::red());
     chooseTab(1);

@@ -39,7 +39,10 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
                               over the same folder
   type FormN.Control TEXT     focus the control (Exit of the old, Enter of the new), then type
                               each character through its key filter (\b is Backspace)
-  paste FormN.Control TEXT    set the text as a paste does (no key filter)
+  paste FormN.Control TEXT    put TEXT in place of the whole text as a paste does: a number
+                              field keeps only what its key filter would take
+  mark FormN.Control S N      focus the control and select N characters from the S-th (from
+                              0); the next typed character replaces them
   key FormN.Control KEY       focus the control and press KEY: Enter Left Right Up Down Insert
                               CtrlDelete Escape Delete
   click FormN.Control         focus it when it takes focus, then click it
@@ -195,6 +198,13 @@ public:
         } else if (command == "paste") {
             auto [form, control, text] = target(rest);
             user().paste(textControl(control), text);
+        } else if (command == "mark") {
+            auto [form, control, range] = target(rest);
+            std::size_t start = 0;
+            std::size_t length = 0;
+            if (std::sscanf(range.c_str(), "%zu %zu", &start, &length) != 2)
+                throw ScriptError("mark takes a start and a length, got " + range);
+            user().selectText(*form, textControl(control), start, length);
         } else if (command == "select") {
             auto [form, control, text] = target(rest);
             user().select(*form, textControl(control), text);
