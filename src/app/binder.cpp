@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QWindow>
 
 #include <utility>
 
@@ -36,8 +37,8 @@ std::string joinLines(const QStringList& lines) {
 
 } // namespace
 
-Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window)
-    : boundary_(boundary), form_(form), window_(&window) {
+Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window, Placement placement)
+    : boundary_(boundary), form_(form), window_(&window), placement_(std::move(placement)) {
     const QStringList problems = bindingMismatches(form, window);
     if (!problems.isEmpty())
         throw BindError("The window " + form.name() + " does not match its model:\n" +
@@ -53,7 +54,9 @@ Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window)
         paint(*control);
     }
     setUpWindow();
-    raisedCount_ = form.raiseCount();
+    // A window bound while its model is already shown (the tool windows are built when the menu
+    // first shows them) comes to the front with the focus like any later show.
+    raisedCount_ = form.visible() ? form.raiseCount() - 1 : form.raiseCount();
     form.setObserver([this] { paintWindow(); });
     paintWindow();
 }
@@ -199,6 +202,9 @@ void Binder::userCheckedRadio(Control& clicked) {
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) return windowEvent(*event);
+    if (framePlace_ && watched == window_->windowHandle() && event->type() == QEvent::Expose &&
+        window_->windowHandle()->isExposed())
+        placeFrame();
     Control* control = controlOf_.value(watched);
     if (!control) return false;
     switch (event->type()) {
