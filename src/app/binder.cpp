@@ -1,5 +1,6 @@
 #include "app/binder.h"
 
+#include "app/box_owner.h"
 #include "app/key_events.h"
 #include "app/named_objects.h"
 #include "app/table_grid_model.h"
@@ -298,6 +299,7 @@ bool Binder::inputMethodText(Control& control, QObject& receiver, QInputMethodEv
 bool Binder::windowEvent(QEvent& event) {
     switch (event.type()) {
     case QEvent::WindowActivate:
+        if (passesFocusBackAfterBox(*window_)) return false;
         // Only a return from another window of the program counts; closing a message box over
         // the window does not, so a handler that shows one cannot run itself again and again.
         if (skipNextActivation_) {

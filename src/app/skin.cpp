@@ -63,7 +63,8 @@ QPoint Skin::besideMainWindow(const QWidget& tool) const {
     const QRect main = main_->frameGeometry();
     const QRect screen = main_->screen()->availableGeometry();
     // The tool window has no frame yet: the main window's frame stands in for its size.
-    const QMargins frame = main_->windowHandle()->frameMargins();
+    const QWindow* mainHandle = main_->windowHandle();
+    const QMargins frame = mainHandle ? mainHandle->frameMargins() : QMargins();
     const QSize size = tool.size().grownBy(frame);
     int x = main.right() + 1;
     if (x + size.width() > screen.right() + 1 && main.left() - size.width() >= screen.left())

@@ -95,7 +95,7 @@ pelorix_start() {
 wait_for_window() {
   local deadline=$((SECONDS + DESKTOP_TIMEOUT)) id
   while :; do
-    id="$(xdotool search --onlyvisible --pid "$pelorix_pid" --name "$1" 2>/dev/null | head -1)"
+    id="$(xdotool search --all --onlyvisible --pid "$pelorix_pid" --name "$1" 2>/dev/null | head -1)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
@@ -104,7 +104,7 @@ wait_for_window() {
 
 # window_gone TITLE-REGEX: succeeds when no visible window of the program has that title.
 window_gone() {
-  ! xdotool search --onlyvisible --pid "$pelorix_pid" --name "$1" >/dev/null 2>&1
+  ! xdotool search --all --onlyvisible --pid "$pelorix_pid" --name "$1" >/dev/null 2>&1
 }
 
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
@@ -125,6 +125,41 @@ wait_active() {
 # Keys and text to the active window (the one with the keyboard focus).
 press() { xdotool key --delay 40 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
+
+# click WINDOW X Y: a left click at a point of the window's client area.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# menu_choose TITLE ITEM: chooses an item of the main window's menu bar as the mouse and the
+# keyboard do: TITLE counts the menu bar's titles from 0 ("Справка", "Настройка",
+# "О программе"), ITEM the items of its menu from 1 (0 for a title without a menu).
+menu_choose() {
+  local popups
+  popups="$(visible_window_count)"
+  xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+  click "$main_window" 20 10
+  wait_until test "$(visible_window_count)" -gt "$popups" || fail "the menu did not open"
+  # A menu reached with the arrow keys opens with its first item selected.
+  if [ "$1" -eq 0 ]; then press Right Left; else press $(printf 'Right %.0s' $(seq "$1")); fi
+  [ "$2" -le 1 ] || press $(printf 'Down %.0s' $(seq $(($2 - 1))))
+  press Return
+}
+
+# How many windows of the program are on screen (menus and boxes included).
+visible_window_count() { xdotool search --all --onlyvisible --pid "$pelorix_pid" --name '' 2>/dev/null | wc -l; }
+
+# wait_for_box: prints the X id of the message box (a dialog window) once one is active.
+wait_for_box() {
+  local deadline=$((SECONDS + DESKTOP_TIMEOUT)) id
+  while :; do
+    id="$(xdotool getactivewindow 2>/dev/null || true)"
+    if [ -n "$id" ] && xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_DIALOG'; then
+      echo "$id"
+      return 0
+    fi
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
 
 # Closes a window as its title bar's close button does (the window manager's request).
 wm_close() { wmctrl -i -c "$1"; }
@@ -155,3 +190,6 @@ setting() { tr -d "\r\n" <"$(find "$program" -maxdepth 1 -iname "$1" | head -1)"
 
 # sql QUERY: runs a query on the test's copy of the reference database.
 sql() { sqlite3 "$program/currency.mdb" "$1"; }
+
+# window_gone_id ID: succeeds when that window is no longer on screen.
+window_gone_id() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
