@@ -26,7 +26,7 @@ for tool in Xvfb openbox xdotool wmctrl xwininfo xprop sqlite3; do
   }
 done
 
-desktop_work="$(mktemp -d)"
+desktop_work="$(mktemp -d -t pelorix-desktop.XXXXXX)"
 desktop_pids=()
 
 desktop_cleanup() {
