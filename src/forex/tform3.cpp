@@ -75,4 +75,13 @@ bool TForm3::FormClose() {
     return true;
 }
 
+void TForm3::endPendingEdit() {
+    if (!ADOTable1.active()) return;
+    // A row that could not be stored without its step or spread is dropped at the end.
+    if (ADOTable1.modified() && (priceStepMissing() || DBEdit2.text().empty()))
+        ADOTable1.cancel();
+    else
+        ADOTable1.checkBrowseMode();
+}
+
 } // namespace pelorix
