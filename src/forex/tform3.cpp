@@ -1,9 +1,9 @@
 #include "forex/tform3.h"
 
 #include "base/app_error.h"
+#include "base/entry_field.h"
 #include "base/forex_instrument.h"
 #include "base/grid_hint.h"
-#include "base/entry_field.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "settings/table_setup.h"

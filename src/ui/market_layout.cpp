@@ -4,8 +4,8 @@ namespace pelorix {
 
 namespace {
 
-template <typename T> const T& pick(MarketTab market, const T& stocks, const T& futures,
-                                    const T& forex) {
+template <typename T>
+const T& pick(MarketTab market, const T& stocks, const T& futures, const T& forex) {
     switch (market) {
     case MarketTab::Stocks:
         return stocks;

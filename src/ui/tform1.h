@@ -6,8 +6,8 @@
 #include "calc/trade_ticket.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
-#include "ui/market_layout.h"
 #include "settings/table_handle.h"
+#include "ui/market_layout.h"
 
 #include <set>
 #include <string_view>

@@ -60,8 +60,7 @@ void TForm1::FormCreate() {
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
-    if (const auto saved = marketTabOfCode(M6.text()))
-        TabControl1.setTabIndex(tabIndexOf(*saved));
+    if (const auto saved = marketTabOfCode(M6.text())) TabControl1.setTabIndex(tabIndexOf(*saved));
     setUpStartTab();
 }
 

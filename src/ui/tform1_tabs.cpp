@@ -89,9 +89,8 @@ void TForm1::enterMarket(MarketTab market, const std::string& unit, MarketEntry 
 }
 
 void TForm1::emptyResultsOnEntry(MarketTab market) {
-    for (TextControl* result :
-         std::initializer_list<TextControl*>{&Label20, &Label23, &Label24, &Label39, &Label40,
-                                             &Edit7, &Edit8, &Edit12, &Edit13})
+    for (TextControl* result : std::initializer_list<TextControl*>{
+             &Label20, &Label23, &Label24, &Label39, &Label40, &Edit7, &Edit8, &Edit12, &Edit13})
         result->setText("");
     // On Forex the comment and the optimal lot's second line stay from the last calculation.
     if (market == MarketTab::Forex) return;

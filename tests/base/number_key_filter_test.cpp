@@ -55,10 +55,10 @@ TEST(NumberKeyFilterOverASelection, ReplacesTheSelectionWithinTheCap) {
         char32_t typed;
         const char* after;
     };
-    for (const Case& c : {Case{"1234567890", 0, 10, U'5', "5"}, Case{"1234567890", 2, 3, U'0', "12067890"},
-                          Case{"1234567890", 9, 1, kBackspace, "123456789"},
-                          Case{"12,5", 2, 1, U'.', "12,5"}, Case{"12,5", 1, 3, U'a', "12,5"},
-                          Case{"1234567890", 0, 0, U'1', "1234567890"}}) {
+    for (const Case& c :
+         {Case{"1234567890", 0, 10, U'5', "5"}, Case{"1234567890", 2, 3, U'0', "12067890"},
+          Case{"1234567890", 9, 1, kBackspace, "123456789"}, Case{"12,5", 2, 1, U'.', "12,5"},
+          Case{"12,5", 1, 3, U'a', "12,5"}, Case{"1234567890", 0, 0, U'1', "1234567890"}}) {
         Edit field(nullptr, "Edit1", c.before);
         filterNumberKeys(field, ',', LengthCap::Ten);
         field.select(c.start, c.length);
