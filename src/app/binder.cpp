@@ -49,20 +49,16 @@ Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window)
         QObject* object = named.value(QString::fromStdString(control->name())).front();
         bindings_.push_back({control, object});
         attach(*control, *object);
-        control->setObserver([this, control] { paint(*control); });
+        repaints_.push_back(control->subscribe([this, control] { paint(*control); }));
         paint(*control);
     }
     setUpWindow();
     raisedCount_ = form.raiseCount();
-    form.setObserver([this] { paintWindow(); });
+    repaints_.push_back(form.subscribe([this] { paintWindow(); }));
     paintWindow();
 }
 
-Binder::~Binder() {
-    for (const Binding& b : bindings_)
-        b.control->setObserver(nullptr);
-    form_.setObserver(nullptr);
-}
+Binder::~Binder() = default;
 
 QObject* Binder::objectOf(const Control& control) const {
     for (const Binding& b : bindings_)
