@@ -23,7 +23,10 @@ private:
 
 FieldLink::FieldLink(TextControl& control, GridTable& table, std::string field, Writes writes)
     : control_(control), table_(table), field_(std::move(field)) {
-    (writes == Writes::OnChange ? control_.onChange : control_.onExit) = [this] { write(); };
+    if (writes == Writes::OnChange)
+        controlChanges_ = control_.subscribeChange([this] { write(); });
+    else
+        control_.onExit = [this] { write(); };
     tableChanges_ = table_.subscribe([this](TableChange) { show(); });
     show();
 }

@@ -10,10 +10,11 @@ namespace pelorix {
 // Joins a text control (an edit box, a pick list) to one field of a table's current row. Every
 // change of the table shows the field's value in the control, without writing it back; the
 // empty text stands for a missing value, a closed table and a table without rows. What the user
-// types or chooses sets the field at once (or, for a link that writes on leaving, when the user
-// leaves the control), starting an edit of the row, which is stored when the table moves to
-// another row. The link takes the control's change (or leave) handler. A write that fails as the
-// one before it failed (a table that is not open) is not told again at every keystroke.
+// types or chooses sets the field at once, starting an edit of the row, which is stored when the
+// table moves to another row; the link subscribes to the control's changes, leaving its change
+// handler to the window. A link that writes on leaving sets the field when the user leaves the
+// control instead, and takes the control's leave handler. A write that fails as the one before
+// it failed (a table that is not open) is not told again at every keystroke.
 class FieldLink {
 public:
     enum class Writes { OnChange, OnLeave };
@@ -33,6 +34,7 @@ private:
     // a number typed as "1," stays as typed until the row is stored.
     bool busy_ = false;
     std::string lastFailure_;
+    Subscription controlChanges_;
     Subscription tableChanges_;
 };
 
