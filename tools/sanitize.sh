@@ -17,9 +17,7 @@ cmake --build "$build" -j "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The desktop tests drive the real program on X, whose input libraries trip the string checks
-# above in their own code; ./test.sh runs them on the ordinary build.
-(cd "$build" && ctest --output-on-failure -LE desktop -j "$(nproc)")
+(cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
 seconds="${FUZZ_SECONDS:-5}"
 work="$(mktemp -d)"

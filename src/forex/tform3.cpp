@@ -75,13 +75,17 @@ bool TForm3::FormClose() {
     return true;
 }
 
-void TForm3::endPendingEdit() {
-    if (!ADOTable1.active()) return;
-    // A row that could not be stored without its step or spread is dropped at the end.
-    if (ADOTable1.modified() && (priceStepMissing() || DBEdit2.text().empty()))
-        ADOTable1.cancel();
-    else
+void TForm3::storePendingEdit() {
+    // A row that lacks its step or its spread would be refused: it stays in edit, neither
+    // stored nor dropped.
+    if (ADOTable1.active() &&
+        !(ADOTable1.modified() && (priceStepMissing() || DBEdit2.text().empty())))
         ADOTable1.checkBrowseMode();
+}
+
+void TForm3::endPendingEdit() {
+    storePendingEdit();
+    if (ADOTable1.active() && ADOTable1.editPending()) ADOTable1.cancel();
 }
 
 } // namespace pelorix
