@@ -33,6 +33,12 @@ public:
 // line edit, a tab bar's scroll buttons) and other windows it owns are not looked at.
 QStringList bindingMismatches(const Form& form, QWidget& window);
 
+// Every text a window's design shows that differs from the text its model starts with, one line
+// each: the window's title, each control's text or caption, a pick list's items and a tab strip's
+// tabs (a design may leave the items and tabs out). The model is the home of each text and the
+// binder shows the model's; the design repeats them only so that it reads as the window looks.
+QStringList captionMismatches(const Form& form, QWidget& window);
+
 // Joins one window model to its widget tree, knowing nothing of any particular window.
 // User to model: typed characters pass the control's key filter, user edits and choices become
 // model texts, and focus moves, clicks, keys, hover, activation and close requests run the
