@@ -15,8 +15,12 @@
 #include <stdexcept>
 #include <vector>
 
+class QComboBox;
 class QInputMethodEvent;
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTabBar;
 
 namespace pelorix {
 
@@ -76,7 +80,13 @@ private:
         QPointer<QObject> object;
     };
 
+    // User to model, one function for each kind of widget.
     void attach(Control& control, QObject& object);
+    void attachEdit(QLineEdit& edit, Control& control);
+    void attachCombo(QComboBox& box, Control& control);
+    void attachTabBar(QTabBar& bar, TabControl& tabs);
+    void attachLabel(QLabel& label, const Control& control);
+    void click(Control& control);
     void listenTo(QObject& object, Control& control);
     void paint(Control& control);
     void paintWindow();
