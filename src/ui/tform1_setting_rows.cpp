@@ -1,0 +1,19 @@
+#include "ui/tform1.h"
+
+namespace pelorix {
+
+// In the order the start reads the files.
+std::vector<TForm1::NumberSetting> TForm1::numberSettings() {
+    return {{Memo1, Edit1, kCapitalFile, 0, 0},
+            {Memo2, Edit9, kMarginFile, 4, 1},
+            {Memo3, Edit11, kContractsFile, 2, 3},
+            {Memo4, Edit10, kPointValueFile, 3, 2},
+            {Memo5, Edit2, kRiskFile, 1, 4}};
+}
+
+void TForm1::keepSetting(const Edit& field) {
+    for (const NumberSetting& setting : numberSettings())
+        if (&setting.field == &field) setting.slot.setText(field.text());
+}
+
+} // namespace pelorix
