@@ -2,6 +2,7 @@
 
 #include "base/entry_field.h"
 #include "settings/default_tab.h"
+#include "settings/settings_files.h"
 #include "settings/settings_store.h"
 #include "settings/table_list.h"
 #include "settings/table_setup.h"
@@ -58,10 +59,10 @@ void TForm4::Button1Click() {
     if (setUpMainWindow_) setUpMainWindow_(market, ComboBox1.text());
 
     const SettingsStore store(env().programFolder);
-    store.save("type.txt", M1.text());
+    store.save(kDefaultTabFile.write, M1.text());
     m2.setText("");
     m2.setText(ComboBox1.text());
-    store.save("currency.txt", m2.text());
+    store.save(kCurrencyFile.write, m2.text());
     currencySlot_.setText(ComboBox1.text());
 
     for (auto [field, name] : commissionFields())
