@@ -1,5 +1,6 @@
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
+#include "app/single_instance.h"
 #include "app/skin.h"
 #include "ui/program.h"
 
@@ -36,6 +37,13 @@ int main(int argc, char* argv[]) {
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
         decimalSeparator(), programFileName};
 
+    // A second start over the same folder brings the running copy to the front and ends.
+    pelorix::SingleInstance instance(env.programFolder);
+    if (!instance.claim()) {
+        if (!instance.wakeRunningCopy()) dialogs.information(pelorix::kAlreadyRunning);
+        return 0;
+    }
+
     pelorix::Program program(env);
     std::unique_ptr<pelorix::Skin> skin;
     try {
@@ -47,6 +55,16 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
                      &QCoreApplication::quit);
+    QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app, [&] {
+        QWidget& window = skin->mainWindow();
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        program.Form1.show();
+        // A box the copy is waiting on stays in front of its window.
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->raise();
+            box->activateWindow();
+        }
+    });
     program.create();
     program.Form1.show();
     return QApplication::exec();

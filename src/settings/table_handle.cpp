@@ -187,9 +187,18 @@ void TableHandle::writeCurrentRow() {
             row.rowid = sqlite3_last_insert_rowid(db);
             row.stored = true;
         } else if (sqlite3_changes(db) == 0) {
-            // The user's edit stays pending over what the file holds now: cancelling shows
-            // that, saving again replaces it knowingly.
-            reloadRow(*beforeEdit_);
+            // Another handle or program changed the row since it was read. The row now shows
+            // what the file holds and nothing is pending, so that no later move overwrites it
+            // unseen; the bound fields keep the user's values for him to save again or drop.
+            // A row deleted elsewhere leaves this copy too.
+            row = std::move(*beforeEdit_);
+            const bool gone = !reloadRow(row);
+            state_ = State::Browsing;
+            modified_ = false;
+            beforeEdit_.reset();
+            if (gone) dropCurrentRow();
+            dropIndex();
+            notify(gone ? TableChange::RowsDeleted : TableChange::RowReread);
             throw AppError(kRowChanged);
         }
     }

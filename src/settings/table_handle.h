@@ -52,8 +52,8 @@ public:
     void insert() override; // a new empty row before the current one, inserting
     // Editing or inserting → browsing, the row written to the file. A row that another handle
     // changed or deleted since this one read it is not overwritten: AppError("Row cannot be
-    // located for updating. …"), the edit still pending over what the file now holds, so that
-    // cancel shows that and a second save replaces it knowingly.
+    // located for updating. …"), the row back to browsing with what the file now holds, told
+    // as RowReread so that bound fields keep the user's values to be set and saved again.
     void post();
     void cancel() override; // editing or inserting → browsing, changes dropped, a new row gone
     // Ends a pending edit the way moving does: saves a changed row, cancels an unchanged one.

@@ -1,5 +1,6 @@
 #include "settings/tform4.h"
 
+#include "base/app_error.h"
 #include "base/number_key_filter.h"
 #include "settings/settings_store.h"
 #include "settings/table_list.h"
@@ -29,7 +30,12 @@ std::array<std::pair<Edit*, const char*>, 4> TForm4::commissionFields() {
 
 void TForm4::FormCreate() {
     M1.setText("");
-    M1.setText(SettingsStore(env().programFolder).load("type.txt"));
+    // The main window has already told the user of a "type.txt" it could not read; the
+    // commission rates opened below must not be lost over it, or every calculation would fail.
+    try {
+        M1.setText(SettingsStore(env().programFolder).load("type.txt"));
+    } catch (const AppError&) {
+    }
     if (M1.text() == "1")
         selectDefaultTab(RB1);
     else if (M1.text() == "2")

@@ -47,7 +47,11 @@ public:
     // Loads the settings into their slots and fields and chooses the default market tab.
     void FormCreate() override;
     // Writes the five number settings back; a file that cannot be written keeps the window open.
+    // A close after such a failure tries again and, failing again, asks whether to close
+    // without saving, so a full disk never traps the user.
     bool FormClose() override;
+    static constexpr const char* kCloseWithoutSaving =
+        "Настройки не удалось сохранить. Закрыть программу без сохранения?";
 
     // The calculation (tform1_calculate.cpp).
     void Button1Click();
@@ -212,11 +216,14 @@ private:
     // Writes one risk field (percent or money) from the other.
     void followRiskField(Edit& follower, const std::string& text);
     void loadSlot(const SettingsStore& store, Slot& slot, std::string_view file);
+    void loadNumberSlot(const SettingsStore& store, Slot& slot, std::string_view file);
+    void saveNumberSettings();
     std::vector<Slot*> settingsSlots();
 
     const Links links_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;
+    bool settingsSaveFailed_ = false;
 };
 
 } // namespace pelorix

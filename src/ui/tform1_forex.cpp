@@ -50,9 +50,17 @@ ForexBranch TForm1::forexBranch() {
                         reportInstrumentNotFound(quoteSource());
                         return;
                     }
-                    if (sizeForexPosition(ticket, results, side, links_.instruments(),
-                                          env().dialogs) == ForexSizing::MissingTerms)
+                    switch (sizeForexPosition(ticket, results, side, links_.instruments(),
+                                              env().dialogs)) {
+                    case ForexSizing::MissingTerms:
                         reportMissingTerms(quoteSource());
+                        break;
+                    case ForexSizing::UnusableTerms:
+                        reportUnusableTerms(quoteSource());
+                        break;
+                    case ForexSizing::Done:
+                        break;
+                    }
                 }};
 }
 

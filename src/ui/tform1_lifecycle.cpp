@@ -1,5 +1,9 @@
+#include "base/app_error.h"
+#include "base/numbers.h"
 #include "settings/settings_store.h"
 #include "ui/tform1.h"
+
+#include <functional>
 
 namespace pelorix {
 namespace {
@@ -18,30 +22,38 @@ constexpr std::string_view kSettingsFiles[] = {"capital.txt",     "go.txt",   "k
 
 } // namespace
 
+// Each step of the start that can fail is reported in its own box and the start goes on, so a
+// settings file that cannot be read never leaves the window half set up: its field keeps its
+// designed value and the window is laid out for its tab as at any start.
 void TForm1::FormCreate() {
     for (Slot* slot : settingsSlots())
         slot->setText("");
     const SettingsStore store(env().programFolder);
     for (const std::string_view file : kSettingsFiles)
         store.removeStaleTemporaries(file);
-    loadSlot(store, m7, "currency.txt");
+    const auto step = [this](const std::function<void()>& action) { runHandler(env(), action); };
+
+    step([&] { loadSlot(store, m7, "currency.txt"); });
+    // Without its file the unit is the one the window was designed with.
+    if (!loadedSlots_.contains(&m7)) m7.setText(Label16.text());
     const std::string unit = " " + m7.text();
     for (Label* label : {&Label16, &Label19, &Label30, &Label31, &Label32})
         label->setText(unit);
     Label43.setText(std::string(kQuotation));
 
-    loadSlot(store, M6, "type.txt");
-    loadSlot(store, Memo1, "capital.txt");
-    loadSlot(store, Memo2, "go.txt");
-    loadSlot(store, Memo3, "kolvo.txt");
-    loadSlot(store, Memo4, "coefficient.txt");
-    loadSlot(store, Memo5, "risk.txt");
+    step([&] { loadSlot(store, M6, "type.txt"); });
+    const std::pair<Slot*, const char*> numbers[] = {{&Memo1, "capital.txt"},
+                                                     {&Memo2, "go.txt"},
+                                                     {&Memo3, "kolvo.txt"},
+                                                     {&Memo4, "coefficient.txt"},
+                                                     {&Memo5, "risk.txt"}};
+    for (const auto& [slot, file] : numbers)
+        step([&] { loadNumberSlot(store, *slot, file); });
 
-    Edit1.setText(Memo1.text());
-    Edit2.setText(Memo5.text());
-    Edit11.setText(Memo3.text());
-    Edit10.setText(Memo4.text());
-    Edit9.setText(Memo2.text());
+    const std::pair<Edit*, Slot*> fields[] = {
+        {&Edit1, &Memo1}, {&Edit2, &Memo5}, {&Edit11, &Memo3}, {&Edit10, &Memo4}, {&Edit9, &Memo2}};
+    for (const auto& [field, slot] : fields)
+        if (loadedSlots_.contains(slot)) step([&] { field->setText(slot->text()); });
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
@@ -55,6 +67,23 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormClose() {
+    try {
+        saveNumberSettings();
+    } catch (const AppError& e) {
+        // The first failure keeps the window open with the box, nothing lost; from then on the
+        // user may still leave, but only when he says so, after seeing the box again.
+        if (!settingsSaveFailed_) {
+            settingsSaveFailed_ = true;
+            throw;
+        }
+        env().dialogs.error(errorBoxText(e.message()), errorBoxTitle(env().programFileName));
+        return env().dialogs.confirm(kCloseWithoutSaving);
+    }
+    settingsSaveFailed_ = false;
+    return true;
+}
+
+void TForm1::saveNumberSettings() {
     const SettingsStore store(env().programFolder);
     const std::pair<const Slot*, const char*> files[] = {{&Memo1, "Capital.txt"},
                                                          {&Memo2, "Go.txt"},
@@ -68,11 +97,26 @@ bool TForm1::FormClose() {
         if (!loadedSlots_.contains(slot) && slot->text().empty() && store.exists(file)) continue;
         store.save(file, slot->text());
     }
-    return true;
 }
 
 void TForm1::loadSlot(const SettingsStore& store, Slot& slot, std::string_view file) {
     slot.setText(store.load(file));
+    loadedSlots_.insert(&slot);
+}
+
+// A number file holds what its field accepts: a number, or nothing. Anything else is refused
+// like an unreadable file, and the file is left as it is for the user to mend.
+void TForm1::loadNumberSlot(const SettingsStore& store, Slot& slot, std::string_view file) {
+    const std::string text = store.load(file);
+    if (!text.empty()) {
+        try {
+            parseNumber(text, env().decimalSeparator);
+        } catch (const AppError&) {
+            throw AppError("Файл настроек \"" + store.pathOf(file).string() +
+                           "\" не содержит числа; в поле оставлено значение по умолчанию");
+        }
+    }
+    slot.setText(text);
     loadedSlots_.insert(&slot);
 }
 
