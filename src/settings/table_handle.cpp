@@ -322,6 +322,27 @@ void TableHandle::next() {
     notify(TableChange::RowMoved);
 }
 
+std::vector<std::string> TableHandle::walkField(std::string_view field) {
+    checkBrowseMode();
+    const std::size_t column = fieldIndex(field);
+    std::vector<std::string> values;
+    values.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const FieldValue& cell = rows_[i].values[column];
+        if (cell.isNull()) {
+            // The walk stops on the row it cannot read, as next() would have left it.
+            current_ = i;
+            eof_ = false;
+            notify(TableChange::RowMoved);
+        }
+        values.push_back(textOf(cell));
+    }
+    if (!rows_.empty()) current_ = rows_.size() - 1;
+    eof_ = true;
+    notify(TableChange::RowMoved);
+    return values;
+}
+
 bool TableHandle::eof() const {
     return state_ == State::Closed || eof_;
 }

@@ -66,6 +66,10 @@ public:
     void first();
     void next(); // past the last row sets end-of-table and stays on that row
     bool eof() const;
+    // Every row's `field` as text, in table order, ending as a walk with first() and next()
+    // ends: the pending edit saved or dropped, the last row current, end-of-table. Listeners
+    // hear of one move, not of one per row, so a window bound to the table repaints once.
+    std::vector<std::string> walkField(std::string_view field);
     // Makes current the first row whose `field` reads exactly `value` (whole value, letter case
     // counts). No match: false, the current row stays. The rows are indexed by the field at the
     // first search, so a search does not walk the table while the user types.

@@ -215,6 +215,28 @@ TEST_F(TableHandleTest, WalkingPastTheLastRowSetsEndOfTableOnThatRow) {
     EXPECT_EQ(table.fieldText("currency"), "A");
 }
 
+// Listing a field ends where a walk with first() and next() ends, saving the pending edit on the
+// way, but tells its listeners of one move only: a bound grid repaints once, not once a row.
+TEST_F(TableHandleTest, WalkingAFieldListsEveryRowAndMovesOnceToTheEnd) {
+    TableHandle& table = currencies();
+    table.setFieldText("currency", "AA");
+    int moves = 0;
+    Subscription listener = table.subscribe([&](TableChange c) {
+        if (c == TableChange::RowMoved) ++moves;
+    });
+    EXPECT_EQ(table.walkField("currency"), (std::vector<std::string>{"AA", "B", "C"}));
+    EXPECT_EQ(moves, 1);
+    EXPECT_TRUE(table.eof());
+    EXPECT_EQ(table.fieldText("currency"), "C");
+    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid"), "AA\nB\nC");
+
+    TableHandle& withNull = instruments();
+    EXPECT_EQ(errorOf([&] { withNull.walkField("type"); }),
+              "Could not convert variant of type (Null) into type (OleStr)");
+    EXPECT_EQ(withNull.fieldText("currency"), "XXX/YYY") << "stopped on the row it cannot read";
+    EXPECT_EQ(errorOf([&] { withNull.walkField("nope"); }), "ADOTable1: Field 'nope' not found");
+}
+
 TEST_F(TableHandleTest, LocateMatchesTheWholeValueWithItsCase) {
     TableHandle& table = instruments();
     ASSERT_TRUE(table.locate("currency", "EUR/GBP"));
