@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QWindow>
 
 namespace pelorix {
 
@@ -154,7 +155,27 @@ void Binder::paint(Control& control) {
     widget.setVisible(control.visible());
 }
 
+// The window is on screen, framed by the window manager: its frame goes to the place chosen.
+void Binder::placeFrame() {
+    QWindow& window = *window_->windowHandle();
+    window.removeEventFilter(this);
+    const QMargins frame = window.frameMargins();
+    window.setPosition(*framePlace_ + QPoint(frame.left(), frame.top()));
+    framePlace_.reset();
+}
+
 void Binder::paintWindow() {
+    if (placement_ && form_.visible() && !window_->isVisible()) {
+        // Placed once, the first time it is shown; afterwards it opens where the user left it.
+        // The window manager adds the frame only when it maps the window: the client area goes
+        // to the place now, and the frame is put there once the window is on screen.
+        const QPoint place = placement_(*window_);
+        placement_ = nullptr;
+        window_->setGeometry(QRect(place, window_->size()));
+        window_->createWinId();
+        framePlace_ = place;
+        window_->windowHandle()->installEventFilter(this);
+    }
     if (form_.raiseCount() != raisedCount_) {
         raisedCount_ = form_.raiseCount();
         window_->show();

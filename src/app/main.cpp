@@ -1,5 +1,6 @@
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
+#include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/skin.h"
 #include "ui/program.h"
@@ -53,8 +54,11 @@ int main(int argc, char* argv[]) {
         dialogs.error(e.what(), pelorix::errorBoxTitle(programFileName));
         return 1;
     }
+    // The main window's close ends the program at once. Qt's quit() would first ask every other
+    // window to close, and a tool window that refuses (the reference editor without a price
+    // step) would keep the process running with no main window.
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
-                     &QCoreApplication::quit);
+                     [] { QCoreApplication::exit(0); });
     QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app, [&] {
         QWidget& window = skin->mainWindow();
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -65,6 +69,8 @@ int main(int argc, char* argv[]) {
             box->activateWindow();
         }
     });
+    const pelorix::SessionEnd sessionEnd([&skin] { skin->mainWindow().close(); },
+                                         [&program] { program.saveForSessionEnd(); });
     program.create();
     program.Form1.show();
     return QApplication::exec();

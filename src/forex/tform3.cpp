@@ -78,4 +78,12 @@ bool TForm3::FormClose() {
     return true;
 }
 
+void TForm3::endPendingEdit() {
+    if (!ADOTable1.active()) return;
+    if (ADOTable1.modified() && priceStepMissing())
+        ADOTable1.cancel();
+    else
+        ADOTable1.checkBrowseMode();
+}
+
 } // namespace pelorix

@@ -21,6 +21,10 @@ public:
     // Refused while the price step has no value.
     bool FormClose() override;
     void BitBtn1Click(); // Save
+    // The program is ending with the editor's row perhaps still in edit: a changed row is
+    // stored when it has its price step and dropped when not, so that the table never keeps a
+    // step the editor refuses.
+    void endPendingEdit();
 
     static constexpr const char* kEnterPriceStep = "Введите шаг цены !";
     static constexpr const char* kEmptySpread =

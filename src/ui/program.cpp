@@ -35,15 +35,21 @@ void Program::closed(Form& form) {
     if (&form == &Form1) savePendingEdits();
 }
 
+void Program::saveForSessionEnd() {
+    // Only what a close writes: the session does not wait for an answer to the close's question.
+    dispatch([this] { Form1.saveNumberSettings(); });
+    savePendingEdits();
+}
+
 // Rows typed into the reference tables reach the file when the user moves on; one still being
 // edited when the program ends is stored now rather than dropped. A row the database refuses is
 // reported and the program ends all the same. The commission row is not among them: only the
 // settings window's Save stores it, and its Cancel must stay a cancel.
 void Program::savePendingEdits() {
-    for (TableHandle* table : {&Form3.ADOTable1, &Form5.ADOTable1})
-        dispatch([table] {
-            if (table->active()) table->checkBrowseMode();
-        });
+    dispatch([this] { Form3.endPendingEdit(); });
+    dispatch([this] {
+        if (Form5.ADOTable1.active()) Form5.ADOTable1.checkBrowseMode();
+    });
 }
 
 } // namespace pelorix

@@ -29,6 +29,9 @@ public:
 
     // Runs the five creation handlers in order; a failing one is reported and start-up goes on.
     void create();
+    // Before a logout the session asks for the user's data: written as a close writes it, with
+    // the program left running until the session ends it.
+    void saveForSessionEnd();
 
 private:
     // Closing the main window ends the program: rows still being edited are stored first.

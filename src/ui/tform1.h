@@ -50,6 +50,8 @@ public:
     // A close after such a failure tries again and, failing again, asks whether to close
     // without saving, so a full disk never traps the user.
     bool FormClose() override;
+    // The five number settings to their files, as a close writes them.
+    void saveNumberSettings();
     static constexpr const char* kCloseWithoutSaving =
         "Настройки не удалось сохранить. Закрыть программу без сохранения?";
 
@@ -217,7 +219,6 @@ private:
     void followRiskField(Edit& follower, const std::string& text);
     void loadSlot(const SettingsStore& store, Slot& slot, std::string_view file);
     void loadNumberSlot(const SettingsStore& store, Slot& slot, std::string_view file);
-    void saveNumberSettings();
     std::vector<Slot*> settingsSlots();
 
     const Links links_;
