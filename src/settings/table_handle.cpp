@@ -39,6 +39,7 @@ TableHandle::TableHandle(Connection& connection, std::string name, std::string t
       separator_(decimalSeparator) {}
 
 void TableHandle::requireOpen() const {
+    if (state_ == State::Closed && !unavailable_.empty()) throw AppError(unavailable_);
     if (state_ == State::Closed)
         throw AppError(name_ + ": Cannot perform this operation on a closed dataset");
 }
@@ -50,6 +51,7 @@ std::optional<std::size_t> TableHandle::findField(std::string_view field) const 
 }
 
 std::size_t TableHandle::fieldIndex(std::string_view field) const {
+    if (state_ == State::Closed && !unavailable_.empty()) throw AppError(unavailable_);
     if (const auto index = findField(field)) return *index;
     throw AppError(name_ + ": Field '" + std::string(field) + "' not found");
 }
@@ -75,6 +77,7 @@ std::string TableHandle::textOf(const FieldValue& value) const {
 
 void TableHandle::open() {
     if (state_ != State::Closed) return;
+    if (!unavailable_.empty()) throw AppError(unavailable_);
     connection_.open();
     Statement select(connection_.db(),
                      "SELECT rowid, * FROM " + quoteIdentifier(table_) + " ORDER BY rowid",
@@ -109,6 +112,11 @@ void TableHandle::close() {
     beforeEdit_.reset();
     dropIndex();
     notify(TableChange::StateChanged);
+}
+
+void TableHandle::closeUnavailable(std::string reason) {
+    close();
+    unavailable_ = std::move(reason);
 }
 
 void TableHandle::dropIndex() {

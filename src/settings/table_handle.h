@@ -47,6 +47,11 @@ public:
     void open();
     // Back to closed; a pending edit is dropped.
     void close();
+    // Closes the handle for the run, for a reason the user can act on: every later use, opening
+    // included, fails with that text in place of the data layer's words.
+    void closeUnavailable(std::string reason);
+    bool unavailable() const { return !unavailable_.empty(); }
+    const std::string& unavailableReason() const { return unavailable_; }
 
     void edit();            // browsing → editing; on an empty table inserting instead
     void insert() override; // a new empty row before the current one, inserting
@@ -130,6 +135,7 @@ private:
     char separator_;
 
     State state_ = State::Closed;
+    std::string unavailable_; // why the handle stays closed, when the user was told at start
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     std::size_t current_ = 0;

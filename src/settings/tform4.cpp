@@ -6,6 +6,8 @@
 #include "settings/table_list.h"
 #include "settings/table_setup.h"
 
+#include <exception>
+
 namespace pelorix {
 
 TForm4::TForm4(const Environment& env, Slot& currencySlot, MainWindowSetUp setUpMainWindow)
@@ -47,8 +49,16 @@ void TForm4::FormCreate() {
     ComboBox1.setText("");
     ComboBox1.setText(currencySlot_.text());
 
-    openForEditing(ADOConnection1, ADOTable1, env().programFolder);
+    // The commission rates are opened even when the currency list cannot be: the calculations
+    // need only them.
+    std::exception_ptr failure;
+    try {
+        openForEditing(ADOConnection1, ADOTable1, env().programFolder);
+    } catch (const AppError&) {
+        failure = std::current_exception();
+    }
     openForEditing(ADOConnection2, ADOTable2, env().programFolder);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TForm4::FormActivate() {

@@ -27,8 +27,22 @@ Form* Program::findForm(const std::string& name) const {
 }
 
 void Program::create() {
-    for (Form* f : forms_)
+    for (Form* f : {static_cast<Form*>(&Form1), static_cast<Form*>(&Form2)})
         dispatch([f] { f->FormCreate(); });
+    const DatabaseCheck check = checkDatabaseAtStart();
+    for (Form* f :
+         {static_cast<Form*>(&Form3), static_cast<Form*>(&Form4), static_cast<Form*>(&Form5)}) {
+        if (check.verdict == DatabaseCheck::Verdict::Usable) {
+            dispatch([f] { f->FormCreate(); });
+            continue;
+        }
+        // The user has been told; each window opens what it can without a box of its own.
+        try {
+            f->FormCreate();
+        } catch (const std::exception&) {
+        }
+    }
+    if (check.verdict != DatabaseCheck::Verdict::Usable) closeUnusableTables(check);
 }
 
 void Program::closed(Form& form) {

@@ -202,6 +202,8 @@ private:
     static std::vector<std::string> lotSizes();
     void wireHandlers();
     QuoteSource quoteSource();
+    // False when the instrument table was closed at start for a reason the user was told.
+    bool referenceReadable();
     ForexBranch forexBranch();
     void wireEntryFields();
     // The field the focus moves to from `from` for a navigation key, or nullptr.

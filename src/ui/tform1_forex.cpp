@@ -12,7 +12,14 @@ QuoteSource TForm1::quoteSource() {
 }
 
 QuoteLookup TForm1::lookupForexQuote(EntryPriceTest test) {
+    // Typing in a field does not repeat at every key what the start said of the reference; the
+    // calculation says it when pressed.
+    if (!referenceReadable()) return QuoteLookup::NotFound;
     return pelorix::lookupForexQuote(quoteFields(), quoteSource(), test);
+}
+
+bool TForm1::referenceReadable() {
+    return !links_.instruments().unavailable();
 }
 
 void TForm1::lookupForexQuoteOnTabSwitch() {

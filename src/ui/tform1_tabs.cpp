@@ -108,7 +108,9 @@ void TForm1::TabControl1Change() {
             applyColourRule(*field);
         break;
     case kForex:
-        lookupForexQuoteOnTabSwitch();
+        // Without its reference the tab is still laid out, and the user told once why the
+        // instruments are missing.
+        if (referenceReadable()) lookupForexQuoteOnTabSwitch();
         setShown(true, {&ComboBox3, &ComboBox2, &Label25, &Label37, &Label38, &Label35, &Label41});
         setTexts(kPointUnit, {&Label30, &Label31, &Label32});
         Label25.setText(" usd/пункт");
@@ -119,7 +121,10 @@ void TForm1::TabControl1Change() {
         setTexts(kForexCurrency, {&Label16, &Label19});
         emptyResults();
         Edit14.setVisible(true);
-        fillInstrumentList();
+        if (referenceReadable())
+            fillInstrumentList();
+        else
+            env().dialogs.information(links_.instruments().unavailableReason());
         break;
     default:
         break;
@@ -127,6 +132,8 @@ void TForm1::TabControl1Change() {
 }
 
 void TForm1::FormActivate() {
+    // A reference that could not be opened was told at start, not at every return here.
+    if (!referenceReadable()) return;
     fillInstrumentList();
     if (TabControl1.tabIndex() == kForex) lookupForexQuote(EntryPriceTest::Skip);
 }

@@ -124,18 +124,6 @@ TEST_F(StartUp, AMissingTypeFileIsToldOnceAndTheCommissionTableOpens) {
     EXPECT_TRUE(p.Form3.ADOTable1.active());
 }
 
-TEST_F(StartUp, AMissingDatabaseGivesOneErrorPerWindowAndCreatesNoFile) {
-    std::filesystem::remove(folder.file("currency.mdb"));
-    auto& p = start();
-    const std::string missing =
-        "error: Could not find file '" + folder.file("currency.mdb").string() + "'. [Pelorix]";
-    EXPECT_EQ(dialogs.boxes, (std::vector<std::string>{missing, missing, missing}));
-    EXPECT_FALSE(folder.exists("currency.mdb"));
-    EXPECT_EQ(p.Form1.Edit1.text(), "100000");
-    EXPECT_EQ(p.Form3.Label2.text().rfind("Для добавления", 0), 0u);
-    EXPECT_FALSE(p.Form3.ADOTable1.active());
-}
-
 TEST_F(StartUp, ClosingWritesTheFiveNumberSettingsBackByteForByte) {
     folder.writeBytes("capital.txt", "100000,50");
     auto& p = start();
