@@ -51,22 +51,18 @@ Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window, Placement
         QObject* object = named.value(QString::fromStdString(control->name())).front();
         bindings_.push_back({control, object});
         attach(*control, *object);
-        control->setObserver([this, control] { paint(*control); });
+        repaints_.push_back(control->subscribe([this, control] { paint(*control); }));
         paint(*control);
     }
     setUpWindow();
     // A window bound while its model is already shown (the tool windows are built when the menu
     // first shows them) comes to the front with the focus like any later show.
     raisedCount_ = form.visible() ? form.raiseCount() - 1 : form.raiseCount();
-    form.setObserver([this] { paintWindow(); });
+    repaints_.push_back(form.subscribe([this] { paintWindow(); }));
     paintWindow();
 }
 
-Binder::~Binder() {
-    for (const Binding& b : bindings_)
-        b.control->setObserver(nullptr);
-    form_.setObserver(nullptr);
-}
+Binder::~Binder() = default;
 
 QObject* Binder::objectOf(const Control& control) const {
     for (const Binding& b : bindings_)

@@ -91,6 +91,8 @@ private:
     Form& form_;
     QPointer<QWidget> window_;
     std::vector<Binding> bindings_;
+    // The model's changes that repaint the widgets: every control's and the window's own.
+    std::vector<Subscription> repaints_;
     QHash<QObject*, Control*> controlOf_;
     int raisedCount_ = 0;
     Control* focusShown_ = nullptr;

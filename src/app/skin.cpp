@@ -16,23 +16,21 @@ Skin::Skin(Program& program) : program_(program) {
     build(*forms.front());
     for (auto it = forms.begin() + 1; it != forms.end(); ++it) {
         Form* form = *it;
-        // The binder takes the form's observer over when it is built.
-        form->setObserver([this, form] {
+        // Building the window drops this subscription, and its binder listens from then on.
+        unbuilt_.emplace(form, form->subscribe([this, form] {
             if (!form->visible()) return;
-            Skin* skin = this; // the binder replaces this observer while it runs
             try {
-                skin->build(*form);
+                build(*form);
             } catch (const BindError& e) {
                 throw AppError(e.what());
             }
-        });
+        }));
     }
 }
 
 Skin::~Skin() {
     // Unhook the models before the widgets go.
-    for (Form* form : program_.forms())
-        form->setObserver(nullptr);
+    unbuilt_.clear();
     binders_.clear();
     main_.reset();
 }
@@ -48,6 +46,7 @@ Binder& Skin::build(Form& form) {
         window.release(); // owned by the main window from here on
     }
     binders_.push_back(std::make_unique<Binder>(program_, form, bound, placement(bound)));
+    unbuilt_.erase(&form);
     return *binders_.back();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ private:
     Program& program_;
     std::unique_ptr<QWidget> main_;
     std::vector<std::unique_ptr<Binder>> binders_;
+    // The windows not built yet, each waiting to be shown.
+    std::map<const Form*, Subscription> unbuilt_;
 };
 
 } // namespace pelorix

@@ -29,7 +29,7 @@ Control::Control(Form* owner, ControlKind kind, std::string name)
 }
 
 void Control::changed() const {
-    if (observer_) observer_();
+    listeners_.notify();
 }
 
 void Control::setVisible(bool v) {
@@ -63,6 +63,7 @@ void TextControl::setText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     changed();
+    changeListeners_.notify();
     if (onChange) onChange();
 }
 
@@ -113,6 +114,7 @@ void TabControl::setTabIndex(int index) {
 void TabControl::chooseTab(int index) {
     if (index == index_) return;
     setTabIndex(index);
+    changeListeners_.notify();
     if (onChange) onChange();
 }
 

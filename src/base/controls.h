@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/handler.h"
+#include "base/subscription.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,8 +49,8 @@ enum class ControlKind {
 
 constexpr char32_t kBackspace = 8;
 
-// What every control holds that the behaviour talks about, plus the handler slots a window
-// fills in. The skin listens through the observer and repaints from the model.
+// What every control holds that the behaviour talks about, plus the handler slots its window
+// fills in, each once. The skin subscribes to the control's changes and repaints from the model.
 // A control declared in a window names that window as its owner and joins its control list when
 // constructed, so the list always holds exactly the window's members, in declaration order.
 // A control without an owner belongs to no window.
@@ -70,15 +73,17 @@ public:
     Color fontColor() const { return fontColor_; }
     void setFontColor(Color c);
 
-    // Called after any property changes; the skin and nothing else sets it.
-    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // The listener is called after any property changes, for as long as the subscription lasts.
+    Subscription subscribe(std::function<void()> listener) {
+        return listeners_.subscribe(std::move(listener));
+    }
 
-    std::function<void()> onClick;
-    std::function<void()> onEnter;
-    std::function<void()> onExit;
-    std::function<void(Key)> onKeyDown;
-    std::function<void()> onMouseMove;
-    std::function<void()> onMouseLeave;
+    Handler<void()> onClick;
+    Handler<void()> onEnter;
+    Handler<void()> onExit;
+    Handler<void(Key)> onKeyDown;
+    Handler<void()> onMouseMove;
+    Handler<void()> onMouseLeave;
 
 protected:
     void changed() const;
@@ -90,11 +95,12 @@ private:
     bool enabled_ = true;
     Color color_ = Color::white();
     Color fontColor_ = Color::fromRgb(0, 0, 0);
-    std::function<void()> observer_;
+    Listeners<> listeners_;
 };
 
-// A control with a text. Writing a text that differs from the current one runs the change
-// handler at once — typed, pasted or written by the program alike; the same text runs nothing.
+// A control with a text. Writing a text that differs from the current one tells the change's
+// subscribers (a field link) and then runs the window's change handler, at once — typed, pasted
+// or written by the program alike; the same text runs nothing.
 class TextControl : public Control {
 public:
     TextControl(Form* owner, ControlKind kind, std::string name, std::string text = {});
@@ -103,8 +109,11 @@ public:
     void setText(const std::string& text);
 
     // The key filter: gets each typed character first and may replace or refuse it.
-    std::function<bool(char32_t&)> onKeyPress;
-    std::function<void()> onChange;
+    Handler<bool(char32_t&)> onKeyPress;
+    Handler<void()> onChange;
+    Subscription subscribeChange(std::function<void()> listener) {
+        return changeListeners_.subscribe(std::move(listener));
+    }
 
     // The character as the key filter lets it through, or nothing when refused.
     std::optional<char32_t> filterKey(char32_t ch) const;
@@ -114,6 +123,7 @@ public:
 
 private:
     std::string text_;
+    Listeners<> changeListeners_;
 };
 
 class Edit : public TextControl {
@@ -142,7 +152,7 @@ private:
 };
 
 // A tab strip without pages. Setting the index from code runs nothing; only the user's choice
-// runs the change handler.
+// tells the change's subscribers and runs the window's change handler.
 class TabControl : public Control {
 public:
     TabControl(Form* owner, std::string name, std::vector<std::string> tabs);
@@ -150,11 +160,15 @@ public:
     int tabIndex() const { return index_; }
     void setTabIndex(int index);
     void chooseTab(int index);
-    std::function<void()> onChange;
+    Handler<void()> onChange;
+    Subscription subscribeChange(std::function<void()> listener) {
+        return changeListeners_.subscribe(std::move(listener));
+    }
 
 private:
     std::vector<std::string> tabs_;
     int index_ = 0;
+    Listeners<> changeListeners_;
 };
 
 class RadioButton : public TextControl {

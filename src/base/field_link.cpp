@@ -21,7 +21,7 @@ private:
 
 FieldLink::FieldLink(TextControl& control, GridTable& table, std::string field)
     : control_(control), table_(table), field_(std::move(field)) {
-    control_.onChange = [this] { write(); };
+    controlChanges_ = control_.subscribeChange([this] { write(); });
     tableChanges_ = table_.subscribe([this](TableChange change) {
         // A save refused over a row changed elsewhere: the user's text stays to save again.
         if (change != TableChange::RowReread) show();

@@ -11,7 +11,8 @@ namespace pelorix {
 // change of the table shows the field's value in the control, without writing it back; the
 // empty text stands for a missing value, a closed table and a table without rows. What the user
 // types or chooses sets the field at once, starting an edit of the row, which is stored when the
-// table moves to another row. The link takes the control's change handler.
+// table moves to another row. The link subscribes to the control's changes, leaving its change
+// handler to the window.
 class FieldLink {
 public:
     FieldLink(TextControl& control, GridTable& table, std::string field);
@@ -31,6 +32,7 @@ private:
     // Set while the link itself changes the control or the field, so that neither echoes back:
     // a number typed as "1," stays as typed until the row is stored.
     bool busy_ = false;
+    Subscription controlChanges_;
     Subscription tableChanges_;
 };
 

@@ -34,7 +34,7 @@ void Form::setFocus(Control& control) {
 }
 
 void Form::changed() const {
-    if (observer_) observer_();
+    listeners_.notify();
 }
 
 } // namespace pelorix

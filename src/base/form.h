@@ -2,6 +2,7 @@
 
 #include "base/controls.h"
 #include "base/seams.h"
+#include "base/subscription.h"
 
 #include <functional>
 #include <string>
@@ -45,8 +46,11 @@ public:
     virtual void FormActivate() {}
     virtual bool FormClose() { return true; }
 
-    // The skin repaints the window from the model when this is called.
-    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // The listener is called after the window's visibility, raise count or focus changes, for as
+    // long as the subscription lasts; the skin repaints the window from the model then.
+    Subscription subscribe(std::function<void()> listener) {
+        return listeners_.subscribe(std::move(listener));
+    }
 
     const Environment& env() const { return env_; }
 
@@ -66,7 +70,7 @@ private:
     int raiseCount_ = 0;
     Control* focused_ = nullptr;
     std::vector<Control*> controls_;
-    std::function<void()> observer_;
+    Listeners<> listeners_;
 };
 
 } // namespace pelorix

@@ -34,30 +34,31 @@ private:
 };
 
 // The listeners of one source, each told of every event in the order they subscribed. One that
-// unsubscribes while an event is told hears nothing more; one that subscribes meanwhile hears
-// from the next event on.
-template <class Event> class Listeners {
+// unsubscribes while an event is told hears nothing more, and its listener stays alive until it
+// returns, so it may drop its own subscription; one that subscribes meanwhile hears from the next
+// event on. An event may carry values (a table's kind of change) or none (a control changed).
+template <class... Event> class Listeners {
 public:
-    Subscription subscribe(std::function<void(Event)> listener) {
+    Subscription subscribe(std::function<void(Event...)> listener) {
         const int id = state_->nextId++;
         state_->entries.push_back(
-            {id, std::make_shared<std::function<void(Event)>>(std::move(listener))});
+            {id, std::make_shared<std::function<void(Event...)>>(std::move(listener))});
         return Subscription([weak = std::weak_ptr<State>(state_), id] {
             if (const auto state = weak.lock())
                 std::erase_if(state->entries, [id](const Entry& e) { return e.id == id; });
         });
     }
 
-    void notify(Event event) const {
+    void notify(Event... event) const {
         const std::vector<Entry> now = state_->entries;
         for (const Entry& e : now)
-            if (isSubscribed(e.id)) (*e.listener)(event);
+            if (isSubscribed(e.id)) (*e.listener)(event...);
     }
 
 private:
     struct Entry {
         int id;
-        std::shared_ptr<std::function<void(Event)>> listener;
+        std::shared_ptr<std::function<void(Event...)>> listener;
     };
     struct State {
         std::vector<Entry> entries;

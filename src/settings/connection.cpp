@@ -41,7 +41,6 @@ Connection::~Connection() {
 
 void Connection::setProgramFolder(const std::filesystem::path& programFolder) {
     close();
-    connectionString_ = connectionStringFor(programFolder);
     folder_ = programFolder;
 }
 
@@ -52,7 +51,7 @@ std::filesystem::path Connection::file() const {
 void Connection::open() {
     if (db_) return;
     const std::filesystem::path path = file();
-    if (path.empty()) throw AppError(name_ + ": The connection string names no database file");
+    if (path.empty()) throw AppError(name_ + ": No program folder is set for the database");
     checkFileExists(path);
 
     // The reference tables are a few pages each: a lookaside pool and a preallocated page cache

@@ -25,12 +25,12 @@ public:
 
     const std::string& name() const { return name_; }
 
-    // Points the connection at "currency.mdb" in the program folder (connectionStringFor);
-    // changing it closes an open connection. The folder is kept as a path, never parsed back
-    // out of the text, so any character may stand in it.
+    // Points the connection at the database beside the program, whatever the working
+    // directory; changing it closes an open connection. The folder is kept as a path, so any
+    // character may stand in it.
     void setProgramFolder(const std::filesystem::path& programFolder);
-    const std::string& connectionString() const { return connectionString_; }
-    // The database file: the folder's entry named "currency.mdb" in any letter case.
+    // The database file, opened and named in every message: the program folder's entry named
+    // "currency.mdb" in any letter case; empty before the folder is set.
     std::filesystem::path file() const;
 
     // Opens the database file; nothing when already open. A missing file is never created:
@@ -47,7 +47,6 @@ public:
 private:
     std::string name_;
     std::chrono::milliseconds busyTimeout_;
-    std::string connectionString_;
     std::filesystem::path folder_;
     sqlite3* db_ = nullptr;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace pelorix {
@@ -13,9 +11,5 @@ inline constexpr std::string_view kDatabaseFileName = "currency.mdb";
 inline constexpr std::string_view kInstrumentTable = "\xD0\xA1urrency";
 inline constexpr std::string_view kCurrencyTable = "curr";     // settlement currency labels
 inline constexpr std::string_view kCommissionTable = "commis"; // the one row of commission rates
-
-// "Data Source=" + the program folder with its trailing separator + "currency.mdb;": the
-// database is always the file beside the program, whatever the working directory.
-std::string connectionStringFor(const std::filesystem::path& programFolder);
 
 } // namespace pelorix

@@ -3,6 +3,7 @@
 #include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace pelorix {
 namespace {
@@ -57,6 +58,35 @@ TEST(TabControl, OnlyTheUsersChoiceRunsTheChangeHandler) {
     tabs.chooseTab(1);
     EXPECT_EQ(tabs.tabIndex(), 1);
     EXPECT_EQ(runs, 1);
+}
+
+// The window's own handler is set once; whoever else listens subscribes, so no wiring order can
+// cut another's link.
+TEST(TextControl, AChangeTellsItsSubscribersThenTheWindowsHandlerWhichIsSetOnlyOnce) {
+    Edit edit(nullptr, "Edit1");
+    std::vector<std::string> heard;
+    edit.onChange = [&] { heard.push_back("handler " + edit.text()); };
+    edit.onKeyPress = [](char32_t&) { return true; };
+    const auto setAgain = [&] { edit.onChange = [] {}; };
+    const auto filterAgain = [&] { edit.onKeyPress = [](char32_t&) { return false; }; };
+    EXPECT_THROW(setAgain(), std::logic_error);
+    EXPECT_THROW(filterAgain(), std::logic_error);
+    Subscription link = edit.subscribeChange([&] { heard.push_back("link " + edit.text()); });
+    Subscription once;
+    once = edit.subscribeChange([&] {
+        heard.push_back("once " + edit.text());
+        once.reset(); // drops itself while it is told
+    });
+    int repaints = 0;
+    const Subscription repaint = edit.subscribe([&] { ++repaints; });
+
+    edit.setText("1");
+    edit.setColor(Color::red());
+    link.reset();
+    edit.setText("2");
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"link 1", "once 1", "handler 1", "handler 2"}));
+    EXPECT_EQ(repaints, 3) << "two texts and a colour";
 }
 
 TEST(Color, NamesTheRolesAndSpellsExplicitColoursAsHex) {

@@ -318,11 +318,8 @@ TEST(FuturesMarginLimit, RewritesTheContractsToWhatFitsThroughTheFieldsChangeHan
     h.enter(futures("Лонг", "100000", "2", "1500", "1490", "1530", "5000", "30", "10"));
     h.markResults();
     std::vector<std::string> changes;
-    auto previous = h.form.Edit11.onChange;
-    h.form.Edit11.onChange = [&] {
-        changes.push_back(h.form.Edit11.text());
-        if (previous) previous();
-    };
+    const Subscription recording =
+        h.form.Edit11.subscribeChange([&] { changes.push_back(h.form.Edit11.text()); });
 
     h.press();
 

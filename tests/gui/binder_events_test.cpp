@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -252,6 +253,51 @@ TEST(ActivationBoxes, ABoxShownOnActivationIsShownOncePerReturnToTheWindow) {
     QTest::qWait(300);
     EXPECT_EQ(form.activations, 2);
     EXPECT_EQ(closed, 2);
+}
+
+// The key filter decides what reaches the field: refused characters never show, replaced ones
+// show as replaced, and keys that type nothing bypass it.
+TEST_F(BinderEventsTest, TheKeyFilterRefusesAndReplacesInTheWidget) {
+    auto& entry = widget<QLineEdit>(form.Edit2);
+    std::u32string seen;
+    form.Edit2.onKeyPress = [&](char32_t& ch) {
+        seen.push_back(ch);
+        if (ch == U'.') ch = U',';
+        if (ch == kBackspace) return form.Edit2.text().size() < 3;
+        return (ch >= U'0' && ch <= U'9') || ch == U',';
+    };
+    form.Edit2.setText("");
+
+    QTest::keyClicks(&entry, "1x2.5");
+    EXPECT_EQ(entry.text(), "12,5");
+    EXPECT_EQ(form.Edit2.text(), "12,5");
+    EXPECT_EQ(seen, U"1x2.5");
+
+    // Backspace is character 8 and goes through the filter: here refused at three characters.
+    QTest::keyClick(&entry, Qt::Key_Backspace);
+    EXPECT_EQ(entry.text(), "12,5");
+    EXPECT_EQ(seen.back(), kBackspace);
+
+    // Delete and the arrows type nothing, so the filter never sees them.
+    const auto before = seen.size();
+    QTest::keyClick(&entry, Qt::Key_Home);
+    QTest::keyClick(&entry, Qt::Key_Delete);
+    EXPECT_EQ(entry.text(), "2,5");
+    EXPECT_EQ(form.Edit2.text(), "2,5");
+    EXPECT_EQ(seen.size(), before);
+
+    // The shortcuts for paste and select-all type control characters, refused here.
+    QTest::keyClick(&entry, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(seen.back(), char32_t{1});
+    EXPECT_EQ(entry.selectedText(), "");
+
+    // Text an input method commits passes the same filter.
+    entry.end(false);
+    QInputMethodEvent composed;
+    composed.setCommitString("9.x");
+    QApplication::sendEvent(&entry, &composed);
+    EXPECT_EQ(entry.text(), "2,59,");
+    EXPECT_EQ(form.Edit2.text(), "2,59,");
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "app/skin.h"
 #include "gui_fixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -35,7 +33,7 @@ TEST_F(MainWindowTest, TypingIntoTheCapitalReachesTheModel) {
     form.Edit1.setText("");
     ASSERT_EQ(capital.text(), "");
     int changes = 0;
-    form.Edit1.onChange = [&] { ++changes; };
+    const Subscription counting = form.Edit1.subscribeChange([&] { ++changes; });
 
     QTest::keyClicks(&capital, "250000");
 
@@ -89,7 +87,7 @@ TEST_F(MainWindowTest, ComboBoxesAndTabsFollowTheModelWithoutRunningHandlers) {
     EXPECT_EQ(form.ComboBox3.text(), "EUR/GBP");
 
     int tabChanges = 0;
-    form.TabControl1.onChange = [&] { ++tabChanges; };
+    const Subscription counting = form.TabControl1.subscribeChange([&] { ++tabChanges; });
     auto& tabs = widget<QTabBar>(form.TabControl1);
     ASSERT_EQ(tabs.count(), 3);
     EXPECT_EQ(tabs.tabText(2), "Forex");
@@ -100,51 +98,6 @@ TEST_F(MainWindowTest, ComboBoxesAndTabsFollowTheModelWithoutRunningHandlers) {
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
     EXPECT_EQ(form.TabControl1.tabIndex(), 1);
     EXPECT_EQ(tabChanges, 1);
-}
-
-// The key filter decides what reaches the field: refused characters never show, replaced ones
-// show as replaced, and keys that type nothing bypass it.
-TEST_F(MainWindowTest, TheKeyFilterRefusesAndReplacesInTheWidget) {
-    auto& entry = widget<QLineEdit>(form.Edit3);
-    std::u32string seen;
-    form.Edit3.onKeyPress = [&](char32_t& ch) {
-        seen.push_back(ch);
-        if (ch == U'.') ch = U',';
-        if (ch == kBackspace) return form.Edit3.text().size() < 3;
-        return (ch >= U'0' && ch <= U'9') || ch == U',';
-    };
-    form.Edit3.setText("");
-
-    QTest::keyClicks(&entry, "1x2.5");
-    EXPECT_EQ(entry.text(), "12,5");
-    EXPECT_EQ(form.Edit3.text(), "12,5");
-    EXPECT_EQ(seen, U"1x2.5");
-
-    // Backspace is character 8 and goes through the filter: here refused at three characters.
-    QTest::keyClick(&entry, Qt::Key_Backspace);
-    EXPECT_EQ(entry.text(), "12,5");
-    EXPECT_EQ(seen.back(), kBackspace);
-
-    // Delete and the arrows type nothing, so the filter never sees them.
-    const auto before = seen.size();
-    QTest::keyClick(&entry, Qt::Key_Home);
-    QTest::keyClick(&entry, Qt::Key_Delete);
-    EXPECT_EQ(entry.text(), "2,5");
-    EXPECT_EQ(form.Edit3.text(), "2,5");
-    EXPECT_EQ(seen.size(), before);
-
-    // The shortcuts for paste and select-all type control characters, refused here.
-    QTest::keyClick(&entry, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(seen.back(), char32_t{1});
-    EXPECT_EQ(entry.selectedText(), "");
-
-    // Text an input method commits passes the same filter.
-    entry.end(false);
-    QInputMethodEvent composed;
-    composed.setCommitString("9.x");
-    QApplication::sendEvent(&entry, &composed);
-    EXPECT_EQ(entry.text(), "2,59,");
-    EXPECT_EQ(form.Edit3.text(), "2,59,");
 }
 
 TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {

@@ -21,11 +21,6 @@ std::string openError(TableHandle& table) {
     return testing::errorOf([&] { table.open(); });
 }
 
-TEST(ConnectionString, NamesTheDatabaseBesideTheProgram) {
-    EXPECT_EQ(connectionStringFor("/opt/pelorix"), "Data Source=/opt/pelorix/currency.mdb;");
-    EXPECT_EQ(connectionStringFor("/opt/pelorix/"), "Data Source=/opt/pelorix/currency.mdb;");
-}
-
 class ConnectionTest : public ::testing::Test {
 protected:
     ConnectionTest() { connection.setProgramFolder(folder.path()); }

@@ -76,6 +76,16 @@ TEST_F(BoundInstruments, TypingEditsTheRowAndMovingAwayStoresIt) {
     EXPECT_EQ(shown(), (Shown{"EUR/USD", "0,5", "кросс-курс"}));
 }
 
+TEST_F(BoundInstruments, TheWindowsOwnChangeHandlerRunsBesideTheLink) {
+    std::vector<std::string> handled;
+    priceStep.onChange = [&] { handled.push_back(priceStep.text()); };
+    priceStep.setText("0,2");
+    EXPECT_EQ(handled, Shown{"0,2"});
+    grid.chooseRow(1);
+    EXPECT_EQ(handled, (Shown{"0,2", "0,01"})) << "showing another row is a change as well";
+    EXPECT_EQ(stored(), "EUR/USD 0.2 прямая\nUSD/JPY 0.01 обратная\nXXX/YYY NULL NULL");
+}
+
 TEST_F(BoundInstruments, CancellingAnEditShowsTheRowAsItWas) {
     priceStep.setText("7");
     pairType.setText("обратная");

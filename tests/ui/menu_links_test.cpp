@@ -19,7 +19,7 @@ protected:
 TEST_F(MenuAndLinks, EachLinkHandsItsTargetToTheShell) {
     struct Case {
         const char* link;
-        std::function<void()> click;
+        const Handler<void()>& click;
         std::string target;
     };
     const Case cases[] = {
