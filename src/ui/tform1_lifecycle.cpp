@@ -47,13 +47,14 @@ void TForm1::FormCreate() {
                                                      {&Memo3, "kolvo.txt"},
                                                      {&Memo4, "coefficient.txt"},
                                                      {&Memo5, "risk.txt"}};
-    for (const auto& [slot, file] : numbers)
-        step([&] { loadNumberSlot(store, *slot, file); });
+    for (const auto& number : numbers)
+        step([&] { loadNumberSlot(store, *number.first, number.second); });
 
     const std::pair<Edit*, Slot*> fields[] = {
         {&Edit1, &Memo1}, {&Edit2, &Memo5}, {&Edit11, &Memo3}, {&Edit10, &Memo4}, {&Edit9, &Memo2}};
-    for (const auto& [field, slot] : fields)
-        if (loadedSlots_.contains(slot)) step([&] { field->setText(slot->text()); });
+    for (const auto& copy : fields)
+        if (loadedSlots_.contains(copy.second))
+            step([&] { copy.first->setText(copy.second->text()); });
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
