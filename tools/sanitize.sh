@@ -17,10 +17,7 @@ cmake --build "$build" -j "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The desktop tests start the real program on an X server, where the uninstrumented system
-# libraries (libxkbcommon reading the keymap) trip the strict string checks; they run in
-# ./test.sh's build instead.
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" -LE desktop)
+(cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
 seconds="${FUZZ_SECONDS:-5}"
 work="$(mktemp -d)"

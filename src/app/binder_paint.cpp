@@ -71,9 +71,15 @@ void paintCombo(QComboBox& box, const ComboBox& model) {
     setPaletteColor(box, QPalette::Base, qtColor(model.color()));
 }
 
+const char* const kDesignedPicture = "pelorixDesignedPicture";
+
 void paintPicture(QLabel& label, const Image& model) {
+    // The picture drawn into the window's design, kept from the first paint on (the binding).
+    if (!label.property(kDesignedPicture).isValid())
+        label.setProperty(kDesignedPicture, label.pixmap());
     if (model.picture().empty()) {
-        label.setPixmap(QPixmap());
+        // No file of the model's: the picture drawn into the window's design, if any.
+        label.setPixmap(label.property(kDesignedPicture).value<QPixmap>());
         return;
     }
     // A picture that cannot be loaded leaves the one shown before; the model reports the file.

@@ -1,5 +1,6 @@
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
+#include "app/qt_texts.h"
 #include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/skin.h"
@@ -26,6 +27,7 @@ char decimalSeparator() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    pelorix::loadQtTextsInRussian(app);
     // Only the main window's close ends the program; the tool windows never do.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -9,9 +9,16 @@
 
 #include <algorithm>
 
+// The pictures drawn for the program (pictures.qrc) live in the skin's static library, whose
+// resources are registered by hand; outside any namespace, as Qt requires.
+static void registerPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace pelorix {
 
 Skin::Skin(Program& program) : program_(program) {
+    registerPictures();
     const auto& forms = program.forms();
     build(*forms.front());
     for (auto it = forms.begin() + 1; it != forms.end(); ++it) {

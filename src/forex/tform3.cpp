@@ -78,12 +78,14 @@ bool TForm3::FormClose() {
     return true;
 }
 
-void TForm3::endPendingEdit() {
-    if (!ADOTable1.active()) return;
-    if (ADOTable1.modified() && priceStepMissing())
-        ADOTable1.cancel();
-    else
+void TForm3::storePendingEdit() {
+    if (ADOTable1.active() && !(ADOTable1.modified() && priceStepMissing()))
         ADOTable1.checkBrowseMode();
+}
+
+void TForm3::endPendingEdit() {
+    storePendingEdit();
+    if (ADOTable1.active() && ADOTable1.editPending()) ADOTable1.cancel();
 }
 
 } // namespace pelorix

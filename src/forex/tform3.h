@@ -21,9 +21,11 @@ public:
     // Refused while the price step has no value.
     bool FormClose() override;
     void BitBtn1Click(); // Save
-    // The program is ending with the editor's row perhaps still in edit: a changed row is
-    // stored when it has its price step and dropped when not, so that the table never keeps a
-    // step the editor refuses.
+    // Stores the row being edited unless it lacks the price step the editor asks for; such a
+    // row stays in edit, the table never keeping a step the editor refuses.
+    void storePendingEdit();
+    // The program is ending: the row being edited is stored as storePendingEdit does, and one
+    // without its price step is dropped.
     void endPendingEdit();
 
     static constexpr const char* kEnterPriceStep = "Введите шаг цены !";

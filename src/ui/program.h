@@ -35,13 +35,15 @@ public:
     // every later action that needs them.
     void create();
     // Before a logout the session asks for the user's data: written as a close writes it, with
-    // the program left running until the session ends it.
+    // the program left running until the session ends it (or the user cancels the logout, so
+    // an editor row without its price step stays in edit rather than being dropped).
     void saveForSessionEnd();
 
 private:
     // Closing the main window ends the program: rows still being edited are stored first.
     void closed(Form& form) override;
-    void savePendingEdits();
+    // `ending`: the program ends, and a reference row that cannot be stored is dropped.
+    void savePendingEdits(bool ending);
     // The start's look at the database (program_database.cpp): its one box, the restore.
     DatabaseCheck checkDatabaseAtStart();
     void closeUnusableTables(const DatabaseCheck& check);

@@ -26,7 +26,7 @@ for tool in Xvfb openbox xdotool wmctrl xwininfo xprop sqlite3; do
   }
 done
 
-desktop_work="$(mktemp -d)"
+desktop_work="$(mktemp -d -t pelorix-desktop.XXXXXX)"
 desktop_pids=()
 
 desktop_cleanup() {
@@ -38,6 +38,12 @@ desktop_cleanup() {
   for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
     wait "${desktop_pids[i]}" 2>/dev/null || true
   done
+  # Under the sanitizers a fault the program hit fails the test, whatever it checked.
+  if [ $status -eq 0 ] && grep -qE 'ERROR: AddressSanitizer|runtime error:' \
+    "$desktop_work/pelorix.log" 2>/dev/null; then
+    grep -E -A20 'ERROR: AddressSanitizer|runtime error:' "$desktop_work/pelorix.log" >&2
+    status=1
+  fi
   rm -rf "$desktop_work"
   exit $status
 }
@@ -45,6 +51,10 @@ trap desktop_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "$desktop_work/pelorix.log" ]; then
+    echo "the program's output:" >&2
+    tail -n 30 "$desktop_work/pelorix.log" >&2
+  fi
   if [ -n "${DISPLAY:-}" ]; then
     echo "windows on screen:" >&2
     wmctrl -l >&2 2>/dev/null || true
@@ -65,6 +75,9 @@ wait_until() {
 # Starts the X server and the window manager; copies the program folder into the test's own.
 desktop_start() {
   unset LC_ALL LC_NUMERIC LC_MESSAGES
+  # Under the sanitizers (tools/sanitize.sh): xkbcommon, reading the X keymap, hands strndup a
+  # buffer without a closing NUL, which the strict string checks take for an overflow.
+  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
   export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_RUNTIME_DIR="$desktop_work"
   chmod 700 "$desktop_work"
   local displayfile="$desktop_work/display"
@@ -97,6 +110,7 @@ wait_for_window() {
   while :; do
     id="$(xdotool search --all --onlyvisible --pid "$pelorix_pid" --name "$1" 2>/dev/null | head -1)"
     [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pelorix_pid" 2>/dev/null || return 1
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
   done

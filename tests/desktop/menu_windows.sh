@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A window shown from the menu comes to the front, active, with the focus where the user starts
 # (the grid of the two lists takes Ctrl+Delete at once), and opens beside the main window within
-# the screen, never over its menu or fields. The delete question belongs to its list: after it
-# the list is active again.
+# the screen, never over its menu or fields. A box belongs to the window that raised it (the
+# settings window's refusal, the lists' delete question): after it that window is active again.
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
@@ -22,7 +22,14 @@ shown_beside() {
   echo "$id"
 }
 
-shown_beside 1 'Вид программы' >/dev/null
+# The settings window's Save refuses an empty commission; after the box the window is active.
+settings="$(shown_beside 1 'Вид программы')"
+click "$settings" 110 130
+press End $(printf 'BackSpace %.0s' {1..10})
+click "$settings" 175 303
+wait_for_box >/dev/null || fail "no box for the empty commission"
+press Return
+wait_active '^Вид программы$' >/dev/null || fail "the settings window did not get the focus back"
 
 count() { sql "SELECT count(*) FROM \"$1\""; }
 instruments="$(count Сurrency)"
