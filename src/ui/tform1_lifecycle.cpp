@@ -1,5 +1,6 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "ui/tform1.h"
 
@@ -48,22 +49,33 @@ void TForm1::FormCreate() {
                                                      {&Memo4, "coefficient.txt"},
                                                      {&Memo5, "risk.txt"}};
     for (const auto& number : numbers)
-        step([&] { loadNumberSlot(store, *number.first, number.second); });
+        step([&] { loadSlot(store, *number.first, number.second); });
 
-    const std::pair<Edit*, Slot*> fields[] = {
-        {&Edit1, &Memo1}, {&Edit2, &Memo5}, {&Edit11, &Memo3}, {&Edit10, &Memo4}, {&Edit9, &Memo2}};
-    for (const auto& copy : fields)
-        if (loadedSlots_.contains(copy.second))
-            step([&] { copy.first->setText(copy.second->text()); });
+    // A settings file that holds no number (written by hand, or by an older version) leaves its
+    // field as designed and its slot with that value, so that neither the start stops half way
+    // nor the garbage goes back to the file; the user hears of it once. A file that could not be
+    // read at all was told in its own box, and its field keeps its designed value too.
+    std::string notNumbers;
+    const std::pair<Slot*, TextControl*> loaded[] = {
+        {&Memo1, &Edit1}, {&Memo5, &Edit2}, {&Memo3, &Edit11}, {&Memo4, &Edit10}, {&Memo2, &Edit9}};
+    for (const auto& copy : loaded) {
+        Slot& slot = *copy.first;
+        TextControl& field = *copy.second;
+        if (!loadedSlots_.contains(&slot)) continue;
+        if (readsAsNumber(slot.text())) {
+            step([&] { field.setText(slot.text()); });
+            continue;
+        }
+        notNumbers += (notNumbers.empty() ? "" : ", ") + fileOf(slot);
+        slot.setText(field.text());
+    }
+    if (!notNumbers.empty())
+        env().dialogs.information("Файлы настроек не содержат числа: " + notNumbers +
+                                  ". В полях оставлены исходные значения.");
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
-    if (M6.text() == "1")
-        TabControl1.setTabIndex(0);
-    else if (M6.text() == "2")
-        TabControl1.setTabIndex(1);
-    else if (M6.text() == "3")
-        TabControl1.setTabIndex(2);
+    if (const auto saved = marketTabOfCode(M6.text())) TabControl1.setTabIndex(tabIndexOf(*saved));
     setUpStartTab();
 }
 
@@ -108,20 +120,25 @@ void TForm1::loadSlot(const SettingsStore& store, Slot& slot, std::string_view f
     loadedSlots_.insert(&slot);
 }
 
-// A number file holds what its field accepts: a number, or nothing. Anything else is refused
-// like an unreadable file, and the file is left as it is for the user to mend.
-void TForm1::loadNumberSlot(const SettingsStore& store, Slot& slot, std::string_view file) {
-    const std::string text = store.load(file);
-    if (!text.empty()) {
-        try {
-            parseNumber(text, env().decimalSeparator);
-        } catch (const AppError&) {
-            throw AppError("Файл настроек \"" + store.pathOf(file).string() +
-                           "\" не содержит числа; в поле оставлено значение по умолчанию");
-        }
+bool TForm1::readsAsNumber(const std::string& text) const {
+    if (text.empty()) return true;
+    try {
+        parseNumber(text, env().decimalSeparator);
+        return true;
+    } catch (const AppError&) {
+        return false;
     }
-    slot.setText(text);
-    loadedSlots_.insert(&slot);
+}
+
+std::string TForm1::fileOf(const Slot& slot) {
+    const std::pair<const Slot*, const char*> files[] = {{&Memo1, "capital.txt"},
+                                                         {&Memo2, "go.txt"},
+                                                         {&Memo3, "kolvo.txt"},
+                                                         {&Memo4, "coefficient.txt"},
+                                                         {&Memo5, "risk.txt"}};
+    for (const auto& [s, file] : files)
+        if (s == &slot) return file;
+    return slot.name();
 }
 
 std::vector<Slot*> TForm1::settingsSlots() {

@@ -73,7 +73,7 @@ TEST_F(StartUp, AnUnreadableSettingsFileLeavesItsFieldAsDesignedAndTheWindowSetU
          "error: Cannot open file"},
         {"not a number",
          [](const testing::TempFolder& f) { f.writeBytes("capital.txt", "сто тысяч"); },
-         "error: Файл настроек"}};
+         "info: Файлы настроек не содержат числа: capital.txt."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* spelling : {"capital.txt", "Capital.txt"}) // as read, as written
@@ -94,7 +94,9 @@ TEST_F(StartUp, AnUnreadableSettingsFileLeavesItsFieldAsDesignedAndTheWindowSetU
         EXPECT_EQ(f.Label25.text(), " руб./пункт");
         EXPECT_TRUE(program->Form4.ADOTable2.active());
         EXPECT_TRUE(program->close(f));
-        if (std::string(c.name) != "missing") {
+        if (std::string(c.name) == "not a number") {
+            EXPECT_EQ(folder.readBytes("capital.txt"), "0") << "the designed value written back";
+        } else if (std::string(c.name) != "missing") {
             EXPECT_TRUE(folder.exists("capital.txt")) << "the unread file is kept";
         }
     }
@@ -138,10 +140,11 @@ TEST_F(StartUp, ClosingWritesTheFiveNumberSettingsBackByteForByte) {
 TEST_F(StartUp, ASettingNeverLoadedIsNotWipedAtCloseButAMissingFileIsCreatedAgain) {
     std::filesystem::remove(folder.file("capital.txt"));
     folder.writeBytes("kolvo.txt", "7");
-    folder.writeBytes("go.txt", "not a number");
-    auto& p = start(); // go.txt is refused, so its slot is never loaded
+    const std::string tooLong(65 * 1024, '1');
+    folder.writeBytes("go.txt", tooLong);
+    auto& p = start(); // go.txt cannot be read, so its slot is never loaded
     EXPECT_TRUE(p.close(p.Form1));
-    EXPECT_EQ(folder.readBytes("go.txt"), "not a number");
+    EXPECT_EQ(folder.readBytes("go.txt"), tooLong);
     EXPECT_EQ(folder.readBytes("kolvo.txt"), "7");
     EXPECT_EQ(folder.readBytes("Capital.txt"), "") << "nothing to protect: the next start reads it";
     folder.writeBytes("go.txt", "3000");
