@@ -39,7 +39,7 @@ void TForm4::FormCreate() {
     // The main window has already told the user of a "type.txt" it could not read; the
     // commission rates opened below must not be lost over it, or every calculation would fail.
     try {
-        M1.setText(SettingsStore(env().programFolder).load("type.txt"));
+        M1.setText(SettingsStore(env().programFolder).load(kDefaultTabFile.read));
     } catch (const AppError&) {
     }
     if (const auto saved = marketTabOfCode(M1.text())) selectDefaultTab(optionOf(*saved));

@@ -217,6 +217,8 @@ private:
         int closeRank;
     };
     std::vector<NumberSetting> numberSettings();
+    static std::vector<const NumberSetting*> inRankOrder(const std::vector<NumberSetting>& settings,
+                                                         int NumberSetting::*rank);
     // The field's value becomes its slot's, the value the close writes.
     void keepSetting(const Edit& field);
 
@@ -255,7 +257,6 @@ private:
     void loadSlot(const SettingsStore& store, Slot& slot, std::string_view file);
     // Whether a settings file's text can stand in its number field: empty, or a number.
     bool readsAsNumber(const std::string& text) const;
-    std::string fileOf(const Slot& slot);
     std::vector<Slot*> settingsSlots();
 
     const Links links_;
