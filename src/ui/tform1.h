@@ -34,6 +34,7 @@ public:
         Form& forexWindow;
         Form& settingsWindow;
         Form& currencyWindow;
+        Form& analysisWindow;
     };
 
     TForm1(const Environment& env, const Links& links);
@@ -97,6 +98,7 @@ public:
     void N2Click();
     void online1Click();
     void ofline1Click();
+    void analysisMenuClick();
 
     // The maker's link at the top (tform1_links.cpp).
     void Label10Click();
@@ -189,6 +191,7 @@ public:
     MenuItem Forex2{this, "Forex2", "Настройки Forex"};
     MenuItem N4{this, "N4", "Валюты расчёта"};
     MenuItem N2{this, "N2", "О программе"};
+    MenuItem analysisMenu{this, "analysisMenu", "Анализ сделки"};
 
     // The settings slots: capital, margin, contracts, point value, risk, default tab, currency.
     Slot Memo1{this, "Memo1"};

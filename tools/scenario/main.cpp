@@ -1,4 +1,4 @@
-// Headless scenario runner: builds the five windows over a program folder and plays a script
+// Headless scenario runner: builds the program's windows over a program folder and plays a script
 // of user actions against them, printing every box shown and, on request, every control.
 #include "script_text.h"
 
@@ -34,7 +34,7 @@ usage: pelorix_scenario [--folder DIR] [--decimal , | .] [SCRIPT]
 
 Script: one command a line; blank lines and lines starting with # are skipped. TEXT is the rest
 of the line after one blank, with C escapes (\r \n \t \b \" \\).
-  start                       create the five windows, show and activate the main window
+  start                       create the windows, show and activate the main window
   restart                     close the main window (ending the program), then start again
                               over the same folder
   type FormN.Control TEXT     focus the control (Exit of the old, Enter of the new), then type
@@ -54,6 +54,9 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
   activate FormN              the window becomes the active one
   close FormN                 ask the window to close
   dump [FormN|FormN.Control]  print windows and controls
+  picture FormN.Control       print the geometry of a picture (the trade analysis window's
+                              price ladder and drawdown fan): its extent, then each zone, line
+                              and caption in the picture's own units
   write FILE TEXT             write TEXT as the file FILE of the program folder (before start,
                               to set up the settings the windows load)
   file FILE                   print the bytes of the file FILE of the program folder
@@ -68,7 +71,7 @@ and for dump, a line per window and per control:
   Form1 caption="Pelorix" visible=1
   Form1.Edit7 text="5" visible=1 enabled=1 color=white
 labels add font=#RRGGBB, list boxes items=N, tab strips index=N, option buttons checked=0|1,
-pictures picture="FILE", grids rows=N current=N (-1 for none) lines="A|B|…" (the first shown
+pictures picture="FILE", drawn pictures shapes=N, grids rows=N current=N (-1 for none) lines="A|B|…" (the first shown
 column of each line). Texts are printed with C escapes.
 )";
 
@@ -142,6 +145,11 @@ void dumpControl(const Form& form, const Control& c) {
                          fs::path(static_cast<const Image&>(c).picture()).filename().string())
                   << '"';
         break;
+    case ControlKind::Picture: {
+        const Drawing& d = static_cast<const Picture&>(c).drawing();
+        std::cout << " shapes=" << d.zones.size() + d.lines.size() + d.captions.size();
+        break;
+    }
     case ControlKind::Grid: {
         const auto& grid = static_cast<const Grid&>(c);
         std::cout << " rows=" << grid.rowCount() << " current=" << grid.currentRow() << " lines=\"";
@@ -233,6 +241,13 @@ public:
             program_->close(form(rest));
         } else if (command == "dump") {
             dump(rest);
+        } else if (command == "picture") {
+            auto [f, c, ignored] = target(rest);
+            if (c->kind() != ControlKind::Picture) throw ScriptError(c->name() + " is no picture");
+            std::istringstream lines(static_cast<const Picture&>(*c).drawing().describe(
+                program_->env().decimalSeparator));
+            for (std::string shape; std::getline(lines, shape);)
+                std::cout << "  " << shape << '\n';
         } else if (command == "write") {
             const std::string name = rest.substr(0, rest.find(' '));
             const std::string text = rest.size() > name.size() ? rest.substr(name.size() + 1) : "";
