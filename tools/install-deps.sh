@@ -3,7 +3,8 @@
 # --sanitizers also clang and its sanitizer and libFuzzer runtimes (tools/sanitize.sh).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format)
+          libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format
+          qt6-translations-l10n xvfb openbox xdotool wmctrl x11-utils)
 if [ "${1:-}" = --sanitizers ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -1,5 +1,6 @@
 #include "app/binder.h"
 
+#include "app/box_owner.h"
 #include "app/drawing_painter.h"
 #include "app/key_events.h"
 #include "app/named_objects.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QWindow>
 
 #include <utility>
 
@@ -37,8 +39,8 @@ std::string joinLines(const QStringList& lines) {
 
 } // namespace
 
-Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window)
-    : boundary_(boundary), form_(form), window_(&window) {
+Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window, Placement placement)
+    : boundary_(boundary), form_(form), window_(&window), placement_(std::move(placement)) {
     const QStringList problems = bindingMismatches(form, window);
     if (!problems.isEmpty())
         throw BindError("The window " + form.name() + " does not match its model:\n" +
@@ -54,7 +56,9 @@ Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window)
         paint(*control);
     }
     setUpWindow();
-    raisedCount_ = form.raiseCount();
+    // A window bound while its model is already shown (the tool windows are built when the menu
+    // first shows them) comes to the front with the focus like any later show.
+    raisedCount_ = form.visible() ? form.raiseCount() - 1 : form.raiseCount();
     repaints_.push_back(form.subscribe([this] { paintWindow(); }));
     paintWindow();
 }
@@ -196,6 +200,9 @@ void Binder::userCheckedRadio(Control& clicked) {
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) return windowEvent(*event);
+    if (framePlace_ && watched == window_->windowHandle() && event->type() == QEvent::Expose &&
+        window_->windowHandle()->isExposed())
+        placeFrame();
     Control* control = controlOf_.value(watched);
     if (!control) return false;
     switch (event->type()) {
@@ -293,6 +300,7 @@ bool Binder::inputMethodText(Control& control, QObject& receiver, QInputMethodEv
 bool Binder::windowEvent(QEvent& event) {
     switch (event.type()) {
     case QEvent::WindowActivate:
+        if (passesFocusBackAfterBox(*window_)) return false;
         // Only a return from another window of the program counts; closing a message box over
         // the window does not, so a handler that shows one cannot run itself again and again.
         if (skipNextActivation_) {

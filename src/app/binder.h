@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 #include <stdexcept>
 #include <vector>
 
@@ -39,8 +42,12 @@ QStringList bindingMismatches(const Form& form, QWidget& window);
 class Binder : public QObject {
     Q_OBJECT
 public:
-    // Throws BindError when the tree does not match the model.
-    Binder(HandlerBoundary& boundary, Form& form, QWidget& window);
+    // Where a window's frame (title bar and borders included) goes when it is first shown.
+    using Placement = std::function<QPoint(const QWidget& window)>;
+
+    // Throws BindError when the tree does not match the model. Without a placement the window
+    // manager places the window.
+    Binder(HandlerBoundary& boundary, Form& form, QWidget& window, Placement placement = {});
     ~Binder() override;
     Binder(const Binder&) = delete;
     Binder& operator=(const Binder&) = delete;
@@ -67,6 +74,7 @@ private:
     void listenTo(QObject& object, Control& control);
     void paint(Control& control);
     void paintWindow();
+    void placeFrame();
     void setUpWindow();
 
     bool windowEvent(QEvent& event);
@@ -88,6 +96,8 @@ private:
     QHash<QObject*, Control*> controlOf_;
     int raisedCount_ = 0;
     Control* focusShown_ = nullptr;
+    Placement placement_;
+    std::optional<QPoint> framePlace_;
     bool skipNextActivation_ = false;
     bool resending_ = false;
     QObject* doubleClicked_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QWindow>
 
 namespace pelorix {
 
@@ -70,9 +71,15 @@ void paintCombo(QComboBox& box, const ComboBox& model) {
     setPaletteColor(box, QPalette::Base, qtColor(model.color()));
 }
 
+const char* const kDesignedPicture = "pelorixDesignedPicture";
+
 void paintPicture(QLabel& label, const Image& model) {
+    // The picture drawn into the window's design, kept from the first paint on (the binding).
+    if (!label.property(kDesignedPicture).isValid())
+        label.setProperty(kDesignedPicture, label.pixmap());
     if (model.picture().empty()) {
-        label.setPixmap(QPixmap());
+        // No file of the model's: the picture drawn into the window's design, if any.
+        label.setPixmap(label.property(kDesignedPicture).value<QPixmap>());
         return;
     }
     // A picture that cannot be loaded leaves the one shown before; the model reports the file.
@@ -157,7 +164,27 @@ void Binder::paint(Control& control) {
     widget.setVisible(control.visible());
 }
 
+// The window is on screen, framed by the window manager: its frame goes to the place chosen.
+void Binder::placeFrame() {
+    QWindow& window = *window_->windowHandle();
+    window.removeEventFilter(this);
+    const QMargins frame = window.frameMargins();
+    window.setPosition(*framePlace_ + QPoint(frame.left(), frame.top()));
+    framePlace_.reset();
+}
+
 void Binder::paintWindow() {
+    if (placement_ && form_.visible() && !window_->isVisible()) {
+        // Placed once, the first time it is shown; afterwards it opens where the user left it.
+        // The window manager adds the frame only when it maps the window: the client area goes
+        // to the place now, and the frame is put there once the window is on screen.
+        const QPoint place = placement_(*window_);
+        placement_ = nullptr;
+        window_->setGeometry(QRect(place, window_->size()));
+        window_->createWinId();
+        framePlace_ = place;
+        window_->windowHandle()->installEventFilter(this);
+    }
     if (form_.raiseCount() != raisedCount_) {
         raisedCount_ = form_.raiseCount();
         window_->show();

@@ -1,5 +1,7 @@
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
+#include "app/qt_texts.h"
+#include "app/session_end.h"
 #include "app/skin.h"
 #include "ui/program.h"
 
@@ -24,6 +26,7 @@ char decimalSeparator() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    pelorix::loadQtTextsInRussian(app);
     // Only the main window's close ends the program; the tool windows never do.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -45,8 +48,13 @@ int main(int argc, char* argv[]) {
         dialogs.error(e.what(), pelorix::errorBoxTitle(programFileName));
         return 1;
     }
+    // The main window's close ends the program at once. Qt's quit() would first ask every other
+    // window to close, and a tool window that refuses (the reference editor without a price
+    // step) would keep the process running with no main window.
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
-                     &QCoreApplication::quit);
+                     [] { QCoreApplication::exit(0); });
+    const pelorix::SessionEnd sessionEnd([&skin] { skin->mainWindow().close(); },
+                                         [&program] { program.saveForSessionEnd(); });
     program.create();
     program.Form1.show();
     return QApplication::exec();

@@ -1,17 +1,19 @@
 #include "app/qt_dialogs.h"
 
+#include "app/box_owner.h"
 #include "app/display_text.h"
-
-#include <QApplication>
 
 namespace pelorix {
 
 QMessageBox::StandardButton QtDialogs::show(QMessageBox::Icon icon, const QString& title,
                                             const std::string& text,
                                             QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, displayText(text), buttons, QApplication::activeWindow());
+    QWidget* owner = boxOwner();
+    QMessageBox box(icon, title, displayText(text), buttons, owner);
     box.setTextFormat(Qt::PlainText);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    returnFocusAfterBox(owner);
+    return answer;
 }
 
 void QtDialogs::information(const std::string& message) {

@@ -4,9 +4,21 @@
 #include "base/app_error.h"
 #include "ui/program.h"
 
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+// The pictures drawn for the program (pictures.qrc) live in the skin's static library, whose
+// resources are registered by hand; outside any namespace, as Qt requires.
+static void registerPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace pelorix {
 
 Skin::Skin(Program& program) : program_(program) {
+    registerPictures();
     const auto& forms = program.forms();
     build(*forms.front());
     for (auto it = forms.begin() + 1; it != forms.end(); ++it) {
@@ -40,10 +52,33 @@ Binder& Skin::build(Form& form) {
         window->setParent(main_.get(), Qt::Tool);
         window.release(); // owned by the main window from here on
     }
-    bound.move(0, 0);
-    binders_.push_back(std::make_unique<Binder>(program_, form, bound));
+    binders_.push_back(std::make_unique<Binder>(program_, form, bound, placement(bound)));
     unbuilt_.erase(&form);
     return *binders_.back();
+}
+
+Binder::Placement Skin::placement(const QWidget& window) const {
+    if (&window == main_.get()) return [](const QWidget&) { return QPoint(0, 0); };
+    return [this](const QWidget& tool) { return besideMainWindow(tool); };
+}
+
+// A tool window opens beside the main window, top edges level, so that it never covers the main
+// window's menu or fields; where the screen has no room on the right it goes to the left, and
+// it always stays within the screen.
+QPoint Skin::besideMainWindow(const QWidget& tool) const {
+    const QRect main = main_->frameGeometry();
+    const QRect screen = main_->screen()->availableGeometry();
+    // The tool window has no frame yet: the main window's frame stands in for its size.
+    const QWindow* mainHandle = main_->windowHandle();
+    const QMargins frame = mainHandle ? mainHandle->frameMargins() : QMargins();
+    const QSize size = tool.size().grownBy(frame);
+    int x = main.right() + 1;
+    if (x + size.width() > screen.right() + 1 && main.left() - size.width() >= screen.left())
+        x = main.left() - size.width();
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+    const int y = std::clamp(main.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 Binder& Skin::binder(const Form& form) {

@@ -15,7 +15,8 @@ class Program;
 // The program's windows on screen: each built from its Designer file and bound to its model.
 // The first window is the main one, built at once; the others are tool windows it owns, so they
 // go with it, and each is built the first time its model is shown (or asked for here), which
-// keeps start-up short. Every window opens at the top left corner of the screen.
+// keeps start-up short. The main window opens at the top left corner of the screen, frame
+// included; a tool window opens beside it.
 class Skin {
 public:
     // Throws BindError when the main window does not match its model.
@@ -31,6 +32,8 @@ public:
 
 private:
     Binder& build(Form& form);
+    Binder::Placement placement(const QWidget& window) const;
+    QPoint besideMainWindow(const QWidget& tool) const;
 
     Program& program_;
     std::unique_ptr<QWidget> main_;

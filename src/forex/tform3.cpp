@@ -63,4 +63,14 @@ bool TForm3::FormClose() {
     return true;
 }
 
+void TForm3::storePendingEdit() {
+    if (ADOTable1.active() && !(ADOTable1.modified() && priceStepMissing()))
+        ADOTable1.checkBrowseMode();
+}
+
+void TForm3::endPendingEdit() {
+    storePendingEdit();
+    if (ADOTable1.active() && ADOTable1.editPending()) ADOTable1.cancel();
+}
+
 } // namespace pelorix

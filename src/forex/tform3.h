@@ -21,6 +21,12 @@ public:
     // Refused while the price step has no value.
     bool FormClose() override;
     void BitBtn1Click(); // Save
+    // Stores the row being edited unless it lacks the price step the editor asks for; such a
+    // row stays in edit, the table never keeping a step the editor refuses.
+    void storePendingEdit();
+    // The program is ending: the row being edited is stored as storePendingEdit does, and one
+    // without its price step is dropped.
+    void endPendingEdit();
 
     static constexpr const char* kEnterPriceStep = "Введите шаг цены !";
     static constexpr const char* kEmptySpread =

@@ -2,12 +2,14 @@
 
 #include "base/text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pelorix {
@@ -25,6 +27,10 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     int get() const { return fd_; }
     // Closes now, reporting the error a delayed write may only show here.
     int close() {
@@ -180,6 +186,93 @@ int writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     if (error != 0 && exists && (!couldCreate || error == EBUSY || error == EPERM))
         return rewriteInPlace(existing.get(), target, bytes, old);
     return error;
+}
+
+namespace {
+
+// A file of a batch on its way: its new content in a temporary file beside it, not yet flushed.
+struct PendingFile {
+    std::filesystem::path target;
+    std::string temporary;
+    FileDescriptor fd;
+    bool unchanged = false;
+    // Written with writeWholeFile on its own (no temporary file could be made beside it).
+    bool alone = false;
+};
+
+// Makes the temporary file of one file of a batch; the errno of the failing step, else 0.
+int prepare(const FileContent& file, PendingFile& pending) {
+    pending.target = followLinks(file.target);
+    const FileDescriptor existing(
+        ::open(pending.target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    if (existing.get() < 0 && errno != ENOENT) return errno;
+    struct stat old {};
+    const bool exists = existing.get() >= 0 && ::fstat(existing.get(), &old) == 0;
+    if (exists && S_ISREG(old.st_mode) && old.st_size == static_cast<off_t>(file.bytes.size()) &&
+        currentBytes(pending.target, old.st_size) == file.bytes) {
+        pending.unchanged = true;
+        return 0;
+    }
+    pending.fd = FileDescriptor(createTemporary(pending.target, pending.temporary));
+    if (pending.fd.get() < 0) {
+        pending.alone = true;
+        return 0;
+    }
+    const int error = writeAllAt(pending.fd.get(), file.bytes, 0);
+    if (error == 0 && exists) ::fchmod(pending.fd.get(), old.st_mode & 07777);
+    return error;
+}
+
+} // namespace
+
+BatchOutcome writeWholeFiles(const std::vector<FileContent>& files) {
+    BatchOutcome outcome{files.size(), 0};
+    std::vector<PendingFile> pending(files.size());
+    for (std::size_t i = 0; i < files.size() && outcome.error == 0; ++i)
+        if (const int error = prepare(files[i], pending[i]); error != 0) outcome = {i, error};
+
+    // The flushes overlap: the file system commits them together rather than one by one.
+    std::vector<int> flushErrors(outcome.failed, 0);
+    {
+        std::vector<std::jthread> flushes;
+        for (std::size_t i = 0; i < outcome.failed; ++i)
+            if (pending[i].fd.get() >= 0)
+                flushes.emplace_back([&, i] {
+                    if (::fsync(pending[i].fd.get()) != 0) flushErrors[i] = errno;
+                });
+    }
+
+    std::vector<bool> renamedAt(files.size(), false);
+    for (std::size_t i = 0; i < outcome.failed; ++i) {
+        PendingFile& file = pending[i];
+        if (file.unchanged) continue;
+        int error = flushErrors[i];
+        if (file.alone) {
+            error = writeWholeFile(files[i].target, files[i].bytes);
+        } else {
+            if (const int closeError = file.fd.close(); error == 0) error = closeError;
+            if (error == 0 && ::rename(file.temporary.c_str(), file.target.c_str()) != 0)
+                error = errno;
+            if (error == EBUSY || error == EPERM) // mounted in place: rewritten where it is
+                error = writeWholeFile(files[i].target, files[i].bytes);
+            else if (error == 0)
+                file.temporary.clear();
+            renamedAt[i] = error == 0;
+        }
+        if (error != 0) outcome = {i, error};
+    }
+    for (const PendingFile& file : pending)
+        if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+    // Each folder that took a new entry is flushed once.
+    std::vector<std::filesystem::path> folders;
+    for (std::size_t i = 0; i < outcome.failed; ++i) {
+        const std::filesystem::path folder = pending[i].target.parent_path();
+        if (renamedAt[i] && std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    for (const std::filesystem::path& folder : folders)
+        flushFolder(folder);
+    return outcome;
 }
 
 void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view fileName) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelorix {
 
@@ -16,6 +18,26 @@ namespace pelorix {
 // to, holding files he can), the existing file is rewritten in place instead, and its old bytes
 // are put back if that write fails.
 int writeWholeFile(const std::filesystem::path& target, std::string_view bytes);
+
+// One file of a batch: its path and its whole new content.
+struct FileContent {
+    std::filesystem::path target;
+    std::string bytes;
+};
+
+// Where a batch stopped: the index of the file that failed and its errno, or the batch's size
+// and 0 when every file was written.
+struct BatchOutcome {
+    std::size_t failed;
+    int error;
+};
+
+// Writes the files in their order as writeWholeFile writes each, and as safely, but without
+// waiting for one flush after another: a file that already holds its content is left alone,
+// the others' temporary files are flushed to disk together, then renamed in order, and the
+// folder is flushed once. When a file fails, the files before it are written and it and the
+// files after it keep their old values.
+BatchOutcome writeWholeFiles(const std::vector<FileContent>& files);
 
 // Temporary files that writeWholeFile left beside `fileName` in `folder` when its process was
 // killed mid-write (".<name>.<pid>.<n>.tmp", the name in any letter case, the process gone),

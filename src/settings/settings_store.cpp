@@ -75,10 +75,27 @@ std::string SettingsStore::load(std::string_view fileName) const {
     return decodeSettingsFile(readAll(pathOf(fileName)));
 }
 
+namespace {
+
+[[noreturn]] void cannotCreate(const std::filesystem::path& path, int error) {
+    throw AppError("Cannot create file \"" + path.string() + "\". " + std::strerror(error));
+}
+
+} // namespace
+
 void SettingsStore::save(std::string_view fileName, std::string_view utf8Text) const {
     const std::filesystem::path path = pathOf(fileName);
     if (const int error = writeWholeFile(path, encodeSettingsFile(utf8Text)); error != 0)
-        throw AppError("Cannot create file \"" + path.string() + "\". " + std::strerror(error));
+        cannotCreate(path, error);
+}
+
+void SettingsStore::saveAll(
+    const std::vector<std::pair<std::string_view, std::string_view>>& values) const {
+    std::vector<FileContent> files;
+    for (const auto& [fileName, utf8Text] : values)
+        files.push_back({pathOf(fileName), encodeSettingsFile(utf8Text)});
+    if (const BatchOutcome outcome = writeWholeFiles(files); outcome.error != 0)
+        cannotCreate(files[outcome.failed].target, outcome.error);
 }
 
 } // namespace pelorix

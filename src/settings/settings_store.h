@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pelorix {
 
@@ -25,6 +27,10 @@ public:
     // leaves the old value in place (writeWholeFile). Throws
     // AppError("Cannot create file \"<path>\". <description>").
     void save(std::string_view fileName, std::string_view utf8Text) const;
+    // Saves several values as `save` saves each, in their order, without waiting for one
+    // flush after another (writeWholeFiles). The first file that cannot be written throws the
+    // same AppError; the files before it are saved, it and the files after it are not.
+    void saveAll(const std::vector<std::pair<std::string_view, std::string_view>>& values) const;
 
     // The path `fileName` stands for: the matching entry of the folder, or the name as given.
     std::filesystem::path pathOf(std::string_view fileName) const;

@@ -36,18 +36,24 @@ void Program::create() {
 }
 
 void Program::closed(Form& form) {
-    if (&form == &Form1) savePendingEdits();
+    if (&form == &Form1) savePendingEdits(true);
+}
+
+void Program::saveForSessionEnd() {
+    dispatch([this] { Form1.FormClose(); });
+    savePendingEdits(false);
 }
 
 // Rows typed into the reference tables reach the file when the user moves on; one still being
-// edited when the program ends is stored now rather than dropped. A row the database refuses is
-// reported and the program ends all the same. The commission row is not among them: only the
+// edited when the program ends is stored now rather than dropped, except an instrument without
+// the price step its editor asks for. A row the database refuses is reported and the program
+// ends all the same. The commission row is not among them: only the
 // settings window's Save stores it, and its Cancel must stay a cancel.
-void Program::savePendingEdits() {
-    for (TableHandle* table : {&Form3.ADOTable1, &Form5.ADOTable1})
-        dispatch([table] {
-            if (table->active()) table->checkBrowseMode();
-        });
+void Program::savePendingEdits(bool ending) {
+    dispatch([this, ending] { ending ? Form3.endPendingEdit() : Form3.storePendingEdit(); });
+    dispatch([this] {
+        if (Form5.ADOTable1.active()) Form5.ADOTable1.checkBrowseMode();
+    });
 }
 
 } // namespace pelorix

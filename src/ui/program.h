@@ -32,11 +32,16 @@ public:
 
     // Runs the five creation handlers in order; a failing one is reported and start-up goes on.
     void create();
+    // Before a logout the session asks for the user's data: written as a close writes it, with
+    // the program left running until the session ends it (or the user cancels the logout, so
+    // an editor row without its price step stays in edit rather than being dropped).
+    void saveForSessionEnd();
 
 private:
     // Closing the main window ends the program: rows still being edited are stored first.
     void closed(Form& form) override;
-    void savePendingEdits();
+    // `ending`: the program ends, and a reference row that cannot be stored is dropped.
+    void savePendingEdits(bool ending);
 
     std::vector<Form*> forms_;
     Subscription analysisFollowsCalculations_;

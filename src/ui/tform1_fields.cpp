@@ -1,14 +1,11 @@
-#include "base/app_error.h"
 #include "base/number_key_filter.h"
 #include "base/numbers.h"
+#include "base/png_check.h"
 #include "base/text.h"
 #include "settings/settings_store.h"
 #include "ui/colour_rule.h"
 #include "ui/tform1.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 namespace pelorix {
@@ -178,11 +175,8 @@ void TForm1::Edit11Click() {
 void TForm1::ComboBox1Change() {
     const char* file = ComboBox1.text() == "Шорт" ? "StockIndexDown.png" : "StockIndexUp.png";
     const std::filesystem::path path = SettingsStore(env().programFolder).pathOf(file);
-    // A picture that cannot be read is reported and the one shown before stays.
-    std::FILE* picture = std::fopen(path.c_str(), "rb");
-    if (!picture)
-        throw AppError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
-    std::fclose(picture);
+    // A picture that cannot be read, or is damaged, is reported and the one shown before stays.
+    requireWholePng(path);
     Image1.setPicture(path.string());
 }
 

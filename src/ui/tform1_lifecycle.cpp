@@ -61,13 +61,16 @@ bool TForm1::FormClose() {
                                                          {&Memo4, "Coefficient.txt"},
                                                          {&Memo3, "Kolvo.txt"},
                                                          {&Memo5, "risk.txt"}};
+    std::vector<std::pair<std::string_view, std::string_view>> values;
     for (const auto& [slot, file] : files) {
         // A slot whose file exists but was not read at start, and that nothing has filled
         // since, holds no value of the user's: writing it would wipe the file that keeps one.
         // A missing file keeps nothing; writing it ends the open error at every start.
         if (!loadedSlots_.contains(slot) && slot->text().empty() && store.exists(file)) continue;
-        store.save(file, slot->text());
+        values.emplace_back(file, slot->text());
     }
+    // Written in this order; the user does not wait for one flush to the disk after another.
+    store.saveAll(values);
     return true;
 }
 

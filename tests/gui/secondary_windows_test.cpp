@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -92,6 +93,18 @@ TEST_F(SecondaryWindows, TheAboutWindowClosesWithItsButtonAndOpensAgain) {
     widget<QAbstractButton>(f, f.Button1).click();
     EXPECT_FALSE(window.isVisible());
     open(p.program.Form1.N2, f);
+}
+
+// The About window shows the logo (an 88 × 31 picture) and the editor's save button its
+// picture; both are drawn into the windows, not files beside the program.
+TEST_F(SecondaryWindows, TheLogoAndTheSaveButtonShowTheirPictures) {
+    auto& about = p.program.Form2;
+    open(p.program.Form1.N2, about);
+    EXPECT_EQ(widget<QLabel>(about, about.Image1).pixmap().size(), QSize(88, 31));
+
+    auto& editor = p.program.Form3;
+    open(p.program.Form1.Forex2, editor);
+    EXPECT_FALSE(widget<QAbstractButton>(editor, editor.BitBtn1).icon().isNull());
 }
 
 } // namespace

@@ -299,5 +299,31 @@ TEST_F(EntryFields, ThePositionTypeShowsItsPictureAndAMissingOneKeepsTheLast) {
     EXPECT_EQ(f.Image1.picture(), folder.file("StockIndexUp.png").string());
 }
 
+// A damaged picture is reported as a missing one is, and the last picture stays; before, Qt
+// silently kept the old one.
+TEST_F(EntryFields, ADamagedPictureIsReportedAndTheLastStays) {
+    auto& f = start();
+    const std::string whole = folder.readBytes("StockIndexDown.png");
+    std::string flipped = whole;
+    flipped[whole.size() / 2] = static_cast<char>(flipped[whole.size() / 2] ^ 0x10);
+    const std::string path = folder.file("StockIndexDown.png").string();
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 1), flipped,
+                                       std::string("not a picture"), std::string()}) {
+        folder.writeBytes("StockIndexDown.png", damaged);
+        paste(f.ComboBox1, "Лонг");
+        dialogs.boxes.clear();
+        paste(f.ComboBox1, "Шорт");
+        EXPECT_EQ(dialogs.boxes,
+                  std::vector<std::string>{"error: Рисунок \"" + path +
+                                           "\" повреждён или не в формате PNG. [Pelorix]"})
+            << damaged.size() << " bytes";
+        EXPECT_EQ(f.Image1.picture(), folder.file("StockIndexUp.png").string());
+    }
+    folder.writeBytes("StockIndexDown.png", whole);
+    paste(f.ComboBox1, "Лонг");
+    paste(f.ComboBox1, "Шорт");
+    EXPECT_EQ(f.Image1.picture(), path);
+}
+
 } // namespace
 } // namespace pelorix::testing

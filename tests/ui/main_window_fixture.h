@@ -4,6 +4,7 @@
 #include "base/user_actions.h"
 #include "support/program_fixture.h"
 
+#include <filesystem>
 #include <string>
 
 namespace pelorix::testing {
@@ -16,8 +17,9 @@ class MainWindowFixture : public ProgramTest {
 protected:
     MainWindowFixture() {
         folder.writeBytes("type.txt", "1");
-        folder.writeBytes("StockIndexUp.png", "up");
-        folder.writeBytes("StockIndexDown.png", "down");
+        for (const char* picture : {"StockIndexUp.png", "StockIndexDown.png"})
+            std::filesystem::copy_file(std::filesystem::path(PELORIX_SOURCE_DIR) / "data" / picture,
+                                       folder.file(picture));
     }
 
     TForm1& start(char decimalSeparator = ',') {

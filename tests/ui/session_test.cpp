@@ -74,5 +74,39 @@ TEST_F(Session, ClosingTheMainWindowLeavesTheOtherWindowsCloseHandlingAlone) {
     EXPECT_FALSE(f.visible());
 }
 
+// A row of the reference editor still in edit when the main window closes is stored, unless it
+// lacks the price step the editor asks for: that one is dropped, never stored as an empty step.
+// Before a logout (the session's request for the data) it is kept in edit instead, should the
+// user cancel the logout.
+TEST_F(Session, TheEditorsPendingRowIsStoredAtTheEndOnlyWithItsPriceStep) {
+    struct Case {
+        const char* step;
+        bool closing;
+        const char* stored; // EUR/USD's step in the file afterwards
+        bool stillEditing;
+    };
+    const auto storedStep = [this] {
+        return folder.query("SELECT quote(Price_step) FROM \"Сurrency\" "
+                            "WHERE currency = 'EUR/USD'");
+    };
+    for (const Case c :
+         {Case{"", true, "0.0001", false}, Case{"", false, "0.0001", true},
+          Case{"0,0002", false, "0.0002", false}, Case{"0,0003", true, "0.0003", false}}) {
+        auto& f = start();
+        auto& editor = program->Form3;
+        ASSERT_TRUE(editor.ADOTable1.locate("currency", "EUR/USD"));
+        editor.ADOTable1.edit();
+        paste(editor.DBEdit1, c.step);
+        if (c.closing)
+            EXPECT_TRUE(program->close(f));
+        else
+            program->saveForSessionEnd();
+        const std::string when = std::string(c.step) + (c.closing ? " closing" : " before logout");
+        EXPECT_EQ(dialogs.boxes, Boxes{}) << when;
+        EXPECT_EQ(editor.ADOTable1.editPending(), c.stillEditing) << when;
+        EXPECT_EQ(storedStep(), c.stored) << when;
+    }
+}
+
 } // namespace
 } // namespace pelorix::testing

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Closing the main window with the title bar's close button while the Forex reference editor
+# holds a row without a price step: the five settings are written, the program ends without the
+# editor's message, and the empty step is not stored.
+source "$(dirname "$0")/lib.sh"
+desktop_start
+pelorix_start
+instruments() { sql "SELECT currency, quote(Price_step), quote(spread) FROM \"Сurrency\""; }
+before="$(instruments)"
+
+# A risk typed on the main window is among what the close writes.
+wait_active '^Pelorix$' >/dev/null
+click "$main_window" 135 108
+press End BackSpace BackSpace BackSpace
+type_text 3
+
+menu_choose 1 2 # Настройка → Настройки Forex
+editor="$(wait_active '^Справочник валют$')" || fail "the reference editor is not active when shown"
+click "$editor" 200 99
+press End $(printf 'BackSpace %.0s' {1..10})
+
+wm_close "$main_window"
+wait_exit || fail "the program still runs after its main window was closed"
+[ "$(setting risk.txt)" = 3 ] || fail "risk.txt holds '$(setting risk.txt)', not 3"
+[ "$(instruments)" = "$before" ] || fail "the empty step was stored: $(diff <(echo "$before") <(instruments))"
