@@ -116,7 +116,7 @@ Drawing fanChart(const SimulationResult& r, Real capital, const FigureText& text
     const Real margin = (high - low) * 0.05L + capital * 0.01L;
     d.low = {0, low - margin};
     // Room on the right for the captions.
-    d.high = {last * 1.45L, high + margin};
+    d.high = {last * 1.6L, high + margin};
     d.lines.push_back({{{0, capital}, {last, capital}}, Color::fromRgb(117, 117, 117), true});
     for (std::size_t p = 0; p < kFanPercentiles.size(); ++p) {
         Drawing::Line line{{}, kInks[p], false};

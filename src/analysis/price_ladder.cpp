@@ -14,8 +14,8 @@ const Color kEntryInk = Color::fromRgb(33, 33, 33);
 const Color kGuideInk = Color::fromRgb(117, 117, 117);
 
 // Lines run across the left part of the picture; their captions follow to the right.
-constexpr Real kLineEnd = 0.55L;
-constexpr Real kCaptionStart = 0.57L;
+constexpr Real kLineEnd = 0.35L;
+constexpr Real kCaptionStart = 0.37L;
 
 struct Ladder {
     const SizedTrade& trade;

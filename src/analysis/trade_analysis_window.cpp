@@ -46,7 +46,7 @@ bool blank(const std::string& text) {
 } // namespace
 
 TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env)
-    : Form(env, "TradeAnalysis", "Анализ сделки", 940, 590) {
+    : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640) {
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
           &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit}) {

@@ -4,6 +4,10 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace pelorix {
 
 namespace {
@@ -56,12 +60,29 @@ void paintDrawing(QWidget& widget, const Drawing& drawing) {
         }
         painter.drawPath(path);
     }
-    const int height = painter.fontMetrics().height();
-    for (const Drawing::Caption& c : drawing.captions) {
-        const QPointF p = at(c.at);
-        painter.setPen(colourOf(c.ink));
-        painter.drawText(QRectF(p.x(), p.y() - height / 2.0, widget.width() - p.x(), height),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(c.text));
+    // Captions at nearly the same height are moved apart, keeping their order, so that none
+    // hides another; a thin leader joins a moved one to its point.
+    const double height = painter.fontMetrics().height();
+    std::vector<std::pair<QPointF, const Drawing::Caption*>> placed;
+    for (const Drawing::Caption& c : drawing.captions)
+        placed.push_back({at(c.at), &c});
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first.y() < b.first.y(); });
+    std::vector<double> ys;
+    for (const auto& [point, caption] : placed)
+        ys.push_back(ys.empty() ? point.y() : std::max(point.y(), ys.back() + height));
+    // Pushed below the picture: move the stack up again.
+    for (std::size_t i = ys.size(); i-- > 0;) {
+        const double limit = i + 1 < ys.size() ? ys[i + 1] - height : widget.height() - height / 2;
+        ys[i] = std::min(ys[i], limit);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const auto& [point, caption] = placed[i];
+        painter.setPen(colourOf(caption->ink));
+        if (std::abs(ys[i] - point.y()) > 1) painter.drawLine(point, QPointF(point.x() + 6, ys[i]));
+        painter.drawText(
+            QRectF(point.x() + 8, ys[i] - height / 2, widget.width() - point.x() - 8, height),
+            Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(caption->text));
     }
 }
 
