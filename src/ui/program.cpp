@@ -16,9 +16,10 @@ Program::Program(const Environment& env)
                   .currencyWindow = Form5,
                   .analysisWindow = TradeAnalysis}),
       Form2(env, Form1.Label29), Form3(env, Form1.quoteFields()),
-      Form4(
-          env, Form1.m7,
-          [this](int tab, const std::string& currency) { Form1.showSavedSettings(tab, currency); }),
+      Form4(env, Form1.m7,
+            [this](MarketTab market, const std::string& currency) {
+                Form1.showSavedSettings(market, currency);
+            }),
       Form5(env),
       TradeAnalysis(env), forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis},
       analysisFollowsCalculations_(Form1.subscribeCalculations(
