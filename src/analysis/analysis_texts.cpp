@@ -18,18 +18,6 @@ const char* const kNoReward = "У сделки нет прибыли при це
 
 namespace {
 
-std::string marketName(MarketTab market) {
-    switch (market) {
-    case MarketTab::Stocks:
-        return "Акции";
-    case MarketTab::Futures:
-        return "Фьючерсы";
-    case MarketTab::Forex:
-        return "Forex";
-    }
-    return "";
-}
-
 std::string sizeText(const SizedTrade& trade, const SizedPosition& p, bool isRequested,
                      const FigureText& text) {
     const std::string count = formatNumber(roundTo2(p.size), text.sep);
@@ -58,10 +46,11 @@ std::string costsLine(const SizedTrade& trade, const PositionFigures& f, const F
 
 } // namespace
 
-std::string tradeLine(const SizedTrade& trade, const FigureText& text) {
-    return "Расчёт: " + marketName(trade.market) + ", " + (trade.isLong() ? "лонг" : "шорт") +
-           "; капитал " + text.money(trade.capital) + "; вход " + text.price(trade.entry) +
-           ", стоп " + text.price(trade.stop) + ", цель " + text.price(trade.target) + ".";
+std::string tradeLine(const SizedTrade& trade, const std::string& marketName,
+                      const FigureText& text) {
+    return "Расчёт: " + marketName + ", " + (trade.isLong() ? "лонг" : "шорт") + "; капитал " +
+           text.money(trade.capital) + "; вход " + text.price(trade.entry) + ", стоп " +
+           text.price(trade.stop) + ", цель " + text.price(trade.target) + ".";
 }
 
 std::string positionText(const SizedTrade& trade, const SizedPosition& position,

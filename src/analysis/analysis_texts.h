@@ -22,8 +22,9 @@ extern const char* const kSeedRange;
 extern const char* const kRiskRange;
 extern const char* const kNoReward;
 
-// The line naming the calculation the analysis rests on.
-std::string tradeLine(const SizedTrade& trade, const FigureText& text);
+// The line naming the calculation the analysis rests on, on the market of that name.
+std::string tradeLine(const SizedTrade& trade, const std::string& marketName,
+                      const FigureText& text);
 // A position's figures, one a line; `winRate` none when the typed rate is refused.
 std::string positionText(const SizedTrade& trade, const SizedPosition& position,
                          const PositionFigures& figures, const std::optional<Real>& winRate,

@@ -45,8 +45,8 @@ bool blank(const std::string& text) {
 
 } // namespace
 
-TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env)
-    : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640) {
+TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs)
+    : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), marketTabs_(marketTabs) {
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
           &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit}) {
@@ -85,7 +85,10 @@ void TradeAnalysisWindow::refresh() {
     const FigureText text{sep, priceDecimalsOf(trade.entry, trade.stop, trade.target, sep),
                           trade.currency};
     say(stateLabel,
-        texts::tradeLine(trade, text) + (stale_ ? "\n" + std::string(texts::kStale) : ""),
+        texts::tradeLine(trade,
+                         marketTabs_.tabs().at(static_cast<std::size_t>(tabIndexOf(trade.market))),
+                         text) +
+            (stale_ ? "\n" + std::string(texts::kStale) : ""),
         stale_ ? kWarning : kBlack);
 
     // Several targets, or the calculation's one when none is typed or they are refused.

@@ -17,7 +17,8 @@ namespace pelorix {
 // calculations and never changes the main window.
 class TradeAnalysisWindow : public Form {
 public:
-    explicit TradeAnalysisWindow(const Environment& env);
+    // `marketTabs` is the main window's tab strip: its captions name the markets.
+    TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs);
 
     // Each calculation of the main window: what it sized, or none when it was refused or failed.
     // A failure keeps the last good analysis, marked as such.
@@ -63,6 +64,7 @@ private:
     void refresh();
     void showEmpty();
 
+    const TabControl& marketTabs_;
     std::optional<SizedTrade> trade_;
     bool stale_ = false; // the last calculation failed; trade_ is the one before
 };

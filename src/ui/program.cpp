@@ -20,8 +20,8 @@ Program::Program(const Environment& env)
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
-      Form5(env),
-      TradeAnalysis(env), forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis},
+      Form5(env), TradeAnalysis(env, Form1.TabControl1), forms_{&Form1, &Form2, &Form3,
+                                                                &Form4, &Form5, &TradeAnalysis},
       analysisFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<SizedTrade>& trade) { TradeAnalysis.follow(trade); })) {}
 
