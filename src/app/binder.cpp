@@ -1,6 +1,7 @@
 #include "app/binder.h"
 
 #include "app/box_owner.h"
+#include "app/drawing_painter.h"
 #include "app/key_events.h"
 #include "app/named_objects.h"
 
@@ -102,6 +103,10 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
     Control* control = controlOf_.value(watched);
     if (!control) return false;
     switch (event->type()) {
+    case QEvent::Paint:
+        if (control->kind() != ControlKind::Picture) return false;
+        paintDrawing(static_cast<QWidget&>(*watched), static_cast<Picture&>(*control).drawing());
+        return true;
     case QEvent::KeyPress:
         return keyPress(*control, *watched, static_cast<QKeyEvent&>(*event));
     case QEvent::InputMethod:

@@ -154,6 +154,9 @@ void Binder::paint(Control& control) {
     case ControlKind::Image:
         paintPicture(static_cast<QLabel&>(widget), static_cast<Image&>(control));
         break;
+    case ControlKind::Picture:
+        widget.update();
+        break;
     case ControlKind::Grid:
         if (auto* model = qobject_cast<TableGridModel*>(static_cast<QTableView&>(widget).model()))
             model->refresh();

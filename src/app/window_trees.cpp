@@ -5,6 +5,7 @@
 #include "ui_forex_window.h"
 #include "ui_main_window.h"
 #include "ui_settings_window.h"
+#include "ui_trade_analysis_window.h"
 
 #include <QMainWindow>
 #include <QWidget>
@@ -28,6 +29,7 @@ std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
     if (formName == "Form3") return build<Ui::ForexWindow, QWidget>();
     if (formName == "Form4") return build<Ui::SettingsWindow, QWidget>();
     if (formName == "Form5") return build<Ui::CurrencyWindow, QWidget>();
+    if (formName == "TradeAnalysis") return build<Ui::TradeAnalysisWindow, QWidget>();
     return nullptr;
 }
 

@@ -13,13 +13,17 @@ Program::Program(const Environment& env)
                   .aboutWindow = Form2,
                   .forexWindow = Form3,
                   .settingsWindow = Form4,
-                  .currencyWindow = Form5}),
+                  .currencyWindow = Form5,
+                  .analysisWindow = TradeAnalysis}),
       Form2(env, Form1.Label29), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
-      Form5(env), forms_{&Form1, &Form2, &Form3, &Form4, &Form5} {}
+      Form5(env), TradeAnalysis(env, Form1.TabControl1), forms_{&Form1, &Form2, &Form3,
+                                                                &Form4, &Form5, &TradeAnalysis},
+      analysisFollowsCalculations_(Form1.subscribeCalculations(
+          [this](const std::optional<SizedTrade>& trade) { TradeAnalysis.follow(trade); })) {}
 
 Form* Program::findForm(const std::string& name) const {
     for (Form* f : forms_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/trade_analysis_window.h"
 #include "base/handler_boundary.h"
 #include "base/seams.h"
 #include "forex/tform3.h"
@@ -24,6 +25,8 @@ public:
     TForm3 Form3;
     TForm4 Form4;
     TForm5 Form5;
+    // The project's own window: the analysis of the main window's calculations.
+    TradeAnalysisWindow TradeAnalysis;
 
     const std::vector<Form*>& forms() const { return forms_; }
     Form* findForm(const std::string& name) const;
@@ -49,6 +52,7 @@ private:
     void closeUnusableTables(const DatabaseCheck& check);
 
     std::vector<Form*> forms_;
+    Subscription analysisFollowsCalculations_;
 };
 
 } // namespace pelorix

@@ -3,6 +3,7 @@
 #include "base/current_row.h"
 #include "base/form.h"
 #include "base/late_ref.h"
+#include "calc/sized_trade.h"
 #include "calc/trade_ticket.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
@@ -35,6 +36,7 @@ public:
         Form& forexWindow;
         Form& settingsWindow;
         Form& currencyWindow;
+        Form& analysisWindow;
     };
 
     TForm1(const Environment& env, const Links& links);
@@ -59,6 +61,12 @@ public:
 
     // The calculation (tform1_calculate.cpp).
     void Button1Click();
+    // The listener hears of every calculation: what it sized, or none when it was refused,
+    // stopped early or failed.
+    using CalculationListener = std::function<void(const std::optional<SizedTrade>&)>;
+    Subscription subscribeCalculations(CalculationListener listener) {
+        return calculations_.subscribe(std::move(listener));
+    }
 
     // Forex quotes (tform1_forex.cpp). The full lookup for the instrument, lot and rate on the
     // window, as the lot, instrument, rate and entry price handlers run it, and the window's
@@ -99,6 +107,7 @@ public:
     void N2Click();
     void online1Click();
     void ofline1Click();
+    void analysisMenuClick();
 
     // The maker's link at the top (tform1_links.cpp).
     void Label10Click();
@@ -194,6 +203,7 @@ public:
     MenuItem Forex2{this, "Forex2", "Настройки Forex"};
     MenuItem N4{this, "N4", "Валюты расчёта"};
     MenuItem N2{this, "N2", "О программе"};
+    MenuItem analysisMenu{this, "analysisMenu", "Анализ сделки"};
 
     // The settings slots: capital, margin, contracts, point value, risk, default tab, currency.
     Slot Memo1{this, "Memo1"};
@@ -260,6 +270,7 @@ private:
     std::vector<Slot*> settingsSlots();
 
     const Links links_;
+    Listeners<const std::optional<SizedTrade>&> calculations_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;
     bool settingsSaveFailed_ = false;

@@ -32,4 +32,9 @@ void TForm1::N2Click() {
     if (!links_.aboutWindow.visible()) links_.aboutWindow.show();
 }
 
+// "Анализ сделки" (F9): the analysis of the last calculation, brought to the front.
+void TForm1::analysisMenuClick() {
+    links_.analysisWindow.show();
+}
+
 } // namespace pelorix

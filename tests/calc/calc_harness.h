@@ -146,7 +146,8 @@ private:
                      .aboutWindow = otherWindow,
                      .forexWindow = forexWindow,
                      .settingsWindow = otherWindow,
-                     .currencyWindow = otherWindow}) {
+                     .currencyWindow = otherWindow,
+                     .analysisWindow = otherWindow}) {
         folder.createDatabase(shippedDatabaseSql() + std::string(extraInstruments));
         openForEditing(instrumentConnection, instruments, folder.path());
         form.m7.setText("руб.");

@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, ComboBoxesAndTabsFollowTheModelWithoutRunningHandlers) {
 TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     auto& window = static_cast<QMainWindow&>(skin.mainWindow());
     const auto bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), "Справка");
     EXPECT_EQ(bar[1]->text(), "Настройка");
     EXPECT_EQ(bar[2]->text(), "О программе");
@@ -114,6 +114,13 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     EXPECT_TRUE(p.program.Form2.visible());
     EXPECT_TRUE(skin.window(p.program.Form2).isVisible());
     EXPECT_EQ(skin.window(p.program.Form2).windowTitle(), "О программе \"Pelorix\"");
+
+    // The project's own window, also on F9.
+    EXPECT_EQ(bar[3]->text(), "Анализ сделки");
+    EXPECT_EQ(bar[3]->shortcut(), QKeySequence(Qt::Key_F9));
+    bar[3]->trigger();
+    EXPECT_TRUE(p.program.TradeAnalysis.visible());
+    EXPECT_EQ(skin.window(p.program.TradeAnalysis).windowTitle(), "Анализ сделки");
 }
 
 } // namespace

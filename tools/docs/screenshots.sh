@@ -46,4 +46,10 @@ shoot main_window_stocks 1
 shoot main_window_futures 2
 shoot main_window_forex 3
 shoot main_window_calculated 1 calculate
+# The trade analysis window after a long stock trade with two targets and after its short twin,
+# both with commission, drawn offscreen by the screenshot tool (the same window and painter).
+for side in long short; do
+  QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_$side.png" \
+    --analysis-$side 2>/dev/null
+done
 echo "pictures in $out"

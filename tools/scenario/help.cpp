@@ -13,7 +13,7 @@ usage: pelorix_scenario [--folder DIR] [--decimal , | .] [SCRIPT]
 
 Script: one command a line; blank lines and lines starting with # are skipped. TEXT is the rest
 of the line after one blank, with C escapes (\r \n \t \b \" \\).
-  start                       create the five windows, show and activate the main window
+  start                       create the windows, show and activate the main window
   restart                     close the main window (ending the program), then start again
                               over the same folder
   type FormN.Control TEXT     focus the control (Exit of the old, Enter of the new), then type
@@ -36,6 +36,9 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
   activate FormN              the window becomes the active one
   close FormN                 ask the window to close
   dump [FormN|FormN.Control]  print windows and controls
+  picture FormN.Control       print the geometry of a picture (the trade analysis window's
+                              price ladder and drawdown fan): its extent, then each zone, line
+                              and caption in the picture's own units
   write FILE TEXT             write TEXT as the file FILE of the program folder (before start,
                               to set up the settings the windows load)
   file FILE                   print the bytes of the file FILE of the program folder
@@ -50,8 +53,8 @@ and for dump, a line per window and per control:
   Form1 caption="Pelorix" visible=1
   Form1.Edit7 text="5" visible=1 enabled=1 color=white
 labels add font=#RRGGBB, list boxes items=N, tab strips index=N, option buttons checked=0|1,
-pictures picture="FILE", grids rows=N current=N (-1 for none) lines="A|B|…" (the first shown
-column of each line). Texts are printed with C escapes.
+pictures picture="FILE", drawn pictures shapes=N, grids rows=N current=N (-1 for none)
+lines="A|B|…" (the first shown column of each line). Texts are printed with C escapes.
 )";
 
 } // namespace pelorix::scenario

@@ -1,4 +1,4 @@
-// Headless scenario runner: builds the five windows over a program folder and plays a script
+// Headless scenario runner: builds the program's windows over a program folder and plays a script
 // of user actions against them, printing every box shown and, on request, every control.
 #include "help.h"
 #include "script_text.h"
@@ -96,6 +96,11 @@ void dumpControl(const Form& form, const Control& c) {
                          fs::path(static_cast<const Image&>(c).picture()).filename().string())
                   << '"';
         break;
+    case ControlKind::Picture: {
+        const Drawing& d = static_cast<const Picture&>(c).drawing();
+        std::cout << " shapes=" << d.zones.size() + d.lines.size() + d.captions.size();
+        break;
+    }
     case ControlKind::Grid: {
         const auto& grid = static_cast<const Grid&>(c);
         std::cout << " rows=" << grid.rowCount() << " current=" << grid.currentRow() << " lines=\"";
@@ -194,6 +199,13 @@ public:
             program_->close(form(rest));
         } else if (command == "dump") {
             dump(rest);
+        } else if (command == "picture") {
+            auto [f, c, ignored] = target(rest);
+            if (c->kind() != ControlKind::Picture) throw ScriptError(c->name() + " is no picture");
+            std::istringstream lines(static_cast<const Picture&>(*c).drawing().describe(
+                program_->env().decimalSeparator));
+            for (std::string shape; std::getline(lines, shape);)
+                std::cout << "  " << shape << '\n';
         } else if (command == "write") {
             const std::string name = rest.substr(0, rest.find(' '));
             const std::string text = rest.size() > name.size() ? rest.substr(name.size() + 1) : "";

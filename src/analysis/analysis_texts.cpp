@@ -1,0 +1,123 @@
+#include "analysis/analysis_texts.h"
+
+#include <algorithm>
+
+namespace pelorix::analysis_texts {
+
+const char* const kEmpty = "Анализа пока нет: заполните параметры сделки в главном окне и "
+                           "нажмите кнопку расчёта (или F9 после расчёта).";
+const char* const kStale =
+    "Последний расчёт не удался — показан анализ последнего удачного расчёта.";
+const char* const kNoOptimal = "Расчёт не предложил оптимальную позицию.";
+const char* const kWinRateRange = "Доля прибыльных сделок — число от 0 до 100 %.";
+const char* const kTradesRange = "Число сделок — целое число от 1 до 10000.";
+const char* const kSeedRange = "Начальное число — целое число от 0 до 4294967295.";
+const char* const kRiskRange =
+    "Допустимый риск главного окна должен быть больше 0 и меньше 100 %: моделировать нечего.";
+const char* const kNoReward = "У сделки нет прибыли при цели: моделировать нечего.";
+
+namespace {
+
+std::string sizeText(const SizedTrade& trade, const SizedPosition& p, bool isRequested,
+                     const FigureText& text) {
+    const std::string count = formatNumber(roundTo2(p.size), text.sep);
+    switch (trade.market) {
+    case MarketTab::Stocks:
+        return count + " акций" + (isRequested ? " (весь капитал)" : "");
+    case MarketTab::Futures:
+        return count + " контр.";
+    case MarketTab::Forex:
+        return "лот " + count;
+    }
+    return count;
+}
+
+std::string costsLine(const SizedTrade& trade, const PositionFigures& f, const FigureText& text) {
+    std::string line;
+    if (trade.market == MarketTab::Forex)
+        line = "Спред: " + text.money(f.entryCost);
+    else
+        line = "Комиссия: вход " + text.money(f.entryCost) + ", выход " +
+               text.money(f.exitCostAtStop) + " по стопу / " + text.money(f.exitCostAtTarget) +
+               " по цели";
+    if (f.costsShareOfRisk) line += "; " + text.percent(*f.costsShareOfRisk) + " риска";
+    return line;
+}
+
+} // namespace
+
+std::string tradeLine(const SizedTrade& trade, const std::string& marketName,
+                      const FigureText& text) {
+    return "Расчёт: " + marketName + ", " + (trade.isLong() ? "лонг" : "шорт") + "; капитал " +
+           text.money(trade.capital) + "; вход " + text.price(trade.entry) + ", стоп " +
+           text.price(trade.stop) + ", цель " + text.price(trade.target) + ".";
+}
+
+std::string positionText(const SizedTrade& trade, const SizedPosition& position,
+                         const PositionFigures& f, const std::optional<Real>& winRate,
+                         bool isRequested, const FigureText& text) {
+    const auto opt = [](const std::optional<Real>& v, auto&& show) -> std::string {
+        return v ? show(*v) : "—";
+    };
+    const auto asRatio = [&](Real v) { return text.ratio(v); };
+    const auto asPrice = [&](Real v) { return text.price(v); };
+
+    std::string out = "Размер: " + sizeText(trade, position, isRequested, text) + "\n";
+    out += "Риск: " + text.money(f.riskMoney) + ", доходность: " + text.money(f.yieldMoney) + "\n";
+    out += "Доходность к риску: " + opt(f.rewardToRisk, asRatio) + "\n";
+    out += "Безубыточная доля прибыльных: " +
+           (f.breakEvenWinRate ? text.percent(*f.breakEvenWinRate) : "сделка не окупается") + "\n";
+    if (winRate)
+        out += "Ожидание на сделку при " + text.percent(*winRate) +
+               " прибыльных: " + text.signedMoney(f.expectancyMoney) + " (" +
+               text.percent(f.expectancyPercent) + " капитала)\n";
+    else
+        out += "Ожидание на сделку: —\n";
+    out += costsLine(trade, f, text) + "\n";
+    out += "Цена безубыточного выхода: " + opt(f.breakEvenPrice, asPrice) + "\n";
+    out += "1R: " + opt(f.rPrices[0], asPrice) + "   2R: " + opt(f.rPrices[1], asPrice) +
+           "   3R: " + opt(f.rPrices[2], asPrice);
+    return out;
+}
+
+std::string simulationText(const SimulationResult& r, int trades, Real capital,
+                           const FigureText& text) {
+    const auto money = [&](double multiple) { return text.money(capital * multiple); };
+    return "Капитал после " + std::to_string(trades) +
+           " сделок (10000 последовательностей): " + "медиана " + money(r.finalMedian) +
+           ", 5 %: " + money(r.finalP5) + ", 95 %: " + money(r.finalP95) + "\n" +
+           "Просадка от пика не менее 20 %: " + text.percent(r.drawdown20 * 100) +
+           ", не менее 50 %: " + text.percent(r.drawdown50 * 100) + "\n" +
+           "Итог ниже начального капитала: " + text.percent(r.endBelowStart * 100);
+}
+
+Drawing fanChart(const SimulationResult& r, Real capital, const FigureText& text) {
+    static const Color kInks[kFanPercentiles.size()] = {
+        Color::fromRgb(144, 202, 249), Color::fromRgb(66, 165, 245), Color::fromRgb(21, 101, 192),
+        Color::fromRgb(66, 165, 245), Color::fromRgb(144, 202, 249)};
+    Drawing d;
+    const Real last = r.fan.back().trade;
+    Real low = capital, high = capital;
+    for (const auto& step : r.fan) {
+        low = std::min<Real>(low, capital * step.capital.front());
+        high = std::max<Real>(high, capital * step.capital.back());
+    }
+    const Real margin = (high - low) * 0.05L + capital * 0.01L;
+    d.low = {0, low - margin};
+    // Room on the right for the captions.
+    d.high = {last * 1.6L, high + margin};
+    d.lines.push_back({{{0, capital}, {last, capital}}, Color::fromRgb(117, 117, 117), true});
+    for (std::size_t p = 0; p < kFanPercentiles.size(); ++p) {
+        Drawing::Line line{{}, kInks[p], false};
+        for (const auto& step : r.fan)
+            line.points.push_back({static_cast<Real>(step.trade), capital * step.capital[p]});
+        d.lines.push_back(line);
+        d.captions.push_back({{last * 1.03L, capital * r.fan.back().capital[p]},
+                              std::to_string(kFanPercentiles[p]) +
+                                  " %: " + text.money(capital * r.fan.back().capital[p]),
+                              kInks[p]});
+    }
+    return d;
+}
+
+} // namespace pelorix::analysis_texts

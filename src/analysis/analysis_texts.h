@@ -1,0 +1,41 @@
+#pragma once
+
+#include "analysis/drawdown_simulation.h"
+#include "analysis/figure_text.h"
+#include "analysis/trade_figures.h"
+#include "base/drawing.h"
+
+#include <optional>
+#include <string>
+
+namespace pelorix {
+
+// The texts of the trade analysis window, in the program's words.
+namespace analysis_texts {
+
+extern const char* const kEmpty;
+extern const char* const kStale;
+extern const char* const kNoOptimal;
+extern const char* const kWinRateRange;
+extern const char* const kTradesRange;
+extern const char* const kSeedRange;
+extern const char* const kRiskRange;
+extern const char* const kNoReward;
+
+// The line naming the calculation the analysis rests on, on the market of that name.
+std::string tradeLine(const SizedTrade& trade, const std::string& marketName,
+                      const FigureText& text);
+// A position's figures, one a line; `winRate` none when the typed rate is refused.
+std::string positionText(const SizedTrade& trade, const SizedPosition& position,
+                         const PositionFigures& figures, const std::optional<Real>& winRate,
+                         bool isRequested, const FigureText& text);
+// The simulation's summary for a capital of `capital`.
+std::string simulationText(const SimulationResult& result, int trades, Real capital,
+                           const FigureText& text);
+// The fan chart: the capital at the 5/25/50/75/95 percentiles over the trades (x: trade
+// number, y: money), with the starting capital dashed.
+Drawing fanChart(const SimulationResult& result, Real capital, const FigureText& text);
+
+} // namespace analysis_texts
+
+} // namespace pelorix

@@ -1,0 +1,173 @@
+#include "analysis/trade_analysis_window.h"
+
+#include "analysis/analysis_texts.h"
+#include "analysis/price_ladder.h"
+#include "analysis/several_targets.h"
+#include "base/app_error.h"
+#include "base/number_key_filter.h"
+
+#include <cmath>
+
+namespace pelorix {
+
+namespace texts = analysis_texts;
+
+namespace {
+
+const Color kBlack = Color::fromRgb(0, 0, 0);
+const Color kWarning = Color::fromRgb(198, 40, 40);
+
+void say(Label& label, const std::string& text, Color ink = kBlack) {
+    label.setText(text);
+    label.setFontColor(ink);
+}
+
+// A field's number, or none for a text that is none.
+std::optional<Real> numberIn(const Edit& field, char sep) {
+    try {
+        return parseNumber(field.text(), sep);
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
+// A whole number within [low, high], or none.
+std::optional<Real> wholeIn(const Edit& field, char sep, Real low, Real high) {
+    const auto value = numberIn(field, sep);
+    if (!value || *value < low || *value > high || std::floor(*value) != *value)
+        return std::nullopt;
+    return value;
+}
+
+bool blank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+} // namespace
+
+TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs)
+    : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), marketTabs_(marketTabs) {
+    for (Edit* field :
+         {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
+          &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit}) {
+        filterNumberKeys(*field, env.decimalSeparator, LengthCap::None);
+        field->onChange = [this] { refresh(); };
+    }
+    refresh();
+}
+
+void TradeAnalysisWindow::follow(const std::optional<SizedTrade>& trade) {
+    if (trade) {
+        trade_ = trade;
+        stale_ = false;
+    } else if (trade_) {
+        stale_ = true;
+    }
+    refresh();
+}
+
+void TradeAnalysisWindow::showEmpty() {
+    say(stateLabel, texts::kEmpty);
+    for (Label* label : {&requestedFigures, &optimalFigures, &winRateNote, &targetsNote,
+                         &simulationNote, &simulationFigures})
+        say(*label, "");
+    ladderPicture.setDrawing({});
+    fanPicture.setDrawing({});
+}
+
+void TradeAnalysisWindow::refresh() {
+    if (!trade_) {
+        showEmpty();
+        return;
+    }
+    const SizedTrade& trade = *trade_;
+    const char sep = env().decimalSeparator;
+    const FigureText text{sep, priceDecimalsOf(trade.entry, trade.stop, trade.target, sep),
+                          trade.currency};
+    say(stateLabel,
+        texts::tradeLine(trade,
+                         marketTabs_.tabs().at(static_cast<std::size_t>(tabIndexOf(trade.market))),
+                         text) +
+            (stale_ ? "\n" + std::string(texts::kStale) : ""),
+        stale_ ? kWarning : kBlack);
+
+    // Several targets, or the calculation's one when none is typed or they are refused.
+    const TargetsRead targets = readTargets({{targetPrice1.text(), targetShare1.text()},
+                                             {targetPrice2.text(), targetShare2.text()},
+                                             {targetPrice3.text(), targetShare3.text()},
+                                             {targetPrice4.text(), targetShare4.text()}},
+                                            trade, sep);
+    if (!targets.error.empty())
+        say(targetsNote, targets.error + " Пока считается одна цель из расчёта.", kWarning);
+    else if (targets.legs.empty())
+        say(targetsNote, "Цели не заданы: считается цель из расчёта.");
+    else
+        say(targetsNote,
+            "Доходность смешана по " + std::to_string(targets.legs.size()) + " целям.");
+    const auto figuresAt = [&](const SizedPosition& p, Real winRate) {
+        if (targets.legs.empty())
+            return figuresOf(trade, p, p.yieldMoney, p.exitCostAt(trade.target), winRate);
+        const BlendedExit blend = blendedExit(trade, p, targets.legs);
+        return figuresOf(trade, p, blend.yieldMoney, blend.exitCost, winRate);
+    };
+
+    // The win rate typed, or the break-even rate of the requested position plus ten points.
+    std::optional<Real> winRate;
+    const Real fallback = defaultWinRate(figuresAt(trade.requested, 0).breakEvenWinRate);
+    if (blank(winRateEdit.text())) {
+        winRate = fallback;
+        say(winRateNote, "По умолчанию: безубыточная доля + 10 п. = " + text.percent(fallback));
+    } else if (const auto typed = numberIn(winRateEdit, sep);
+               typed && *typed >= 0 && *typed <= 100) {
+        winRate = typed;
+        say(winRateNote, "");
+    } else {
+        say(winRateNote, texts::kWinRateRange, kWarning);
+    }
+
+    const PositionFigures requested = figuresAt(trade.requested, winRate.value_or(0));
+    say(requestedFigures,
+        texts::positionText(trade, trade.requested, requested, winRate, true, text));
+    if (trade.optimal)
+        say(optimalFigures, texts::positionText(trade, *trade.optimal,
+                                                figuresAt(*trade.optimal, winRate.value_or(0)),
+                                                winRate, false, text));
+    else
+        say(optimalFigures, texts::kNoOptimal);
+    ladderPicture.setDrawing(priceLadder(trade, trade.requested, requested, targets.legs, text));
+
+    // The simulation of the risk per trade at the reward to risk above.
+    const auto trades = wholeIn(tradesEdit, sep, 1, 10000);
+    const auto seed = wholeIn(seedEdit, sep, 0, 4294967295.0L);
+    const char* refusal = nullptr;
+    if (!trades)
+        refusal = texts::kTradesRange;
+    else if (!seed)
+        refusal = texts::kSeedRange;
+    else if (!winRate)
+        refusal = texts::kWinRateRange;
+    else if (!trade.riskPercent || *trade.riskPercent <= 0 || *trade.riskPercent >= 100)
+        refusal = texts::kRiskRange;
+    else if (!requested.rewardToRisk || *requested.rewardToRisk <= 0)
+        refusal = texts::kNoReward;
+    if (refusal) {
+        say(simulationNote, refusal, kWarning);
+        say(simulationFigures, "");
+        fanPicture.setDrawing({});
+        return;
+    }
+    SimulationInputs in;
+    in.riskFraction = static_cast<double>(*trade.riskPercent / 100);
+    in.rewardToRisk = static_cast<double>(*requested.rewardToRisk);
+    in.winRate = static_cast<double>(*winRate / 100);
+    in.trades = static_cast<int>(*trades);
+    in.seed = static_cast<std::uint64_t>(*seed);
+    const SimulationResult result = simulateDrawdowns(in);
+    say(simulationNote, "Риск на сделку " + text.percent(*trade.riskPercent) +
+                            ", доходность к риску " + text.ratio(*requested.rewardToRisk) +
+                            ", прибыльных " + text.percent(*winRate) + ".");
+    say(simulationFigures, texts::simulationText(result, in.trades, trade.capital, text));
+    fanPicture.setDrawing(texts::fanChart(result, trade.capital, text));
+}
+
+} // namespace pelorix

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "analysis/drawdown_simulation.h"
+#include "base/drawing.h"
+#include "base/form.h"
+#include "calc/sized_trade.h"
+
+#include <optional>
+#include <string>
+
+namespace pelorix {
+
+// The trade analysis window: what the last successful calculation means for the trader — reward
+// to risk, break-even win rate, expectancy, costs, the break-even and 1R/2R/3R prices for the
+// requested and the optimal position, up to four targets with their shares, a picture of the
+// trade and a drawdown simulation of the risk per trade. It follows the main window's
+// calculations and never changes the main window.
+class TradeAnalysisWindow : public Form {
+public:
+    // `marketTabs` is the main window's tab strip: its captions name the markets.
+    TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs);
+
+    // Each calculation of the main window: what it sized, or none when it was refused or failed.
+    // A failure keeps the last good analysis, marked as such.
+    void follow(const std::optional<SizedTrade>& trade);
+
+    // What the window rests on: the calculation, its state line.
+    Label stateLabel{this, "stateLabel"};
+
+    // The two positions.
+    GroupBox requestedBox{this, "requestedBox", "Позиция из расчёта"};
+    Label requestedFigures{this, "requestedFigures"};
+    GroupBox optimalBox{this, "optimalBox", "Оптимальная позиция"};
+    Label optimalFigures{this, "optimalFigures"};
+
+    // The win rate the expectancy and the simulation assume; empty means the default.
+    Edit winRateEdit{this, "winRateEdit"};
+    Label winRateNote{this, "winRateNote"};
+
+    // Several targets: a price and a share of the position each.
+    GroupBox targetsBox{this, "targetsBox", "Несколько целей"};
+    Edit targetPrice1{this, "targetPrice1"};
+    Edit targetShare1{this, "targetShare1"};
+    Edit targetPrice2{this, "targetPrice2"};
+    Edit targetShare2{this, "targetShare2"};
+    Edit targetPrice3{this, "targetPrice3"};
+    Edit targetShare3{this, "targetShare3"};
+    Edit targetPrice4{this, "targetPrice4"};
+    Edit targetShare4{this, "targetShare4"};
+    Label targetsNote{this, "targetsNote"};
+
+    // The picture of the trade.
+    Picture ladderPicture{this, "ladderPicture"};
+
+    // The drawdown simulation.
+    GroupBox simulationBox{this, "simulationBox", "Моделирование просадок"};
+    Edit tradesEdit{this, "tradesEdit", "100"};
+    Edit seedEdit{this, "seedEdit", "1"};
+    Label simulationNote{this, "simulationNote"};
+    Label simulationFigures{this, "simulationFigures"};
+    Picture fanPicture{this, "fanPicture"};
+
+private:
+    void refresh();
+    void showEmpty();
+
+    const TabControl& marketTabs_;
+    std::optional<SizedTrade> trade_;
+    bool stale_ = false; // the last calculation failed; trade_ is the one before
+};
+
+} // namespace pelorix

@@ -1,0 +1,89 @@
+#include "app/drawing_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace pelorix {
+
+namespace {
+
+QColor colourOf(const Color& c) {
+    return QColor::fromRgb(static_cast<QRgb>(c.rgb & 0xFFFFFF));
+}
+
+// Maps the drawing's units onto the widget's pixels.
+class Scale {
+public:
+    Scale(const Drawing& d, const QRect& area) : d_(d), area_(area) {}
+    QPointF operator()(const Drawing::Point& p) const {
+        const double w = static_cast<double>(d_.high.x - d_.low.x);
+        const double h = static_cast<double>(d_.high.y - d_.low.y);
+        const double x = w > 0 ? static_cast<double>(p.x - d_.low.x) / w : 0;
+        const double y = h > 0 ? static_cast<double>(p.y - d_.low.y) / h : 0;
+        return {area_.left() + x * area_.width(), area_.bottom() - y * area_.height()};
+    }
+
+private:
+    const Drawing& d_;
+    QRect area_;
+};
+
+} // namespace
+
+void paintDrawing(QWidget& widget, const Drawing& drawing) {
+    QPainter painter(&widget);
+    painter.fillRect(widget.rect(), Qt::white);
+    painter.setPen(QColor(189, 189, 189));
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+    if (drawing.empty()) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Scale at(drawing, widget.rect().adjusted(4, 8, -4, -8));
+
+    for (const Drawing::Zone& z : drawing.zones)
+        painter.fillRect(QRectF(at(z.from), at(z.to)).normalized(), colourOf(z.fill));
+    for (const Drawing::Line& l : drawing.lines) {
+        QPen pen(colourOf(l.ink), l.dashed ? 1 : 2);
+        if (l.dashed) pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        QPainterPath path;
+        for (std::size_t i = 0; i < l.points.size(); ++i) {
+            const QPointF p = at(l.points[i]);
+            if (i == 0)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
+        }
+        painter.drawPath(path);
+    }
+    // Captions at nearly the same height are moved apart, keeping their order, so that none
+    // hides another; a thin leader joins a moved one to its point.
+    const double height = painter.fontMetrics().height();
+    std::vector<std::pair<QPointF, const Drawing::Caption*>> placed;
+    for (const Drawing::Caption& c : drawing.captions)
+        placed.push_back({at(c.at), &c});
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first.y() < b.first.y(); });
+    std::vector<double> ys;
+    for (const auto& [point, caption] : placed)
+        ys.push_back(ys.empty() ? point.y() : std::max(point.y(), ys.back() + height));
+    // Pushed below the picture: move the stack up again.
+    for (std::size_t i = ys.size(); i-- > 0;) {
+        const double limit = i + 1 < ys.size() ? ys[i + 1] - height : widget.height() - height / 2;
+        ys[i] = std::min(ys[i], limit);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const auto& [point, caption] = placed[i];
+        painter.setPen(colourOf(caption->ink));
+        if (std::abs(ys[i] - point.y()) > 1) painter.drawLine(point, QPointF(point.x() + 6, ys[i]));
+        painter.drawText(
+            QRectF(point.x() + 8, ys[i] - height / 2, widget.width() - point.x() - 8, height),
+            Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(caption->text));
+    }
+}
+
+} // namespace pelorix
