@@ -28,6 +28,8 @@ QString kindName(ControlKind kind) {
         return QStringLiteral("Grid");
     case ControlKind::Navigator:
         return QStringLiteral("Navigator");
+    case ControlKind::Picture:
+        return QStringLiteral("Picture");
     case ControlKind::Slot:
         return QStringLiteral("Slot");
     }
@@ -57,6 +59,8 @@ QString widgetClassFor(ControlKind kind) {
         return QStringLiteral("QTableView");
     case ControlKind::Navigator:
         return QStringLiteral("QWidget or QFrame");
+    case ControlKind::Picture:
+        return QStringLiteral("QFrame");
     case ControlKind::Slot:
         break;
     }
@@ -72,6 +76,8 @@ bool fitsKind(ControlKind kind, const QObject& object) {
         const QString cls = QString::fromLatin1(object.metaObject()->className());
         return cls == QLatin1String("QWidget") || cls == QLatin1String("QFrame");
     }
+    case ControlKind::Picture:
+        return QString::fromLatin1(object.metaObject()->className()) == QLatin1String("QFrame");
     case ControlKind::Slot:
         return false;
     default:

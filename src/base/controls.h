@@ -44,6 +44,7 @@ enum class ControlKind {
     MenuItem,
     Grid,
     Navigator,
+    Picture,
     Slot
 };
 

@@ -4,6 +4,7 @@
 #include "calc/figures.h"
 #include "calc/forex_priced_trade.h"
 #include "calc/messages.h"
+#include "calc/sized_trade.h"
 #include "calc/zero_risk_guard.h"
 #include "settings/table_handle.h"
 
@@ -54,16 +55,31 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
     const Num m = t.number(out.marketRiskPercent);
     const Num y = t.number(out.yieldPercent);
     const Num r = t.number(t.riskPercent);
+
+    // For the analysis: the lot priced at the quoted entry, the spread paid at entry.
+    SizedTrade sized(MarketTab::Forex, side, C.value(), r.value(), E.value(), S.value(), T.value(),
+                     "usd");
+    const auto lotPosition = [&](Num size, Num perPrice) {
+        return SizedPosition::lot(size.value(), perPrice.value(), (spread * step).value());
+    };
+    sized.requested = lotPosition(L, t.number(t.pipValueUsd) / step);
+    sized.requested.riskMoney = round2(m / 100 * C).value();
+    sized.requested.yieldMoney = round2(y / 100 * C).value();
+
+    std::optional<Real> optimalPerPrice;
     if (m > y) {
         out.riskCaption.setVisible(true);
         out.yieldCaption.setVisible(true);
         out.comment.setText(messages::noSenseComment(false));
         out.clearProposal();
     } else if (m > r) {
-        writeOverRiskLot(t, out, trade, instrument);
+        optimalPerPrice = writeOverRiskLot(t, out, trade, instrument);
     } else {
-        writeWithinRiskLot(t, out, trade, instrument);
+        optimalPerPrice = writeWithinRiskLot(t, out, trade, instrument);
     }
+    if (optimalPerPrice && optimal > Num(0))
+        sized.optimal = sized.priced(lotPosition(optimal, *optimalPerPrice));
+    out.record(sized);
     return ForexSizing::Done;
 }
 

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "calc/figures.h"
 #include "calc/messages.h"
+#include "calc/sized_trade.h"
 #include "calc/zero_risk_guard.h"
 
 #include <string>
@@ -40,6 +41,17 @@ struct FuturesOutcome {
     bool isLong;
     Num C, E, N, P, G, m, r;
     Distances dist;
+    Real K;           // commission per contract and side
+    SizedTrade sized; // the requested position, for the analysis
+
+    // Tells the analysis of the optimal position of q contracts, when there is one.
+    void recordOptimal(Num q) const {
+        SizedTrade trade = sized;
+        if (q > Num(0))
+            trade.optimal =
+                trade.priced(SizedPosition::contracts(q.value(), (P * q).value(), K * q.value()));
+        out.record(trade);
+    }
 
     // The number of contracts whose loss at the stop is exactly the allowed risk.
     Num optimalContracts() const { return (C * r / 100) / (P * dist.loss); }
@@ -73,6 +85,7 @@ struct FuturesOutcome {
         // includes the commission while Q does not, so Q may still reach one.
         if (G * (r * (N / m)) < G) dialogs.information(lessThanOneContract(isLong));
         writeOptimalFigures(truncOf(Q));
+        recordOptimal(truncOf(Q));
     }
 
     // Within the allowed risk, but a stop farther from the entry than the allowed percent of
@@ -81,7 +94,10 @@ struct FuturesOutcome {
     void withinRisk() const {
         const Num stopPercent = dist.loss / E * 100;
         const Num D = isLong ? truncOf(stopPercent) : round2(stopPercent);
-        if (D > r) return;
+        if (D > r) {
+            out.record(sized);
+            return;
+        }
 
         out.comment.setText(kWithinRiskBefore + t.contracts.text() + kWithinRiskAfter);
         const Num Q = optimalContracts();
@@ -89,6 +105,7 @@ struct FuturesOutcome {
         // The short side shows the risk of exactly the allowed percent, the long side that of
         // whole contracts.
         writeOptimalFigures(isLong ? truncOf(Q) : Q);
+        recordOptimal(isLong ? truncOf(Q) : Q);
     }
 };
 
@@ -136,14 +153,24 @@ void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSi
     const Num y = t.number(out.yieldPercent);
     const Num r = t.number(t.riskPercent);
 
+    const Num P = t.number(t.pointValue);
+    SizedTrade sized(MarketTab::Futures, side, C.value(), r.value(), E.value(), S.value(),
+                     T.value(), t.currencyLabel.text());
+    // The requested contracts with the risk and yield the window shows for them; the commission
+    // is half at entry, half at exit.
+    sized.requested = SizedPosition::contracts(N.value(), (P * N).value(), F.value() / 2);
+    sized.requested.riskMoney = round2(C * m / 100).value();
+    sized.requested.yieldMoney = round2(C * y / 100).value();
+
     if (m > y) {
         out.comment.setText(messages::noSenseComment(false));
         out.clearProposal();
+        out.record(sized);
         return;
     }
 
     const FuturesOutcome outcome{
-        t, out, isLong, C, E, N, t.number(t.pointValue), t.number(t.marginPerContract), m, r, dist};
+        t, out, isLong, C, E, N, P, t.number(t.marginPerContract), m, r, dist, K.value(), sized};
     if (m > r)
         outcome.overRisk(dialogs);
     else

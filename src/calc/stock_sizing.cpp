@@ -2,6 +2,7 @@
 
 #include "calc/figures.h"
 #include "calc/messages.h"
+#include "calc/sized_trade.h"
 #include "calc/zero_risk_guard.h"
 
 #include <string>
@@ -41,12 +42,19 @@ struct StockOutcome {
     const ResultView& out;
     bool isLong;
     Num C, E, d, M, Y;
+    SizedTrade sized; // the requested position, for the analysis
+
+    // A position of `shares` shares, priced with the commission of buying and selling.
+    SizedPosition sharesPosition(Real shares, Real commissionPercent) const {
+        return sized.priced(SizedPosition::shares(shares, E.value(), commissionPercent));
+    }
 
     // A percentage of the capital in money: the long side shows it unrounded, the short side to
     // two decimals.
-    std::string moneyOfPercent(Num percent) const {
+    std::string moneyOfPercent(Num percent) const { return t.money(shownMoney(percent)); }
+    Real shownMoney(Num percent) const {
         const Num amount = percent / 100 * C;
-        return t.money(isLong ? amount : round2(amount));
+        return (isLong ? amount : round2(amount)).value();
     }
 
     // The risk outweighs the yield.
@@ -54,10 +62,11 @@ struct StockOutcome {
         showCaptions(out);
         out.comment.setText(messages::noSenseComment(isLong));
         out.clearProposal();
+        out.record(sized);
     }
 
     // Only part of the capital may go in: the amount Q whose market risk costs R percent.
-    void partOfCapital(Num R, Dialogs& dialogs) const {
+    void partOfCapital(Num R, Real commissionPercent, Dialogs& dialogs) const {
         out.comment.setText(comment(isLong, kOverRisk));
         if (refuseZeroMarketRisk(M, dialogs)) {
             // Nothing of an earlier ticket may stand beside these figures.
@@ -85,6 +94,10 @@ struct StockOutcome {
         }
         out.positionDetail.setVisible(true);
         out.positionDetail.setText(shareCountLine(t, Q, E));
+        // The proposal as the share count line shows it.
+        SizedTrade trade = sized;
+        trade.optimal = sharesPosition(round2(Q / E).value(), commissionPercent);
+        out.record(trade);
     }
 
     // The whole capital may go in.
@@ -108,6 +121,9 @@ struct StockOutcome {
         }
         const Num Q = C / M * R;
         out.positionDetail.setText(shareCountLine(t, Q, E));
+        SizedTrade trade = sized;
+        trade.optimal = trade.requested;
+        out.record(trade);
     }
 };
 
@@ -139,9 +155,22 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
     out.yieldPercent.setText(t.format(round2(g - targetCommission / C * 100)));
     const Num Y = t.number(out.yieldPercent);
 
-    const StockOutcome outcome{t, out, isLong, C, E, d, M, Y};
+    StockOutcome outcome{t,
+                         out,
+                         isLong,
+                         C,
+                         E,
+                         d,
+                         M,
+                         Y,
+                         {MarketTab::Stocks, side, C.value(), t.numberIfAny(t.riskPercent),
+                          E.value(), S.value(), T.value(), t.currencyLabel.text()}};
     out.yieldMoney.setText(outcome.moneyOfPercent(Y));
     out.marketRiskMoney.setText(outcome.moneyOfPercent(M));
+    // The position of the whole capital, with the risk and yield the window shows for it.
+    outcome.sized.requested = outcome.sharesPosition((C / E).value(), stockCommission);
+    outcome.sized.requested.riskMoney = outcome.shownMoney(M);
+    outcome.sized.requested.yieldMoney = outcome.shownMoney(Y);
 
     if (M > Y) {
         outcome.noSense();
@@ -151,7 +180,7 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
     // The bare price risk to the stop, two decimals, no commission.
     const Num P = isLong ? wholeOf((E - S) / E * 10000) / 100 : round2(d);
     if (P > R)
-        outcome.partOfCapital(R, dialogs);
+        outcome.partOfCapital(R, stockCommission, dialogs);
     else
         outcome.wholeCapital(R, dialogs);
 }

@@ -1,5 +1,8 @@
 #include "calc/trade_ticket.h"
 
+#include "base/app_error.h"
+#include "calc/sized_trade.h"
+
 namespace pelorix {
 
 std::optional<PositionSide> positionSideOf(std::string_view text) {
@@ -25,6 +28,14 @@ Num TradeTicket::number(const TextControl& field) const {
     return parseNumber(field.text(), decimalSeparator);
 }
 
+std::optional<Real> TradeTicket::numberIfAny(const TextControl& field) const {
+    try {
+        return parseNumber(field.text(), decimalSeparator);
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
 std::string TradeTicket::format(Num value) const {
     return formatNumber(value.value(), decimalSeparator);
 }
@@ -37,6 +48,10 @@ void ResultView::clearProposal() const {
     for (Label* label : {&optimalYieldPercent, &optimalRiskPercent, &positionLine,
                          &optimalRiskMoney, &optimalYieldMoney})
         label->setText("");
+}
+
+void ResultView::record(const SizedTrade& trade) const {
+    if (sized) *sized = trade;
 }
 
 } // namespace pelorix

@@ -9,6 +9,8 @@
 
 namespace pelorix {
 
+struct SizedTrade;
+
 // The position type the user chose in the position-type box.
 enum class PositionSide { Long, Short };
 
@@ -43,6 +45,8 @@ struct TradeTicket {
 
     // A field's text as a number; a text that is none ends the command with the conversion box.
     Num number(const TextControl& field) const;
+    // The same, or none for a text that is no number.
+    std::optional<Real> numberIfAny(const TextControl& field) const;
     // A figure as the window shows it.
     std::string format(Num value) const;
     // A money amount: the figure, a blank and the settlement currency.
@@ -66,9 +70,13 @@ struct ResultView {
     Label& optimalYieldMoney;   // Label40
     Label& marginCaption;       // Label11, the "ГО:" caption
     Label& quotationLine;       // Label43, cleared by every run
+    // Where a calculation that runs to its end leaves what it sized, as numbers; none when
+    // nobody asks.
+    std::optional<SizedTrade>* sized = nullptr;
 
     // Empties the proposed position and its risk and yield (the share count line stays).
     void clearProposal() const;
+    void record(const SizedTrade& trade) const;
 };
 
 // The commission rates of one run, each pair summed and kept as a double.

@@ -3,6 +3,7 @@
 #include "base/current_row.h"
 #include "base/form.h"
 #include "base/late_ref.h"
+#include "calc/sized_trade.h"
 #include "calc/trade_ticket.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
@@ -51,6 +52,12 @@ public:
 
     // The calculation (tform1_calculate.cpp).
     void Button1Click();
+    // The listener hears of every calculation: what it sized, or none when it was refused,
+    // stopped early or failed.
+    using CalculationListener = std::function<void(const std::optional<SizedTrade>&)>;
+    Subscription subscribeCalculations(CalculationListener listener) {
+        return calculations_.subscribe(std::move(listener));
+    }
 
     // Forex quotes (tform1_forex.cpp). The full lookup for the instrument, lot and rate on the
     // window, as the lot, instrument, rate and entry price handlers run it, and the window's
@@ -215,6 +222,7 @@ private:
     std::vector<Slot*> settingsSlots();
 
     const Links links_;
+    Listeners<const std::optional<SizedTrade>&> calculations_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;
 };

@@ -1,4 +1,5 @@
 #include "calc/calculate.h"
+#include "calc/sized_trade.h"
 #include "ui/tform1.h"
 
 namespace pelorix {
@@ -40,8 +41,19 @@ ResultView TForm1::results() {
             .quotationLine = Label43};
 }
 
+// Whoever follows the calculations hears of each run: what it sized, or nothing when it was
+// refused, stopped or failed.
 void TForm1::Button1Click() {
-    calculate(ticket(), results(), links_.commissionRow(), env().dialogs, forexBranch());
+    std::optional<SizedTrade> sized;
+    ResultView out = results();
+    out.sized = &sized;
+    try {
+        calculate(ticket(), out, links_.commissionRow(), env().dialogs, forexBranch());
+    } catch (...) {
+        calculations_.notify(std::nullopt);
+        throw;
+    }
+    calculations_.notify(sized);
 }
 
 } // namespace pelorix

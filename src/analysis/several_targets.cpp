@@ -1,0 +1,67 @@
+#include "analysis/several_targets.h"
+
+#include "base/app_error.h"
+
+namespace pelorix {
+
+namespace {
+
+bool filled(const std::string& text) {
+    return text.find_first_not_of(' ') != std::string::npos;
+}
+
+std::string rowName(std::size_t index) {
+    return "Цель " + std::to_string(index + 1);
+}
+
+} // namespace
+
+TargetsRead readTargets(const std::vector<TargetText>& rows, const SizedTrade& trade, char sep) {
+    TargetsRead read;
+    Real sum = 0;
+    const auto fail = [&](std::string message) { return TargetsRead{{}, std::move(message)}; };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TargetText& row = rows[i];
+        if (!filled(row.price) && !filled(row.share)) continue;
+        if (!filled(row.price)) return fail(rowName(i) + ": укажите цену.");
+        if (!filled(row.share)) return fail(rowName(i) + ": укажите долю позиции в процентах.");
+        TargetLeg leg;
+        try {
+            leg.price = parseNumber(row.price, sep);
+        } catch (const AppError&) {
+            return fail(rowName(i) + ": цена «" + row.price + "» не является числом.");
+        }
+        try {
+            leg.sharePercent = parseNumber(row.share, sep);
+        } catch (const AppError&) {
+            return fail(rowName(i) + ": доля «" + row.share + "» не является числом.");
+        }
+        const std::string entry = formatNumber(trade.entry, sep);
+        if (trade.isLong() && leg.price <= trade.entry)
+            return fail(rowName(i) + " должна быть выше цены входа " + entry + ".");
+        if (!trade.isLong() && leg.price >= trade.entry)
+            return fail(rowName(i) + " должна быть ниже цены входа " + entry + ".");
+        if (!(leg.sharePercent > 0 && leg.sharePercent <= 100))
+            return fail("Доля цели " + std::to_string(i + 1) +
+                        " должна быть больше 0 и не больше 100 %.");
+        sum += leg.sharePercent;
+        read.legs.push_back(leg);
+    }
+    if (!read.legs.empty() && roundTo2(sum) != 100)
+        return fail("Доли целей в сумме дают " + formatNumber(roundTo2(sum), sep) +
+                    " %, а должны давать 100 %.");
+    return read;
+}
+
+BlendedExit blendedExit(const SizedTrade& trade, const SizedPosition& position,
+                        const std::vector<TargetLeg>& legs) {
+    BlendedExit blend;
+    for (const TargetLeg& leg : legs) {
+        const Real part = leg.sharePercent / 100;
+        blend.yieldMoney += part * trade.netResultAt(position, leg.price);
+        blend.exitCost += part * position.exitCostAt(leg.price);
+    }
+    return blend;
+}
+
+} // namespace pelorix

@@ -1,0 +1,147 @@
+// What the calculation tells its followers: the sized trade of every run that ends with figures,
+// nothing for one that is refused or fails. Prices and costs checked by hand on the worked
+// examples of each market.
+#include "calc/calc_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace pelorix::testing {
+namespace {
+
+class Followed : public ::testing::Test {
+protected:
+    Followed() {
+        follow = harness.form.subscribeCalculations(
+            [this](const std::optional<SizedTrade>& trade) { heard.push_back(trade); });
+    }
+    // The record of one calculation of the ticket.
+    std::optional<SizedTrade> calculate(const Ticket& t) {
+        harness.enter(t);
+        heard.clear();
+        harness.press();
+        EXPECT_EQ(heard.size(), 1u);
+        return heard.empty() ? std::nullopt : heard.back();
+    }
+
+    CalcHarness harness;
+    std::vector<std::optional<SizedTrade>> heard;
+    Subscription follow;
+};
+
+Ticket stocks(const char* side, const char* stop, const char* target) {
+    Ticket t;
+    t.side = side;
+    t.stop = stop;
+    t.target = target;
+    return t;
+}
+
+TEST_F(Followed, StockPositionCarriesTheShownFiguresAndTheCommissionOfEachSide) {
+    harness.rates.fields["combrspot"] = "0,2";
+    const auto trade = calculate(stocks("Лонг", "95", "115"));
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->market, MarketTab::Stocks);
+    EXPECT_EQ(trade->currency, "руб.");
+    EXPECT_EQ(trade->riskPercent, 2);
+    // The whole capital: 1000 shares, 0,2 % of each purchase and sale.
+    const SizedPosition& p = trade->requested;
+    EXPECT_DOUBLE_EQ(p.size, 1000);
+    EXPECT_DOUBLE_EQ(p.entryCost, 200);
+    EXPECT_DOUBLE_EQ(p.exitCostAt(95), 190);
+    EXPECT_DOUBLE_EQ(p.riskMoney, 5390);   // Edit12
+    EXPECT_DOUBLE_EQ(p.yieldMoney, 14570); // Edit13
+    // The proposal of 371,06 shares, priced the same way.
+    ASSERT_TRUE(trade->optimal);
+    EXPECT_DOUBLE_EQ(trade->optimal->size, 371.06);
+    EXPECT_NEAR(trade->optimal->riskMoney, 371.06 * 5 + 371.06 * 195 * 0.002, 1e-9);
+    EXPECT_NEAR(trade->optimal->yieldMoney, 371.06 * 15 - 371.06 * 215 * 0.002, 1e-9);
+}
+
+TEST_F(Followed, WholeCapitalIsTheOptimalStockPosition) {
+    harness.rates.fields["combrspot"] = "0,1";
+    Ticket t = stocks("Лонг", "97", "110");
+    t.risk = "5";
+    const auto trade = calculate(t);
+    ASSERT_TRUE(trade && trade->optimal);
+    EXPECT_DOUBLE_EQ(trade->optimal->size, trade->requested.size);
+}
+
+TEST_F(Followed, NoSenseKeepsTheRequestedPositionOnly) {
+    harness.rates.fields["combrspot"] = "0,2";
+    const auto trade = calculate(stocks("Лонг", "98", "101"));
+    ASSERT_TRUE(trade);
+    EXPECT_DOUBLE_EQ(trade->requested.riskMoney, 2400);
+    EXPECT_DOUBLE_EQ(trade->requested.yieldMoney, 600);
+    EXPECT_FALSE(trade->optimal);
+}
+
+TEST_F(Followed, FuturesContractsPayTheCommissionAtEntryAndExit) {
+    harness.rates.fields["combrfut"] = "3";
+    harness.rates.fields["comstockfut"] = "2";
+    Ticket t;
+    t.tab = 1;
+    t.entry = "1500";
+    t.stop = "1490";
+    t.target = "1530";
+    const auto trade = calculate(t);
+    ASSERT_TRUE(trade);
+    // 3 contracts at 10 a point; 5 a contract and side.
+    EXPECT_DOUBLE_EQ(trade->requested.valuePerPrice, 30);
+    EXPECT_DOUBLE_EQ(trade->requested.entryCost, 15);
+    EXPECT_DOUBLE_EQ(trade->requested.exitCostAt(1490), 15);
+    EXPECT_DOUBLE_EQ(trade->requested.riskMoney, 330);
+    EXPECT_DOUBLE_EQ(trade->requested.yieldMoney, 870);
+    // Within risk, long: whole contracts of the optimum 20.
+    ASSERT_TRUE(trade->optimal);
+    EXPECT_DOUBLE_EQ(trade->optimal->size, 20);
+    EXPECT_DOUBLE_EQ(trade->optimal->riskMoney, 20 * 100 + 20 * 10);
+}
+
+TEST_F(Followed, ForexLotPaysTheSpreadAtEntry) {
+    Ticket t;
+    t.tab = 2;
+    t.capital = "10000";
+    t.entry = "1,3";
+    t.stop = "1,295";
+    t.target = "1,31";
+    harness.enter(t);
+    harness.form.Edit14.setText("1"); // the lookup's dollar value of a point of 10000
+    heard.clear();
+    harness.press();
+    ASSERT_EQ(heard.size(), 1u);
+    const auto& trade = heard.back();
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->currency, "usd");
+    EXPECT_NEAR(trade->requested.valuePerPrice, 10000, 1e-9);
+    EXPECT_NEAR(trade->requested.entryCost, 2, 1e-9); // two points of 1 usd
+    EXPECT_DOUBLE_EQ(trade->requested.riskMoney, 52);
+    EXPECT_DOUBLE_EQ(trade->requested.yieldMoney, 98);
+    ASSERT_TRUE(trade->optimal);
+    EXPECT_DOUBLE_EQ(trade->optimal->size, 38000);
+    // As Label39 and Label40 show it: 197,6 and 372,4 usd.
+    EXPECT_NEAR(trade->optimal->riskMoney, 197.6, 1e-9);
+    EXPECT_NEAR(trade->optimal->yieldMoney, 372.4, 1e-9);
+}
+
+TEST_F(Followed, RefusedStoppedAndFailedRunsTellNothingSized) {
+    Ticket refused = stocks("Лонг", "105", "115"); // stop above the entry
+    EXPECT_FALSE(calculate(refused));
+    Ticket silent = stocks("Лонг", "", "115"); // no stop: ends without a word
+    EXPECT_FALSE(calculate(silent));
+    harness.rates.fields["combrspot"] = std::string(FakeCommissionRow::kNull);
+    EXPECT_FALSE(calculate(stocks("Лонг", "95", "115"))); // the data layer's error
+    EXPECT_EQ(harness.dialogs.boxes.size(), 2u);
+}
+
+TEST_F(Followed, MarginLimitTellsNothingSized) {
+    Ticket t;
+    t.tab = 1;
+    t.entry = "1500";
+    t.stop = "1490";
+    t.target = "1530";
+    t.contracts = "30";
+    EXPECT_FALSE(calculate(t));
+}
+
+} // namespace
+} // namespace pelorix::testing
