@@ -49,7 +49,8 @@ JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown) {
     s.count = shown.size();
     std::size_t wins = 0, withR = 0, winsWithR = 0;
     Real money = 0, grossProfit = 0, grossLoss = 0, sumR = 0, winR = 0, lossR = 0;
-    for (const JournalEntry* e : closedInOrder(shown)) {
+    const std::vector<const JournalEntry*> closed = closedInOrder(shown);
+    for (const JournalEntry* e : closed) {
         ++s.closed;
         const Real m = *e->resultMoney;
         money += m;
@@ -80,7 +81,7 @@ JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown) {
                         (lossesWithR > 0 ? (1 - p) * (lossR / lossesWithR) : 0);
     }
     Real equity = 0, peak = 0;
-    for (const JournalEntry* e : closedInOrder(shown)) {
+    for (const JournalEntry* e : closed) {
         if (!e->resultR) continue;
         equity += *e->resultR;
         peak = std::max(peak, equity);
