@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journal/csv.h"
+#include "settings/csv.h"
 #include "journal/journal_entry.h"
 
 #include <string>

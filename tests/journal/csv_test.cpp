@@ -1,4 +1,4 @@
-#include "journal/csv.h"
+#include "settings/csv.h"
 #include "journal/journal_csv.h"
 #include "journal_test_entries.h"
 #include "settings/file_encoding.h"
@@ -82,10 +82,10 @@ TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
         readJournalCsv(header + "1;2;3\r\n" + textInNumber + huge + market + row, ',');
     ASSERT_EQ(result.accepted.size(), 1u);
     EXPECT_EQ(refusalReport(result.refused),
-              "Строка 2: столбцов 3 вместо 24\n"
-              "Строка 3: в столбце «Вход» не число\n"
-              "Строка 4: слишком длинное значение в столбце «Инструмент»\n"
-              "Строка 5: неизвестный рынок «Крипто»\n");
+              "Строка 2: столбцов 3 вместо 24\r"
+              "Строка 3: в столбце «Вход» не число\r"
+              "Строка 4: слишком длинное значение в столбце «Инструмент»\r"
+              "Строка 5: неизвестный рынок «Крипто»\r");
 }
 
 } // namespace

@@ -42,7 +42,8 @@ struct RefusedLine {
     std::size_t line = 0;
     std::string reason;
 };
-// "Строка 5: <reason>" one a line, for the report the user confirms.
+// "Строка 5: <reason>" one a line (each ended by the messages' line break), for the report
+// the user confirms.
 std::string refusalReport(const std::vector<RefusedLine>& refused);
 
 } // namespace pelorix

@@ -1,4 +1,4 @@
-#include "journal/csv.h"
+#include "settings/csv.h"
 
 #include "base/app_error.h"
 #include "base/numbers.h"
@@ -128,7 +128,7 @@ double numberCell(std::string_view cell, char separator, char localeSeparator) {
 std::string refusalReport(const std::vector<RefusedLine>& refused) {
     std::string report;
     for (const RefusedLine& r : refused)
-        report += "Строка " + std::to_string(r.line) + ": " + r.reason + "\n";
+        report += "Строка " + std::to_string(r.line) + ": " + r.reason + std::string(kLineBreak);
     return report;
 }
 
