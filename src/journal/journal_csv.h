@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/csv.h"
 #include "journal/journal_entry.h"
+#include "settings/csv.h"
 
 #include <string>
 #include <string_view>

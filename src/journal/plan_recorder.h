@@ -40,6 +40,8 @@ public:
     // Hears of every calculation: a refused or failed one leaves nothing to save.
     void heard(const std::optional<SizedTrade>& sized);
     bool canSave() const { return plan_.has_value(); }
+    // The time the next saves are stamped with, for a script whose output is compared.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
     // Saves the plan and says so; without a plan, or when the save fails, the user is told and
     // the journal stays as it was. Returns the saved entry's id.
     std::int64_t save();
@@ -52,8 +54,7 @@ private:
     std::optional<JournalEntry> plan_;
 };
 
-inline constexpr const char* kNothingToSave =
-    "Нечего записывать: сначала рассчитайте сделку (кнопка \"Рассчитать\")";
+inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку";
 inline constexpr const char* kPlanSaved = "План сделки записан в журнал.";
 
 } // namespace pelorix

@@ -18,7 +18,14 @@ Program::Program(const Environment& env)
       Form4(
           env, Form1.m7,
           [this](int tab, const std::string& currency) { Form1.showSavedSettings(tab, currency); }),
-      Form5(env), forms_{&Form1, &Form2, &Form3, &Form4, &Form5} {}
+      Form5(env), journal(env.programFolder),
+      planRecorder(journal, env.dialogs,
+                   [this] {
+                       return PlanRecorder::Context{Form1.ComboBox3.text(), Form1.Label17.text()};
+                   }),
+      forms_{&Form1, &Form2, &Form3, &Form4, &Form5},
+      calculations_(Form1.subscribeCalculations(
+          [this](const std::optional<SizedTrade>& sized) { planRecorder.heard(sized); })) {}
 
 Form* Program::findForm(const std::string& name) const {
     for (Form* f : forms_)

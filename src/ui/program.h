@@ -3,6 +3,8 @@
 #include "base/handler_boundary.h"
 #include "base/seams.h"
 #include "forex/tform3.h"
+#include "journal/journal_store.h"
+#include "journal/plan_recorder.h"
 #include "settings/tform4.h"
 #include "settings/tform5.h"
 #include "ui/tform1.h"
@@ -23,6 +25,10 @@ public:
     TForm3 Form3;
     TForm4 Form4;
     TForm5 Form5;
+    // The trade journal beside the reference database, and the one action that saves the last
+    // successful calculation to it (the main menu's and the trade analysis window's).
+    JournalStore journal;
+    PlanRecorder planRecorder;
 
     const std::vector<Form*>& forms() const { return forms_; }
     Form* findForm(const std::string& name) const;
@@ -41,6 +47,7 @@ private:
     void savePendingEdits(bool ending);
 
     std::vector<Form*> forms_;
+    Subscription calculations_;
 };
 
 } // namespace pelorix

@@ -1,5 +1,6 @@
 // Headless scenario runner: builds the five windows over a program folder and plays a script
 // of user actions against them, printing every box shown and, on request, every control.
+#include "journal_commands.h"
 #include "script_text.h"
 
 #include "base/user_actions.h"
@@ -240,6 +241,7 @@ public:
                 << scenario::unescape(text);
         } else if (command == "file") {
             printFile(rest);
+        } else if (scenario::runJournalCommand(*program_, command, rest)) {
         } else {
             throw ScriptError("unknown command " + command);
         }
@@ -337,7 +339,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::cout << kHelp;
+            std::cout << kHelp << "\nThe trade journal and CSV files:\n" << scenario::kJournalHelp;
             return 0;
         } else if (a == "--folder" && i + 1 < argc) {
             folderArg = argv[++i];
