@@ -142,7 +142,8 @@ private:
                      .aboutWindow = otherWindow,
                      .forexWindow = forexWindow,
                      .settingsWindow = otherWindow,
-                     .currencyWindow = otherWindow}) {
+                     .currencyWindow = otherWindow,
+                     .saveToJournal = [] {}}) {
         folder.createDatabase(shippedDatabaseSql() + std::string(extraInstruments));
         openForEditing(instrumentConnection, instruments, folder.path());
         form.m7.setText("руб.");

@@ -116,7 +116,8 @@ TForm1::Links linksOver(const CurrentRow& rates, TableHandle& instruments, Form&
             .aboutWindow = other,
             .forexWindow = other,
             .settingsWindow = other,
-            .currencyWindow = other};
+            .currencyWindow = other,
+            .saveToJournal = [] {}};
 }
 
 // The lookup, the list filling and a Forex calculation over `count` instruments.
