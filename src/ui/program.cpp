@@ -13,8 +13,7 @@ Program::Program(const Environment& env)
                   .aboutWindow = Form2,
                   .forexWindow = Form3,
                   .settingsWindow = Form4,
-                  .currencyWindow = Form5,
-                  .saveToJournal = [this] { planRecorder.save(); }}),
+                  .currencyWindow = Form5}),
       Form2(env, Form1.Label29), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {

@@ -57,7 +57,6 @@ void TForm1::wireHandlers() {
     Forex2.onClick = [this] { Forex2Click(); };
     N4.onClick = [this] { N4Click(); };
     N2.onClick = [this] { N2Click(); };
-    saveToJournal1.onClick = [this] { saveToJournal1Click(); };
 
     ComboBox2.onChange = [this] { ComboBox2Change(); };
     ComboBox3.onChange = [this] { ComboBox3Change(); };

@@ -35,8 +35,6 @@ public:
         Form& forexWindow;
         Form& settingsWindow;
         Form& currencyWindow;
-        // "Записать в журнал": saves the last successful calculation to the trade journal.
-        std::function<void()> saveToJournal;
     };
 
     TForm1(const Environment& env, const Links& links);
@@ -99,7 +97,6 @@ public:
     void Forex2Click();
     void N4Click();
     void N2Click();
-    void saveToJournal1Click();
     void online1Click();
     void ofline1Click();
 
@@ -197,8 +194,6 @@ public:
     MenuItem Forex2{this, "Forex2", "Настройки Forex"};
     MenuItem N4{this, "N4", "Валюты расчёта"};
     MenuItem N2{this, "N2", "О программе"};
-    MenuItem journal1{this, "journal1", "Журнал"};
-    MenuItem saveToJournal1{this, "saveToJournal1", "Записать в журнал"};
 
     // The settings slots: capital, margin, contracts, point value, risk, default tab, currency.
     Slot Memo1{this, "Memo1"};

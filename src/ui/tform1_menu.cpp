@@ -32,10 +32,4 @@ void TForm1::N2Click() {
     if (!links_.aboutWindow.visible()) links_.aboutWindow.show();
 }
 
-// "Журнал" → "Записать в журнал": the plan of the last successful calculation goes to the
-// trade journal (the same action as the trade analysis window's button).
-void TForm1::saveToJournal1Click() {
-    links_.saveToJournal();
-}
-
 } // namespace pelorix

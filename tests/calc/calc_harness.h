@@ -142,8 +142,7 @@ private:
                      .aboutWindow = otherWindow,
                      .forexWindow = forexWindow,
                      .settingsWindow = otherWindow,
-                     .currencyWindow = otherWindow,
-                     .saveToJournal = [] {}}) {
+                     .currencyWindow = otherWindow}) {
         folder.createDatabase(shippedDatabaseSql() + std::string(extraInstruments));
         openForEditing(instrumentConnection, instruments, folder.path());
         form.m7.setText("руб.");

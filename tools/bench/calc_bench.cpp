@@ -116,8 +116,7 @@ TForm1::Links linksOver(const CurrentRow& rates, TableHandle& instruments, Form&
             .aboutWindow = other,
             .forexWindow = other,
             .settingsWindow = other,
-            .currencyWindow = other,
-            .saveToJournal = [] {}};
+            .currencyWindow = other};
 }
 
 // The lookup, the list filling and a Forex calculation over `count` instruments.
