@@ -1,6 +1,6 @@
-#include "settings/csv.h"
 #include "journal/journal_csv.h"
 #include "journal_test_entries.h"
+#include "settings/csv.h"
 #include "settings/file_encoding.h"
 #include "support/error_of.h"
 
