@@ -2,6 +2,7 @@
 #include "app/qt_shell.h"
 #include "app/qt_texts.h"
 #include "app/session_end.h"
+#include "app/single_instance.h"
 #include "app/skin.h"
 #include "ui/program.h"
 
@@ -39,6 +40,13 @@ int main(int argc, char* argv[]) {
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
         decimalSeparator(), programFileName};
 
+    // A second start over the same folder brings the running copy to the front and ends.
+    pelorix::SingleInstance instance(env.programFolder);
+    if (!instance.claim()) {
+        if (!instance.wakeRunningCopy()) dialogs.information(pelorix::kAlreadyRunning);
+        return 0;
+    }
+
     pelorix::Program program(env);
     std::unique_ptr<pelorix::Skin> skin;
     try {
@@ -53,6 +61,16 @@ int main(int argc, char* argv[]) {
     // step) would keep the process running with no main window.
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
                      [] { QCoreApplication::exit(0); });
+    QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app, [&] {
+        QWidget& window = skin->mainWindow();
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        program.Form1.show();
+        // A box the copy is waiting on stays in front of its window.
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->raise();
+            box->activateWindow();
+        }
+    });
     const pelorix::SessionEnd sessionEnd([&skin] { skin->mainWindow().close(); },
                                          [&program] { program.saveForSessionEnd(); });
     program.create();
