@@ -4,6 +4,8 @@
 #include "base/handler_boundary.h"
 #include "base/seams.h"
 #include "forex/tform3.h"
+#include "journal/journal_store.h"
+#include "journal/plan_recorder.h"
 #include "settings/database_check.h"
 #include "settings/tform4.h"
 #include "settings/tform5.h"
@@ -27,6 +29,10 @@ public:
     TForm5 Form5;
     // The project's own window: the analysis of the main window's calculations.
     TradeAnalysisWindow TradeAnalysis;
+    // The trade journal beside the reference database, and the one action that saves the last
+    // successful calculation to it (the main menu's and the trade analysis window's).
+    JournalStore journal;
+    PlanRecorder planRecorder;
 
     const std::vector<Form*>& forms() const { return forms_; }
     Form* findForm(const std::string& name) const;
@@ -53,6 +59,7 @@ private:
 
     std::vector<Form*> forms_;
     Subscription analysisFollowsCalculations_;
+    Subscription calculations_;
 };
 
 } // namespace pelorix

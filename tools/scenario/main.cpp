@@ -1,6 +1,7 @@
 // Headless scenario runner: builds the program's windows over a program folder and plays a script
 // of user actions against them, printing every box shown and, on request, every control.
 #include "help.h"
+#include "journal_commands.h"
 #include "script_text.h"
 
 #include "base/user_actions.h"
@@ -213,6 +214,7 @@ public:
                 << scenario::unescape(text);
         } else if (command == "file") {
             printFile(rest);
+        } else if (scenario::runJournalCommand(*program_, command, rest)) {
         } else {
             throw ScriptError("unknown command " + command);
         }
@@ -314,7 +316,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::cout << scenario::kHelp;
+            std::cout << scenario::kHelp << "\nThe trade journal and CSV files:\n"
+                      << scenario::kJournalHelp;
             return 0;
         } else if (a == "--folder" && i + 1 < argc) {
             options.folder = argv[++i];

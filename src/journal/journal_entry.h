@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/numbers.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pelorix {
+
+// One trade in the journal: the plan as the calculation sized it, with the costs it counted, and
+// later its outcome. The plan's terms are kept whole so that a change of the settings never
+// rewrites what was planned, and the result at any exit price follows from the entry alone.
+struct JournalEntry {
+    std::int64_t id = 0;    // 0 until stored
+    std::string savedAt;    // "YYYY-MM-DD HH:MM:SS", local time
+    std::string market;     // "Акции", "Фьючерсы" or "Forex"
+    std::string instrument; // the Forex instrument; empty on the other markets
+    std::string side;       // "Лонг" or "Шорт"
+    Real entry = 0;
+    Real stop = 0;
+    Real target = 0;
+    Real requestedSize = 0;
+    std::optional<Real> optimalSize;
+    Real riskPercent = 0; // of the capital, the requested position's loss at the stop
+    Real riskMoney = 0;
+    Real yieldPercent = 0;
+    Real yieldMoney = 0;
+    std::string currency;
+    std::string verdict; // the calculation's comment as the window showed it
+    // How the requested position turns a price move into money, and what it pays: the point
+    // value and the commission rates of the day it was planned.
+    Real valuePerPrice = 0;    // money per unit of price in the trade's favour
+    Real entryCost = 0;        // commission at entry, or the Forex spread
+    Real exitCostFixed = 0;    // commission at exit per position (futures)
+    Real exitCostPerPrice = 0; // commission at exit per unit of exit price (stocks)
+
+    // The outcome, once recorded.
+    std::optional<Real> exitPrice;
+    std::string exitDate; // "YYYY-MM-DD"
+    std::string note;
+    std::optional<Real> resultMoney;
+    std::optional<Real> resultR;
+
+    bool isLong() const { return side == "Лонг"; }
+    bool closed() const { return resultR.has_value(); }
+};
+
+// The result of closing `entry` at `exitPrice`, after every cost the plan counted: money, and R
+// (the money over the planned risk; none when the plan risked nothing).
+struct TradeResult {
+    Real money = 0;
+    std::optional<Real> r;
+};
+TradeResult resultAt(const JournalEntry& entry, Real exitPrice);
+
+} // namespace pelorix

@@ -1,0 +1,122 @@
+#include "journal/journal_stats.h"
+
+#include <algorithm>
+
+namespace pelorix {
+
+namespace {
+
+const Color kCurveInk = Color::fromRgb(21, 101, 192);
+const Color kZeroInk = Color::fromRgb(158, 158, 158);
+const Color kDrawdownZone = Color::fromRgb(255, 205, 210);
+
+std::string dayOf(const std::string& timestamp) {
+    return timestamp.substr(0, 10);
+}
+
+} // namespace
+
+bool JournalFilter::shows(const JournalEntry& entry) const {
+    if (!market.empty() && entry.market != market) return false;
+    const std::string day = dayOf(entry.savedAt);
+    if (!from.empty() && day < from) return false;
+    if (!to.empty() && day > to) return false;
+    return true;
+}
+
+std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
+                                   const JournalFilter& filter) {
+    std::vector<JournalEntry> shown;
+    for (const JournalEntry& e : entries)
+        if (filter.shows(e)) shown.push_back(e);
+    return shown;
+}
+
+std::vector<const JournalEntry*> closedInOrder(const std::vector<JournalEntry>& shown) {
+    std::vector<const JournalEntry*> closed;
+    for (const JournalEntry& e : shown)
+        if (e.resultMoney) closed.push_back(&e);
+    std::stable_sort(closed.begin(), closed.end(), [](const auto* a, const auto* b) {
+        if (a->exitDate != b->exitDate) return a->exitDate < b->exitDate;
+        if (a->savedAt != b->savedAt) return a->savedAt < b->savedAt;
+        return a->id < b->id;
+    });
+    return closed;
+}
+
+JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown) {
+    JournalStatistics s;
+    s.count = shown.size();
+    std::size_t wins = 0, withR = 0, winsWithR = 0;
+    Real money = 0, grossProfit = 0, grossLoss = 0, sumR = 0, winR = 0, lossR = 0;
+    const std::vector<const JournalEntry*> closed = closedInOrder(shown);
+    for (const JournalEntry* e : closed) {
+        ++s.closed;
+        const Real m = *e->resultMoney;
+        money += m;
+        if (m > 0)
+            ++wins, grossProfit += m;
+        else
+            grossLoss -= m;
+        if (e->resultR) {
+            ++withR;
+            sumR += *e->resultR;
+            if (m > 0)
+                ++winsWithR, winR += *e->resultR;
+            else
+                lossR -= *e->resultR;
+        }
+    }
+    if (s.closed == 0) return s;
+    const Real n = static_cast<Real>(s.closed);
+    s.winRatePercent = wins * 100 / n;
+    s.expectancyMoney = money / n;
+    if (grossLoss > 0) s.profitFactor = grossProfit / grossLoss;
+    if (withR > 0) {
+        const Real k = static_cast<Real>(withR);
+        s.averageR = sumR / k;
+        const Real p = winsWithR / k;
+        const Real lossesWithR = k - winsWithR;
+        s.expectancyR = (winsWithR ? p * (winR / winsWithR) : 0) -
+                        (lossesWithR > 0 ? (1 - p) * (lossR / lossesWithR) : 0);
+    }
+    Real equity = 0, peak = 0;
+    for (const JournalEntry* e : closed) {
+        if (!e->resultR) continue;
+        equity += *e->resultR;
+        peak = std::max(peak, equity);
+        s.largestDrawdownR = std::max(s.largestDrawdownR, peak - equity);
+    }
+    return s;
+}
+
+Drawing equityCurve(const std::vector<JournalEntry>& shown) {
+    Drawing d;
+    Drawing::Line curve{{{0, 0}}, kCurveInk, false};
+    Real equity = 0, peak = 0, deepest = 0;
+    Real peakX = 0, troughX = 0, peakAtDeepest = 0, troughY = 0;
+    Real x = 0;
+    for (const JournalEntry* e : closedInOrder(shown)) {
+        if (!e->resultR) continue;
+        ++x;
+        equity += *e->resultR;
+        curve.points.push_back({x, equity});
+        if (equity > peak) peak = equity, peakX = x;
+        if (peak - equity > deepest)
+            deepest = peak - equity, peakAtDeepest = peakX, troughX = x, troughY = equity;
+    }
+    if (x == 0) return d;
+    Real low = 0, high = 0;
+    for (const auto& p : curve.points)
+        low = std::min(low, p.y), high = std::max(high, p.y);
+    if (high == low) high = low + 1;
+    d.low = {0, low};
+    d.high = {x, high};
+    if (deepest > 0)
+        d.zones.push_back({{peakAtDeepest, troughY}, {troughX, troughY + deepest}, kDrawdownZone});
+    d.lines.push_back({{{0, 0}, {x, 0}}, kZeroInk, true});
+    d.lines.push_back(std::move(curve));
+    return d;
+}
+
+} // namespace pelorix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/drawing.h"
+#include "journal/journal_entry.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelorix {
+
+// Which entries the journal window shows: one market or all (empty), and the days saved from
+// and to, inclusive ("YYYY-MM-DD"; empty for no bound).
+struct JournalFilter {
+    std::string market;
+    std::string from;
+    std::string to;
+    bool shows(const JournalEntry& entry) const;
+};
+std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
+                                   const JournalFilter& filter);
+
+// What the shown entries say about the trader's rules. Only closed entries (an outcome recorded)
+// count in the figures; a figure without the trades it needs is none.
+struct JournalStatistics {
+    std::size_t count = 0;  // entries shown
+    std::size_t closed = 0; // of them with an outcome
+    std::optional<Real> winRatePercent;
+    std::optional<Real> averageR;    // mean result in R of the closed trades with a risk
+    std::optional<Real> expectancyR; // win rate × average win − loss rate × average loss, in R
+    std::optional<Real> expectancyMoney; // the same in money
+    std::optional<Real> profitFactor;    // gross profit ÷ gross loss; none without a loss
+    Real largestDrawdownR = 0;           // deepest fall of the equity curve from a peak, ≥ 0
+};
+JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown);
+
+// The closed trades oldest first (by exit date, then as saved), as the equity curve runs.
+std::vector<const JournalEntry*> closedInOrder(const std::vector<JournalEntry>& shown);
+
+// The equity curve in R: the running sum of the closed trades' R against the trade number,
+// starting at 0 before the first trade, with the zero line and the deepest drawdown marked.
+Drawing equityCurve(const std::vector<JournalEntry>& shown);
+
+} // namespace pelorix

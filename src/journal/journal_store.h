@@ -1,0 +1,69 @@
+#pragma once
+
+#include "journal/journal_entry.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace pelorix {
+
+// The journal's own database, beside the reference database in the same folder (found the same
+// way, names compared without regard to letter case), so that the reference tables stay as they
+// are. The one place its name is written.
+inline constexpr std::string_view kJournalFileName = "journal.db";
+
+// The trade journal's storage. Every write is one transaction, committed with a full sync before
+// it reports success: an entry reported saved survives a killed program or a lost machine, and a
+// write that fails (a full disk, a file another program holds locked) leaves the journal exactly
+// as it was and says so in Russian.
+// The start of every message of a write that did not happen.
+inline constexpr const char* kNotSaved = "Запись в журнал не сохранена";
+
+class JournalStore {
+public:
+    // The schema this program writes; older journals are brought up to it when opened.
+    static constexpr int kSchemaVersion = 1;
+    static constexpr std::chrono::milliseconds kBusyTimeout{3000};
+
+    explicit JournalStore(std::filesystem::path folder,
+                          std::chrono::milliseconds busyTimeout = kBusyTimeout);
+    ~JournalStore();
+    JournalStore(const JournalStore&) = delete;
+    JournalStore& operator=(const JournalStore&) = delete;
+
+    std::filesystem::path file() const;
+    // Opens the journal, creating it when missing; nothing when already open. A file that is no
+    // journal, or one written by a newer program, is refused with a clear message and left alone.
+    void open();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Every entry, newest first (by the time saved, then by the order saved).
+    std::vector<JournalEntry> entries();
+    // Stores a new entry and gives it its id. Throws AppError("Запись в журнал не сохранена…").
+    void add(JournalEntry& entry);
+    // Stores several new entries at once: all of them or, on any failure, none.
+    void addAll(std::vector<JournalEntry>& entries);
+    // Records the outcome of entry `entry.id` from its exit price, date and note; the result in
+    // money and in R is computed here from the plan's own terms.
+    void recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate, std::string note);
+
+    // Lets the file grow to `pages` database pages at most, as a full disk would: for tests.
+    void limitPagesForTest(int pages);
+
+private:
+    void createOrUpgrade();
+    void insert(JournalEntry& entry);
+    void runTransaction(const char* action, const std::function<void()>& body);
+    [[noreturn]] void fail(const char* action, int resultCode) const;
+
+    std::filesystem::path folder_;
+    std::chrono::milliseconds busyTimeout_;
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace pelorix

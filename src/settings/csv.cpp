@@ -1,0 +1,135 @@
+#include "settings/csv.h"
+
+#include "base/app_error.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "settings/file_encoding.h"
+
+namespace pelorix {
+
+namespace {
+
+bool needsQuotes(std::string_view cell) {
+    if (cell.find_first_of(";,\"\r\n") != std::string_view::npos) return true;
+    return !cell.empty() && (cell.front() == ' ' || cell.back() == ' ');
+}
+
+bool isUtf8(std::string_view bytes) {
+    return encodeUtf8(decodeUtf8(bytes)) == bytes;
+}
+
+std::string decoded(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+        bytes.find('\0') != std::string_view::npos)
+        throw AppError("Кодировка файла не распознана: сохраните его в UTF-8 или Windows-1251");
+    if (bytes.starts_with(kUtf8Bom)) {
+        bytes.remove_prefix(kUtf8Bom.size());
+        if (!isUtf8(bytes))
+            throw AppError("Файл помечен как UTF-8, но содержит байты вне этой кодировки");
+        return std::string(bytes);
+    }
+    if (isUtf8(bytes)) return std::string(bytes);
+    return decodeSettingsFile(bytes); // Windows-1251
+}
+
+char separatorOf(std::string_view text) {
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\r' || c == '\n'))
+            break;
+        else if (!quoted && c == ';')
+            return ';';
+    }
+    return ',';
+}
+
+} // namespace
+
+std::string csvRow(const std::vector<std::string>& cells) {
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i) row += kCsvSeparator;
+        if (!needsQuotes(cells[i])) {
+            row += cells[i];
+            continue;
+        }
+        row += '"';
+        for (char c : cells[i]) {
+            if (c == '"') row += '"';
+            row += c;
+        }
+        row += '"';
+    }
+    return row + "\r\n";
+}
+
+CsvDocument readCsv(std::string_view bytes) {
+    const std::string text = decoded(bytes);
+    CsvDocument doc;
+    doc.separator = separatorOf(text);
+    std::size_t line = 1;
+    CsvRecord record{line, {std::string()}};
+    bool quoted = false, any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                record.cells.back() += c, ++i;
+            else if (c == '"')
+                quoted = false;
+            else {
+                if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+                    ++line;
+                record.cells.back() += c;
+            }
+            continue;
+        }
+        any = true;
+        if (c == '"')
+            quoted = true;
+        else if (c == doc.separator)
+            record.cells.emplace_back();
+        else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            doc.records.push_back(std::move(record));
+            record = CsvRecord{++line, {std::string()}};
+            any = false;
+        } else
+            record.cells.back() += c;
+    }
+    if (quoted)
+        throw AppError("Файл обрывается внутри ячейки в кавычках, начатой в строке " +
+                       std::to_string(record.line) + ": он, видимо, записан не до конца");
+    if (any) doc.records.push_back(std::move(record));
+    // Blank lines carry nothing.
+    std::erase_if(doc.records,
+                  [](const CsvRecord& r) { return r.cells.size() == 1 && r.cells[0].empty(); });
+    return doc;
+}
+
+bool isNumberCell(std::string_view cell, char separator, char localeSeparator) {
+    try {
+        numberCell(cell, separator, localeSeparator);
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+double numberCell(std::string_view cell, char separator, char localeSeparator) {
+    if (separator == ',') return parseDouble(cell, '.');
+    if (localeSeparator != '.' && cell.find('.') != std::string_view::npos)
+        return parseDouble(cell, '.');
+    return parseDouble(cell, localeSeparator);
+}
+
+std::string refusalReport(const std::vector<RefusedLine>& refused) {
+    std::string report;
+    for (const RefusedLine& r : refused)
+        report += "Строка " + std::to_string(r.line) + ": " + r.reason + std::string(kLineBreak);
+    return report;
+}
+
+} // namespace pelorix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelorix {
+
+// CSV as LibreOffice Calc and Excel open it in a Russian locale: UTF-8 behind a byte-order mark,
+// `;` between cells, a CR LF after each row, a cell in double quotes (inner quotes doubled) when
+// it holds a separator, a quote, a line break or blanks at its ends.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+inline constexpr char kCsvSeparator = ';';
+std::string csvRow(const std::vector<std::string>& cells);
+
+// One row read back, with the line of the file it starts on (the header is line 1).
+struct CsvRecord {
+    std::size_t line = 0;
+    std::vector<std::string> cells;
+};
+struct CsvDocument {
+    char separator = kCsvSeparator; // `;`, or `,` for a file written with commas
+    std::vector<CsvRecord> records; // the header first
+};
+
+// Reads a CSV file's bytes: UTF-8 with or without its mark, or Windows-1251; `;` or `,` as the
+// separator, whichever the header row uses. A file in another encoding (UTF-16, binary) or one
+// that ends inside a quoted cell is refused as a whole: AppError with the reason, in Russian.
+CsvDocument readCsv(std::string_view bytes);
+
+// The decimal separators a number cell may use: the locale's in a `;` file (a point as well),
+// only the point in a `,` file.
+bool isNumberCell(std::string_view cell, char separator, char localeSeparator);
+double numberCell(std::string_view cell, char separator, char localeSeparator);
+
+// The longest cell a row may hold; a longer one refuses its row.
+inline constexpr std::size_t kMaxCellBytes = 1000;
+
+// A refused line of an import and why.
+struct RefusedLine {
+    std::size_t line = 0;
+    std::string reason;
+};
+// "Строка 5: <reason>" one a line (each ended by the messages' line break), for the report
+// the user confirms.
+std::string refusalReport(const std::vector<RefusedLine>& refused);
+
+} // namespace pelorix

@@ -1,0 +1,92 @@
+#include "journal/journal_csv.h"
+#include "journal_test_entries.h"
+#include "settings/csv.h"
+#include "settings/file_encoding.h"
+#include "support/error_of.h"
+
+#include <gtest/gtest.h>
+
+namespace pelorix {
+namespace {
+
+using testing::plannedTrade;
+
+std::vector<JournalEntry> twoEntries() {
+    JournalEntry open = plannedTrade("2026-03-03 10:00:00", "Forex", "Шорт");
+    open.instrument = "EUR/USD";
+    open.optimalSize = 0.37;
+    JournalEntry closed = plannedTrade("2026-03-02 10:00:00");
+    closed.verdict = "Риск; \"высокий\"\r\nно допустимый";
+    closed.exitPrice = 92.5;
+    closed.exitDate = "2026-03-10";
+    closed.note = " гэп ";
+    closed.resultMoney = -75;
+    closed.resultR = -1.5;
+    return {open, closed};
+}
+
+TEST(Csv, RowsQuoteOnlyWhatNeedsIt) {
+    EXPECT_EQ(csvRow({"EUR/USD", "1,5", "a\"b", "x;y", " z", "", "две\nстроки"}),
+              "EUR/USD;\"1,5\";\"a\"\"b\";\"x;y\";\" z\";;\"две\nстроки\"\r\n");
+}
+
+TEST(JournalCsv, ExportThenImportGivesTheSameBytes) {
+    const std::string first = journalCsv(twoEntries(), ',');
+    EXPECT_TRUE(first.starts_with(kUtf8Bom));
+    EXPECT_NE(first.find(";\"-1,5\"\r\n"), std::string::npos) << first; // -1,5 R, quoted
+    const JournalImport back = readJournalCsv(first, ',');
+    EXPECT_TRUE(back.refused.empty()) << refusalReport(back.refused);
+    ASSERT_EQ(back.accepted.size(), 2u);
+    EXPECT_EQ(back.accepted[1].verdict, "Риск; \"высокий\"\r\nно допустимый");
+    EXPECT_EQ(journalCsv(back.accepted, ','), first);
+}
+
+TEST(JournalCsv, CommasPointsAndWindows1251AreReadToo) {
+    // A file as a spreadsheet without a Russian locale saves it: commas, points, Windows-1251.
+    std::vector<JournalEntry> entries = twoEntries();
+    entries[1].verdict = "Риск \"высокий\"\r\nно допустимый"; // a semicolon would turn to a comma
+    std::string utf8 = journalCsv(entries, '.');
+    utf8.erase(0, kUtf8Bom.size());
+    for (char& c : utf8)
+        if (c == ';') c = ',';
+    // Every cell holding a comma was quoted already (the verdict, "Риск, %").
+    const JournalImport back = readJournalCsv(encodeSettingsFile(utf8), ',');
+    ASSERT_EQ(back.accepted.size(), 2u) << refusalReport(back.refused);
+    EXPECT_DOUBLE_EQ(double(*back.accepted[0].optimalSize), 0.37);
+    EXPECT_EQ(back.accepted[1].verdict, entries[1].verdict);
+    EXPECT_EQ(journalCsv(back.accepted, ','), journalCsv(entries, ','));
+}
+
+TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
+    const std::string good = journalCsv(twoEntries(), ',');
+    const std::string header = good.substr(0, good.find("\r\n") + 2);
+    const std::string row =
+        good.substr(header.size(), good.find("\r\n", header.size()) + 2 - header.size());
+
+    // Whole files: truncated inside a quoted cell, an unknown encoding, no journal header.
+    EXPECT_EQ(testing::errorOf([&] { readJournalCsv(good.substr(0, good.find("высокий")), ','); }),
+              "Файл обрывается внутри ячейки в кавычках, начатой в строке 3: он, видимо, "
+              "записан не до конца");
+    EXPECT_EQ(testing::errorOf([&] { readJournalCsv(std::string("\xFF\xFE\x44\x00", 4), ','); }),
+              "Кодировка файла не распознана: сохраните его в UTF-8 или Windows-1251");
+    EXPECT_NE(testing::errorOf([&] { readJournalCsv("a;b\r\n1;2\r\n", ','); }), "(no error)");
+
+    // Lines: a wrong column count, text in a number column, 10 MB in a cell, a bad market.
+    std::string textInNumber = row;
+    textInNumber.replace(textInNumber.find(";100;"), 5, ";сто;");
+    std::string huge = row;
+    huge.replace(huge.find("EUR/USD"), 7, std::string(10 << 20, 'x'));
+    std::string market = row;
+    market.replace(market.find("Forex"), 5, "Крипто");
+    const JournalImport result =
+        readJournalCsv(header + "1;2;3\r\n" + textInNumber + huge + market + row, ',');
+    ASSERT_EQ(result.accepted.size(), 1u);
+    EXPECT_EQ(refusalReport(result.refused),
+              "Строка 2: столбцов 3 вместо 24\r"
+              "Строка 3: в столбце «Вход» не число\r"
+              "Строка 4: слишком длинное значение в столбце «Инструмент»\r"
+              "Строка 5: неизвестный рынок «Крипто»\r");
+}
+
+} // namespace
+} // namespace pelorix

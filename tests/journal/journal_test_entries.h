@@ -1,0 +1,31 @@
+#pragma once
+
+#include "journal/journal_entry.h"
+
+#include <string>
+
+namespace pelorix::testing {
+
+// A plan of ten shares without costs: long at 100 with the stop at 95 risks 50, one R.
+inline JournalEntry plannedTrade(std::string savedAt, std::string market = "Акции",
+                                 std::string side = "Лонг") {
+    JournalEntry e;
+    e.savedAt = std::move(savedAt);
+    e.market = std::move(market);
+    e.side = std::move(side);
+    const bool isLong = e.side == "Лонг";
+    e.entry = 100;
+    e.stop = isLong ? 95 : 105;
+    e.target = isLong ? 110 : 90;
+    e.requestedSize = 10;
+    e.riskPercent = 0.5;
+    e.riskMoney = 50;
+    e.yieldPercent = 1;
+    e.yieldMoney = 100;
+    e.currency = "руб.";
+    e.verdict = "Сделка соответствует правилам";
+    e.valuePerPrice = 10;
+    return e;
+}
+
+} // namespace pelorix::testing

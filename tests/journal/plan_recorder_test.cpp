@@ -1,0 +1,70 @@
+#include "journal/plan_recorder.h"
+#include "support/error_of.h"
+#include "support/recording_dialogs.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace pelorix {
+namespace {
+
+// A Forex short: 0,5 lot of 50000 units, 2 points of spread at 0,0001.
+SizedTrade forexShort() {
+    SizedTrade t(MarketTab::Forex, PositionSide::Short, 10000, 1, 1.1, 1.11, 1.08, "$");
+    t.requested = t.priced(SizedPosition::lot(0.5, 50000, 0.0002));
+    t.optimal = t.priced(SizedPosition::lot(0.18, 18000, 0.0002));
+    return t;
+}
+
+TEST(PlanRecorder, SavesTheLastSuccessfulCalculationWithItsCosts) {
+    testing::TempFolder folder;
+    testing::RecordingDialogs dialogs;
+    JournalStore store(folder.path());
+    PlanRecorder recorder(
+        store, dialogs,
+        [] {
+            return PlanRecorder::Context{"EUR/USD", "Риск в пределах нормы"};
+        },
+        [] { return std::string("2026-03-02 10:15:00"); });
+
+    EXPECT_EQ(testing::errorOf([&] { recorder.save(); }), kNothingToSave);
+    recorder.heard(forexShort());
+    const std::int64_t id = recorder.save();
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{std::string("info: ") + kPlanSaved});
+
+    const JournalEntry e = store.entries().at(0);
+    EXPECT_EQ(e.id, id);
+    EXPECT_EQ(e.savedAt, "2026-03-02 10:15:00");
+    EXPECT_EQ(e.market, "Forex");
+    EXPECT_EQ(e.instrument, "EUR/USD");
+    EXPECT_EQ(e.side, "Шорт");
+    EXPECT_EQ(e.verdict, "Риск в пределах нормы");
+    EXPECT_DOUBLE_EQ(double(e.requestedSize), 0.5);
+    EXPECT_DOUBLE_EQ(double(*e.optimalSize), 0.18);
+    // Prices such as 1,11 have no exact binary form: the figures agree to far more than shown.
+    // Stop 0,01 against at 50000 per unit of price, plus the spread of 10: a risk of 510.
+    EXPECT_NEAR(double(e.riskMoney), 510, 1e-9);
+    EXPECT_NEAR(double(e.riskPercent), 5.1, 1e-12);
+    EXPECT_NEAR(double(e.yieldMoney), 990, 1e-9);
+    // The outcome comes from the plan's own terms: closed at the stop it is −1 R exactly.
+    EXPECT_NEAR(double(*resultAt(e, 1.11).r), -1, 1e-12);
+
+    // A calculation that was refused leaves nothing to save, not the plan before it.
+    recorder.heard(std::nullopt);
+    EXPECT_FALSE(recorder.canSave());
+    EXPECT_EQ(testing::errorOf([&] { recorder.save(); }), kNothingToSave);
+    EXPECT_EQ(store.entries().size(), 1u);
+}
+
+TEST(PlanRecorder, TheInstrumentBelongsToForexOnly) {
+    SizedTrade stocks(MarketTab::Stocks, PositionSide::Long, 100000, 2, 100, 95, 110, "руб.");
+    stocks.requested = stocks.priced(SizedPosition::shares(40, 100, 0.05));
+    const JournalEntry e = planEntry(stocks, "EUR/USD", "", "2026-03-02 10:15:00");
+    EXPECT_EQ(e.market, "Акции");
+    EXPECT_EQ(e.instrument, "");
+    EXPECT_DOUBLE_EQ(double(e.exitCostPerPrice), 0.02);
+    EXPECT_DOUBLE_EQ(double(e.entryCost), 2);
+}
+
+} // namespace
+} // namespace pelorix

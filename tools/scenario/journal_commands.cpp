@@ -1,0 +1,133 @@
+#include "journal_commands.h"
+
+#include "script_text.h"
+
+#include "base/numbers.h"
+#include "forex/instrument_csv.h"
+#include "journal/journal_csv.h"
+#include "journal/journal_import.h"
+#include "journal/journal_stats.h"
+#include "settings/atomic_file.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace pelorix::scenario {
+
+const char* const kJournalHelp =
+    R"(  journal save [TIME]         "Записать в журнал" after the last calculation; TIME
+                              ("YYYY-MM-DD HH:MM:SS") stamps this and later saves
+  journal outcome N PRICE DATE [NOTE]
+                              record the outcome of entry N of the journal (0 = newest):
+                              exit price as typed, exit date YYYY-MM-DD, an optional note
+  journal dump                print the entries newest first, the statistics and the curve
+  journal export FILE         write the journal as CSV to FILE of the program folder
+  journal import FILE         read FILE of the program folder into the journal (asks first)
+  instruments export FILE     write the Forex instrument table as CSV to FILE
+  instruments import FILE     read FILE into the Forex instrument table (asks first)
+)";
+
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("no file " + file.string());
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    if (writeWholeFile(file, bytes) != 0) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string optional(const std::optional<Real>& v, char sep) {
+    return v ? formatNumber(*v, sep) : "-";
+}
+
+void dumpJournal(Program& program) {
+    const char sep = program.env().decimalSeparator;
+    const std::vector<JournalEntry> entries = program.journal.entries();
+    for (const JournalEntry& e : entries)
+        std::cout << "entry " << e.savedAt << " " << e.market << " \"" << escape(e.instrument)
+                  << "\" " << e.side << " entry=" << formatNumber(e.entry, sep)
+                  << " stop=" << formatNumber(e.stop, sep)
+                  << " target=" << formatNumber(e.target, sep)
+                  << " size=" << formatNumber(e.requestedSize, sep)
+                  << " optimal=" << optional(e.optimalSize, sep)
+                  << " risk=" << formatNumber(roundTo2(e.riskMoney), sep) << " " << e.currency
+                  << " (" << formatNumber(roundTo2(e.riskPercent), sep) << "%)"
+                  << " yield=" << formatNumber(roundTo2(e.yieldMoney), sep) << " verdict=\""
+                  << escape(e.verdict) << "\" exit=" << optional(e.exitPrice, sep) << " "
+                  << (e.exitDate.empty() ? "-" : e.exitDate) << " result="
+                  << optional(e.resultMoney ? std::optional<Real>(roundTo2(*e.resultMoney))
+                                            : std::nullopt,
+                              sep)
+                  << " R="
+                  << optional(e.resultR ? std::optional<Real>(roundTo2(*e.resultR)) : std::nullopt,
+                              sep)
+                  << " note=\"" << escape(e.note) << "\"\n";
+    const JournalStatistics s = statisticsOf(entries);
+    auto two = [&](const std::optional<Real>& v) {
+        return v ? formatNumber(roundTo2(*v), sep) : std::string("-");
+    };
+    std::cout << "statistics count=" << s.count << " closed=" << s.closed
+              << " winrate=" << two(s.winRatePercent) << " averageR=" << two(s.averageR)
+              << " expectancyR=" << two(s.expectancyR) << " expectancy=" << two(s.expectancyMoney)
+              << " profitfactor=" << two(s.profitFactor) << " drawdownR=" << two(s.largestDrawdownR)
+              << "\n";
+    std::istringstream curve(equityCurve(entries).describe(sep));
+    for (std::string line; std::getline(curve, line);)
+        std::cout << "curve " << line << "\n";
+}
+
+void recordOutcome(Program& program, const std::string& rest) {
+    std::istringstream in(rest);
+    std::size_t n = 0;
+    std::string price, date;
+    in >> n >> price >> date;
+    std::string note;
+    std::getline(in >> std::ws, note);
+    std::vector<JournalEntry> entries = program.journal.entries();
+    if (n >= entries.size()) throw std::runtime_error("no journal entry " + std::to_string(n));
+    program.dispatch([&] {
+        const Real exit = parseNumber(price, program.env().decimalSeparator);
+        program.journal.recordOutcome(entries[n], exit, date, unescape(note));
+    });
+}
+
+} // namespace
+
+bool runJournalCommand(Program& program, const std::string& command, const std::string& rest) {
+    if (command != "journal" && command != "instruments") return false;
+    const std::string verb = rest.substr(0, rest.find(' '));
+    const std::string arg = rest.size() > verb.size() ? rest.substr(verb.size() + 1) : "";
+    const auto file = program.env().programFolder / arg;
+    const char sep = program.env().decimalSeparator;
+    Dialogs& dialogs = program.env().dialogs;
+    if (command == "journal" && verb == "save") {
+        if (!arg.empty()) program.planRecorder.setClock([arg] { return arg; });
+        program.dispatch([&] { program.planRecorder.save(); });
+    } else if (command == "journal" && verb == "outcome") {
+        recordOutcome(program, arg);
+    } else if (command == "journal" && verb == "dump") {
+        dumpJournal(program);
+    } else if (command == "journal" && verb == "export") {
+        program.dispatch([&] { writeFile(file, journalCsv(program.journal.entries(), sep)); });
+    } else if (command == "journal" && verb == "import") {
+        program.dispatch([&] { importJournal(program.journal, dialogs, readFile(file), sep); });
+    } else if (command == "instruments" && verb == "export") {
+        program.dispatch([&] {
+            writeFile(file, instrumentsCsv(storedInstruments(program.Form3.ADOConnection1), sep));
+        });
+    } else if (command == "instruments" && verb == "import") {
+        program.dispatch(
+            [&] { importInstruments(program.Form3.ADOConnection1, dialogs, readFile(file), sep); });
+    } else {
+        throw std::runtime_error("unknown command " + command + " " + verb);
+    }
+    return true;
+}
+
+} // namespace pelorix::scenario
