@@ -20,21 +20,16 @@ Program::Program(const Environment& env)
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
-<<<<<<< HEAD
-      Form5(env), TradeAnalysis(env, Form1.TabControl1), forms_{&Form1, &Form2, &Form3,
-                                                                &Form4, &Form5, &TradeAnalysis},
-      analysisFollowsCalculations_(Form1.subscribeCalculations(
-          [this](const std::optional<SizedTrade>& trade) { TradeAnalysis.follow(trade); })) {}
-=======
-      Form5(env), journal(env.programFolder),
+      Form5(env), TradeAnalysis(env, Form1.TabControl1), journal(env.programFolder),
       planRecorder(journal, env.dialogs,
                    [this] {
                        return PlanRecorder::Context{Form1.ComboBox3.text(), Form1.Label17.text()};
                    }),
-      forms_{&Form1, &Form2, &Form3, &Form4, &Form5},
+      forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis},
+      analysisFollowsCalculations_(Form1.subscribeCalculations(
+          [this](const std::optional<SizedTrade>& trade) { TradeAnalysis.follow(trade); })),
       calculations_(Form1.subscribeCalculations(
           [this](const std::optional<SizedTrade>& sized) { planRecorder.heard(sized); })) {}
->>>>>>> issue-18
 
 Form* Program::findForm(const std::string& name) const {
     for (Form* f : forms_)
