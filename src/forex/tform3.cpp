@@ -25,7 +25,7 @@ TForm3::TForm3(const Environment& env, const QuoteFields& mainWindowQuote)
 
 void TForm3::FormCreate() {
     Label2.setText(std::string(kGridHint));
-    openForEditing(ADOConnection1, ADOTable1, env().programFolder);
+    openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
 }
 
 bool TForm3::priceStepMissing() const {

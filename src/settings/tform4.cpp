@@ -29,7 +29,7 @@ std::array<std::pair<Edit*, const char*>, 4> TForm4::commissionFields() {
 
 void TForm4::FormCreate() {
     M1.setText("");
-    M1.setText(SettingsStore(env().programFolder).load("type.txt"));
+    M1.setText(SettingsStore(env().dataFolder()).load("type.txt"));
     if (M1.text() == "1")
         selectDefaultTab(RB1);
     else if (M1.text() == "2")
@@ -41,8 +41,8 @@ void TForm4::FormCreate() {
     ComboBox1.setText("");
     ComboBox1.setText(currencySlot_.text());
 
-    openForEditing(ADOConnection1, ADOTable1, env().programFolder);
-    openForEditing(ADOConnection2, ADOTable2, env().programFolder);
+    openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
+    openForEditing(ADOConnection2, ADOTable2, env().dataFolder());
 }
 
 void TForm4::FormActivate() {
@@ -57,7 +57,7 @@ void TForm4::Button1Click() {
     M1.setText(std::to_string(tab + 1));
     if (setUpMainWindow_) setUpMainWindow_(tab, ComboBox1.text());
 
-    const SettingsStore store(env().programFolder);
+    const SettingsStore store(env().dataFolder());
     store.save("type.txt", M1.text());
     m2.setText("");
     m2.setText(ComboBox1.text());

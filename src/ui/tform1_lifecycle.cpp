@@ -1,3 +1,4 @@
+#include "settings/data_folder.h"
 #include "settings/settings_store.h"
 #include "ui/tform1.h"
 
@@ -12,17 +13,13 @@ constexpr std::string_view kQuotation =
     "то лучше всего на большом отрезке времени рисковать одной и \r"
     "той же долей вашего счета.  Ральф Винс. ";
 
-constexpr std::string_view kSettingsFiles[] = {"capital.txt",     "go.txt",   "kolvo.txt",
-                                               "coefficient.txt", "risk.txt", "type.txt",
-                                               "currency.txt"};
-
 } // namespace
 
 void TForm1::FormCreate() {
     for (Slot* slot : settingsSlots())
         slot->setText("");
-    const SettingsStore store(env().programFolder);
-    for (const std::string_view file : kSettingsFiles)
+    const SettingsStore store(env().dataFolder());
+    for (const std::string_view file : kUserDataFiles)
         store.removeStaleTemporaries(file);
     loadSlot(store, m7, "currency.txt");
     const std::string unit = " " + m7.text();
@@ -55,7 +52,7 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormClose() {
-    const SettingsStore store(env().programFolder);
+    const SettingsStore store(env().dataFolder());
     const std::pair<const Slot*, const char*> files[] = {{&Memo1, "Capital.txt"},
                                                          {&Memo2, "Go.txt"},
                                                          {&Memo4, "Coefficient.txt"},
