@@ -38,6 +38,7 @@ mirror="$(grep -hE '^[[:space:]]*(URIs:|deb )' /etc/apt/sources.list \
 mirror="${mirror:-http://deb.debian.org/debian}"
 
 chroot_dir="$(mktemp -d /var/tmp/pelorix-chroot.XXXXXX)"
+chmod 755 "$chroot_dir" # the root folder of the system, open to its users
 cleanup() {
   umount "$chroot_dir/proc" 2>/dev/null || true
   umount "$chroot_dir/dev" 2>/dev/null || true

@@ -181,9 +181,12 @@ void Binder::setUpWindow() {
 }
 
 void Binder::userText(Control& control, const QString& text) {
+    // Typed keys were filtered on their way in; a paste, a drop or a cut arrives here whole and
+    // goes through the field's paste rule. What the rule kept is shown, not what was pasted.
     auto& textControl = static_cast<TextControl&>(control);
     const std::string value = text.toStdString();
-    run([&textControl, &value] { textControl.setText(value); });
+    run([&textControl, &value] { textControl.edit(value); });
+    paint(control);
 }
 
 void Binder::userCheckedRadio(Control& clicked) {
@@ -254,6 +257,19 @@ std::u32string Binder::filtered(Control& control, const std::u32string& typed) {
     return passed;
 }
 
+void Binder::tellSelection(Control& control, QObject& receiver) {
+    auto* text = dynamic_cast<TextControl*>(&control);
+    auto* edit = qobject_cast<QLineEdit*>(&receiver);
+    if (!text || !edit) return;
+    const QString shown = edit->text();
+    const qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : shown.size();
+    const auto codePoints = [](const QString& part) {
+        return static_cast<std::size_t>(part.toStdU32String().size());
+    };
+    text->select(codePoints(shown.left(start)),
+                 edit->hasSelectedText() ? codePoints(edit->selectedText()) : 0);
+}
+
 void Binder::resend(QObject& receiver, QEvent& replacement) {
     resending_ = true;
     QCoreApplication::sendEvent(&receiver, &replacement);
@@ -269,6 +285,7 @@ bool Binder::keyPress(Control& control, QObject& receiver, QKeyEvent& event) {
 
     const std::u32string typed = typedCharacters(event);
     if (typed.empty()) return false;
+    tellSelection(control, receiver);
     const std::u32string passed = filtered(control, typed);
     if (passed == typed) return false;
     if (passed.empty()) return true; // refused: the field never sees it
@@ -283,6 +300,7 @@ bool Binder::inputMethodText(Control& control, QObject& receiver, QInputMethodEv
     // An input method hands over typed text without key presses; it passes the same filter.
     if (resending_ || event.commitString().isEmpty()) return false;
     const std::u32string typed = event.commitString().toStdU32String();
+    tellSelection(control, receiver);
     const std::u32string passed = filtered(control, typed);
     if (passed == typed) return false;
     QInputMethodEvent replaced(event.preeditString(), event.attributes());

@@ -83,6 +83,8 @@ private:
     // What the control's key filter lets through of the typed characters, as replaced.
     std::u32string filtered(Control& control, const std::u32string& typed);
     void resend(QObject& receiver, QEvent& replacement);
+    // Tells the model which characters of the field are selected, before a typed key is filtered.
+    void tellSelection(Control& control, QObject& receiver);
     void userText(Control& control, const QString& text);
     void userCheckedRadio(Control& control);
     void run(const std::function<void()>& handler);

@@ -20,4 +20,11 @@ private:
     std::string message_;
 };
 
+// A step the user can correct was refused: its message goes into the information box rather
+// than the error box, and the handler ends there as with any error.
+class Refusal : public AppError {
+public:
+    using AppError::AppError;
+};
+
 } // namespace pelorix

@@ -3,6 +3,7 @@
 #include "base/form.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pelorix {
@@ -60,6 +61,7 @@ TextControl::TextControl(Form* owner, ControlKind kind, std::string name, std::s
     : Control(owner, kind, std::move(name)), text_(std::move(text)) {}
 
 void TextControl::setText(const std::string& text) {
+    selectionLength_ = 0;
     if (text == text_) return;
     text_ = text;
     changed();
@@ -75,11 +77,45 @@ std::optional<char32_t> TextControl::filterKey(char32_t ch) const {
 void TextControl::typeChar(char32_t ch) {
     const auto accepted = filterKey(ch);
     if (!accepted) return;
-    if (*accepted == kBackspace) {
+    if (selectionLength_ > 0) {
+        const std::u32string text = decodeUtf8(text_);
+        const std::u32string typed = *accepted == kBackspace ? U"" : std::u32string(1, *accepted);
+        setText(encodeUtf8(text.substr(0, selectionStart_) + typed +
+                           text.substr(selectionStart_ + selectionLength_)));
+    } else if (*accepted == kBackspace) {
         setText(dropLastCodePoint(text_));
     } else {
         setText(text_ + encodeUtf8(*accepted));
     }
+}
+
+void TextControl::paste(const std::string& text) {
+    if (!pasteRule) {
+        setText(text);
+    } else if (const auto kept = pasteRule("", text)) {
+        setText(*kept);
+    }
+}
+
+void TextControl::edit(const std::string& after) {
+    if (!pasteRule) {
+        setText(after);
+    } else if (const auto kept = pasteRule(text_, after)) {
+        setText(*kept);
+    }
+}
+
+void TextControl::select(std::size_t start, std::size_t length) {
+    const std::size_t size = codePointCount(text_);
+    selectionStart_ = std::min(start, size);
+    selectionLength_ = std::min(length, size - selectionStart_);
+}
+
+std::string TextControl::textOutsideSelection() const {
+    if (selectionLength_ == 0) return text_;
+    const std::u32string text = decodeUtf8(text_);
+    return encodeUtf8(text.substr(0, selectionStart_) +
+                      text.substr(selectionStart_ + selectionLength_));
 }
 
 ComboBox::ComboBox(Form* owner, std::string name, std::string text, std::vector<std::string> items)

@@ -115,14 +115,32 @@ public:
         return changeListeners_.subscribe(std::move(listener));
     }
 
+    // What a paste or any other edit that is no typed key makes of the text `before` that it
+    // would turn into `after`; nothing keeps the text as it is. Without one the edit is taken as
+    // it is.
+    Handler<std::optional<std::string>(const std::string& before, const std::string& after)>
+        pasteRule;
+
     // The character as the key filter lets it through, or nothing when refused.
     std::optional<char32_t> filterKey(char32_t ch) const;
-    // A character typed at the end of the text: filtered, then applied (backspace removes the
-    // last character).
+    // A character typed over the selection, or at the end of the text when nothing is selected:
+    // filtered, then applied (backspace removes the selection or the last character).
     void typeChar(char32_t ch);
+    // A text the user pastes in place of the whole text: through the paste rule.
+    void paste(const std::string& text);
+    // The text an edit of the user's leaves, whatever it was (a paste, a drop, a cut), as the
+    // skin sees it: through the paste rule, which keeps what the edit did not touch.
+    void edit(const std::string& after);
+
+    // The characters the user has selected, counted in code points; the skin tells the model
+    // before a typed key is filtered. Any change of the text ends the selection.
+    void select(std::size_t start, std::size_t length);
+    std::string textOutsideSelection() const;
 
 private:
     std::string text_;
+    std::size_t selectionStart_ = 0;
+    std::size_t selectionLength_ = 0;
     Listeners<> changeListeners_;
 };
 

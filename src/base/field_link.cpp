@@ -1,5 +1,7 @@
 #include "base/field_link.h"
 
+#include "base/app_error.h"
+
 #include <utility>
 
 namespace pelorix {
@@ -19,9 +21,12 @@ private:
 
 } // namespace
 
-FieldLink::FieldLink(TextControl& control, GridTable& table, std::string field)
+FieldLink::FieldLink(TextControl& control, GridTable& table, std::string field, Writes writes)
     : control_(control), table_(table), field_(std::move(field)) {
-    controlChanges_ = control_.subscribeChange([this] { write(); });
+    if (writes == Writes::OnChange)
+        controlChanges_ = control_.subscribeChange([this] { write(); });
+    else
+        control_.onExit = [this] { write(); };
     tableChanges_ = table_.subscribe([this](TableChange) { show(); });
     show();
 }
@@ -35,7 +40,14 @@ void FieldLink::show() {
 void FieldLink::write() {
     if (busy_) return;
     const Busy busy(busy_);
-    table_.setFieldText(field_, control_.text());
+    try {
+        table_.setFieldText(field_, control_.text());
+        lastFailure_.clear();
+    } catch (const AppError& failure) {
+        if (failure.message() == lastFailure_) return;
+        lastFailure_ = failure.message();
+        throw;
+    }
 }
 
 } // namespace pelorix

@@ -11,11 +11,15 @@ namespace pelorix {
 // change of the table shows the field's value in the control, without writing it back; the
 // empty text stands for a missing value, a closed table and a table without rows. What the user
 // types or chooses sets the field at once, starting an edit of the row, which is stored when the
-// table moves to another row. The link subscribes to the control's changes, leaving its change
-// handler to the window.
+// table moves to another row; the link subscribes to the control's changes, leaving its change
+// handler to the window. A link that writes on leaving sets the field when the user leaves the
+// control instead, and takes the control's leave handler. A write that fails as the one before
+// it failed (a table that is not open) is not told again at every keystroke.
 class FieldLink {
 public:
-    FieldLink(TextControl& control, GridTable& table, std::string field);
+    enum class Writes { OnChange, OnLeave };
+    FieldLink(TextControl& control, GridTable& table, std::string field,
+              Writes writes = Writes::OnChange);
     FieldLink(const FieldLink&) = delete;
     FieldLink& operator=(const FieldLink&) = delete;
 
@@ -29,6 +33,7 @@ private:
     // Set while the link itself changes the control or the field, so that neither echoes back:
     // a number typed as "1," stays as typed until the row is stored.
     bool busy_ = false;
+    std::string lastFailure_;
     Subscription controlChanges_;
     Subscription tableChanges_;
 };

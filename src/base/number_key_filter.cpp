@@ -9,9 +9,12 @@ constexpr std::size_t kMaxCharacters = 10;
 } // namespace
 
 bool acceptNumberKey(const TextControl& field, char32_t& ch, char decimalSeparator, LengthCap cap) {
-    const std::string& text = field.text();
+    // Backspace always corrects; a typed character replaces the selection, so the cap and the
+    // one separator count what stays of the text.
+    if (ch == kBackspace) return true;
+    const std::string text = field.textOutsideSelection();
     if (cap == LengthCap::Ten && codePointCount(text) >= kMaxCharacters) return false;
-    if (ch == kBackspace || (ch >= U'0' && ch <= U'9')) return true;
+    if (ch >= U'0' && ch <= U'9') return true;
     if (ch == U',' || ch == U'.') {
         ch = static_cast<char32_t>(decimalSeparator);
         return text.find(decimalSeparator) == std::string::npos;

@@ -28,6 +28,9 @@ bool runHandler(const Environment& env, const std::function<void()>& handler) {
     try {
         handler();
         return true;
+    } catch (const Refusal& refusal) {
+        env.dialogs.information(refusal.message());
+        return false;
     } catch (const AppError& e) {
         message = e.message();
     } catch (const std::bad_alloc&) {

@@ -15,7 +15,13 @@ void UserActions::type(Form& form, TextControl& control, const std::string& text
 }
 
 void UserActions::paste(TextControl& control, const std::string& text) {
-    boundary_.dispatch([&] { control.setText(text); });
+    boundary_.dispatch([&] { control.paste(text); });
+}
+
+void UserActions::selectText(Form& form, TextControl& control, std::size_t start,
+                             std::size_t length) {
+    focus(form, control);
+    boundary_.dispatch([&] { control.select(start, length); });
 }
 
 void UserActions::select(Form& form, TextControl& control, const std::string& item) {

@@ -21,8 +21,12 @@ public:
     // Focuses the control and types each character through its key filter (kBackspace
     // removes the last character).
     void type(Form& form, TextControl& control, const std::string& text);
-    // Writes the text as a paste does, past the key filter, without moving the focus.
+    // Puts the text in place of the field's whole text as a paste does, through the field's paste
+    // rule (number fields keep only what their key filter would take), without moving the focus.
     void paste(TextControl& control, const std::string& text);
+    // Focuses the field and selects `length` characters from `start`: the next typed character
+    // replaces them.
+    void selectText(Form& form, TextControl& control, std::size_t start, std::size_t length);
     // Focuses a list box and chooses an item (or any text) from it.
     void select(Form& form, TextControl& control, const std::string& item);
     // Focuses the control and presses a key.

@@ -105,7 +105,8 @@ void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSi
         const Num C = t.number(t.capital);
         if (N * G > C) {
             dialogs.information(messages::kMarginLimit);
-            t.contracts.setText(t.format(round2(C / G)));
+            // Only whole contracts can be bought: as many as the capital covers.
+            t.contracts.setText(t.format(truncOf(C / G)));
             return;
         }
     }

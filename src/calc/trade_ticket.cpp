@@ -8,19 +8,6 @@ std::optional<PositionSide> positionSideOf(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<MarketTab> marketTabOf(int tabIndex) {
-    switch (tabIndex) {
-    case 0:
-        return MarketTab::Stocks;
-    case 1:
-        return MarketTab::Futures;
-    case 2:
-        return MarketTab::Forex;
-    default:
-        return std::nullopt;
-    }
-}
-
 Num TradeTicket::number(const TextControl& field) const {
     return parseNumber(field.text(), decimalSeparator);
 }

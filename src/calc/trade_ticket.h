@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/controls.h"
+#include "base/market_tab.h"
 #include "base/numbers.h"
 
 #include <optional>
@@ -12,13 +13,8 @@ namespace pelorix {
 // The position type the user chose in the position-type box.
 enum class PositionSide { Long, Short };
 
-// The market of the selected tab.
-enum class MarketTab { Stocks = 0, Futures = 1, Forex = 2 };
-
 // Long for exactly "Лонг", Short for exactly "Шорт"; any other text names no side.
 std::optional<PositionSide> positionSideOf(std::string_view text);
-// Tabs 0, 1 and 2; any other index names no market.
-std::optional<MarketTab> marketTabOf(int tabIndex);
 
 // The trade as the main window's fields hold it. The fields are read at the moment a step needs
 // them, never copied, because a calculation may rewrite one of them (the contracts after the

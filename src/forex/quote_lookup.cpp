@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/forex_instrument.h"
+#include "base/market_tab.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "settings/table_handle.h"
@@ -34,13 +35,21 @@ bool lacksTerms(const TableHandle& row, char separator) {
 }
 
 // The rate field asks for the dollar rate of the pair's first currency: "EUR/" of EUR/GBP.
+// Only the Forex tab shows the rate field: the reference editor's save looks the quote up on any
+// tab, and the caption's place belongs to the contracts on Futures.
+bool onForexTab(const QuoteFields& f) {
+    return marketTabOf(f.market.tabIndex()) == MarketTab::Forex;
+}
+
 void showRateField(const QuoteFields& f) {
+    if (!onForexTab(f)) return;
     f.usdRateCaption.setVisible(true);
     f.usdRate.setVisible(true);
     f.usdRateCaption.setText("Курс " + firstCodePoints(f.instrument.text(), 4) + "USD: ");
 }
 
 void hideRateField(const QuoteFields& f) {
+    if (!onForexTab(f)) return;
     f.usdRateCaption.setVisible(false);
     f.usdRate.setVisible(false);
 }
@@ -106,16 +115,14 @@ QuoteLookup lookupForexQuote(const QuoteFields& f, const QuoteSource& source, En
     return QuoteLookup::Done;
 }
 
-void lookupForexQuoteOnTabSwitch(const QuoteFields& f, const QuoteSource& source) {
-    TableHandle& row = source.instruments;
-    if (!row.locate(kInstrumentName, f.instrument.text())) {
+// The switch lays the tab out without the rate field first; the lookup then shows it for a cross
+// pair and computes the point value, so that a complete ticket calculates at once.
+QuoteLookup lookupForexQuoteOnTabSwitch(const QuoteFields& f, const QuoteSource& source) {
+    if (!source.instruments.locate(kInstrumentName, f.instrument.text())) {
         source.dialogs.plain(kNotFoundOnTabSwitch);
-        return;
+        return QuoteLookup::NotFound;
     }
-    if (!row.isNull(kPairKind) && pairTypeOf(row.fieldText(kPairKind)) == PairType::Cross)
-        showRateField(f);
-    else
-        f.usdRateCaption.setVisible(false); // the rate field keeps its visibility
+    return lookupForexQuote(f, source, EntryPriceTest::Skip);
 }
 
 } // namespace pelorix

@@ -35,9 +35,9 @@ enum class QuoteLookup {
 QuoteLookup lookupForexQuote(const QuoteFields& fields, const QuoteSource& source,
                              EntryPriceTest test);
 
-// The reduced form run when the user chooses the Forex tab: finds the instrument and sets up
-// the rate field for a cross pair; the point value is left as it is.
-void lookupForexQuoteOnTabSwitch(const QuoteFields& fields, const QuoteSource& source);
+// The lookup run when the Forex tab is reached: the box of an instrument the table does not hold
+// has its own wording; otherwise the full lookup without the entry-price test.
+QuoteLookup lookupForexQuoteOnTabSwitch(const QuoteFields& fields, const QuoteSource& source);
 
 // The box for an instrument row that lacks what the figures need, then the editor on that row.
 void reportMissingTerms(const QuoteSource& source);

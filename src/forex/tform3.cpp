@@ -1,7 +1,9 @@
 #include "forex/tform3.h"
 
+#include "base/app_error.h"
+#include "base/entry_field.h"
+#include "base/forex_instrument.h"
 #include "base/grid_hint.h"
-#include "base/number_key_filter.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "settings/table_setup.h"
@@ -16,11 +18,21 @@ TForm3::TForm3(const Environment& env, const QuoteFields& mainWindowQuote)
     Image1.setVisible(false);
     DBGrid1.bind(ADOTable1, env.dialogs);
 
-    filterNumberKeys(DBEdit1, env.decimalSeparator);
-    filterNumberKeys(DBEdit2, env.decimalSeparator);
+    for (Edit* field : {&DBEdit1, &DBEdit2})
+        applyEntryRule(*field, {}, env.decimalSeparator);
     // The pair type is chosen from the list, never typed.
     DBComboBox1.onKeyPress = [](char32_t&) { return false; };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
+    // However the row is left (another row chosen, the main window's lookup, the program's
+    // close), it is not stored without what the figures need.
+    ADOTable1.setPostCheck([this] { refuseIncompleteRow(); });
+}
+
+void TForm3::refuseIncompleteRow() const {
+    if (ADOTable1.isNull(kPriceStep) ||
+        parseNumber(ADOTable1.fieldText(kPriceStep), env().decimalSeparator) == 0)
+        throw Refusal(kEnterPriceStep);
+    if (ADOTable1.isNull(kSpread)) throw Refusal(kEmptySpread);
 }
 
 void TForm3::FormCreate() {
@@ -64,7 +76,10 @@ bool TForm3::FormClose() {
 }
 
 void TForm3::storePendingEdit() {
-    if (ADOTable1.active() && !(ADOTable1.modified() && priceStepMissing()))
+    // A row that lacks its step or its spread would be refused: it stays in edit, neither
+    // stored nor dropped.
+    if (ADOTable1.active() &&
+        !(ADOTable1.modified() && (priceStepMissing() || DBEdit2.text().empty())))
         ADOTable1.checkBrowseMode();
 }
 

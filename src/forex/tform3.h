@@ -68,6 +68,9 @@ private:
     // Whether the price step would leave the sizing with a step of zero to divide by: no value,
     // or a text such as "0,0" that reads as zero.
     bool priceStepMissing() const;
+    // Raises the step or spread message for a row that lacks a price step (or has a step of
+    // zero) or a spread.
+    void refuseIncompleteRow() const;
     // Reruns the Forex quote lookup for the main window's instrument, with the entry-price test:
     // its search saves the row being edited here, makes the main window's instrument current
     // and updates the main window's point value.

@@ -148,6 +148,7 @@ void TableHandle::insert() {
 void TableHandle::post() {
     requireOpen();
     if (state_ == State::Browsing) throw AppError(name_ + ": Dataset not in edit or insert mode");
+    if (postCheck_) postCheck_();
     writeCurrentRow();
 }
 

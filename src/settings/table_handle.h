@@ -55,6 +55,10 @@ public:
     // located for updating. …"), the edit still pending over what the file now holds, so that
     // cancel shows that and a second save replaces it knowingly.
     void post();
+    // What the window editing the table requires of a row before it is saved, whichever way the
+    // save comes (a move, a search, a press of Save): it raises a Refusal to keep the row in
+    // editing. One window owns the table's rows, so there is one check.
+    void setPostCheck(std::function<void()> check) { postCheck_ = std::move(check); }
     void cancel() override; // editing or inserting → browsing, changes dropped, a new row gone
     // Ends a pending edit the way moving does: saves a changed row, cancels an unchanged one.
     void checkBrowseMode();
@@ -134,6 +138,7 @@ private:
     std::vector<bool> changed_;     // per column, in the pending edit
     std::optional<Row> beforeEdit_; // the current row as it was when editing started
     Listeners<TableChange> listeners_;
+    std::function<void()> postCheck_;
 
     // The first row holding each text of one field; dropped whenever rows or values change.
     std::optional<std::size_t> indexedColumn_;

@@ -1,6 +1,7 @@
 #include "settings/tform4.h"
 
-#include "base/number_key_filter.h"
+#include "base/entry_field.h"
+#include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "settings/table_list.h"
 #include "settings/table_setup.h"
@@ -11,8 +12,10 @@ TForm4::TForm4(const Environment& env, Slot& currencySlot, MainWindowSetUp setUp
     : Form(env, "Form4", "Вид программы", 233, 324), currencySlot_(currencySlot),
       setUpMainWindow_(std::move(setUpMainWindow)) {
     for (auto [field, name] : commissionFields()) {
-        filterNumberKeys(*field, env.decimalSeparator);
-        commissionLinks_.push_back(std::make_unique<FieldLink>(*field, ADOTable2, name));
+        applyEntryRule(*field, {}, env.decimalSeparator);
+        // A rate is converted when the box is left (or at Save), not at every keystroke.
+        commissionLinks_.push_back(
+            std::make_unique<FieldLink>(*field, ADOTable2, name, FieldLink::Writes::OnLeave));
     }
     for (RadioButton* option : {&RB1, &RB2, &RB3})
         option->onClick = [this, option] { selectDefaultTab(*option); };
@@ -30,12 +33,7 @@ std::array<std::pair<Edit*, const char*>, 4> TForm4::commissionFields() {
 void TForm4::FormCreate() {
     M1.setText("");
     M1.setText(SettingsStore(env().dataFolder()).load("type.txt"));
-    if (M1.text() == "1")
-        selectDefaultTab(RB1);
-    else if (M1.text() == "2")
-        selectDefaultTab(RB2);
-    else if (M1.text() == "3")
-        selectDefaultTab(RB3);
+    if (const auto saved = marketTabOfCode(M1.text())) selectDefaultTab(optionOf(*saved));
 
     ComboBox1.clearItems();
     ComboBox1.setText("");
@@ -52,10 +50,12 @@ void TForm4::FormActivate() {
 }
 
 void TForm4::Button1Click() {
-    const int tab = RB3.checked() ? 2 : RB2.checked() ? 1 : 0;
+    const MarketTab market = RB3.checked()   ? MarketTab::Forex
+                             : RB2.checked() ? MarketTab::Futures
+                                             : MarketTab::Stocks;
     M1.setText("");
-    M1.setText(std::to_string(tab + 1));
-    if (setUpMainWindow_) setUpMainWindow_(tab, ComboBox1.text());
+    M1.setText(codeOf(market));
+    if (setUpMainWindow_) setUpMainWindow_(market, ComboBox1.text());
 
     const SettingsStore store(env().dataFolder());
     store.save("type.txt", M1.text());
@@ -83,6 +83,18 @@ void TForm4::Button1Click() {
 
 void TForm4::Button2Click() {
     hide();
+}
+
+RadioButton& TForm4::optionOf(MarketTab market) {
+    switch (market) {
+    case MarketTab::Stocks:
+        return RB1;
+    case MarketTab::Futures:
+        return RB2;
+    case MarketTab::Forex:
+        break;
+    }
+    return RB3;
 }
 
 void TForm4::selectDefaultTab(RadioButton& option) {

@@ -2,6 +2,7 @@
 
 #include "base/field_link.h"
 #include "base/form.h"
+#include "base/market_tab.h"
 #include "settings/connection.h"
 #include "settings/reference_database.h"
 #include "settings/table_handle.h"
@@ -18,10 +19,10 @@ namespace pelorix {
 // The general settings window: default market tab, settlement currency, commission rates.
 class TForm4 : public Form {
 public:
-    // Selects the main window's tab (0 Stocks, 1 Futures, 2 Forex) and lays the window out for
-    // it with the currency label, as Save switches the running main window at once; a failure
-    // (a capital that is no whole number) stops the Save.
-    using MainWindowSetUp = std::function<void(int tab, const std::string& currency)>;
+    // Selects the main window's tab of the market and lays the window out for it with the
+    // currency label, as Save switches the running main window at once; a failure (a capital
+    // that is no whole number) stops the Save.
+    using MainWindowSetUp = std::function<void(MarketTab market, const std::string& currency)>;
 
     // `currencySlot`: the main window's settlement-currency slot, copied into the currency box
     // at creation and set to the chosen currency by Save.
@@ -77,6 +78,7 @@ private:
 
     // The three options are exclusive: choosing one clears the others.
     void selectDefaultTab(RadioButton& option);
+    RadioButton& optionOf(MarketTab market);
     // The four commission fields with the row field each one edits, in the order Save tests
     // and stores them.
     std::array<std::pair<Edit*, const char*>, 4> commissionFields();

@@ -40,7 +40,8 @@ QuoteFields TForm1::quoteFields() {
             .entryPrice = Edit3,
             .pipValueUsd = Edit14,
             .usdRate = Edit15,
-            .usdRateCaption = Label27};
+            .usdRateCaption = Label27,
+            .market = TabControl1};
 }
 
 // Every handler of the window joins its control here, so that a look at one place tells which
@@ -59,6 +60,7 @@ void TForm1::wireHandlers() {
 
     ComboBox2.onChange = [this] { ComboBox2Change(); };
     ComboBox3.onChange = [this] { ComboBox3Change(); };
+    ComboBox3.onExit = [this] { ComboBox3Exit(); };
     Edit15.onChange = [this] { Edit15Change(); };
     Edit3.onChange = [this] { Edit3Change(); };
 

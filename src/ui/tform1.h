@@ -7,6 +7,7 @@
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
 #include "settings/table_handle.h"
+#include "ui/market_layout.h"
 
 #include <set>
 #include <string_view>
@@ -60,6 +61,7 @@ public:
     void lookupForexQuoteOnTabSwitch();
     void ComboBox2Change();
     void ComboBox3Change();
+    void ComboBox3Exit();
     void Edit15Change();
     void Edit3Change();
 
@@ -96,9 +98,12 @@ public:
     void Label10MouseMove();
     void Label10MouseLeave();
 
-    // Saving the general settings (tform1_settings.cpp): selects tab 0, 1 or 2 and lays the
-    // window out for it with the settlement currency.
-    void showSavedSettings(int tab, const std::string& currency);
+    // Saving the general settings (tform1_settings.cpp): selects the saved market's tab and lays
+    // the window out for it with the settlement currency.
+    void showSavedSettings(MarketTab saved, const std::string& currency);
+
+    // The market of the selected tab.
+    MarketTab market() const;
 
     // Header: the maker's link and the addresses it opens.
     Label Label10{this, "Label10", "Pelorix - расчёт сделки до входа в рынок"};
@@ -200,23 +205,42 @@ private:
     void wireEntryFields();
     // The field the focus moves to from `from` for a navigation key, or nullptr.
     Control* focusTarget(const Control& from, Key key);
-    // Label36: capital / margin rounded to whole contracts, when both have a value.
+    // Label36: capital / margin rounded to whole contracts, when both have a value and the
+    // margin is not 0; empty otherwise.
     void showMaximumContracts();
-    // Label41: the largest lot the capital allows, at most 10000000.
+    // Label41: the largest lot the capital allows, at most 10000000; a capital that is no whole
+    // number raises the integer conversion error.
     void showMaximumLot();
+    std::string maximumLotText(std::int32_t capital) const;
+    // Label41 while the capital changes on the Forex tab: empty for a capital that is no whole
+    // number.
+    void followMaximumLot();
+    // How a market is reached: the start, the user's tab choice or a Save of the general
+    // settings that switches the market, or a Save of the market already shown.
+    enum class MarketEntry { Start, Switch, Save };
+    MarketLayout marketLayout();
+    void enterMarket(MarketTab market, const std::string& unit, MarketEntry entry);
+    void emptyResultsOnEntry(MarketTab market);
     // The instrument box lists each name of the instrument table once.
     void fillInstrumentList();
-    void setUnitLabels(const std::string& capitalUnit, const std::string& priceUnit);
-    void emptyResults();
     std::string unitText() const { return " " + m7.text(); }
+    // The money at risk: the capital times the risk percentage.
+    std::string riskMoneyText() const;
     // Writes one risk field (percent or money) from the other.
     void followRiskField(Edit& follower, const std::string& text);
     void loadSlot(const SettingsStore& store, Slot& slot, std::string_view file);
+    // Whether a settings file's text can stand in its number field: empty, or a number.
+    bool readsAsNumber(const std::string& text) const;
+    std::string fileOf(const Slot& slot);
     std::vector<Slot*> settingsSlots();
 
     const Links links_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;
+    // The instrument name last told as missing when the box was left, so that leaving it again
+    // with the same name does not tell it again.
+    std::string unknownInstrumentTold_;
+    const MarketLayout layout_ = marketLayout();
 };
 
 } // namespace pelorix

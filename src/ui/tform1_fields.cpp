@@ -1,4 +1,4 @@
-#include "base/number_key_filter.h"
+#include "base/entry_field.h"
 #include "base/numbers.h"
 #include "base/png_check.h"
 #include "base/text.h"
@@ -7,27 +7,32 @@
 #include "ui/tform1.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace pelorix {
 
 void TForm1::wireEntryFields() {
-    const char separator = env().decimalSeparator;
-    for (TextControl* field : std::initializer_list<TextControl*>{
-             &Edit1, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11, &Edit15, &ComboBox2})
-        filterNumberKeys(*field, separator);
-    // The risk fields take any length.
-    for (Edit* field : {&Edit2, &Edit6})
-        filterNumberKeys(*field, separator, LengthCap::None);
-
-    // A "0" makes way for typing when the field is entered and comes back when it is left empty.
-    for (Edit* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11, &Edit15})
-        field->onEnter = [field] {
-            if (field->text() == "0") field->setText("");
-        };
-    for (Edit* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11})
-        field->onExit = [field] {
-            if (field->text().empty()) field->setText("0");
-        };
+    // Every number field of the window with its entry rule: the ten-character cap (the risk
+    // fields take any length), and the "0" that makes way when entered and comes back when left
+    // empty. The money at risk has its own leaving; the rate, the lot and the instrument keep
+    // what the user leaves in them.
+    constexpr EntryRule kTicketField{LengthCap::Ten, true, true};
+    constexpr EntryRule kRiskField{LengthCap::None, true, true};
+    const std::pair<TextControl*, EntryRule> numberFields[] = {
+        {&Edit1, kTicketField},
+        {&Edit2, kRiskField},
+        {&Edit6, {LengthCap::None, false, false}},
+        {&Edit3, kTicketField},
+        {&Edit4, kTicketField},
+        {&Edit5, kTicketField},
+        {&Edit9, kTicketField},
+        {&Edit10, kTicketField},
+        {&Edit11, kTicketField},
+        {&Edit15, {LengthCap::Ten, true, false}},
+        {&ComboBox2, {LengthCap::Ten, false, false}},
+    };
+    for (const auto& [field, rule] : numberFields)
+        applyEntryRule(*field, rule, env().decimalSeparator);
     Edit6.onExit = [this] { Edit6Exit(); };
     Edit11.onClick = [this] { Edit11Click(); };
 
@@ -63,15 +68,15 @@ Control* TForm1::focusTarget(const Control& from, Key key) {
     if (&from == &Edit5) {
         // The field after the target depends on the market: the first field of the window on
         // stocks, the contracts on futures, the rate or the instrument on Forex.
-        switch (TabControl1.tabIndex()) {
-        case 0:
+        const auto market = marketTabOf(TabControl1.tabIndex());
+        if (!market) return nullptr;
+        switch (*market) {
+        case MarketTab::Stocks:
             return pick(Edit1, Edit4);
-        case 1:
+        case MarketTab::Futures:
             return pick(Edit11, Edit4);
-        case 2:
+        case MarketTab::Forex:
             return Edit15.visible() ? pick(Edit15, Edit4) : pick(ComboBox3, Edit4);
-        default:
-            return nullptr;
         }
     }
     if (&from == &Edit11) return pick(Edit9, Edit5);
@@ -83,16 +88,29 @@ Control* TForm1::focusTarget(const Control& from, Key key) {
     return nullptr;
 }
 
+// No maximum stays beside a capital or margin it was not computed from, and a margin that reads
+// as 0 while it is typed (a lone separator) has none.
 void TForm1::showMaximumContracts() {
-    if (!hasValue(Edit9.text()) || !hasValue(Edit1.text())) return;
     const char sep = env().decimalSeparator;
-    const Num contracts = Num(parseNumber(Edit1.text(), sep)) / parseNumber(Edit9.text(), sep);
+    if (!hasValue(Edit9.text()) || !hasValue(Edit1.text())) {
+        Label36.setText("");
+        return;
+    }
+    const Real margin = parseNumber(Edit9.text(), sep);
+    if (margin == 0) {
+        Label36.setText("");
+        return;
+    }
+    const Num contracts = Num(parseNumber(Edit1.text(), sep)) / margin;
     Label36.setText(formatNumber(whole(contracts.value()), sep));
 }
 
 void TForm1::Edit1Change() {
     Memo1.setText(Edit1.text());
     showMaximumContracts();
+    // The money at risk stays the accepted percentage of the capital now shown.
+    if (hasValue(Edit2.text()) && hasValue(Edit1.text())) followRiskField(Edit6, riskMoneyText());
+    followMaximumLot();
     for (Edit* field : {&Edit1, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11})
         applyColourRule(*field);
 }
@@ -100,14 +118,17 @@ void TForm1::Edit1Change() {
 void TForm1::Edit2Change() {
     const char sep = env().decimalSeparator;
     if (hasValue(Edit2.text()) && hasValue(Edit1.text())) {
-        if (!riskFieldFollowing_) {
-            const Num money =
-                Num(parseNumber(Edit1.text(), sep)) * (Num(parseNumber(Edit2.text(), sep)) / 100);
-            followRiskField(Edit6, formatNumber(money.value(), sep));
-        }
+        if (!riskFieldFollowing_) followRiskField(Edit6, riskMoneyText());
         Memo5.setText(Edit2.text());
     }
     applyRiskColourRule(Edit2, sep);
+}
+
+std::string TForm1::riskMoneyText() const {
+    const char sep = env().decimalSeparator;
+    const Num money =
+        Num(parseNumber(Edit1.text(), sep)) * (Num(parseNumber(Edit2.text(), sep)) / 100);
+    return formatNumber(money.value(), sep);
 }
 
 void TForm1::Edit6Change() {

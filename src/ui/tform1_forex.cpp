@@ -4,6 +4,8 @@
 #include "ui/colour_rule.h"
 #include "ui/tform1.h"
 
+#include <algorithm>
+
 namespace pelorix {
 
 QuoteSource TForm1::quoteSource() {
@@ -23,8 +25,24 @@ void TForm1::ComboBox2Change() {
     lookupForexQuote(EntryPriceTest::Apply);
 }
 
+// While a name is typed letter by letter, a name the table does not hold is told once, when the
+// user leaves the box (Enter leaves it too); a name chosen from the list is looked up at once.
 void TForm1::ComboBox3Change() {
+    const auto& listed = ComboBox3.items();
+    if (std::find(listed.begin(), listed.end(), ComboBox3.text()) == listed.end() &&
+        !links_.instruments().locate(kInstrumentName, ComboBox3.text()))
+        return;
     lookupForexQuote(EntryPriceTest::Skip);
+}
+
+void TForm1::ComboBox3Exit() {
+    if (links_.instruments().locate(kInstrumentName, ComboBox3.text())) {
+        unknownInstrumentTold_.clear();
+        return;
+    }
+    if (ComboBox3.text() == unknownInstrumentTold_) return;
+    unknownInstrumentTold_ = ComboBox3.text();
+    reportInstrumentNotFound(quoteSource());
 }
 
 void TForm1::Edit15Change() {
@@ -35,8 +53,7 @@ void TForm1::Edit15Change() {
 // point value (of an inverse or cross pair).
 void TForm1::Edit3Change() {
     applyColourRule(Edit3);
-    const int tab = TabControl1.tabIndex();
-    if (tab != 0 && tab != 1) lookupForexQuote(EntryPriceTest::Skip);
+    if (market() == MarketTab::Forex) lookupForexQuote(EntryPriceTest::Skip);
 }
 
 ForexBranch TForm1::forexBranch() {

@@ -1,4 +1,7 @@
+#include "base/app_error.h"
+#include "base/numbers.h"
 #include "settings/data_folder.h"
+#include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "ui/tform1.h"
 
@@ -34,20 +37,27 @@ void TForm1::FormCreate() {
     loadSlot(store, Memo4, "coefficient.txt");
     loadSlot(store, Memo5, "risk.txt");
 
-    Edit1.setText(Memo1.text());
-    Edit2.setText(Memo5.text());
-    Edit11.setText(Memo3.text());
-    Edit10.setText(Memo4.text());
-    Edit9.setText(Memo2.text());
+    // A settings file that holds no number (written by hand, or by an older version) leaves its
+    // field as designed and its slot with that value, so that neither the start stops half way
+    // nor the garbage goes back to the file; the user hears of it once.
+    std::string notNumbers;
+    const std::pair<Slot*, TextControl*> loaded[] = {
+        {&Memo1, &Edit1}, {&Memo5, &Edit2}, {&Memo3, &Edit11}, {&Memo4, &Edit10}, {&Memo2, &Edit9}};
+    for (const auto& [slot, field] : loaded) {
+        if (readsAsNumber(slot->text())) {
+            field->setText(slot->text());
+            continue;
+        }
+        notNumbers += (notNumbers.empty() ? "" : ", ") + fileOf(*slot);
+        slot->setText(field->text());
+    }
+    if (!notNumbers.empty())
+        env().dialogs.information("Файлы настроек не содержат числа: " + notNumbers +
+                                  ". В полях оставлены исходные значения.");
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
-    if (M6.text() == "1")
-        TabControl1.setTabIndex(0);
-    else if (M6.text() == "2")
-        TabControl1.setTabIndex(1);
-    else if (M6.text() == "3")
-        TabControl1.setTabIndex(2);
+    if (const auto saved = marketTabOfCode(M6.text())) TabControl1.setTabIndex(tabIndexOf(*saved));
     setUpStartTab();
 }
 
@@ -74,6 +84,27 @@ bool TForm1::FormClose() {
 void TForm1::loadSlot(const SettingsStore& store, Slot& slot, std::string_view file) {
     slot.setText(store.load(file));
     loadedSlots_.insert(&slot);
+}
+
+bool TForm1::readsAsNumber(const std::string& text) const {
+    if (text.empty()) return true;
+    try {
+        parseNumber(text, env().decimalSeparator);
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+std::string TForm1::fileOf(const Slot& slot) {
+    const std::pair<const Slot*, const char*> files[] = {{&Memo1, "capital.txt"},
+                                                         {&Memo2, "go.txt"},
+                                                         {&Memo3, "kolvo.txt"},
+                                                         {&Memo4, "coefficient.txt"},
+                                                         {&Memo5, "risk.txt"}};
+    for (const auto& [s, file] : files)
+        if (s == &slot) return file;
+    return slot.name();
 }
 
 std::vector<Slot*> TForm1::settingsSlots() {

@@ -1,144 +1,139 @@
+#include "base/app_error.h"
 #include "base/forex_instrument.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "settings/table_list.h"
 #include "ui/colour_rule.h"
 #include "ui/tform1.h"
-
-#include <initializer_list>
 
 namespace pelorix {
 
 namespace {
 
-enum MarketTab { kStocks = 0, kFutures = 1, kForex = 2 };
-
-constexpr const char* kContractsCaption = "Кол-во контрактов";
-constexpr const char* kPointUnit = "пункт.";
-constexpr const char* kForexCurrency = "usd";
-constexpr const char* kMaximumLotCaption = "Макс. лот";
-
-void setShown(bool shown, std::initializer_list<Control*> controls) {
-    for (Control* c : controls)
-        c->setVisible(shown);
-}
-
-void setTexts(const std::string& text, std::initializer_list<TextControl*> controls) {
-    for (TextControl* c : controls)
-        c->setText(text);
-}
+// The caption the window is designed with; a start on Futures keeps it.
+constexpr const char* kDesignedMaximumCaption = "Макс. кол-во контр:";
 
 } // namespace
 
-void TForm1::setUnitLabels(const std::string& capitalUnit, const std::string& priceUnit) {
-    setTexts(capitalUnit, {&Label16, &Label19});
-    setTexts(priceUnit, {&Label30, &Label31, &Label32});
+// One layout per market, whichever way the market is reached: the start, a tab switch, a Save
+// of the general settings. A control of another market never stays in the way, and no caption
+// of another market stays beside a field.
+MarketLayout TForm1::marketLayout() {
+    constexpr bool S = true;
+    constexpr bool H = false;
+    const std::nullopt_t keep = std::nullopt;
+    return {.shown = {{&ComboBox3, H, H, S},
+                      {&ComboBox2, H, H, S},
+                      {&Label37, H, H, S},
+                      {&Label38, H, H, S},
+                      {&Label11, H, S, H},
+                      {&Edit9, H, S, H},
+                      {&Edit10, H, S, H},
+                      {&Edit11, H, S, H},
+                      // On Forex the quote lookup shows the rate and its caption for a cross pair.
+                      {&Label27, H, S, H},
+                      {&Edit15, H, H, H},
+                      {&Label25, H, S, S},
+                      {&Edit14, H, H, S},
+                      {&Label35, H, S, S},
+                      {&Label36, H, S, H},
+                      {&Label41, H, H, S}},
+            .captions = {{&Label11, keep, "ГО:", keep},
+                         {&Label16, "{unit}", "{unit}", "usd"},
+                         {&Label19, "{unit}", "{unit}", "usd"},
+                         {&Label30, "{unit}", "пункт.", "пункт."},
+                         {&Label31, "{unit}", "пункт.", "пункт."},
+                         {&Label32, "{unit}", "пункт.", "пункт."},
+                         {&Label25, keep, "{unit}/пункт", " usd/пункт"},
+                         {&Label27, keep, "Кол-во контрактов", keep},
+                         {&Label35, keep, "Макс. кол-во контр.", "Макс. лот"},
+                         // The maximums are computed on entry; none of another market stays.
+                         {&Label36, "", "", ""},
+                         {&Label41, keep, keep, ""},
+                         // The point value is computed by the quote lookup on entry.
+                         {&Edit14, keep, keep, ""}}};
 }
 
-void TForm1::emptyResults() {
-    setTexts("",
-             {&Label20, &Label23, &Label24, &Label39, &Label40, &Edit7, &Edit8, &Edit12, &Edit13});
+MarketTab TForm1::market() const {
+    return marketTabOf(TabControl1.tabIndex()).value_or(MarketTab::Stocks);
+}
+
+// Lays the window out for `market` and computes the figures of that market that follow from
+// the fields: the maximum contracts on Futures; on Forex the instrument list, the point value
+// and the maximum lot (last, as a capital that is no whole number stops there).
+void TForm1::enterMarket(MarketTab market, const std::string& unit, MarketEntry entry) {
+    TabControl1.setTabIndex(tabIndexOf(market));
+    layout_.apply(market, unit);
+    if (entry == MarketEntry::Switch) emptyResultsOnEntry(market);
+    switch (market) {
+    case MarketTab::Stocks:
+        break;
+    case MarketTab::Futures:
+        showMaximumContracts();
+        if (entry == MarketEntry::Start) {
+            Label35.setText(kDesignedMaximumCaption);
+        } else {
+            // Here the risk percentage is marked like any other field, without its red warning.
+            for (Edit* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11})
+                applyColourRule(*field);
+        }
+        break;
+    case MarketTab::Forex:
+        if (entry != MarketEntry::Start) {
+            lookupForexQuoteOnTabSwitch();
+            fillInstrumentList();
+        }
+        showMaximumLot();
+        break;
+    }
+}
+
+void TForm1::emptyResultsOnEntry(MarketTab market) {
+    for (TextControl* result : std::initializer_list<TextControl*>{
+             &Label20, &Label23, &Label24, &Label39, &Label40, &Edit7, &Edit8, &Edit12, &Edit13})
+        result->setText("");
+    // On Forex the comment and the optimal lot's second line stay from the last calculation.
+    if (market == MarketTab::Forex) return;
+    Label17.setText("");
+    Label42.setText("");
+    if (market == MarketTab::Stocks) Label41.setText("");
 }
 
 void TForm1::setUpStartTab() {
-    switch (TabControl1.tabIndex()) {
-    case kStocks:
-        setShown(false, {&ComboBox3, &ComboBox2});
-        setTexts(unitText(), {&Label30, &Label31, &Label32});
-        setShown(false, {&Label11, &Label27, &Label25, &Edit9, &Edit10, &Edit11, &Label35, &Label36,
-                         &Label37, &Label38});
-        Label36.setText("");
-        Edit14.setVisible(false);
-        break;
-    case kFutures:
-        // The maximum contracts stay as the fields' change handling computed them at start.
-        Label27.setVisible(true);
-        Label27.setText(kContractsCaption);
-        setShown(false, {&ComboBox3, &ComboBox2});
-        setTexts(kPointUnit, {&Label30, &Label31, &Label32});
-        Label25.setText(unitText() + "/пункт");
-        setShown(true, {&Label11, &Label25, &Edit9, &Edit10, &Edit11, &Label35, &Label36});
-        setShown(false, {&Label37, &Label38, &Edit14});
-        break;
-    case kForex:
-        setShown(true, {&ComboBox3, &ComboBox2});
-        setTexts(kPointUnit, {&Label30, &Label31, &Label32});
-        setShown(false, {&Label11, &Label27});
-        Label25.setVisible(true);
-        Edit9.setVisible(false);
-        Edit14.setVisible(true);
-        setShown(false, {&Edit10, &Edit11});
-        Label35.setVisible(true);
-        Label35.setText(kMaximumLotCaption);
-        Label41.setVisible(true);
-        showMaximumLot();
-        setShown(true, {&Label36, &Label37, &Label38});
-        setTexts("", {&Label36, &Edit14});
-        Label25.setText(" usd/пункт");
-        setTexts(kForexCurrency, {&Label16, &Label19});
-        break;
-    default:
-        break;
-    }
+    enterMarket(market(), unitText(), MarketEntry::Start);
 }
 
 void TForm1::TabControl1Change() {
-    switch (TabControl1.tabIndex()) {
-    case kStocks:
-        setShown(false, {&ComboBox3, &ComboBox2, &Label11, &Label27, &Label25, &Edit9, &Edit10,
-                         &Edit11, &Label35, &Label36, &Label37, &Label38});
-        setUnitLabels(unitText(), unitText());
-        emptyResults();
-        setTexts("", {&Label17, &Label36, &Label41, &Label42});
-        setShown(false, {&Edit14, &Edit15});
-        break;
-    case kFutures:
-        setShown(false, {&ComboBox3, &ComboBox2});
-        Label25.setText(unitText() + "/пункт");
-        Label35.setText("Макс. кол-во контр.");
-        setShown(true,
-                 {&Label11, &Label27, &Label35, &Label25, &Edit9, &Edit10, &Edit11, &Label36});
-        setShown(false, {&Label41, &Label37, &Label38, &Edit14, &Edit15});
-        Label27.setText(kContractsCaption);
-        setUnitLabels(unitText(), kPointUnit);
-        emptyResults();
-        setTexts("", {&Label17, &Label36, &Label42});
-        showMaximumContracts();
-        // Here the risk percentage is marked like any other field, without its red warning.
-        for (Edit* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11})
-            applyColourRule(*field);
-        break;
-    case kForex:
-        lookupForexQuoteOnTabSwitch();
-        setShown(true, {&ComboBox3, &ComboBox2, &Label25, &Label37, &Label38, &Label35, &Label41});
-        setTexts(kPointUnit, {&Label30, &Label31, &Label32});
-        Label25.setText(" usd/пункт");
-        setShown(false, {&Label11, &Edit9, &Edit10, &Edit11, &Label36});
-        Label35.setText(kMaximumLotCaption);
-        showMaximumLot();
-        // The comment and the optimal lot's second line stay from the last calculation.
-        setTexts(kForexCurrency, {&Label16, &Label19});
-        emptyResults();
-        Edit14.setVisible(true);
-        fillInstrumentList();
-        break;
-    default:
-        break;
-    }
+    if (const auto chosen = marketTabOf(TabControl1.tabIndex()))
+        enterMarket(*chosen, unitText(), MarketEntry::Switch);
 }
 
 void TForm1::FormActivate() {
     fillInstrumentList();
-    if (TabControl1.tabIndex() == kForex) lookupForexQuote(EntryPriceTest::Skip);
+    if (market() == MarketTab::Forex) lookupForexQuote(EntryPriceTest::Skip);
 }
 
 void TForm1::showMaximumLot() {
-    // Whole tens of the capital in thousandths of a lot; the broker takes no more than ten
-    // million.
-    const std::int32_t capital = parseInteger(Edit1.text());
+    Label41.setText(maximumLotText(parseInteger(Edit1.text())));
+}
+
+// Whole tens of the capital in thousandths of a lot; the broker takes no more than ten million.
+std::string TForm1::maximumLotText(std::int32_t capital) const {
     const Num lot = Num(static_cast<Real>(capital / 10)) / 0.001L;
     constexpr Real kLargestLot = 10000000;
-    Label41.setText(lot.value() > kLargestLot ? "10000000"
-                                              : formatNumber(lot.value(), env().decimalSeparator));
+    return lot.value() > kLargestLot ? "10000000"
+                                     : formatNumber(lot.value(), env().decimalSeparator);
+}
+
+// While the capital is typed on the Forex tab the maximum lot follows it; a capital that is
+// not yet a whole number shows none rather than an error at every keystroke.
+void TForm1::followMaximumLot() {
+    if (market() != MarketTab::Forex) return;
+    try {
+        Label41.setText(maximumLotText(parseInteger(Edit1.text())));
+    } catch (const AppError&) {
+        Label41.setText("");
+    }
 }
 
 void TForm1::fillInstrumentList() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <ostream>
 
 namespace pelorix::testing {
@@ -330,13 +332,17 @@ TEST(FuturesMarginLimit, RewritesTheContractsToWhatFitsThroughTheFieldsChangeHan
     EXPECT_EQ(h.results().at("Label17"), "прежнее");
 }
 
-TEST(FuturesMarginLimit, ShowsTheFitToTwoDecimals) {
-    CalcHarness h;
-    h.enter(futures("Шорт", "10000", "2", "1500", "1510", "1400", "3000", "4", "10"));
+// Only whole contracts can be bought: the field gets as many as the capital covers.
+TEST(FuturesMarginLimit, ShowsTheWholeContractsThatFit) {
+    for (const auto& [capital, margin, fit] :
+         {std::tuple{"10000", "3000", "3"}, {"100000", "3000", "33"}, {"5999", "3000", "1"}}) {
+        CalcHarness h;
+        h.enter(futures("Шорт", capital, "2", "1500", "1510", "1400", margin, "40", "10"));
 
-    h.press();
+        h.press();
 
-    EXPECT_EQ(h.form.Edit11.text(), "3,33");
+        EXPECT_EQ(h.form.Edit11.text(), fit) << capital << " / " << margin;
+    }
 }
 
 // A point value of 0,0 passes the checks and makes the optimum a division by zero: the command

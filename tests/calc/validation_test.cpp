@@ -86,10 +86,9 @@ const ChainCase kCases[] = {
      ticket(Long, Stocks, [](Ticket& t) { t.margin = "0", t.capital = "50"; }),
      {info(kStocksLimit)}},
     {"EmptyLot", ticket(Long, Forex, [](Ticket& t) { t.lot = ""; }), {info(kFill)}},
-    // Emptying the instrument box already runs the quote lookup, which finds no instrument.
-    {"EmptyInstrument",
-     ticket(Short, Forex, [](Ticket& t) { t.instrument = ""; }),
-     {plain("Либо запись не найдена,либо не выбран вид валютной пары!"), info(kFill)}},
+    // Emptying the instrument box looks the name up quietly, as typing does; the fill check
+    // refuses it.
+    {"EmptyInstrument", ticket(Short, Forex, [](Ticket& t) { t.instrument = ""; }), {info(kFill)}},
     {"ShownEmptyUsdRate",
      ticket(Long, Forex, [](Ticket& t) { t.usdRateShown = true; }),
      {info(kFill)}},

@@ -136,8 +136,13 @@ const LookupCase kCases[] = {
      "Курс ЕВ/GUSD: ",
      {}},
     // Failures leave the point value and the rate field as they were.
-    {"UnknownInstrument",
-     [](OnForexTab& h) { h.write(h.form.ComboBox3, "EUR/US"); },
+    // A name typed letter by letter is told missing once, when the box is left.
+    {"UnknownInstrumentToldWhenTheBoxIsLeft",
+     [](OnForexTab& h) {
+         h.write(h.form.ComboBox3, "EUR/US");
+         h.boundary.dispatch([&h] { h.form.ComboBox3Exit(); });
+         h.boundary.dispatch([&h] { h.form.ComboBox3Exit(); });
+     },
      "прежнее",
      false,
      true,
@@ -174,16 +179,17 @@ const LookupCase kCases[] = {
      true,
      kDesignedCaption,
      {}},
-    {"PastedLotThatIsNoNumber",
+    // A paste keeps what the key filter would take.
+    {"PastedLotKeepsItsDigits",
      [](OnForexTab& h) {
          h.write(h.form.Edit3, "1,3");
          h.write(h.form.ComboBox2, "1x");
      },
-     "1",
+     "0,0001",
      false,
      false,
      kDesignedCaption,
-     {errorBox("'1x' is not a valid floating point value.")}},
+     {}},
     {"InversePairAtAnEntryPriceReadingZero",
      [](OnForexTab& h) {
          h.write(h.form.Edit3, "0,0"); // a direct pair's value needs no entry price
@@ -206,7 +212,8 @@ const LookupCase kCases[] = {
      kDesignedCaption,
      {}},
     // The reduced form of the tab switch sets up the rate field only.
-    {"TabSwitchToACrossPairKeepsThePointValue",
+    // The switch runs the whole lookup: no point value of an earlier instrument stays.
+    {"TabSwitchToACrossPairRecomputesThePointValue",
      [](OnForexTab& h) {
          h.write(h.form.ComboBox3, "EUR/GBP");
          h.form.Edit14.setText("прежнее");
@@ -214,18 +221,18 @@ const LookupCase kCases[] = {
          h.form.Label27.setVisible(false);
          h.switchTab();
      },
-     "прежнее",
+     "",
      true,
      true,
      "Курс EUR/USD: ",
      {}},
-    {"TabSwitchToAnotherKindHidesOnlyTheCaption",
+    {"TabSwitchToADirectPairHidesTheRateAndComputesThePointValue",
      [](OnForexTab& h) {
          h.form.Edit15.setVisible(true);
          h.switchTab();
      },
-     "прежнее",
-     true,
+     "1",
+     false,
      false,
      kDesignedCaption,
      {}},
@@ -236,9 +243,9 @@ const LookupCase kCases[] = {
      },
      "прежнее",
      false,
-     false,
+     true,
      kDesignedCaption,
-     {"plain: " + kMissingTerms},
+     {"plain: " + kMissingTerms, "plain: " + kMissingTerms},
      true},
     {"TabSwitchToAnUnknownInstrument",
      [](OnForexTab& h) {
@@ -249,7 +256,7 @@ const LookupCase kCases[] = {
      false,
      true,
      kDesignedCaption,
-     {"plain: " + kNotFound, "plain: Либо запись не найдена, либо не выбран вид валютной пары!"}},
+     {"plain: Либо запись не найдена, либо не выбран вид валютной пары!"}},
 };
 
 class QuoteLookupCases : public ::testing::TestWithParam<LookupCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace pelorix {
 namespace {
 
@@ -100,6 +102,45 @@ TEST_F(ReferenceEditor, TheSaveStoresTheRowAndFollowsTheMainWindowsInstrument) {
     }
 }
 
+// However the row is left — another row chosen, the main window's activation or its switch to
+// Forex — a row without a price step (or with a step of 0) or without a
+// spread is not stored: the message, and the row stays in editing until Escape cancels it.
+TEST_F(ReferenceEditor, AnIncompleteRowIsNeverStoredHoweverItIsLeft) {
+    struct Leave {
+        const char* how;
+        std::function<void()> act;
+    };
+    TForm1& main = program->Form1;
+    const Leave leaves[] = {
+        {"another row", [this] { editor().DBGrid1.chooseRow(1); }},
+        {"main window activated", [this, &main] { program->activate(main); }},
+        {"switch to Forex", [&main] { main.TabControl1.chooseTab(2); }},
+    };
+    struct Field {
+        Edit* field;
+        const char* text;
+        const char* message;
+    };
+    for (const Field& f : {Field{&editor().DBEdit1, "", TForm3::kEnterPriceStep},
+                           Field{&editor().DBEdit1, "0,0", TForm3::kEnterPriceStep},
+                           Field{&editor().DBEdit2, "", TForm3::kEmptySpread}})
+        for (const Leave& leave : leaves) {
+            SCOPED_TRACE(std::string(leave.how) + " with " + f.field->name() + " \"" + f.text +
+                         "\"");
+            main.TabControl1.setTabIndex(0);
+            editor().DBGrid1.chooseRow(0);
+            f.field->setText(f.text);
+            dialogs.boxes.clear();
+            user(leave.act);
+            EXPECT_EQ(dialogs.boxes, Boxes{info(f.message)});
+            EXPECT_EQ(editor().ADOTable1.state(), TableHandle::State::Editing);
+            EXPECT_EQ(editor().ADOTable1.currentIndex(), 0);
+            EXPECT_EQ(stored("EUR/USD"), "0.0001|2.0");
+            ASSERT_TRUE(user([this] { editor().ADOTable1.cancel(); }));
+            EXPECT_EQ(editor().DBEdit1.text(), "0,0001") << "Escape takes the change back";
+        }
+}
+
 TEST_F(ReferenceEditor, ARowTheDatabaseRefusesKeepsTheWindowOpenWithTheRowInEdit) {
     editor().DBEdit2.setText("5");
     folder.query("DROP TABLE \"Сurrency\"");
@@ -145,7 +186,7 @@ TEST_F(ReferenceEditor, KeyFilters) {
     };
     for (const Case& c :
          {Case{editor().DBEdit1, "", U"0.0001", "0,0001"},
-          Case{editor().DBEdit1, "1234567890", U"\b", "1234567890"},
+          Case{editor().DBEdit1, "1234567890", U"\b", "123456789"},
           Case{editor().DBEdit2, "1,5", U",", "1,5"}, Case{editor().DBEdit2, "2", U"a,5", "2,5"},
           Case{editor().DBComboBox1, "прямая", U"\bx1", "прямая"}}) {
         SCOPED_TRACE(c.field.name());

@@ -2,6 +2,7 @@
 #include "gui_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,35 @@ TEST_F(EntryFieldsInTheWindow, TypingPassesTheKeyFilterAndARefusedKeyChangesNoth
     QTest::keyClicks(&entry, "7");
     EXPECT_EQ(entry.text(), "172,5");
     EXPECT_EQ(form.Edit3.text(), "172,5");
+    EXPECT_EQ(p.dialogs.boxes, std::vector<std::string>{});
+}
+
+// A paste goes through the same character rules as typing, and the field shows what was kept;
+// Backspace corrects a full field, and a key typed over a selection replaces it.
+TEST_F(EntryFieldsInTheWindow, PastingAndCorrectingGoThroughTheFieldsRules) {
+    auto& capital = edit(form.Edit1);
+    click(capital);
+    capital.selectAll();
+    QGuiApplication::clipboard()->setText("12 500.75 руб.");
+    capital.paste();
+    EXPECT_EQ(form.Edit1.text(), "12500,75");
+    EXPECT_EQ(capital.text(), "12500,75");
+    QGuiApplication::clipboard()->setText("abc");
+    capital.selectAll();
+    capital.paste();
+    EXPECT_EQ(capital.text(), "12500,75") << "a paste that keeps nothing changes nothing";
+    EXPECT_EQ(form.Memo1.text(), "12500,75");
+
+    capital.selectAll();
+    QTest::keyClicks(&capital, "1234567890");
+    EXPECT_EQ(form.Edit1.text(), "1234567890");
+    QTest::keyClick(&capital, Qt::Key_Backspace);
+    EXPECT_EQ(form.Edit1.text(), "123456789");
+    QTest::keyClicks(&capital, "0");
+    capital.setSelection(0, 4);
+    QTest::keyClicks(&capital, "7");
+    EXPECT_EQ(form.Edit1.text(), "7567890");
+    EXPECT_EQ(capital.text(), "7567890");
     EXPECT_EQ(p.dialogs.boxes, std::vector<std::string>{});
 }
 

@@ -144,5 +144,29 @@ TEST_F(BoundInstruments, AClosedTableShowsNothingAndRefusesTheTyping) {
               "ADOTable1: Cannot perform this operation on a closed dataset");
 }
 
+// A table that is not open refuses every write: the user hears of it at the first keystroke, not
+// at each one; after a write that works, a new failure is told again.
+TEST_F(BoundInstruments, AWriteThatFailsAsTheOneBeforeIsToldOnce) {
+    table.close();
+    int told = 0;
+    for (const char* typed : {"1", "12", "123"})
+        if (errorOf([&] { priceStep.setText(typed); }) != "(no error)") ++told;
+    EXPECT_EQ(told, 1);
+    table.open();
+    priceStep.setText("0,5");
+    table.close();
+    EXPECT_NE(errorOf([&] { priceStep.setText("0,55"); }), "(no error)");
+}
+
+// A link that writes on leaving converts the text once, when the box is left.
+TEST_F(BoundInstruments, ALinkThatWritesOnLeavingWaitsForTheLeave) {
+    Edit spread{nullptr, "DBEdit2"};
+    FieldLink spreadLink{spread, table, "spread", FieldLink::Writes::OnLeave};
+    spread.setText("7");
+    EXPECT_EQ(table.state(), TableHandle::State::Browsing);
+    spread.onExit();
+    EXPECT_EQ(table.fieldText("spread"), "7");
+}
+
 } // namespace
 } // namespace pelorix

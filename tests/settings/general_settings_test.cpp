@@ -107,6 +107,7 @@ TEST_P(GeneralSettingsLayout, SaveSwitchesTheRunningMainWindow) {
     EXPECT_EQ(main().Edit11.visible(), c.option == 1);
     EXPECT_EQ(main().ComboBox3.visible(), c.option == 2);
     EXPECT_EQ(main().Label25.visible(), c.option != 0);
+    EXPECT_EQ(main().Label41.visible(), c.option == 2);
     EXPECT_EQ(main().m7.text(), c.currency);
     EXPECT_EQ(folder.readBytes("type.txt"), std::to_string(c.option + 1));
     EXPECT_EQ(folder.readBytes("currency.txt"), c.currency);
@@ -115,12 +116,13 @@ TEST_P(GeneralSettingsLayout, SaveSwitchesTheRunningMainWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Options, GeneralSettingsLayout,
     ::testing::Values(
-        LayoutCase{0, "100000", "3000", "USD", "", "10000000", " USD", " USD", "before"},
+        // The maximum lot goes with the Forex tab it belongs to.
+        LayoutCase{0, "100000", "3000", "USD", "", "", " USD", " USD", "before"},
         LayoutCase{1, "100000", "3000", "USD", "33", "10000000", " USD", "пункт.", "USD/Пункт"},
         // 2,5 contracts go to the even neighbour.
         LayoutCase{1, "100000", "40000", "USD", "2", "10000000", " USD", "пункт.", "USD/Пункт"},
-        // No margin: the maximum keeps its text.
-        LayoutCase{1, "100000", "0", "USD", "222", "10000000", " USD", "пункт.", "USD/Пункт"},
+        // No margin: no maximum, rather than a figure computed from something else.
+        LayoutCase{1, "100000", "0", "USD", "", "10000000", " USD", "пункт.", "USD/Пункт"},
         LayoutCase{2, "1000", "3000", "USD", "", "100000", "usd", "пункт.", " usd/пункт"},
         LayoutCase{2, "1000000", "3000", "USD", "", "10000000", "usd", "пункт.", " usd/пункт"},
         LayoutCase{2, "-55", "3000", "USD", "", "-5000", "usd", "пункт.", " usd/пункт"}));
@@ -202,9 +204,12 @@ TEST_F(GeneralSettings, ForexWithACapitalThatIsNoWholeNumberStopsBeforeAnythingI
     }
 }
 
+// A rate reaches the row when its box is left (or at Save), not at every keystroke.
 TEST_F(GeneralSettings, ACommissionTheRowCannotTakeStopsTheSaveWithTheRowInEditing) {
     const std::string refused = "error: '1e' is not a valid floating point value. [Pelorix]";
-    EXPECT_FALSE(user([this] { settings().DBEdit3.setText("1e"); })); // pasted
+    EXPECT_TRUE(user([this] { settings().DBEdit3.setText("1e"); })); // written past the filter
+    EXPECT_EQ(dialogs.boxes, Boxes{});
+    EXPECT_FALSE(user([this] { settings().DBEdit3.onExit(); }));
     EXPECT_EQ(dialogs.boxes, Boxes{refused});
     EXPECT_FALSE(save());
     EXPECT_EQ(dialogs.boxes, (Boxes{refused, refused}));

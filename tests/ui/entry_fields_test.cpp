@@ -8,11 +8,12 @@ namespace {
 
 using EntryFields = MainWindowFixture;
 
+// Backspace always corrects a field, a full one too.
 TEST_F(EntryFields, TheKeyFilterAcceptsDigitsOneSeparatorAndBackspaceUnderTheLengthCap) {
     struct Case {
         const char* field;
         char separator;
-        const char* before; // pasted first, past the filter
+        const char* before; // written first by the program, past the filter
         char32_t typed;
         const char* after; // equal to `before` when the key is refused
     };
@@ -34,9 +35,9 @@ TEST_F(EntryFields, TheKeyFilterAcceptsDigitsOneSeparatorAndBackspaceUnderTheLen
         {"Edit1", ',', "12", U'\x01', "12"}, // Ctrl+A
         {"Edit1", ',', "123456789", U'0', "1234567890"},
         {"Edit1", ',', "1234567890", U'1', "1234567890"},
-        {"Edit1", ',', "1234567890", U'\b', "1234567890"},
+        {"Edit1", ',', "1234567890", U'\b', "123456789"},
         {"Edit4", ',', "ЙЙЙЙЙЙЙЙЙ", U'1', "ЙЙЙЙЙЙЙЙЙ1"}, // nine characters, eighteen bytes
-        {"Edit9", ',', "9999999999", U'\b', "9999999999"},
+        {"Edit9", ',', "9999999999", U'\b', "999999999"},
         {"Edit10", ',', "1234567890", U'5', "1234567890"},
         {"Edit11", ',', "1234567890", U'5', "1234567890"},
         {"Edit15", ',', "1,23456789", U'1', "1,23456789"},
@@ -51,7 +52,7 @@ TEST_F(EntryFields, TheKeyFilterAcceptsDigitsOneSeparatorAndBackspaceUnderTheLen
         SCOPED_TRACE(std::string(c.field) + " \"" + c.before + "\" + " + encodeUtf8(c.typed));
         start(c.separator);
         auto& field = static_cast<TextControl&>(*form().find(c.field));
-        paste(field, c.before);
+        program->dispatch([&] { field.setText(c.before); });
         program->dispatch([&] { field.typeChar(c.typed); });
         EXPECT_EQ(field.text(), c.after);
     }
@@ -189,11 +190,13 @@ TEST_F(EntryFields, TheRiskFieldIsRedAboveFivePercentAndMarkedWhenEmpty) {
     }
 }
 
-TEST_F(EntryFields, APastedTextThatIsNoNumberStopsTheHandlerAndKeepsItsColour) {
+// A text that is no number can only come from the program's own writes now that a paste goes
+// through the key filter's rules; such a write stops the handler and keeps the colour.
+TEST_F(EntryFields, ATextThatIsNoNumberStopsTheHandlerAndKeepsItsColour) {
     auto& f = start();
     paste(f.Edit2, "7");
     ASSERT_EQ(f.Edit2.color(), Color::red());
-    paste(f.Edit2, "abc");
+    program->dispatch([&] { f.Edit2.setText("abc"); });
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{
                                  "error: 'abc' is not a valid floating point value. [Pelorix]"});
     EXPECT_EQ(f.Edit2.text(), "abc");
@@ -250,7 +253,9 @@ TEST_F(EntryFields, LeavingAnEmptyMoneyFieldWritesZeroAndCopiesThePercentage) {
     EXPECT_EQ(f.Memo5.text(), "2");
 }
 
-TEST_F(EntryFields, TheMaximumContractsRoundToTheEvenNeighbourAndKeepTheirLastNumber) {
+// No maximum stays beside a capital or margin it was not computed from, and a margin that reads
+// as 0 while it is typed shows none instead of a division error.
+TEST_F(EntryFields, TheMaximumContractsRoundToTheEvenNeighbourAndFollowBothFields) {
     auto& f = start();
     struct Case {
         const char* capital;
@@ -259,16 +264,43 @@ TEST_F(EntryFields, TheMaximumContractsRoundToTheEvenNeighbourAndKeepTheirLastNu
     };
     for (const Case& c :
          {Case{"100000", "40000", "2"}, Case{"350000", "100000", "4"}, Case{"100000", "3000", "33"},
-          Case{"100000", "0", "33"}, Case{"0", "5000", "33"}}) {
+          Case{"100000", "0", ""}, Case{"0", "5000", ""}, Case{"100000", "3000", "33"},
+          Case{"100000", ",", ""}}) {
         paste(f.Edit1, c.capital);
         paste(f.Edit9, c.margin);
         EXPECT_EQ(f.Label36.text(), c.maximum) << c.capital << " / " << c.margin;
     }
-    paste(f.Edit1, "100000");
     paste(f.Edit9, "0,0");
-    EXPECT_EQ(dialogs.boxes,
-              std::vector<std::string>{"error: Floating point division by zero. [Pelorix]"});
-    EXPECT_EQ(f.Memo2.text(), "5000") << "the handler stopped before the slot";
+    EXPECT_EQ(f.Label36.text(), "");
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{});
+    EXPECT_EQ(f.Memo2.text(), "0,0");
+}
+
+// A new capital never leaves a figure of the old one: the money at risk stays the accepted
+// percentage, and on Forex the maximum lot follows (none, without a box, while the capital is
+// not a whole number).
+TEST_F(EntryFields, TheMoneyAtRiskAndTheMaximumLotFollowTheCapital) {
+    auto& f = start();
+    paste(f.Edit1, "100000");
+    paste(f.Edit2, "2");
+    paste(f.Edit1, "5000");
+    EXPECT_EQ(f.Edit6.text(), "100");
+    EXPECT_EQ(f.Edit2.text(), "2");
+    EXPECT_EQ(f.Memo5.text(), "2");
+    EXPECT_EQ(f.Label41.text(), "10000000") << "off the Forex tab the maximum lot stays as it was";
+
+    chooseTab(2);
+    EXPECT_EQ(f.Label41.text(), "500000");
+    struct Case {
+        const char* capital;
+        const char* maximumLot;
+    };
+    for (const Case& c : {Case{"12345", "1234000"}, Case{"5000,5", ""}, Case{"", ""},
+                          Case{"150000000", "10000000"}}) {
+        paste(f.Edit1, c.capital);
+        EXPECT_EQ(f.Label41.text(), c.maximumLot) << c.capital;
+    }
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{});
 }
 
 TEST_F(EntryFields, ACapitalChangeMarksEveryTicketField) {

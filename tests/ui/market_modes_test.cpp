@@ -60,7 +60,7 @@ TEST_F(MarketModes, EachModeShowsItsControlsAndCaptionsAfterStartUpAndAfterASwit
         {"start on Forex",
          "3",
          {},
-         "SSSSHHHHHSHSSSS",
+         "SSSSHHHHHSHSSHS",
          {"usd", "usd", "пункт.", " usd/пункт", "Кол-во контрактов", "Макс. лот", "", "10000000"}},
         {"any other code starts on stocks",
          "0",
@@ -72,10 +72,10 @@ TEST_F(MarketModes, EachModeShowsItsControlsAndCaptionsAfterStartUpAndAfterASwit
          {0},
          "HHHHHHHHHHHHHHH",
          {rub, rub, rub, " руб./пункт", "Кол-во контрактов", "Макс. кол-во контр:", "", ""}},
-        {"Forex to stocks leaves the maximum lot's place visible",
+        {"Forex to stocks hides the maximum lot",
          "3",
          {0},
-         "HHHHHHHHHHHHHHS",
+         "HHHHHHHHHHHHHHH",
          {rub, rub, rub, " usd/пункт", "Кол-во контрактов", "Макс. лот", "", ""}},
         {"stocks to futures",
          "1",
@@ -120,7 +120,7 @@ TEST_F(MarketModes, ASwitchToForexAsksForTheRateOfACrossPairAndGoesOnPastAnUnkno
     EXPECT_TRUE(f.Edit15.visible());
     EXPECT_TRUE(f.Label27.visible());
     EXPECT_EQ(f.Label27.text(), "Курс EUR/USD: ");
-    EXPECT_EQ(f.Edit14.text(), "") << "the switch computes no point value";
+    EXPECT_EQ(f.Edit14.text(), "") << "no point value without an entry price and a rate";
 
     chooseTab(0);
     paste(f.ComboBox3, "XXX/YYY");
@@ -172,6 +172,8 @@ TEST_F(MarketModes, TheMaximumLotIsAThousandthOfTheCapitalsWholeTensUpToTenMilli
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{});
 }
 
+// The tab is laid out and its point value looked up first; the maximum lot comes last and stays
+// empty rather than showing a figure of another capital.
 TEST_F(MarketModes, ACapitalThatIsNoWholeNumberStopsTheSwitchToForexAtTheMaximumLot) {
     for (const std::string capital : {"12,5", "", "3000000000"}) {
         dialogs.boxes.clear();
@@ -183,23 +185,25 @@ TEST_F(MarketModes, ACapitalThatIsNoWholeNumberStopsTheSwitchToForexAtTheMaximum
         EXPECT_EQ(dialogs.boxes, std::vector<std::string>{"error: ''" + capital +
                                                           "'' is not a valid integer value. "
                                                           "[Pelorix]"});
-        EXPECT_EQ(f.Label41.text(), "old");
+        EXPECT_EQ(f.Label41.text(), "");
         EXPECT_TRUE(f.ComboBox3.visible()) << "laid out before the maximum";
-        EXPECT_EQ(f.Label16.text(), " руб.") << "the units come after it";
-        EXPECT_EQ(f.Edit7.text(), "9");
+        EXPECT_EQ(f.Label16.text(), "usd");
+        EXPECT_EQ(f.Edit7.text(), "");
+        EXPECT_EQ(f.Edit14.text(), "1");
     }
 }
 
-TEST_F(MarketModes, AStartOnForexWithAFractionalCapitalSkipsTheRestOfTheSetUp) {
+TEST_F(MarketModes, AStartOnForexWithAFractionalCapitalShowsTheTabWithoutAMaximumLot) {
     folder.writeBytes("type.txt", "3");
     folder.writeBytes("capital.txt", "1000,5");
     auto& f = start();
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{
                                  "error: ''1000,5'' is not a valid integer value. [Pelorix]"});
     EXPECT_TRUE(f.Label41.visible());
-    EXPECT_FALSE(f.Label36.visible()) << "shown after the maximum lot";
-    EXPECT_EQ(f.Label16.text(), " руб.");
-    EXPECT_EQ(f.Label36.text(), "0") << "as the change handling left it (1000,5 / 3000)";
+    EXPECT_EQ(f.Label41.text(), "");
+    EXPECT_FALSE(f.Label36.visible()) << "the futures maximum is no part of the Forex tab";
+    EXPECT_FALSE(f.Edit11.visible());
+    EXPECT_EQ(f.Label16.text(), "usd");
 }
 
 TEST_F(MarketModes, SwitchingToFuturesComputesTheMaximumContractsAndMarksEveryField) {
@@ -221,7 +225,7 @@ TEST_F(MarketModes, SwitchingToFuturesComputesTheMaximumContractsAndMarksEveryFi
 
     // A margin that is no number stops the switch before the fields are marked.
     chooseTab(0);
-    paste(f.Edit9, "x");
+    program->dispatch([&] { f.Edit9.setText("x"); });
     dialogs.boxes.clear();
     f.Edit1.setColor(Color::red());
     chooseTab(1);
@@ -248,6 +252,8 @@ TEST_F(MarketModes, TheInstrumentListHoldsEachNameOnceHoweverOftenItIsFilled) {
     auto& table = program->Form3.ADOTable1;
     table.insert();
     table.setFieldText("currency", "XAU/USD");
+    table.setFieldText("Price_step", "0,01");
+    table.setFieldText("spread", "3");
     program->activate(f);
     ASSERT_EQ(f.ComboBox3.items().size(), names.size() + 1);
     EXPECT_EQ(std::count(f.ComboBox3.items().begin(), f.ComboBox3.items().end(), "XAU/USD"), 1);
@@ -267,7 +273,8 @@ TEST_F(MarketModes, WithoutTheInstrumentTableActivationAndTheForexTabReportIt) {
     EXPECT_EQ(dialogs.boxes[0], dialogs.boxes[1]);
     EXPECT_EQ(dialogs.boxes[0],
               "error: ADOTable1: Cannot perform this operation on a closed dataset. [Pelorix]");
-    EXPECT_EQ(f.Label16.text(), " руб.") << "the quote lookup, the switch's first step, stops it";
+    EXPECT_EQ(f.Label16.text(), "usd") << "the tab is laid out before the lookup stops the switch";
+    EXPECT_FALSE(f.Edit11.visible());
 }
 
 } // namespace

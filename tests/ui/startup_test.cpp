@@ -108,7 +108,8 @@ TEST_F(StartUp, AValueTheCodePageCannotHoldIsSavedAtCloseWithTheOthers) {
     p.Form1.Memo5.setText("\xC2\xA5"
                           "5"); // ¥5
     EXPECT_TRUE(p.close(p.Form1));
-    EXPECT_EQ(folder.readBytes("capital.txt"), "\xEF\xBB\xBF\xE4\xB8\xAD");
+    EXPECT_EQ(folder.readBytes("capital.txt"), "0")
+        << "no number: the field's own value replaces it";
     EXPECT_EQ(folder.readBytes("risk.txt"), "\xEF\xBB\xBF\xC2\xA5"
                                             "5");
     EXPECT_EQ(folder.readBytes("kolvo.txt"), "3");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+namespace pelorix {
+
+// The market of the main window's selected tab; the tab strip's index is the enum's value.
+enum class MarketTab { Stocks = 0, Futures = 1, Forex = 2 };
+
+// Tabs 0, 1 and 2; any other index names no market.
+std::optional<MarketTab> marketTabOf(int tabIndex);
+
+constexpr int tabIndexOf(MarketTab market) {
+    return static_cast<int>(market);
+}
+
+} // namespace pelorix

@@ -1,0 +1,57 @@
+#include "help.h"
+
+namespace pelorix::scenario {
+
+const char* const kHelp = R"(pelorix_scenario — play a script of user actions against the windows
+
+usage: pelorix_scenario [--folder DIR] [--decimal , | .] [SCRIPT]
+
+  --folder DIR   the program folder (settings files, currency.mdb, pictures); the windows read
+                 and write there. Without it, a temporary copy of the shipped program folder.
+  --decimal SEP  the locale's decimal separator, ',' (default) or '.'.
+  SCRIPT         the script file; standard input when missing or '-'.
+
+Script: one command a line; blank lines and lines starting with # are skipped. TEXT is the rest
+of the line after one blank, with C escapes (\r \n \t \b \" \\).
+  start                       create the five windows, show and activate the main window
+  restart                     close the main window (ending the program), then start again
+                              over the same folder
+  type FormN.Control TEXT     focus the control (Exit of the old, Enter of the new), then type
+                              each character through its key filter (\b is Backspace)
+  paste FormN.Control TEXT    put TEXT in place of the whole text as a paste does: a number
+                              field keeps only what its key filter would take
+  mark FormN.Control S N      focus the control and select N characters from the S-th (from
+                              0); the next typed character replaces them
+  key FormN.Control KEY       focus the control and press KEY: Enter Left Right Up Down Insert
+                              CtrlDelete Escape Delete
+  click FormN.Control         focus it when it takes focus, then click it
+  row FormN.Grid N            focus the grid and choose its line N (counted from 0); the row
+                              left is stored when changed
+  cell FormN.Grid TEXT        focus the grid and type TEXT into the cell of its current line
+                              (the first shown column), as a finished cell edit hands it over
+  tab N                       the user chooses tab N of the main window's tab strip
+  select FormN.Control ITEM   choose ITEM from a list box
+  menu ITEMNAME               choose a menu item of the main window (e.g. Forex1, N2)
+  answer ok|cancel            the answer to the next confirmation question
+  activate FormN              the window becomes the active one
+  close FormN                 ask the window to close
+  dump [FormN|FormN.Control]  print windows and controls
+  write FILE TEXT             write TEXT as the file FILE of the program folder (before start,
+                              to set up the settings the windows load)
+  file FILE                   print the bytes of the file FILE of the program folder
+
+Output: each command as "> COMMAND", then what it caused: every box as it is shown
+  box info|plain "TEXT"
+  box error "TEXT" title="TITLE"
+  box confirm "TEXT" answer=ok|cancel
+for file, one line:
+  file capital.txt "100000"   (bytes outside ASCII as \xNN; "missing" when there is none)
+and for dump, a line per window and per control:
+  Form1 caption="Pelorix" visible=1
+  Form1.Edit7 text="5" visible=1 enabled=1 color=white
+labels add font=#RRGGBB, list boxes items=N, tab strips index=N, option buttons checked=0|1,
+pictures picture="FILE", grids rows=N current=N (-1 for none) lines="A|B|…" (the first shown
+column of each line). Texts are printed with C escapes.
+)";
+
+} // namespace pelorix::scenario
