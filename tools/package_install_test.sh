@@ -38,11 +38,11 @@ mirror="$(grep -hE '^[[:space:]]*(URIs:|deb )' /etc/apt/sources.list \
 mirror="${mirror:-http://deb.debian.org/debian}"
 
 chroot_dir="$(mktemp -d /var/tmp/pelorix-chroot.XXXXXX)"
-chmod 755 "$chroot_dir" # the root folder of the system, open to its users
 cleanup() {
   umount "$chroot_dir/proc" 2>/dev/null || true
   umount "$chroot_dir/dev" 2>/dev/null || true
-  if [ -z "${PELORIX_KEEP_CHROOT:-}" ]; then rm -rf "$chroot_dir"; else echo "kept $chroot_dir"; fi
+  # --one-file-system: never into the host's /dev, should it still be bound there.
+  if [ -z "${PELORIX_KEEP_CHROOT:-}" ]; then rm -rf --one-file-system "$chroot_dir"; else echo "kept $chroot_dir"; fi
 }
 trap cleanup EXIT
 
@@ -57,6 +57,7 @@ else
   rm -f "$chroot_dir.log"
   [ -z "$tarball" ] || tar -czf "$tarball" -C "$chroot_dir" .
 fi
+chmod 755 "$chroot_dir" # the root folder of the system, open to its users
 mount -t proc proc "$chroot_dir/proc"
 mount --bind /dev "$chroot_dir/dev"
 in_chroot() { chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
@@ -124,7 +125,8 @@ others="$(find "$chroot_dir" -xdev -type f -newer "$chroot_dir/tmp/before-start"
 [ -z "$others" ] || fail "the value also landed in: $others"
 [ "$(cat "$chroot_dir/usr/lib/pelorix/capital.txt")" != 250000 ] ||
   fail "the shipped capital.txt was changed"
-[ "$(stat -c %U "$capital")" = ivan ] || fail "$capital is not the user's own"
+[ "$(in_chroot stat -c %U "${capital#"$chroot_dir"}")" = ivan ] ||
+  fail "$capital is not the user's own"
 
 step "apt-get purge pelorix"
 in_chroot apt-get purge -y -qq pelorix >/dev/null
