@@ -2,6 +2,7 @@
 #include "app/qt_shell.h"
 #include "app/qt_texts.h"
 #include "app/session_end.h"
+#include "app/single_instance.h"
 #include "app/skin.h"
 #include "base/app_error.h"
 #include "settings/data_folder.h"
@@ -51,6 +52,14 @@ int main(int argc, char* argv[]) {
         programFolder,   decimalSeparator(),
         programFileName, dataFolder == programFolder ? std::filesystem::path() : dataFolder};
 
+    // A second start over the same data folder brings the running copy to the front and ends:
+    // one copy per program folder, and for an installed program one per user.
+    pelorix::SingleInstance instance(env.dataFolder());
+    if (!instance.claim()) {
+        if (!instance.wakeRunningCopy()) dialogs.information(pelorix::kAlreadyRunning);
+        return 0;
+    }
+
     pelorix::Program program(env);
     std::unique_ptr<pelorix::Skin> skin;
     try {
@@ -65,6 +74,16 @@ int main(int argc, char* argv[]) {
     // step) would keep the process running with no main window.
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
                      [] { QCoreApplication::exit(0); });
+    QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app, [&] {
+        QWidget& window = skin->mainWindow();
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        program.Form1.show();
+        // A box the copy is waiting on stays in front of its window.
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->raise();
+            box->activateWindow();
+        }
+    });
     const pelorix::SessionEnd sessionEnd([&skin] { skin->mainWindow().close(); },
                                          [&program] { program.saveForSessionEnd(); });
     program.create();

@@ -27,7 +27,10 @@ FieldLink::FieldLink(TextControl& control, GridTable& table, std::string field, 
         controlChanges_ = control_.subscribeChange([this] { write(); });
     else
         control_.onExit = [this] { write(); };
-    tableChanges_ = table_.subscribe([this](TableChange) { show(); });
+    tableChanges_ = table_.subscribe([this](TableChange change) {
+        // A save refused over a row changed elsewhere: the user's text stays to save again.
+        if (change != TableChange::RowReread) show();
+    });
     show();
 }
 
@@ -35,6 +38,10 @@ void FieldLink::show() {
     if (busy_) return;
     const Busy busy(busy_);
     control_.setText(table_.cellText(table_.currentIndex(), field_));
+}
+
+void FieldLink::storeTyped() {
+    if (control_.text() != table_.cellText(table_.currentIndex(), field_)) write();
 }
 
 void FieldLink::write() {

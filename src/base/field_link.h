@@ -21,6 +21,9 @@ public:
     FieldLink(TextControl& control, GridTable& table, std::string field,
               Writes writes = Writes::OnChange);
     FieldLink(const FieldLink&) = delete;
+    // Sets the field from the control's text when they differ: after a save was refused because
+    // the row changed elsewhere, the row shows the file's value and the control the user's.
+    void storeTyped();
     FieldLink& operator=(const FieldLink&) = delete;
 
 private:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/numbers.h"
+
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pelorix {
@@ -24,6 +27,31 @@ inline std::optional<PairType> pairTypeOf(std::string_view text) {
     if (text == "обратная") return PairType::Inverse;
     if (text == "кросс-курс") return PairType::Cross;
     return std::nullopt;
+}
+
+// The terms a position can be sized with: a price step above zero, a spread of no points or
+// more, neither so large that the prices they make stop meaning anything (a step of 1E308 and a
+// spread of -5 once gave a market risk of -5E310).
+inline constexpr Real kLargestPriceStep = 1000000;
+inline constexpr Real kLargestSpread = 1000000;
+inline bool priceStepUsable(Real step) {
+    return step > 0 && step <= kLargestPriceStep;
+}
+inline bool spreadUsable(Real spread) {
+    return spread >= 0 && spread <= kLargestSpread;
+}
+
+// Refusals where the terms are typed, in the reference editor.
+inline constexpr const char* kPriceStepOutOfRange =
+    "Шаг цены должен быть больше нуля и не больше 1000000 !";
+inline constexpr const char* kSpreadOutOfRange =
+    "Спред не может быть меньше нуля или больше 1000000 !";
+
+// Where a stored row's terms are read: the instrument is named, so the user knows what to mend.
+inline std::string unusableTermsMessage(std::string_view instrument) {
+    return "В справочнике Forex у инструмента " + std::string(instrument) +
+           " недопустимый шаг цены или спред: шаг цены должен быть больше нуля и не больше "
+           "1000000, спред не меньше нуля и не больше 1000000. Исправьте их";
 }
 
 } // namespace pelorix

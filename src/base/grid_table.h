@@ -15,6 +15,8 @@ enum class TableChange {
     StateChanged, // opened, closed, an edit started or ended (a saved row may read differently)
     RowsInserted, // a new row, being inserted, is current
     RowsDeleted,  // the current row was deleted, or a new one dropped; its neighbour is current
+    RowReread,    // a save was refused because the row changed elsewhere: the current row shows
+                  // what the file now holds, and bound fields keep what the user typed
 };
 
 // The table a grid shows and edits: rows in table order, one current row, and at most one

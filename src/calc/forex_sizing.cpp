@@ -26,6 +26,8 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
     const Num spread = read(instrument.fieldText(kSpread));
     const Num step = read(instrument.fieldText(kPriceStep));
     if (step == Num(0) || instrument.isNull(kPairKind)) return ForexSizing::MissingTerms;
+    if (!priceStepUsable(step.value()) || !spreadUsable(spread.value()))
+        return ForexSizing::UnusableTerms;
 
     // The spread moves the entry against the user. The price lives on as the text it formats
     // to, so later steps use the figure as shown.

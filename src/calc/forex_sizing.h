@@ -8,8 +8,9 @@ namespace pelorix {
 class TableHandle;
 
 enum class ForexSizing {
-    Done,        // figures written, or the lot limit or a zero market risk told the user
-    MissingTerms // the instrument row has no kind or a price step of 0; nothing written
+    Done,         // figures written, or the lot limit or a zero market risk told the user
+    MissingTerms, // the instrument row has no kind or a price step of 0; nothing written
+    UnusableTerms // its price step or spread is negative or too large; nothing written
 };
 
 // A checked Forex ticket sized in lots against the instrument row found for it: the lot limit

@@ -61,6 +61,11 @@ void reportMissingTerms(const QuoteSource& source) {
     source.showEditor();
 }
 
+void reportUnusableTerms(const QuoteSource& source) {
+    source.dialogs.plain(unusableTermsMessage(source.instruments.fieldText(kInstrumentName)));
+    source.showEditor();
+}
+
 void reportInstrumentNotFound(const QuoteSource& source) {
     source.dialogs.plain(kNotFound);
 }
@@ -73,6 +78,10 @@ QuoteLookup lookupForexQuote(const QuoteFields& f, const QuoteSource& source, En
     }
     if (lacksTerms(row, source.decimalSeparator)) {
         reportMissingTerms(source);
+        return QuoteLookup::MissingTerms;
+    }
+    if (!priceStepUsable(parseNumber(row.fieldText(kPriceStep), source.decimalSeparator))) {
+        reportUnusableTerms(source);
         return QuoteLookup::MissingTerms;
     }
     const auto kind = pairTypeOf(row.fieldText(kPairKind));

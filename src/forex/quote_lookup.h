@@ -25,7 +25,8 @@ enum class EntryPriceTest { Skip, Apply };
 enum class QuoteLookup {
     Done,         // the point value and the rate field are as the row and the fields say
     NotFound,     // no instrument of that name; the user was told
-    MissingTerms, // the row lacks its price step or kind; the user was told, the editor is open
+    MissingTerms, // the row lacks its price step or kind, or holds one no position can be
+                  // sized with; the user was told, the editor is open
     UnknownKind   // the row's kind is none of the three: nothing changed
 };
 
@@ -41,6 +42,9 @@ QuoteLookup lookupForexQuoteOnTabSwitch(const QuoteFields& fields, const QuoteSo
 
 // The box for an instrument row that lacks what the figures need, then the editor on that row.
 void reportMissingTerms(const QuoteSource& source);
+// The box for the current row's price step or spread that no position can be sized with,
+// naming the instrument; then the editor on that row.
+void reportUnusableTerms(const QuoteSource& source);
 // The box for an instrument name that no row of the table holds.
 void reportInstrumentNotFound(const QuoteSource& source);
 

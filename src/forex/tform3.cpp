@@ -56,6 +56,20 @@ void TForm3::BitBtn1Click() {
         DBEdit2.setText("0");
         return;
     }
+    const auto number = [this](const Edit& field) {
+        return parseNumber(field.text(), env().decimalSeparator);
+    };
+    if (!priceStepUsable(number(DBEdit1))) {
+        env().dialogs.information(kPriceStepOutOfRange);
+        return;
+    }
+    if (!spreadUsable(number(DBEdit2))) {
+        env().dialogs.information(kSpreadOutOfRange);
+        return;
+    }
+    // Values kept in the boxes after a save that met a row changed elsewhere are saved now.
+    for (FieldLink* link : {&priceStepLink_, &spreadLink_, &typeLink_})
+        link->storeTyped();
     // The window stays open only on an instrument that lacks what the figures need.
     if (rerunQuoteLookup() != QuoteLookup::MissingTerms) hide();
 }

@@ -71,6 +71,9 @@ void Connection::open() {
         sqlite3_busy_timeout(db,
                              static_cast<int>(std::min(busyTimeout_, kOpenBusyTimeout).count()));
         sqlite3_extended_result_codes(db, 1);
+        // A quoted name that names no column is an error, never read as a text instead.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         // SQLite reads the file lazily; reading its schema now tells a database from any other
         // file before a window relies on it.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);

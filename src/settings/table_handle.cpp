@@ -39,6 +39,7 @@ TableHandle::TableHandle(Connection& connection, std::string name, std::string t
       separator_(decimalSeparator) {}
 
 void TableHandle::requireOpen() const {
+    if (state_ == State::Closed && !unavailable_.empty()) throw AppError(unavailable_);
     if (state_ == State::Closed)
         throw AppError(name_ + ": Cannot perform this operation on a closed dataset");
 }
@@ -50,6 +51,7 @@ std::optional<std::size_t> TableHandle::findField(std::string_view field) const 
 }
 
 std::size_t TableHandle::fieldIndex(std::string_view field) const {
+    if (state_ == State::Closed && !unavailable_.empty()) throw AppError(unavailable_);
     if (const auto index = findField(field)) return *index;
     throw AppError(name_ + ": Field '" + std::string(field) + "' not found");
 }
@@ -75,6 +77,7 @@ std::string TableHandle::textOf(const FieldValue& value) const {
 
 void TableHandle::open() {
     if (state_ != State::Closed) return;
+    if (!unavailable_.empty()) throw AppError(unavailable_);
     connection_.open();
     Statement select(connection_.db(),
                      "SELECT rowid, * FROM " + quoteIdentifier(table_) + " ORDER BY rowid",
@@ -109,6 +112,11 @@ void TableHandle::close() {
     beforeEdit_.reset();
     dropIndex();
     notify(TableChange::StateChanged);
+}
+
+void TableHandle::closeUnavailable(std::string reason) {
+    close();
+    unavailable_ = std::move(reason);
 }
 
 void TableHandle::dropIndex() {
@@ -188,9 +196,18 @@ void TableHandle::writeCurrentRow() {
             row.rowid = sqlite3_last_insert_rowid(db);
             row.stored = true;
         } else if (sqlite3_changes(db) == 0) {
-            // The user's edit stays pending over what the file holds now: cancelling shows
-            // that, saving again replaces it knowingly.
-            reloadRow(*beforeEdit_);
+            // Another handle or program changed the row since it was read. The row now shows
+            // what the file holds and nothing is pending, so that no later move overwrites it
+            // unseen; the bound fields keep the user's values for him to save again or drop.
+            // A row deleted elsewhere leaves this copy too.
+            row = std::move(*beforeEdit_);
+            const bool gone = !reloadRow(row);
+            state_ = State::Browsing;
+            modified_ = false;
+            beforeEdit_.reset();
+            if (gone) dropCurrentRow();
+            dropIndex();
+            notify(gone ? TableChange::RowsDeleted : TableChange::RowReread);
             throw AppError(kRowChanged);
         }
     }
@@ -294,70 +311,6 @@ void TableHandle::remove() {
     modified_ = false;
     beforeEdit_.reset();
     notify(TableChange::RowsDeleted);
-}
-
-void TableHandle::first() {
-    checkBrowseMode();
-    current_ = 0;
-    eof_ = rows_.empty();
-    notify(TableChange::RowMoved);
-}
-
-void TableHandle::next() {
-    checkBrowseMode();
-    if (current_ + 1 < rows_.size()) {
-        ++current_;
-        eof_ = false;
-    } else {
-        eof_ = true;
-    }
-    notify(TableChange::RowMoved);
-}
-
-bool TableHandle::eof() const {
-    return state_ == State::Closed || eof_;
-}
-
-bool TableHandle::locate(std::string_view field, std::string_view value) {
-    requireOpen();
-    const std::size_t column = fieldIndex(field);
-    checkBrowseMode();
-    if (indexedColumn_ != column) {
-        dropIndex();
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (const FieldValue& cell = rows_[i].values[column]; !cell.isNull())
-                firstRowOf_.emplace(textOf(cell), i);
-        indexedColumn_ = column;
-    }
-    const auto found = firstRowOf_.find(std::string(value));
-    if (found == firstRowOf_.end()) return false;
-    current_ = found->second;
-    eof_ = false;
-    notify(TableChange::RowMoved);
-    return true;
-}
-
-int TableHandle::rowCount() const {
-    return static_cast<int>(rows_.size());
-}
-
-int TableHandle::currentIndex() const {
-    return state_ == State::Closed || rows_.empty() ? -1 : static_cast<int>(current_);
-}
-
-void TableHandle::moveTo(int row) {
-    requireOpen();
-    if (row == currentIndex() && !eof_) return;
-    // An untouched new row vanishes when left, and the rows below it move up by one.
-    const bool dropsNewRow = state_ == State::Inserting && !modified_;
-    const int from = currentIndex();
-    checkBrowseMode();
-    if (dropsNewRow && row > from) --row;
-    if (row < 0 || row >= rowCount())
-        throw AppError(name_ + ": Row " + std::to_string(row + 1) + " does not exist");
-    current_ = static_cast<std::size_t>(row);
-    eof_ = false;
-    notify(TableChange::RowMoved);
 }
 
 std::vector<std::string> TableHandle::columnNames() const {

@@ -47,13 +47,18 @@ public:
     void open();
     // Back to closed; a pending edit is dropped.
     void close();
+    // Closes the handle for the run, for a reason the user can act on: every later use, opening
+    // included, fails with that text in place of the data layer's words.
+    void closeUnavailable(std::string reason);
+    bool unavailable() const { return !unavailable_.empty(); }
+    const std::string& unavailableReason() const { return unavailable_; }
 
     void edit();            // browsing → editing; on an empty table inserting instead
     void insert() override; // a new empty row before the current one, inserting
     // Editing or inserting → browsing, the row written to the file. A row that another handle
     // changed or deleted since this one read it is not overwritten: AppError("Row cannot be
-    // located for updating. …"), the edit still pending over what the file now holds, so that
-    // cancel shows that and a second save replaces it knowingly.
+    // located for updating. …"), the row back to browsing with what the file now holds, told
+    // as RowReread so that bound fields keep the user's values to be set and saved again.
     void post();
     // What the window editing the table requires of a row before it is saved, whichever way the
     // save comes (a move, a search, a press of Save): it raises a Refusal to keep the row in
@@ -70,6 +75,10 @@ public:
     void first();
     void next(); // past the last row sets end-of-table and stays on that row
     bool eof() const;
+    // Every row's `field` as text, in table order, ending as a walk with first() and next()
+    // ends: the pending edit saved or dropped, the last row current, end-of-table. Listeners
+    // hear of one move, not of one per row, so a window bound to the table repaints once.
+    std::vector<std::string> walkField(std::string_view field);
     // Makes current the first row whose `field` reads exactly `value` (whole value, letter case
     // counts). No match: false, the current row stays. The rows are indexed by the field at the
     // first search, so a search does not walk the table while the user types.
@@ -130,6 +139,7 @@ private:
     char separator_;
 
     State state_ = State::Closed;
+    std::string unavailable_; // why the handle stays closed, when the user was told at start
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     std::size_t current_ = 0;

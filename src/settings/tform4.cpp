@@ -1,10 +1,13 @@
 #include "settings/tform4.h"
 
+#include "base/app_error.h"
 #include "base/entry_field.h"
 #include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "settings/table_list.h"
 #include "settings/table_setup.h"
+
+#include <exception>
 
 namespace pelorix {
 
@@ -32,15 +35,28 @@ std::array<std::pair<Edit*, const char*>, 4> TForm4::commissionFields() {
 
 void TForm4::FormCreate() {
     M1.setText("");
-    M1.setText(SettingsStore(env().dataFolder()).load("type.txt"));
+    // The main window has already told the user of a "type.txt" it could not read; the
+    // commission rates opened below must not be lost over it, or every calculation would fail.
+    try {
+        M1.setText(SettingsStore(env().dataFolder()).load("type.txt"));
+    } catch (const AppError&) {
+    }
     if (const auto saved = marketTabOfCode(M1.text())) selectDefaultTab(optionOf(*saved));
 
     ComboBox1.clearItems();
     ComboBox1.setText("");
     ComboBox1.setText(currencySlot_.text());
 
-    openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
+    // The commission rates are opened even when the currency list cannot be: the calculations
+    // need only them.
+    std::exception_ptr failure;
+    try {
+        openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
+    } catch (const AppError&) {
+        failure = std::current_exception();
+    }
     openForEditing(ADOConnection2, ADOTable2, env().dataFolder());
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TForm4::FormActivate() {

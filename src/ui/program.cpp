@@ -28,8 +28,22 @@ Form* Program::findForm(const std::string& name) const {
 }
 
 void Program::create() {
-    for (Form* f : forms_)
+    for (Form* f : {static_cast<Form*>(&Form1), static_cast<Form*>(&Form2)})
         dispatch([f] { f->FormCreate(); });
+    const DatabaseCheck check = checkDatabaseAtStart();
+    for (Form* f :
+         {static_cast<Form*>(&Form3), static_cast<Form*>(&Form4), static_cast<Form*>(&Form5)}) {
+        if (check.verdict == DatabaseCheck::Verdict::Usable) {
+            dispatch([f] { f->FormCreate(); });
+            continue;
+        }
+        // The user has been told; each window opens what it can without a box of its own.
+        try {
+            f->FormCreate();
+        } catch (const std::exception&) {
+        }
+    }
+    if (check.verdict != DatabaseCheck::Verdict::Usable) closeUnusableTables(check);
 }
 
 void Program::closed(Form& form) {
@@ -37,7 +51,8 @@ void Program::closed(Form& form) {
 }
 
 void Program::saveForSessionEnd() {
-    dispatch([this] { Form1.FormClose(); });
+    // Only what a close writes: the session does not wait for an answer to the close's question.
+    dispatch([this] { Form1.saveNumberSettings(); });
     savePendingEdits(false);
 }
 

@@ -3,6 +3,7 @@
 #include "base/handler_boundary.h"
 #include "base/seams.h"
 #include "forex/tform3.h"
+#include "settings/database_check.h"
 #include "settings/tform4.h"
 #include "settings/tform5.h"
 #include "ui/tform1.h"
@@ -28,6 +29,10 @@ public:
     Form* findForm(const std::string& name) const;
 
     // Runs the five creation handlers in order; a failing one is reported and start-up goes on.
+    // The reference database is looked at once before the windows that use it are created: a
+    // missing, damaged or locked file is told in one box (with the offer to put the shipped
+    // database back), and the tables that cannot be used stay closed with plain words for
+    // every later action that needs them.
     void create();
     // Before a logout the session asks for the user's data: written as a close writes it, with
     // the program left running until the session ends it (or the user cancels the logout, so
@@ -39,6 +44,9 @@ private:
     void closed(Form& form) override;
     // `ending`: the program ends, and a reference row that cannot be stored is dropped.
     void savePendingEdits(bool ending);
+    // The start's look at the database (program_database.cpp): its one box, the restore.
+    DatabaseCheck checkDatabaseAtStart();
+    void closeUnusableTables(const DatabaseCheck& check);
 
     std::vector<Form*> forms_;
 };

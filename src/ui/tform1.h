@@ -48,7 +48,13 @@ public:
     // Loads the settings into their slots and fields and chooses the default market tab.
     void FormCreate() override;
     // Writes the five number settings back; a file that cannot be written keeps the window open.
+    // A close after such a failure tries again and, failing again, asks whether to close
+    // without saving, so a full disk never traps the user.
     bool FormClose() override;
+    // The five number settings to their files, as a close writes them.
+    void saveNumberSettings();
+    static constexpr const char* kCloseWithoutSaving =
+        "Настройки не удалось сохранить. Закрыть программу без сохранения?";
 
     // The calculation (tform1_calculate.cpp).
     void Button1Click();
@@ -201,6 +207,8 @@ private:
     static std::vector<std::string> lotSizes();
     void wireHandlers();
     QuoteSource quoteSource();
+    // False when the instrument table was closed at start for a reason the user was told.
+    bool referenceReadable();
     ForexBranch forexBranch();
     void wireEntryFields();
     // The field the focus moves to from `from` for a navigation key, or nullptr.
@@ -237,6 +245,7 @@ private:
     const Links links_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;
+    bool settingsSaveFailed_ = false;
     // The instrument name last told as missing when the box was left, so that leaving it again
     // with the same name does not tell it again.
     std::string unknownInstrumentTold_;

@@ -14,7 +14,14 @@ QuoteSource TForm1::quoteSource() {
 }
 
 QuoteLookup TForm1::lookupForexQuote(EntryPriceTest test) {
+    // Typing in a field does not repeat at every key what the start said of the reference; the
+    // calculation says it when pressed.
+    if (!referenceReadable()) return QuoteLookup::NotFound;
     return pelorix::lookupForexQuote(quoteFields(), quoteSource(), test);
+}
+
+bool TForm1::referenceReadable() {
+    return !links_.instruments().unavailable();
 }
 
 void TForm1::lookupForexQuoteOnTabSwitch() {
@@ -28,6 +35,7 @@ void TForm1::ComboBox2Change() {
 // While a name is typed letter by letter, a name the table does not hold is told once, when the
 // user leaves the box (Enter leaves it too); a name chosen from the list is looked up at once.
 void TForm1::ComboBox3Change() {
+    if (!referenceReadable()) return;
     const auto& listed = ComboBox3.items();
     if (std::find(listed.begin(), listed.end(), ComboBox3.text()) == listed.end() &&
         !links_.instruments().locate(kInstrumentName, ComboBox3.text()))
@@ -36,6 +44,7 @@ void TForm1::ComboBox3Change() {
 }
 
 void TForm1::ComboBox3Exit() {
+    if (!referenceReadable()) return;
     if (links_.instruments().locate(kInstrumentName, ComboBox3.text())) {
         unknownInstrumentTold_.clear();
         return;
@@ -67,9 +76,17 @@ ForexBranch TForm1::forexBranch() {
                         reportInstrumentNotFound(quoteSource());
                         return;
                     }
-                    if (sizeForexPosition(ticket, results, side, links_.instruments(),
-                                          env().dialogs) == ForexSizing::MissingTerms)
+                    switch (sizeForexPosition(ticket, results, side, links_.instruments(),
+                                              env().dialogs)) {
+                    case ForexSizing::MissingTerms:
                         reportMissingTerms(quoteSource());
+                        break;
+                    case ForexSizing::UnusableTerms:
+                        reportUnusableTerms(quoteSource());
+                        break;
+                    case ForexSizing::Done:
+                        break;
+                    }
                 }};
 }
 

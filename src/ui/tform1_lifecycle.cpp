@@ -5,6 +5,8 @@
 #include "settings/settings_store.h"
 #include "ui/tform1.h"
 
+#include <functional>
+
 namespace pelorix {
 namespace {
 
@@ -18,38 +20,51 @@ constexpr std::string_view kQuotation =
 
 } // namespace
 
+// Each step of the start that can fail is reported in its own box and the start goes on, so a
+// settings file that cannot be read never leaves the window half set up: its field keeps its
+// designed value and the window is laid out for its tab as at any start.
 void TForm1::FormCreate() {
     for (Slot* slot : settingsSlots())
         slot->setText("");
     const SettingsStore store(env().dataFolder());
     for (const std::string_view file : kUserDataFiles)
         store.removeStaleTemporaries(file);
-    loadSlot(store, m7, "currency.txt");
+    const auto step = [this](const std::function<void()>& action) { runHandler(env(), action); };
+
+    step([&] { loadSlot(store, m7, "currency.txt"); });
+    // Without its file the unit is the one the window was designed with.
+    if (!loadedSlots_.contains(&m7)) m7.setText(Label16.text());
     const std::string unit = " " + m7.text();
     for (Label* label : {&Label16, &Label19, &Label30, &Label31, &Label32})
         label->setText(unit);
     Label43.setText(std::string(kQuotation));
 
-    loadSlot(store, M6, "type.txt");
-    loadSlot(store, Memo1, "capital.txt");
-    loadSlot(store, Memo2, "go.txt");
-    loadSlot(store, Memo3, "kolvo.txt");
-    loadSlot(store, Memo4, "coefficient.txt");
-    loadSlot(store, Memo5, "risk.txt");
+    step([&] { loadSlot(store, M6, "type.txt"); });
+    const std::pair<Slot*, const char*> numbers[] = {{&Memo1, "capital.txt"},
+                                                     {&Memo2, "go.txt"},
+                                                     {&Memo3, "kolvo.txt"},
+                                                     {&Memo4, "coefficient.txt"},
+                                                     {&Memo5, "risk.txt"}};
+    for (const auto& number : numbers)
+        step([&] { loadSlot(store, *number.first, number.second); });
 
     // A settings file that holds no number (written by hand, or by an older version) leaves its
     // field as designed and its slot with that value, so that neither the start stops half way
-    // nor the garbage goes back to the file; the user hears of it once.
+    // nor the garbage goes back to the file; the user hears of it once. A file that could not be
+    // read at all was told in its own box, and its field keeps its designed value too.
     std::string notNumbers;
     const std::pair<Slot*, TextControl*> loaded[] = {
         {&Memo1, &Edit1}, {&Memo5, &Edit2}, {&Memo3, &Edit11}, {&Memo4, &Edit10}, {&Memo2, &Edit9}};
-    for (const auto& [slot, field] : loaded) {
-        if (readsAsNumber(slot->text())) {
-            field->setText(slot->text());
+    for (const auto& copy : loaded) {
+        Slot& slot = *copy.first;
+        TextControl& field = *copy.second;
+        if (!loadedSlots_.contains(&slot)) continue;
+        if (readsAsNumber(slot.text())) {
+            step([&] { field.setText(slot.text()); });
             continue;
         }
-        notNumbers += (notNumbers.empty() ? "" : ", ") + fileOf(*slot);
-        slot->setText(field->text());
+        notNumbers += (notNumbers.empty() ? "" : ", ") + fileOf(slot);
+        slot.setText(field.text());
     }
     if (!notNumbers.empty())
         env().dialogs.information("Файлы настроек не содержат числа: " + notNumbers +
@@ -62,6 +77,23 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormClose() {
+    try {
+        saveNumberSettings();
+    } catch (const AppError& e) {
+        // The first failure keeps the window open with the box, nothing lost; from then on the
+        // user may still leave, but only when he says so, after seeing the box again.
+        if (!settingsSaveFailed_) {
+            settingsSaveFailed_ = true;
+            throw;
+        }
+        env().dialogs.error(errorBoxText(e.message()), errorBoxTitle(env().programFileName));
+        return env().dialogs.confirm(kCloseWithoutSaving);
+    }
+    settingsSaveFailed_ = false;
+    return true;
+}
+
+void TForm1::saveNumberSettings() {
     const SettingsStore store(env().dataFolder());
     const std::pair<const Slot*, const char*> files[] = {{&Memo1, "Capital.txt"},
                                                          {&Memo2, "Go.txt"},
@@ -78,7 +110,6 @@ bool TForm1::FormClose() {
     }
     // Written in this order; the user does not wait for one flush to the disk after another.
     store.saveAll(values);
-    return true;
 }
 
 void TForm1::loadSlot(const SettingsStore& store, Slot& slot, std::string_view file) {

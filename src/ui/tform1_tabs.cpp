@@ -79,9 +79,15 @@ void TForm1::enterMarket(MarketTab market, const std::string& unit, MarketEntry 
         }
         break;
     case MarketTab::Forex:
+        // Without its reference the tab is still laid out, and the user told once why the
+        // instruments are missing.
         if (entry != MarketEntry::Start) {
-            lookupForexQuoteOnTabSwitch();
-            fillInstrumentList();
+            if (referenceReadable()) {
+                lookupForexQuoteOnTabSwitch();
+                fillInstrumentList();
+            } else {
+                env().dialogs.information(links_.instruments().unavailableReason());
+            }
         }
         showMaximumLot();
         break;
@@ -109,6 +115,8 @@ void TForm1::TabControl1Change() {
 }
 
 void TForm1::FormActivate() {
+    // A reference that could not be opened was told at start, not at every return here.
+    if (!referenceReadable()) return;
     fillInstrumentList();
     if (market() == MarketTab::Forex) lookupForexQuote(EntryPriceTest::Skip);
 }

@@ -68,7 +68,11 @@ INSERT INTO "Сurrency" (currency, Price_step, spread, type) VALUES
     ('NULL/KIND', 0.0001, 2, NULL),
     ('ZERO/STEP', 0, 2, 'прямая'),
     ('ODD/KIND', 0.0001, 2, 'другая'),
-    ('ЕВ/GBP', 0.0001, 3, 'кросс-курс');
+    ('ЕВ/GBP', 0.0001, 3, 'кросс-курс'),
+    ('NEG/STEP', -0.0001, 2, 'прямая'),
+    ('HUGE/STEP', 1e308, 2, 'прямая'),
+    ('NEG/SPREAD', 0.0001, -5, 'прямая'),
+    ('HUGE/SPREAD', 0.0001, 2e6, 'прямая');
 )sql";
 
 // The main window in a comma locale, its commission row, the instrument table open as the

@@ -1,3 +1,4 @@
+#include "base/forex_instrument.h"
 #include "calc_harness.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,28 @@ const ForexCase kCases[] = {
      forex("Лонг", "10000", "1,3", "1,295", "1,31", "ZERO/STEP"),
      {},
      {plain(kMissingTerms)},
+     false,
+     "10000",
+     true},
+    // Terms no position can be sized with are named with their instrument, nothing is written.
+    {"NegativeSpread",
+     forex("Лонг", "10000", "1,3", "1,295", "1,31", "NEG/SPREAD"),
+     {},
+     {plain(unusableTermsMessage("NEG/SPREAD"))},
+     false,
+     "10000",
+     true},
+    {"HugeSpread",
+     forex("Шорт", "10000", "1,3", "1,305", "1,29", "HUGE/SPREAD"),
+     {},
+     {plain(unusableTermsMessage("HUGE/SPREAD"))},
+     false,
+     "10000",
+     true},
+    {"HugeStep",
+     forex("Лонг", "10000", "1,3", "1,295", "1,31", "HUGE/STEP"),
+     {},
+     {plain(unusableTermsMessage("HUGE/STEP"))},
      false,
      "10000",
      true},

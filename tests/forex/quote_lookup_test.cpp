@@ -1,3 +1,4 @@
+#include "base/forex_instrument.h"
 #include "calc/calc_harness.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,22 @@ const LookupCase kCases[] = {
      true,
      kDesignedCaption,
      {"plain: " + kMissingTerms},
+     true},
+    {"RowWithANegativeStep",
+     [](OnForexTab& h) { h.write(h.form.ComboBox3, "NEG/STEP"); },
+     "прежнее",
+     false,
+     true,
+     kDesignedCaption,
+     {"plain: " + unusableTermsMessage("NEG/STEP")},
+     true},
+    {"RowWithAStepTooLargeToSizeWith",
+     [](OnForexTab& h) { h.write(h.form.ComboBox3, "HUGE/STEP"); },
+     "прежнее",
+     false,
+     true,
+     kDesignedCaption,
+     {"plain: " + unusableTermsMessage("HUGE/STEP")},
      true},
     {"RowOfAnotherKindChangesNothing",
      [](OnForexTab& h) { h.write(h.form.ComboBox3, "ODD/KIND"); },

@@ -1,6 +1,8 @@
+#include "base/forex_instrument.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -42,6 +44,33 @@ TEST_F(ReferenceEditor, APriceStepWithoutValueIsRefusedAndNothingIsSaved) {
         EXPECT_EQ(editor().ADOTable1.state(), TableHandle::State::Editing);
         EXPECT_EQ(stored("EUR/USD"), "0.0001|2.0");
     }
+}
+
+// Typing only gives digits and one separator; a pasted sign or exponent still must not store a
+// step or spread that no position can be sized with.
+TEST_F(ReferenceEditor, AStepOrSpreadNoPositionCanBeSizedWithIsRefused) {
+    struct Case {
+        const char* step;
+        const char* spread;
+        const char* box;
+    };
+    for (const Case& c :
+         {Case{"-0,0001", "2", kPriceStepOutOfRange}, Case{"1E308", "2", kPriceStepOutOfRange},
+          Case{"0,0001", "-5", kSpreadOutOfRange}, Case{"0,0001", "1000001", kSpreadOutOfRange}}) {
+        SCOPED_TRACE(std::string(c.step) + " " + c.spread);
+        editor().DBEdit1.setText(c.step);
+        editor().DBEdit2.setText(c.spread);
+        dialogs.boxes.clear();
+        ASSERT_TRUE(save());
+        EXPECT_EQ(dialogs.boxes, Boxes{info(c.box)});
+        EXPECT_TRUE(editor().visible());
+        EXPECT_EQ(stored("EUR/USD"), "0.0001|2.0");
+    }
+    editor().DBEdit1.setText("1000000");
+    editor().DBEdit2.setText("1000000");
+    dialogs.boxes.clear();
+    ASSERT_TRUE(save());
+    EXPECT_EQ(stored("EUR/USD"), "1000000.0|1000000.0") << "the largest terms are accepted";
 }
 
 TEST_F(ReferenceEditor, AnEmptySpreadBecomesZeroInTheRowAndTheSecondPressSaves) {
@@ -149,6 +178,51 @@ TEST_F(ReferenceEditor, ARowTheDatabaseRefusesKeepsTheWindowOpenWithTheRowInEdit
     EXPECT_EQ(dialogs.boxes[0].rfind("error: ", 0), 0u) << dialogs.boxes[0];
     EXPECT_TRUE(editor().visible());
     EXPECT_EQ(editor().ADOTable1.state(), TableHandle::State::Editing);
+}
+
+// Another program changed the instrument since the editor read it: the save is refused, the row
+// shows the file's spread, the box keeps the user's; moving on keeps the file's value, pressing
+// save again stores the user's.
+TEST_F(ReferenceEditor, ARowChangedElsewhereIsNeverOverwrittenUnseen) {
+    for (const bool saveAgain : {true, false}) {
+        SCOPED_TRACE(saveAgain ? "saved again" : "moved on");
+        folder.query("UPDATE \"Сurrency\" SET spread = 2 WHERE currency = 'EUR/USD'");
+        start();
+        program->Form1.Forex2.onClick();
+        editor().DBEdit2.setText("5");
+        folder.query("UPDATE \"Сurrency\" SET spread = 3 WHERE currency = 'EUR/USD'");
+        dialogs.boxes.clear();
+        EXPECT_FALSE(save());
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_NE(dialogs.boxes[0].find("Row cannot be located for updating"), std::string::npos);
+        EXPECT_TRUE(editor().visible());
+        EXPECT_EQ(editor().DBEdit2.text(), "5");
+        EXPECT_EQ(editor().ADOTable1.fieldText("spread"), "3");
+        EXPECT_FALSE(editor().ADOTable1.editPending());
+
+        if (saveAgain) {
+            EXPECT_TRUE(save());
+            EXPECT_FALSE(editor().visible());
+        } else {
+            program->activate(program->Form1); // walks the instruments
+            EXPECT_EQ(editor().DBEdit2.text(), editor().ADOTable1.fieldText("spread"));
+            EXPECT_EQ(dialogs.boxes.size(), 1u) << dialogs.boxes.back();
+        }
+        EXPECT_EQ(stored("EUR/USD"), saveAgain ? "0.0001|5.0" : "0.0001|3.0");
+    }
+}
+
+// A full disk is reported in one box, and the edit stays to be saved once there is room.
+TEST_F(ReferenceEditor, AFullDiskIsReportedOnceAndTheEditStays) {
+    ASSERT_TRUE(user([this] { editor().DBGrid1.typeCell(0, 0, std::string(20000, 'X')); }));
+    sqlite3_exec(editor().ADOConnection1.db(), "PRAGMA max_page_count = 1", nullptr, nullptr,
+                 nullptr);
+    dialogs.boxes.clear();
+    EXPECT_FALSE(save());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_NE(dialogs.boxes[0].find("is full"), std::string::npos) << dialogs.boxes[0];
+    EXPECT_TRUE(editor().visible());
+    EXPECT_TRUE(editor().ADOTable1.editPending());
 }
 
 TEST_F(ReferenceEditor, ClosingIsRefusedWhileThePriceStepHasNoValue) {

@@ -215,6 +215,28 @@ TEST_F(TableHandleTest, WalkingPastTheLastRowSetsEndOfTableOnThatRow) {
     EXPECT_EQ(table.fieldText("currency"), "A");
 }
 
+// Listing a field ends where a walk with first() and next() ends, saving the pending edit on the
+// way, but tells its listeners of one move only: a bound grid repaints once, not once a row.
+TEST_F(TableHandleTest, WalkingAFieldListsEveryRowAndMovesOnceToTheEnd) {
+    TableHandle& table = currencies();
+    table.setFieldText("currency", "AA");
+    int moves = 0;
+    Subscription listener = table.subscribe([&](TableChange c) {
+        if (c == TableChange::RowMoved) ++moves;
+    });
+    EXPECT_EQ(table.walkField("currency"), (std::vector<std::string>{"AA", "B", "C"}));
+    EXPECT_EQ(moves, 1);
+    EXPECT_TRUE(table.eof());
+    EXPECT_EQ(table.fieldText("currency"), "C");
+    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid"), "AA\nB\nC");
+
+    TableHandle& withNull = instruments();
+    EXPECT_EQ(errorOf([&] { withNull.walkField("type"); }),
+              "Could not convert variant of type (Null) into type (OleStr)");
+    EXPECT_EQ(withNull.fieldText("currency"), "XXX/YYY") << "stopped on the row it cannot read";
+    EXPECT_EQ(errorOf([&] { withNull.walkField("nope"); }), "ADOTable1: Field 'nope' not found");
+}
+
 TEST_F(TableHandleTest, LocateMatchesTheWholeValueWithItsCase) {
     TableHandle& table = instruments();
     ASSERT_TRUE(table.locate("currency", "EUR/GBP"));
@@ -382,43 +404,40 @@ TEST_F(TwoHandlesTest, EachSeesOnlyItsOwnNewRows) {
     EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid"), "A\nB\nC\nCHF\nJPY");
 }
 
-TEST_F(TwoHandlesTest, SavingARowAnotherHandleDeletedFailsAndKeepsTheEdit) {
+TEST_F(TwoHandlesTest, SavingARowAnotherHandleDeletedFailsAndDropsItHereToo) {
     theirs.remove(); // row A
     mine.setFieldText("currency", "AA");
     EXPECT_EQ(errorOf([&] { mine.post(); }), kRowChanged);
-    EXPECT_EQ(mine.state(), State::Editing);
-    EXPECT_EQ(mine.fieldText("currency"), "AA");
-    EXPECT_EQ(errorOf([&] { mine.next(); }), kRowChanged) << "moving tries to save again";
-    mine.cancel();
-    mine.next();
-    EXPECT_EQ(mine.fieldText("currency"), "B");
+    EXPECT_EQ(mine.state(), State::Browsing);
+    EXPECT_EQ(namesInHandle(mine), (std::vector<std::string>{"B", "C"}));
     EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid"), "B\nC");
 }
 
-// A row changed through the other handle is never overwritten unseen: the first save fails and
-// keeps the user's edit; cancelling then shows the row as the file holds it, and saving again
-// replaces it knowingly.
-TEST_F(TwoHandlesTest, SavingARowAnotherHandleChangedFailsOnce) {
+// A row changed through the other handle is never overwritten unseen: the save fails, the row
+// shows what the file holds with nothing pending, so moving on keeps the other value; only the
+// user's own second save, with his value set again, replaces it. Bound fields are told the row
+// was read again, so they can keep the user's text meanwhile.
+TEST_F(TwoHandlesTest, SavingARowAnotherHandleChangedFailsAndMovingOnKeepsTheirValue) {
     for (const bool saveAgain : {true, false}) {
-        SCOPED_TRACE(saveAgain ? "saved again" : "cancelled");
+        SCOPED_TRACE(saveAgain ? "saved again" : "moved on");
         for (TableHandle* handle : {&mine, &theirs}) {
             handle->close();
             handle->open();
         }
-        theirs.setFieldText("currency", saveAgain ? "AX" : "AY");
+        std::vector<TableChange> heard;
+        Subscription listener = mine.subscribe([&](TableChange c) { heard.push_back(c); });
+        theirs.setFieldText("currency", "AX");
         theirs.post();
         mine.setFieldText("currency", "AA");
+        heard.clear();
         EXPECT_EQ(errorOf([&] { mine.post(); }), kRowChanged);
-        EXPECT_EQ(mine.fieldText("currency"), "AA");
-        if (saveAgain) {
-            mine.next();
-            EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid LIMIT 1"), "AA");
-        } else {
-            mine.cancel();
-            EXPECT_EQ(mine.fieldText("currency"), "AY");
-            mine.next();
-            EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid LIMIT 1"), "AY");
-        }
+        EXPECT_EQ(heard, std::vector<TableChange>{TableChange::RowReread});
+        EXPECT_EQ(mine.state(), State::Browsing);
+        EXPECT_EQ(mine.fieldText("currency"), "AX");
+        if (saveAgain) mine.setFieldText("currency", "AA");
+        mine.next();
+        EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid LIMIT 1"),
+                  saveAgain ? "AA" : "AX");
     }
 }
 
@@ -432,6 +451,9 @@ TEST_F(TwoHandlesTest, SavingANumberChangedElsewhereIsDetectedToo) {
     theirRates.post();
     mineRates.setFieldText("combrspot", "0,2");
     EXPECT_EQ(errorOf([&] { mineRates.post(); }), kRowChanged);
+    EXPECT_EQ(mineRates.fieldText("combrfut"), "2,5");
+    EXPECT_EQ(mineRates.fieldText("combrspot"), "0,1");
+    mineRates.setFieldText("combrspot", "0,2");
     mineRates.post();
     EXPECT_EQ(folder.query("SELECT combrspot, combrfut FROM commis"), "0.2|2.5");
 }

@@ -263,19 +263,5 @@ TEST_F(MarketModes, TheInstrumentListHoldsEachNameOnceHoweverOftenItIsFilled) {
         << "walking the table saved the pending row";
 }
 
-TEST_F(MarketModes, WithoutTheInstrumentTableActivationAndTheForexTabReportIt) {
-    std::filesystem::remove(folder.file("currency.mdb"));
-    auto& f = start();
-    dialogs.boxes.clear();
-    program->activate(f);
-    chooseTab(2);
-    ASSERT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(dialogs.boxes[0], dialogs.boxes[1]);
-    EXPECT_EQ(dialogs.boxes[0],
-              "error: ADOTable1: Cannot perform this operation on a closed dataset. [Pelorix]");
-    EXPECT_EQ(f.Label16.text(), "usd") << "the tab is laid out before the lookup stops the switch";
-    EXPECT_FALSE(f.Edit11.visible());
-}
-
 } // namespace
 } // namespace pelorix::testing

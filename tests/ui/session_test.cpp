@@ -27,23 +27,6 @@ TEST_F(Session, AStartOnForexLooksUpTheShownInstrumentOnTheFirstActivation) {
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{});
 }
 
-TEST_F(Session, WithoutTheCurrencyFileTheWindowStaysAsDesigned) {
-    std::filesystem::remove(folder.file("currency.txt"));
-    folder.writeBytes("type.txt", "2");
-    auto& f = start();
-    EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(f.TabControl1.tabIndex(), 0);
-    for (const char* shown : {"ComboBox3", "ComboBox2", "Label11", "Edit9", "Edit11", "Edit10"})
-        EXPECT_TRUE(f.find(shown)->visible()) << shown;
-    for (const char* hidden : {"Edit14", "Edit15", "Label35", "Label36", "Label41"})
-        EXPECT_FALSE(f.find(hidden)->visible()) << hidden;
-    EXPECT_EQ(f.Label36.text(), "222");
-    EXPECT_EQ(f.Edit1.text(), "0");
-    EXPECT_EQ(f.Edit10.text(), "1");
-    EXPECT_EQ(f.Edit6.text(), "0");
-    EXPECT_EQ(f.Label16.text(), "руб.");
-}
-
 TEST_F(Session, ASecondCloseAfterAFailedSaveWritesAllFiveFilesAgain) {
     auto& f = start();
     paste(f.Edit1, "250000");
@@ -64,6 +47,50 @@ TEST_F(Session, ASecondCloseAfterAFailedSaveWritesAllFiveFilesAgain) {
     EXPECT_EQ(folder.readBytes("coefficient.txt"), "10");
     EXPECT_EQ(folder.readBytes("kolvo.txt"), "3");
     EXPECT_EQ(folder.readBytes("risk.txt"), "2");
+}
+
+// A full disk or a settings file that is no file must not trap the user: the first close keeps
+// the window with the box; every later one that fails again asks whether to leave unsaved.
+TEST_F(Session, AfterAFailedSaveTheNextFailingCloseAsksWhetherToLeaveWithoutSaving) {
+    auto& f = start();
+    paste(f.Edit1, "250000");
+    std::filesystem::remove(folder.file("go.txt"));
+    std::filesystem::create_directory(folder.file("Go.txt"));
+    const std::string cannotCreate =
+        "error: Cannot create file \"" + folder.file("Go.txt").string();
+    const auto boxKinds = [&] {
+        std::vector<std::string> kinds;
+        for (const std::string& box : dialogs.boxes)
+            kinds.push_back(box.starts_with(cannotCreate) ? "cannot create" : box);
+        dialogs.boxes.clear();
+        return kinds;
+    };
+    dialogs.boxes.clear();
+    EXPECT_FALSE(program->close(f));
+    EXPECT_EQ(boxKinds(), std::vector<std::string>{"cannot create"});
+
+    dialogs.answers = {false};
+    EXPECT_FALSE(program->close(f));
+    EXPECT_EQ(boxKinds(),
+              (std::vector<std::string>{"cannot create",
+                                        std::string("confirm: ") + TForm1::kCloseWithoutSaving}));
+    EXPECT_TRUE(f.visible());
+
+    dialogs.answers = {true};
+    EXPECT_TRUE(program->close(f));
+    EXPECT_FALSE(f.visible());
+    EXPECT_EQ(folder.readBytes("capital.txt"), "250000") << "each try writes what it can";
+}
+
+TEST_F(Session, ASaveThatWorksAgainClosesWithoutAQuestion) {
+    auto& f = start();
+    std::filesystem::remove(folder.file("go.txt"));
+    std::filesystem::create_directory(folder.file("Go.txt"));
+    EXPECT_FALSE(program->close(f));
+    std::filesystem::remove(folder.file("Go.txt"));
+    dialogs.boxes.clear();
+    EXPECT_TRUE(program->close(f));
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{});
 }
 
 TEST_F(Session, ClosingTheMainWindowLeavesTheOtherWindowsCloseHandlingAlone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,37 +46,84 @@ TEST_F(StartUp, TheDefaultTabIsChosenOnlyByAnExactCode) {
     }
 }
 
-TEST_F(StartUp, AMissingCurrencyFileStopsTheMainWindowAndTheSettingsWindowGoesOn) {
+// A settings file that cannot be read costs its own value only: after its box the window is set
+// up for its tab as at any start, the field of that file showing its designed value, the other
+// files loaded, and the file itself left as it was.
+TEST_F(StartUp, AnUnreadableSettingsFileLeavesItsFieldAsDesignedAndTheWindowSetUp) {
+    struct Case {
+        const char* name;
+        std::function<void(const testing::TempFolder&)> spoil;
+        const char* boxStart;
+    };
+    const auto remove = [](const testing::TempFolder& f) {
+        std::filesystem::remove(f.file("capital.txt"));
+    };
+    const Case cases[] = {
+        {"missing", remove, "error: Cannot open file"},
+        {"a folder",
+         [&](const testing::TempFolder& f) {
+             remove(f);
+             std::filesystem::create_directory(f.file("capital.txt"));
+         },
+         "error: Cannot open file"},
+        {"over 64 KiB",
+         [](const testing::TempFolder& f) {
+             f.writeBytes("capital.txt", std::string(65 * 1024, '1'));
+         },
+         "error: Cannot open file"},
+        {"not a number",
+         [](const testing::TempFolder& f) { f.writeBytes("capital.txt", "сто тысяч"); },
+         "info: Файлы настроек не содержат числа: capital.txt."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* spelling : {"capital.txt", "Capital.txt"}) // as read, as written
+            std::filesystem::remove_all(folder.file(spelling));
+        folder.writeBytes("capital.txt", "100000");
+        c.spoil(folder);
+        dialogs.boxes.clear();
+        auto& f = start().Form1;
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].rfind(c.boxStart, 0), 0u) << dialogs.boxes[0];
+        EXPECT_EQ(f.Edit1.text(), "0") << "the designed capital";
+        EXPECT_EQ(f.Edit9.text(), "3000") << "the files after it are read";
+        EXPECT_EQ(f.TabControl1.tabIndex(), 1);
+        for (const char* shown : {"Label11", "Edit9", "Edit10", "Edit11", "Label35", "Label36"})
+            EXPECT_TRUE(f.find(shown)->visible()) << shown;
+        for (const char* hidden : {"ComboBox3", "ComboBox2", "Label37", "Edit14"})
+            EXPECT_FALSE(f.find(hidden)->visible()) << hidden;
+        EXPECT_EQ(f.Label25.text(), " руб./пункт");
+        EXPECT_TRUE(program->Form4.ADOTable2.active());
+        EXPECT_TRUE(program->close(f));
+        if (std::string(c.name) == "not a number") {
+            EXPECT_EQ(folder.readBytes("capital.txt"), "0") << "the designed value written back";
+        } else if (std::string(c.name) != "missing") {
+            EXPECT_TRUE(folder.exists("capital.txt")) << "the unread file is kept";
+        }
+    }
+}
+
+TEST_F(StartUp, AMissingCurrencyFileLeavesTheDesignedUnitAndTheStartGoesOn) {
     std::filesystem::remove(folder.file("currency.txt"));
     auto& p = start();
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{cannotOpen("currency.txt")});
-    EXPECT_EQ(p.Form1.Edit1.text(), "0");
-    EXPECT_EQ(p.Form1.Label16.text(), "руб.");
-    EXPECT_EQ(p.Form4.ComboBox1.text(), "");
+    EXPECT_EQ(p.Form1.Edit1.text(), "100000");
+    EXPECT_EQ(p.Form1.TabControl1.tabIndex(), 1);
+    EXPECT_EQ(p.Form1.Label16.text(), " руб.");
+    EXPECT_EQ(p.Form1.Label25.text(), " руб./пункт");
+    EXPECT_EQ(p.Form4.ComboBox1.text(), "руб.");
     EXPECT_TRUE(p.Form4.ADOTable2.active());
 }
 
-TEST_F(StartUp, AMissingTypeFileAlsoLeavesTheCommissionTableClosed) {
+// The main window tells of the missing file once; the settings window opens its tables all the
+// same, so the calculations keep their commission rates.
+TEST_F(StartUp, AMissingTypeFileIsToldOnceAndTheCommissionTableOpens) {
     std::filesystem::remove(folder.file("type.txt"));
     auto& p = start();
-    EXPECT_EQ(dialogs.boxes,
-              (std::vector<std::string>{cannotOpen("type.txt"), cannotOpen("type.txt")}));
-    EXPECT_EQ(p.Form1.m7.text(), "руб.") << "loaded before the failing file";
-    EXPECT_EQ(p.Form1.Edit1.text(), "0") << "loaded after it";
-    EXPECT_FALSE(p.Form4.ADOTable2.active());
-    EXPECT_TRUE(p.Form3.ADOTable1.active());
-}
-
-TEST_F(StartUp, AMissingDatabaseGivesOneErrorPerWindowAndCreatesNoFile) {
-    std::filesystem::remove(folder.file("currency.mdb"));
-    auto& p = start();
-    const std::string missing =
-        "error: Could not find file '" + folder.file("currency.mdb").string() + "'. [Pelorix]";
-    EXPECT_EQ(dialogs.boxes, (std::vector<std::string>{missing, missing, missing}));
-    EXPECT_FALSE(folder.exists("currency.mdb"));
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{cannotOpen("type.txt")});
     EXPECT_EQ(p.Form1.Edit1.text(), "100000");
-    EXPECT_EQ(p.Form3.Label2.text().rfind("Для добавления", 0), 0u);
-    EXPECT_FALSE(p.Form3.ADOTable1.active());
+    EXPECT_EQ(p.Form1.TabControl1.tabIndex(), 0);
+    EXPECT_TRUE(p.Form4.ADOTable2.active());
+    EXPECT_TRUE(p.Form3.ADOTable1.active());
 }
 
 TEST_F(StartUp, ClosingWritesTheFiveNumberSettingsBackByteForByte) {
@@ -92,10 +140,14 @@ TEST_F(StartUp, ClosingWritesTheFiveNumberSettingsBackByteForByte) {
 TEST_F(StartUp, ASettingNeverLoadedIsNotWipedAtCloseButAMissingFileIsCreatedAgain) {
     std::filesystem::remove(folder.file("capital.txt"));
     folder.writeBytes("kolvo.txt", "7");
-    auto& p = start(); // stops at capital.txt: kolvo.txt is never read
+    const std::string tooLong(65 * 1024, '1');
+    folder.writeBytes("go.txt", tooLong);
+    auto& p = start(); // go.txt cannot be read, so its slot is never loaded
     EXPECT_TRUE(p.close(p.Form1));
+    EXPECT_EQ(folder.readBytes("go.txt"), tooLong);
     EXPECT_EQ(folder.readBytes("kolvo.txt"), "7");
     EXPECT_EQ(folder.readBytes("Capital.txt"), "") << "nothing to protect: the next start reads it";
+    folder.writeBytes("go.txt", "3000");
     dialogs.boxes.clear();
     start();
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{}) << dialogs.boxes[0];
@@ -103,13 +155,12 @@ TEST_F(StartUp, ASettingNeverLoadedIsNotWipedAtCloseButAMissingFileIsCreatedAgai
 
 TEST_F(StartUp, AValueTheCodePageCannotHoldIsSavedAtCloseWithTheOthers) {
     using namespace std::string_literals;
-    folder.writeBytes("capital.txt", "\xFF\xFE\x2D\x4E"s); // UTF-16 "中"
+    folder.writeBytes("capital.txt", "\xFF\xFE\x31\x00\x30\x00"s); // UTF-16 "10"
     auto& p = start();
     p.Form1.Memo5.setText("\xC2\xA5"
                           "5"); // ¥5
     EXPECT_TRUE(p.close(p.Form1));
-    EXPECT_EQ(folder.readBytes("capital.txt"), "0")
-        << "no number: the field's own value replaces it";
+    EXPECT_EQ(folder.readBytes("capital.txt"), "10") << "in the code page, without its mark";
     EXPECT_EQ(folder.readBytes("risk.txt"), "\xEF\xBB\xBF\xC2\xA5"
                                             "5");
     EXPECT_EQ(folder.readBytes("kolvo.txt"), "3");

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+
+#include <filesystem>
+
+namespace pelorix {
+
+// Said by a second start when the running copy did not answer (it is busy or hung).
+constexpr const char* kAlreadyRunning =
+    "Pelorix уже запущен из этой папки. Закройте его, прежде чем запускать снова.";
+
+// One running copy per program folder: two copies would both write the same settings files at
+// close, and the one closed last would silently undo the other's values. The first copy holds a
+// lock file in the folder and listens on a local socket named after the folder; a second start
+// finds the lock held, asks the first copy to bring its main window to the front, and ends. A
+// lock left behind by a copy that was killed is taken over.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const std::filesystem::path& programFolder);
+
+    // True when this copy is the one running for the folder (also when the folder cannot hold a
+    // lock at all: then nothing can be guarded, and the program runs as before).
+    bool claim();
+    // Asks the copy that holds the folder to show its main window; false when none answered.
+    bool wakeRunningCopy();
+
+    static constexpr const char* kLockFileName = "Pelorix.lock";
+
+signals:
+    // Another start over the same folder asks for this copy's main window.
+    void raiseRequested();
+
+private:
+    QLockFile lock_;
+    QLocalServer server_;
+    QString serverName_;
+};
+
+} // namespace pelorix

@@ -1,0 +1,128 @@
+#include "settings/database_check.h"
+#include "ui/main_window_fixture.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pelorix::testing {
+namespace {
+
+// A reference database that cannot be used is told once, at start, with the offer to put the
+// shipped one back; until then each action that needs it says so once in plain words, and what
+// can still be read keeps working.
+class ReferenceDatabaseStart : public MainWindowFixture {
+protected:
+    std::string path() const { return folder.file("currency.mdb").string(); }
+    std::string confirmBox() const { return dialogs.boxes.empty() ? "" : dialogs.boxes.front(); }
+    // A stock ticket that needs only the commission rates.
+    void stockTicket(TForm1& f) {
+        chooseTab(0);
+        paste(f.Edit3, "100");
+        paste(f.Edit4, "95");
+        paste(f.Edit5, "115");
+    }
+    void calculate(TForm1& f) { user().click(f, f.Button1); }
+};
+
+TEST_F(ReferenceDatabaseStart, AMissingDatabaseDeclinedIsToldOnceThenOncePerAction) {
+    std::filesystem::remove(folder.file("currency.mdb"));
+    dialogs.answers = {false};
+    auto& f = start();
+    ASSERT_EQ(dialogs.boxes.size(), 1u) << "one box at start, not one per window";
+    EXPECT_EQ(confirmBox().rfind("confirm: Could not find file '" + path() + "'.\r\r", 0), 0u)
+        << "the words of a missing file stay, with the offer after them";
+    EXPECT_FALSE(folder.exists("currency.mdb")) << "declined: nothing created";
+
+    const std::string reason = databaseUnavailableReason(DatabaseCheck::Verdict::Missing);
+    dialogs.boxes.clear();
+    program->activate(f);
+    paste(f.ComboBox3, "GBP/USD");
+    EXPECT_EQ(dialogs.boxes, Boxes{}) << "returning to the window and typing say nothing again";
+    chooseTab(2);
+    EXPECT_EQ(dialogs.boxes, Boxes{"info: " + reason});
+    EXPECT_TRUE(f.ComboBox3.visible()) << "the Forex tab is laid out all the same";
+    EXPECT_EQ(f.Label16.text(), "usd");
+    dialogs.boxes.clear();
+    stockTicket(f);
+    calculate(f);
+    EXPECT_EQ(dialogs.boxes, Boxes{"error: " + reason + ". [Pelorix]"});
+}
+
+TEST_F(ReferenceDatabaseStart, AMissingDatabaseAcceptedIsCreatedAsShipped) {
+    std::filesystem::remove(folder.file("currency.mdb"));
+    auto& f = start(); // the recording boxes answer OK
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(program->Form3.ADOTable1.active());
+    TempFolder shipped;
+    shipped.createDatabase();
+    for (const char* table : {"\"Сurrency\"", "curr", "commis"}) {
+        const std::string all = std::string("SELECT * FROM ") + table;
+        EXPECT_EQ(folder.query(all), shipped.query(all)) << table;
+    }
+    dialogs.boxes.clear();
+    stockTicket(f);
+    calculate(f);
+    EXPECT_EQ(dialogs.boxes, Boxes{});
+    EXPECT_EQ(f.Edit7.text(), "5");
+}
+
+// A file that is no database: put back as shipped, the damaged one kept byte for byte under a
+// name that takes none already there.
+TEST_F(ReferenceDatabaseStart, ADamagedDatabaseAcceptedIsReplacedAndKept) {
+    const std::string garbage(3000, '\x5A');
+    folder.writeBytes("currency.mdb", garbage);
+    folder.writeBytes("currency-damaged.mdb", "kept from before");
+    start();
+    auto& p = *program;
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_NE(confirmBox().find("currency-damaged-2.mdb"), std::string::npos) << confirmBox();
+    EXPECT_EQ(folder.readBytes("currency-damaged-2.mdb"), garbage);
+    EXPECT_EQ(folder.readBytes("currency-damaged.mdb"), "kept from before");
+    EXPECT_TRUE(p.Form3.ADOTable1.active());
+    EXPECT_TRUE(p.Form4.ADOTable2.active());
+    EXPECT_TRUE(p.Form5.ADOTable1.active());
+}
+
+// Only the instruments are damaged (a field gone): declined, the stock and futures calculations
+// keep their commission rates, the Forex side says once per action what is wrong.
+TEST_F(ReferenceDatabaseStart, WithTheInstrumentsDamagedTheCommissionRatesStillServe) {
+    folder.query("ALTER TABLE \"Сurrency\" DROP COLUMN spread");
+    dialogs.answers = {false};
+    auto& f = start();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_NE(confirmBox().find("spread"), std::string::npos) << confirmBox();
+    EXPECT_FALSE(program->Form3.ADOTable1.active());
+    EXPECT_TRUE(program->Form4.ADOTable2.active());
+
+    dialogs.boxes.clear();
+    stockTicket(f);
+    calculate(f);
+    EXPECT_EQ(dialogs.boxes, Boxes{});
+    EXPECT_EQ(f.Edit7.text(), "5");
+    program->activate(f);
+    EXPECT_EQ(dialogs.boxes, Boxes{});
+    chooseTab(2);
+    EXPECT_EQ(dialogs.boxes,
+              Boxes{"info: " + databaseUnavailableReason(DatabaseCheck::Verdict::Damaged)});
+    EXPECT_TRUE(folder.exists("currency.mdb")) << "declined: the file is left alone";
+}
+
+// Another program holds the file: its own words, once; nothing is offered or moved.
+TEST_F(ReferenceDatabaseStart, ALockedDatabaseIsToldOnceInItsOwnWords) {
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("currency.mdb").c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    start();
+    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    EXPECT_EQ(dialogs.boxes, Boxes{"error: The database file '" + path() +
+                                   "' is locked by another program; close that program and start "
+                                   "this one again, its tables stay closed until then. [Pelorix]"});
+    EXPECT_FALSE(folder.exists("currency-damaged.mdb"));
+}
+
+} // namespace
+} // namespace pelorix::testing
