@@ -3,23 +3,15 @@
 #include "app/box_owner.h"
 #include "app/key_events.h"
 #include "app/named_objects.h"
-#include "app/table_grid_model.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QRadioButton>
-#include <QTabBar>
-#include <QTableView>
 #include <QWindow>
 
 #include <utility>
@@ -79,84 +71,6 @@ void Binder::listenTo(QObject& object, Control& control) {
     object.installEventFilter(this);
 }
 
-void Binder::attach(Control& control, QObject& object) {
-    if (auto* action = qobject_cast<QAction*>(&object)) {
-        connect(action, &QAction::triggered, this, [this, &control] {
-            if (control.onClick) run(control.onClick);
-        });
-        return;
-    }
-    if (auto* menu = qobject_cast<QMenu*>(&object)) {
-        connect(menu, &QMenu::aboutToShow, this, [this, &control] {
-            if (control.onClick) run(control.onClick);
-        });
-        return;
-    }
-    auto& widget = static_cast<QWidget&>(object);
-    listenTo(widget, control);
-    switch (control.kind()) {
-    case ControlKind::Edit: {
-        auto& edit = static_cast<QLineEdit&>(widget);
-        connect(&edit, &QLineEdit::textEdited, this,
-                [this, &control](const QString& text) { userText(control, text); });
-        break;
-    }
-    case ControlKind::ComboBox: {
-        auto& box = static_cast<QComboBox&>(widget);
-        // The model sees exactly what the user typed or chose: no completion, no new items.
-        box.setEditable(true);
-        box.setInsertPolicy(QComboBox::NoInsert);
-        box.setCompleter(nullptr);
-        listenTo(*box.lineEdit(), control);
-        connect(box.lineEdit(), &QLineEdit::textEdited, this,
-                [this, &control](const QString& text) { userText(control, text); });
-        connect(&box, &QComboBox::activated, this,
-                [this, &control, &box](int index) { userText(control, box.itemText(index)); });
-        break;
-    }
-    case ControlKind::TabControl: {
-        auto& bar = static_cast<QTabBar&>(widget);
-        auto& tabs = static_cast<TabControl&>(control);
-        {
-            const QSignalBlocker quiet(bar);
-            while (bar.count() > 0)
-                bar.removeTab(0);
-            for (const std::string& tab : tabs.tabs())
-                bar.addTab(QString::fromStdString(tab));
-        }
-        // Model changes reach the bar with its signals blocked, so this is the user's choice.
-        connect(&bar, &QTabBar::currentChanged, this,
-                [this, &tabs](int index) { run([&tabs, index] { tabs.chooseTab(index); }); });
-        break;
-    }
-    case ControlKind::RadioButton:
-        connect(static_cast<QAbstractButton*>(&widget), &QAbstractButton::clicked, this,
-                [this, &control] { userCheckedRadio(control); });
-        break;
-    case ControlKind::Button:
-        connect(static_cast<QAbstractButton*>(&widget), &QAbstractButton::clicked, this,
-                [this, &control] {
-                    if (control.onClick) run(control.onClick);
-                });
-        break;
-    case ControlKind::Grid:
-        // The editing keys reach the grid's key-down handler through the event filter.
-        attachGridView(static_cast<QTableView&>(widget), static_cast<Grid&>(control),
-                       [this](const std::function<void()>& handler) { run(handler); });
-        break;
-    case ControlKind::Label:
-    case ControlKind::Image: {
-        auto& label = static_cast<QLabel&>(widget);
-        label.setTextFormat(Qt::PlainText);
-        label.setMouseTracking(true);
-        if (control.onClick) label.setCursor(Qt::PointingHandCursor);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 void Binder::setUpWindow() {
     window_->setProperty(kProgramWindow, true);
     window_->setWindowTitle(QString::fromStdString(form_.caption()));
@@ -178,26 +92,6 @@ void Binder::setUpWindow() {
         window_->setFixedSize(client);
     }
     window_->installEventFilter(this);
-}
-
-void Binder::userText(Control& control, const QString& text) {
-    // Typed keys were filtered on their way in; a paste, a drop or a cut arrives here whole and
-    // goes through the field's paste rule. What the rule kept is shown, not what was pasted.
-    auto& textControl = static_cast<TextControl&>(control);
-    const std::string value = text.toStdString();
-    run([&textControl, &value] { textControl.edit(value); });
-    paint(control);
-}
-
-void Binder::userCheckedRadio(Control& clicked) {
-    // The click may have unchecked the other options of the group: the model learns them all.
-    run([this, &clicked] {
-        for (const Binding& b : bindings_)
-            if (b.control->kind() == ControlKind::RadioButton && b.object)
-                static_cast<RadioButton*>(b.control)->setChecked(
-                    static_cast<QAbstractButton*>(b.object.data())->isChecked());
-        if (clicked.onClick) clicked.onClick();
-    });
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {

@@ -15,8 +15,12 @@
 #include <stdexcept>
 #include <vector>
 
+class QComboBox;
 class QInputMethodEvent;
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTabBar;
 
 namespace pelorix {
 
@@ -32,6 +36,12 @@ public:
 // every named widget and action has a control. The insides of a control's widget (a combo box's
 // line edit, a tab bar's scroll buttons) and other windows it owns are not looked at.
 QStringList bindingMismatches(const Form& form, QWidget& window);
+
+// Every text a window's design shows that differs from the text its model starts with, one line
+// each: the window's title, each control's text or caption, a pick list's items and a tab strip's
+// tabs (a design may leave the items and tabs out). The model is the home of each text and the
+// binder shows the model's; the design repeats them only so that it reads as the window looks.
+QStringList captionMismatches(const Form& form, QWidget& window);
 
 // Joins one window model to its widget tree, knowing nothing of any particular window.
 // User to model: typed characters pass the control's key filter, user edits and choices become
@@ -70,7 +80,13 @@ private:
         QPointer<QObject> object;
     };
 
+    // User to model, one function for each kind of widget.
     void attach(Control& control, QObject& object);
+    void attachEdit(QLineEdit& edit, Control& control);
+    void attachCombo(QComboBox& box, Control& control);
+    void attachTabBar(QTabBar& bar, TabControl& tabs);
+    void attachLabel(QLabel& label, const Control& control);
+    void click(Control& control);
     void listenTo(QObject& object, Control& control);
     void paint(Control& control);
     void paintWindow();

@@ -50,6 +50,24 @@ void paintLineText(QLineEdit& edit, const QString& text) {
     if (edit.text() != text) edit.setText(text);
 }
 
+void paintEdit(QLineEdit& edit, const Edit& model) {
+    paintLineText(edit, QString::fromStdString(model.text()));
+    setPaletteColor(edit, QPalette::Base, qtColor(model.color()));
+}
+
+void paintTabBar(QTabBar& bar, const TabControl& model) {
+    if (bar.currentIndex() != model.tabIndex()) bar.setCurrentIndex(model.tabIndex());
+}
+
+void paintRadio(QRadioButton& radio, const RadioButton& model) {
+    radio.setText(displayText(model.text()));
+    // The model decides which options are checked; the group's own exclusivity would refuse to
+    // uncheck the checked one.
+    radio.setAutoExclusive(false);
+    radio.setChecked(model.checked());
+    radio.setAutoExclusive(true);
+}
+
 void paintCombo(QComboBox& box, const ComboBox& model) {
     const QSignalBlocker quietLine(box.lineEdit());
     QStringList items;
@@ -109,12 +127,9 @@ void Binder::paint(Control& control) {
     auto& widget = static_cast<QWidget&>(*object);
     const QSignalBlocker quiet(widget);
     switch (control.kind()) {
-    case ControlKind::Edit: {
-        auto& edit = static_cast<QLineEdit&>(widget);
-        paintLineText(edit, QString::fromStdString(static_cast<Edit&>(control).text()));
-        setPaletteColor(edit, QPalette::Base, qtColor(control.color()));
+    case ControlKind::Edit:
+        paintEdit(static_cast<QLineEdit&>(widget), static_cast<Edit&>(control));
         break;
-    }
     case ControlKind::ComboBox:
         paintCombo(static_cast<QComboBox&>(widget), static_cast<ComboBox&>(control));
         break;
@@ -122,23 +137,12 @@ void Binder::paint(Control& control) {
         static_cast<QLabel&>(widget).setText(displayText(static_cast<Label&>(control).text()));
         setPaletteColor(widget, QPalette::WindowText, qtColor(control.fontColor()));
         break;
-    case ControlKind::TabControl: {
-        auto& bar = static_cast<QTabBar&>(widget);
-        const int index = static_cast<TabControl&>(control).tabIndex();
-        if (bar.currentIndex() != index) bar.setCurrentIndex(index);
+    case ControlKind::TabControl:
+        paintTabBar(static_cast<QTabBar&>(widget), static_cast<TabControl&>(control));
         break;
-    }
-    case ControlKind::RadioButton: {
-        auto& radio = static_cast<QRadioButton&>(widget);
-        const auto& model = static_cast<RadioButton&>(control);
-        radio.setText(displayText(model.text()));
-        // The model decides which options are checked; the group's own exclusivity would refuse
-        // to uncheck the checked one.
-        radio.setAutoExclusive(false);
-        radio.setChecked(model.checked());
-        radio.setAutoExclusive(true);
+    case ControlKind::RadioButton:
+        paintRadio(static_cast<QRadioButton&>(widget), static_cast<RadioButton&>(control));
         break;
-    }
     case ControlKind::Button:
         static_cast<QAbstractButton&>(widget).setText(
             displayText(static_cast<Button&>(control).text()));

@@ -3,6 +3,7 @@
 #include "base/app_error.h"
 #include "base/entry_field.h"
 #include "settings/default_tab.h"
+#include "settings/settings_files.h"
 #include "settings/settings_store.h"
 #include "settings/table_list.h"
 #include "settings/table_setup.h"
@@ -38,7 +39,7 @@ void TForm4::FormCreate() {
     // The main window has already told the user of a "type.txt" it could not read; the
     // commission rates opened below must not be lost over it, or every calculation would fail.
     try {
-        M1.setText(SettingsStore(env().dataFolder()).load("type.txt"));
+        M1.setText(SettingsStore(env().dataFolder()).load(kDefaultTabFile.read));
     } catch (const AppError&) {
     }
     if (const auto saved = marketTabOfCode(M1.text())) selectDefaultTab(optionOf(*saved));
@@ -74,10 +75,10 @@ void TForm4::Button1Click() {
     if (setUpMainWindow_) setUpMainWindow_(market, ComboBox1.text());
 
     const SettingsStore store(env().dataFolder());
-    store.save("type.txt", M1.text());
+    store.save(kDefaultTabFile.write, M1.text());
     m2.setText("");
     m2.setText(ComboBox1.text());
-    store.save("currency.txt", m2.text());
+    store.save(kCurrencyFile.write, m2.text());
     currencySlot_.setText(ComboBox1.text());
 
     for (auto [field, name] : commissionFields())

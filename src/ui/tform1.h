@@ -6,6 +6,7 @@
 #include "calc/trade_ticket.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
+#include "settings/settings_files.h"
 #include "settings/table_handle.h"
 #include "ui/market_layout.h"
 
@@ -204,6 +205,23 @@ public:
     Slot m7{this, "m7"};
 
 private:
+    // A remembered number of the window: the slot that holds it while the program runs, the
+    // field that shows and edits it, and its file. The start reads the files in the order of
+    // the rows; `fieldRank` and `closeRank` place the row among the slot-to-field copies at the
+    // start and among the writes at close.
+    struct NumberSetting {
+        Slot& slot;
+        Edit& field;
+        const SettingsFile& file;
+        int fieldRank;
+        int closeRank;
+    };
+    std::vector<NumberSetting> numberSettings();
+    static std::vector<const NumberSetting*> inRankOrder(const std::vector<NumberSetting>& settings,
+                                                         int NumberSetting::*rank);
+    // The field's value becomes its slot's, the value the close writes.
+    void keepSetting(const Edit& field);
+
     static std::vector<std::string> lotSizes();
     void wireHandlers();
     QuoteSource quoteSource();
@@ -239,7 +257,6 @@ private:
     void loadSlot(const SettingsStore& store, Slot& slot, std::string_view file);
     // Whether a settings file's text can stand in its number field: empty, or a number.
     bool readsAsNumber(const std::string& text) const;
-    std::string fileOf(const Slot& slot);
     std::vector<Slot*> settingsSlots();
 
     const Links links_;

@@ -106,7 +106,7 @@ void TForm1::showMaximumContracts() {
 }
 
 void TForm1::Edit1Change() {
-    Memo1.setText(Edit1.text());
+    keepSetting(Edit1);
     showMaximumContracts();
     // The money at risk stays the accepted percentage of the capital now shown.
     if (hasValue(Edit2.text()) && hasValue(Edit1.text())) followRiskField(Edit6, riskMoneyText());
@@ -119,7 +119,7 @@ void TForm1::Edit2Change() {
     const char sep = env().decimalSeparator;
     if (hasValue(Edit2.text()) && hasValue(Edit1.text())) {
         if (!riskFieldFollowing_) followRiskField(Edit6, riskMoneyText());
-        Memo5.setText(Edit2.text());
+        keepSetting(Edit2);
     }
     applyRiskColourRule(Edit2, sep);
 }
@@ -162,7 +162,7 @@ void TForm1::Edit6Exit() {
             Num(parseNumber(Edit6.text(), sep)) / parseNumber(Edit1.text(), sep) * 10000;
         Edit2.setText(formatNumber((Num(whole(hundredths.value())) / 100).value(), sep));
     }
-    Memo5.setText(Edit2.text());
+    keepSetting(Edit2);
 }
 
 void TForm1::Edit4Change() {
@@ -176,16 +176,16 @@ void TForm1::Edit5Change() {
 void TForm1::Edit9Change() {
     showMaximumContracts();
     applyColourRule(Edit9);
-    Memo2.setText(Edit9.text());
+    keepSetting(Edit9);
 }
 
 void TForm1::Edit10Change() {
     applyColourRule(Edit10);
-    Memo4.setText(Edit10.text());
+    keepSetting(Edit10);
 }
 
 void TForm1::Edit11Change() {
-    Memo3.setText(Edit11.text());
+    keepSetting(Edit11);
     applyColourRule(Edit11);
 }
 

@@ -1,6 +1,5 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
-#include "settings/data_folder.h"
 #include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "ui/tform1.h"
@@ -27,11 +26,11 @@ void TForm1::FormCreate() {
     for (Slot* slot : settingsSlots())
         slot->setText("");
     const SettingsStore store(env().dataFolder());
-    for (const std::string_view file : kUserDataFiles)
-        store.removeStaleTemporaries(file);
+    for (const SettingsFile& file : kAllSettingsFiles)
+        store.removeStaleTemporaries(file.read);
     const auto step = [this](const std::function<void()>& action) { runHandler(env(), action); };
 
-    step([&] { loadSlot(store, m7, "currency.txt"); });
+    step([&] { loadSlot(store, m7, kCurrencyFile.read); });
     // Without its file the unit is the one the window was designed with.
     if (!loadedSlots_.contains(&m7)) m7.setText(Label16.text());
     const std::string unit = " " + m7.text();
@@ -39,31 +38,25 @@ void TForm1::FormCreate() {
         label->setText(unit);
     Label43.setText(std::string(kQuotation));
 
-    step([&] { loadSlot(store, M6, "type.txt"); });
-    const std::pair<Slot*, const char*> numbers[] = {{&Memo1, "capital.txt"},
-                                                     {&Memo2, "go.txt"},
-                                                     {&Memo3, "kolvo.txt"},
-                                                     {&Memo4, "coefficient.txt"},
-                                                     {&Memo5, "risk.txt"}};
-    for (const auto& number : numbers)
-        step([&] { loadSlot(store, *number.first, number.second); });
+    step([&] { loadSlot(store, M6, kDefaultTabFile.read); });
+    const std::vector<NumberSetting> settings = numberSettings();
+    for (const NumberSetting& setting : settings)
+        step([&] { loadSlot(store, setting.slot, setting.file.read); });
 
     // A settings file that holds no number (written by hand, or by an older version) leaves its
     // field as designed and its slot with that value, so that neither the start stops half way
     // nor the garbage goes back to the file; the user hears of it once. A file that could not be
     // read at all was told in its own box, and its field keeps its designed value too.
     std::string notNumbers;
-    const std::pair<Slot*, TextControl*> loaded[] = {
-        {&Memo1, &Edit1}, {&Memo5, &Edit2}, {&Memo3, &Edit11}, {&Memo4, &Edit10}, {&Memo2, &Edit9}};
-    for (const auto& copy : loaded) {
-        Slot& slot = *copy.first;
-        TextControl& field = *copy.second;
+    for (const NumberSetting* setting : inRankOrder(settings, &NumberSetting::fieldRank)) {
+        Slot& slot = setting->slot;
+        Edit& field = setting->field;
         if (!loadedSlots_.contains(&slot)) continue;
         if (readsAsNumber(slot.text())) {
             step([&] { field.setText(slot.text()); });
             continue;
         }
-        notNumbers += (notNumbers.empty() ? "" : ", ") + fileOf(slot);
+        notNumbers += (notNumbers.empty() ? "" : ", ") + std::string(setting->file.read);
         slot.setText(field.text());
     }
     if (!notNumbers.empty())
@@ -95,13 +88,11 @@ bool TForm1::FormClose() {
 
 void TForm1::saveNumberSettings() {
     const SettingsStore store(env().dataFolder());
-    const std::pair<const Slot*, const char*> files[] = {{&Memo1, "Capital.txt"},
-                                                         {&Memo2, "Go.txt"},
-                                                         {&Memo4, "Coefficient.txt"},
-                                                         {&Memo3, "Kolvo.txt"},
-                                                         {&Memo5, "risk.txt"}};
+    const std::vector<NumberSetting> settings = numberSettings();
     std::vector<std::pair<std::string_view, std::string_view>> values;
-    for (const auto& [slot, file] : files) {
+    for (const NumberSetting* setting : inRankOrder(settings, &NumberSetting::closeRank)) {
+        const Slot* slot = &setting->slot;
+        const std::string_view file = setting->file.write;
         // A slot whose file exists but was not read at start, and that nothing has filled
         // since, holds no value of the user's: writing it would wipe the file that keeps one.
         // A missing file keeps nothing; writing it ends the open error at every start.
@@ -127,19 +118,13 @@ bool TForm1::readsAsNumber(const std::string& text) const {
     }
 }
 
-std::string TForm1::fileOf(const Slot& slot) {
-    const std::pair<const Slot*, const char*> files[] = {{&Memo1, "capital.txt"},
-                                                         {&Memo2, "go.txt"},
-                                                         {&Memo3, "kolvo.txt"},
-                                                         {&Memo4, "coefficient.txt"},
-                                                         {&Memo5, "risk.txt"}};
-    for (const auto& [s, file] : files)
-        if (s == &slot) return file;
-    return slot.name();
-}
-
 std::vector<Slot*> TForm1::settingsSlots() {
-    return {&Memo1, &Memo2, &Memo3, &Memo4, &Memo5, &M6, &m7};
+    std::vector<Slot*> slots;
+    for (const NumberSetting& setting : numberSettings())
+        slots.push_back(&setting.slot);
+    slots.push_back(&M6);
+    slots.push_back(&m7);
+    return slots;
 }
 
 } // namespace pelorix

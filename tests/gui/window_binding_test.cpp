@@ -28,6 +28,7 @@ TEST(WindowBinding, EveryDesignerFileMatchesItsModelBothWays) {
         const auto window = buildWindowTree(form->name());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(lines(bindingMismatches(*form, *window)), Lines{});
+        EXPECT_EQ(lines(captionMismatches(*form, *window)), Lines{});
     }
 }
 
@@ -117,6 +118,33 @@ TEST(WindowBinding, EachMisfitIsNamedAndBindingRefuses) {
             EXPECT_NE(message.find("The window Small does not match"), std::string::npos);
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         }
+    }
+}
+
+TEST(WindowBinding, ADesignedTextThatDriftsFromItsModelIsNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(SmallTree&)> driftIt;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"label", [](SmallTree& t) { t.label->setText("Метка"); }, "Label1 shows 'Метка', not ''"},
+        {"edit", [](SmallTree& t) { t.edit->setText("0"); }, "Edit1 shows '0', not ''"},
+        {"menu item", [](SmallTree& t) { t.action->setText("Меню"); },
+         "N1 shows 'Меню', not 'Menu'"},
+        {"window title", [](SmallTree& t) { t.root.setWindowTitle("Окно"); },
+         "the window's title is 'Окно', not 'Small'"},
+    };
+    ProbeSurroundings p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallForm form(p.env);
+        SmallTree tree;
+        tree.root.setWindowTitle("Small");
+        tree.action->setText("Menu");
+        ASSERT_EQ(lines(captionMismatches(form, tree.root)), Lines{});
+        c.driftIt(tree);
+        EXPECT_EQ(lines(captionMismatches(form, tree.root)), Lines{c.expected});
     }
 }
 

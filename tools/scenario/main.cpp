@@ -17,7 +17,9 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
+#include <variant>
 
 namespace fs = std::filesystem;
 using namespace pelorix;
@@ -287,74 +289,89 @@ fs::path temporaryProgramFolder() {
     return folder;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::string folderArg;
-    std::string scriptArg = "-";
+struct Options {
+    std::string folder;
+    std::string script = "-";
     char separator = ',';
+};
+
+// The options of the command line, or the exit status when the runner ends here (help shown
+// or an option refused).
+std::variant<Options, int> parseOptions(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             std::cout << scenario::kHelp;
             return 0;
         } else if (a == "--folder" && i + 1 < argc) {
-            folderArg = argv[++i];
+            options.folder = argv[++i];
         } else if (a == "--decimal" && i + 1 < argc) {
             const std::string s = argv[++i];
             if (s != "," && s != ".") {
                 std::cerr << "pelorix_scenario: --decimal takes , or .\n";
                 return 2;
             }
-            separator = s[0];
+            options.separator = s[0];
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "pelorix_scenario: unknown option " << a << " (see --help)\n";
             return 2;
         } else {
-            scriptArg = a;
+            options.script = a;
         }
     }
+    return options;
+}
 
-    std::ifstream file;
-    if (scriptArg != "-") {
-        file.open(scriptArg);
-        if (!file) {
-            std::cerr << "pelorix_scenario: cannot read " << scriptArg << "\n";
+// Runs the script's commands one by one, echoing each; the first failing command ends the run
+// with status 2.
+int runScript(std::istream& in, const fs::path& folder, char separator) {
+    PrintingDialogs dialogs;
+    NullShell shell;
+    const Environment env{dialogs, shell, folder, separator, "Pelorix"};
+    Runner runner(env, dialogs);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::cout << "> " << line << '\n';
+        try {
+            runner.run(line);
+        } catch (const std::exception& e) {
+            std::cout.flush();
+            std::cerr << "pelorix_scenario: line " << number << ": " << e.what() << "\n";
             return 2;
         }
     }
-    std::istream& in = scriptArg == "-" ? std::cin : file;
+    return 0;
+}
 
-    const bool temporary = folderArg.empty();
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parseOptions(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const Options& options = std::get<Options>(parsed);
+
+    std::ifstream file;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "pelorix_scenario: cannot read " << options.script << "\n";
+            return 2;
+        }
+    }
+    std::istream& in = options.script == "-" ? std::cin : file;
+
+    const bool temporary = options.folder.empty();
     fs::path folder;
     try {
-        folder = temporary ? temporaryProgramFolder() : fs::absolute(folderArg);
+        folder = temporary ? temporaryProgramFolder() : fs::absolute(options.folder);
     } catch (const std::exception& e) {
         std::cerr << "pelorix_scenario: " << e.what() << "\n";
         return 2;
     }
-
-    PrintingDialogs dialogs;
-    NullShell shell;
-    const Environment env{dialogs, shell, folder, separator, "Pelorix"};
-    int status = 0;
-    {
-        Runner runner(env, dialogs);
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || line[0] == '#') continue;
-            std::cout << "> " << line << '\n';
-            try {
-                runner.run(line);
-            } catch (const std::exception& e) {
-                std::cout.flush();
-                std::cerr << "pelorix_scenario: line " << number << ": " << e.what() << "\n";
-                status = 2;
-                break;
-            }
-        }
-    }
+    const int status = runScript(in, folder, options.separator);
     std::cout.flush();
     if (temporary) {
         std::error_code ignored;
