@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs, from Debian 12's packages, whatever of the build and test tools is missing; with
-# --sanitizers also clang and its sanitizer and libFuzzer runtimes (tools/sanitize.sh).
+# --sanitizers also clang and its sanitizer and libFuzzer runtimes (tools/sanitize.sh); with
+# --package also the tools that build and check the Debian package and install it in a clean
+# chroot (tools/package_install_test.sh).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format
           qt6-translations-l10n xvfb openbox xdotool wmctrl x11-utils)
 if [ "${1:-}" = --sanitizers ]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = --package ]; then
+  packages+=(dpkg-dev fakeroot file lintian appstream debootstrap)
 fi
 missing=()
 for p in "${packages[@]}"; do

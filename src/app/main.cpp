@@ -4,6 +4,8 @@
 #include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/skin.h"
+#include "base/app_error.h"
+#include "settings/data_folder.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -35,13 +37,24 @@ int main(int argc, char* argv[]) {
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
     pelorix::QtDialogs dialogs(QString::fromStdString(pelorix::errorBoxTitle(programFileName)));
     pelorix::QtShell shell;
+    const std::filesystem::path programFolder(
+        QCoreApplication::applicationDirPath().toStdU16String());
+    std::filesystem::path dataFolder;
+    try {
+        dataFolder = pelorix::prepareDataFolder(programFolder);
+    } catch (const pelorix::AppError& e) {
+        // Without its data folder the program has nothing to read or write: say why and stop.
+        dialogs.error(pelorix::errorBoxText(e.message()), pelorix::errorBoxTitle(programFileName));
+        return 1;
+    }
     const pelorix::Environment env{
-        dialogs, shell,
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
-        decimalSeparator(), programFileName};
+        dialogs,         shell,
+        programFolder,   decimalSeparator(),
+        programFileName, dataFolder == programFolder ? std::filesystem::path() : dataFolder};
 
-    // A second start over the same folder brings the running copy to the front and ends.
-    pelorix::SingleInstance instance(env.programFolder);
+    // A second start over the same data folder brings the running copy to the front and ends:
+    // one copy per program folder, and for an installed program one per user.
+    pelorix::SingleInstance instance(env.dataFolder());
     if (!instance.claim()) {
         if (!instance.wakeRunningCopy()) dialogs.information(pelorix::kAlreadyRunning);
         return 0;

@@ -35,6 +35,15 @@ struct Environment {
     std::filesystem::path programFolder; // the folder of the running program file
     char decimalSeparator = ',';         // the user's locale
     std::string programFileName = "Pelorix";
+    // Where the user's own files live when not beside the program (a program installed for
+    // every user of the machine); empty for beside the program.
+    std::filesystem::path userDataFolder = {};
+
+    // The folder of every file the program writes: settings files, the reference database, the
+    // trade journal. Help and pictures are read from the program folder.
+    const std::filesystem::path& dataFolder() const {
+        return userDataFolder.empty() ? programFolder : userDataFolder;
+    }
 };
 
 // The error box of an error that no handler caught: its text gets a full stop when the last

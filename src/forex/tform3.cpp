@@ -37,7 +37,7 @@ void TForm3::refuseIncompleteRow() const {
 
 void TForm3::FormCreate() {
     Label2.setText(std::string(kGridHint));
-    openForEditing(ADOConnection1, ADOTable1, env().programFolder);
+    openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
 }
 
 bool TForm3::priceStepMissing() const {

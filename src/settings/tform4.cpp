@@ -39,7 +39,7 @@ void TForm4::FormCreate() {
     // The main window has already told the user of a "type.txt" it could not read; the
     // commission rates opened below must not be lost over it, or every calculation would fail.
     try {
-        M1.setText(SettingsStore(env().programFolder).load(kDefaultTabFile.read));
+        M1.setText(SettingsStore(env().dataFolder()).load(kDefaultTabFile.read));
     } catch (const AppError&) {
     }
     if (const auto saved = marketTabOfCode(M1.text())) selectDefaultTab(optionOf(*saved));
@@ -52,11 +52,11 @@ void TForm4::FormCreate() {
     // need only them.
     std::exception_ptr failure;
     try {
-        openForEditing(ADOConnection1, ADOTable1, env().programFolder);
+        openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
     } catch (const AppError&) {
         failure = std::current_exception();
     }
-    openForEditing(ADOConnection2, ADOTable2, env().programFolder);
+    openForEditing(ADOConnection2, ADOTable2, env().dataFolder());
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -74,7 +74,7 @@ void TForm4::Button1Click() {
     M1.setText(codeOf(market));
     if (setUpMainWindow_) setUpMainWindow_(market, ComboBox1.text());
 
-    const SettingsStore store(env().programFolder);
+    const SettingsStore store(env().dataFolder());
     store.save(kDefaultTabFile.write, M1.text());
     m2.setText("");
     m2.setText(ComboBox1.text());

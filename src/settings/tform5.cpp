@@ -11,7 +11,7 @@ TForm5::TForm5(const Environment& env) : Form(env, "Form5", "Валюта рас
 
 void TForm5::FormCreate() {
     Label2.setText(std::string(kGridHint));
-    openForEditing(ADOConnection1, ADOTable1, env().programFolder);
+    openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
 }
 
 } // namespace pelorix

@@ -5,7 +5,7 @@
 namespace pelorix {
 
 DatabaseCheck Program::checkDatabaseAtStart() {
-    const std::filesystem::path& folder = env().programFolder;
+    const std::filesystem::path& folder = env().dataFolder();
     DatabaseCheck check = checkDatabase(folder);
     switch (check.verdict) {
     case DatabaseCheck::Verdict::Usable:

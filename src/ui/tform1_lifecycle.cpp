@@ -25,7 +25,7 @@ constexpr std::string_view kQuotation =
 void TForm1::FormCreate() {
     for (Slot* slot : settingsSlots())
         slot->setText("");
-    const SettingsStore store(env().programFolder);
+    const SettingsStore store(env().dataFolder());
     for (const SettingsFile& file : kAllSettingsFiles)
         store.removeStaleTemporaries(file.read);
     const auto step = [this](const std::function<void()>& action) { runHandler(env(), action); };
@@ -87,7 +87,7 @@ bool TForm1::FormClose() {
 }
 
 void TForm1::saveNumberSettings() {
-    const SettingsStore store(env().programFolder);
+    const SettingsStore store(env().dataFolder());
     const std::vector<NumberSetting> settings = numberSettings();
     std::vector<std::pair<std::string_view, std::string_view>> values;
     for (const NumberSetting* setting : inRankOrder(settings, &NumberSetting::closeRank)) {

@@ -5,17 +5,26 @@
 namespace pelorix {
 
 TForm2::TForm2(const Environment& env, const Label& homePage)
-    : Form(env, "Form2", "О программе \"Pelorix\"", 272, 215), homePage_(homePage) {
+    : Form(env, "Form2", "О программе \"Pelorix\"", 272, 250), homePage_(homePage) {
     Label1.setFontColor(Color::fromRgb(0, 0, 128));
     Label4.setFontColor(Color::fromRgb(128, 128, 128));
     Button1.onClick = [this] { Button1Click(); };
     Label2.onClick = [this] { Label2Click(); };
     Label2.onMouseMove = [this] { Label2MouseMove(); };
     Label2.onMouseLeave = [this] { Label2MouseLeave(); };
+    Label7.onClick = [this] { Label7Click(); };
+    Label7.onMouseMove = [this] { Label7.setFontColor(kLinkHover); };
+    Label7.onMouseLeave = [this] { Label7.setFontColor(Color::fromRgb(0, 0, 0)); };
+}
+
+std::string TForm2::dataFolderText(const Environment& env) {
+    if (env.userDataFolder.empty()) return "Настройки и база данных: в папке программы";
+    return "Настройки и база данных: " + env.userDataFolder.string();
 }
 
 void TForm2::FormCreate() {
     Label3.setText("");
+    Label8.setText(dataFolderText(env()));
 }
 
 // Closing only hides the window; the next "О программе" shows it as it was.
@@ -25,6 +34,10 @@ void TForm2::Button1Click() {
 
 void TForm2::Label2Click() {
     openWithShell(env(), homePage_.text());
+}
+
+void TForm2::Label7Click() {
+    openWithShell(env(), kLicenceAddress);
 }
 
 void TForm2::Label2MouseMove() {

@@ -2,6 +2,8 @@
 
 #include "base/form.h"
 
+#include <string>
+
 namespace pelorix {
 
 // The About window.
@@ -16,6 +18,12 @@ public:
     void Label2Click();
     void Label2MouseMove();
     void Label2MouseLeave();
+    void Label7Click();
+
+    // The licence, as a link to its text.
+    static constexpr const char* kLicenceAddress = "https://www.gnu.org/licenses/gpl-3.0.html";
+    // Where the user's settings and reference database live.
+    static std::string dataFolderText(const Environment& env);
 
     Image Image1{this, "Image1"};
     Label Label1{this, "Label1", "Pelorix v. 2.0"};
@@ -25,6 +33,8 @@ public:
     Label Label4{this, "Label4", "по любым вопросам обращайтесь по адресу:"};
     Label Label5{this, "Label5", "support@pelorix.example"};
     Label Label6{this, "Label6", "Разработчики проекта Pelorix"};
+    Label Label7{this, "Label7", "Лицензия: GNU GPL версии 3 или более поздней"};
+    Label Label8{this, "Label8", ""};
     Button Button1{this, "Button1", "Ок!"};
 
 private:

@@ -27,6 +27,7 @@ TEST_F(MenuAndLinks, EachLinkHandsItsTargetToTheShell) {
         {"Перейти на сайт", main().ofline1.onClick, main().Label28.text()},
         {"Label10", main().Label10.onClick, main().Label29.text()},
         {"About Label2", about().Label2.onClick, main().Label29.text()},
+        {"Licence", about().Label7.onClick, TForm2::kLicenceAddress},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
@@ -44,6 +45,13 @@ TEST_F(MenuAndLinks, TheHelpDocumentIsFoundInALongProgramFolder) {
     start();
     ASSERT_TRUE(user(main().online1.onClick));
     EXPECT_EQ(shell.opened, Boxes{(deep / "help.doc").string()});
+}
+
+TEST_F(MenuAndLinks, TheAboutWindowSaysWhereTheDataIs) {
+    EXPECT_EQ(about().Label8.text(), "Настройки и база данных: в папке программы");
+    env.userDataFolder = "/home/ivan/.local/share/pelorix";
+    start();
+    EXPECT_EQ(about().Label8.text(), "Настройки и база данных: /home/ivan/.local/share/pelorix");
 }
 
 TEST_F(MenuAndLinks, AShellThatCannotOpenTheTargetIsReported) {

@@ -210,7 +210,7 @@ public:
         } else if (command == "write") {
             const std::string name = rest.substr(0, rest.find(' '));
             const std::string text = rest.size() > name.size() ? rest.substr(name.size() + 1) : "";
-            std::ofstream(program_->env().programFolder / name, std::ios::binary)
+            std::ofstream(program_->env().dataFolder() / name, std::ios::binary)
                 << scenario::unescape(text);
         } else if (command == "file") {
             printFile(rest);
@@ -270,7 +270,7 @@ private:
     }
 
     void printFile(const std::string& name) const {
-        std::ifstream in(program_->env().programFolder / name, std::ios::binary);
+        std::ifstream in(program_->env().dataFolder() / name, std::ios::binary);
         if (!in) {
             std::cout << "file " << name << " missing\n";
             return;
