@@ -20,7 +20,7 @@ Program::Program(const Environment& env)
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
-      Form5(env), TradeAnalysis(env, Form1.TabControl1), journal(env.programFolder),
+      Form5(env), TradeAnalysis(env, Form1.TabControl1), journal(env.dataFolder()),
       planRecorder(journal, env.dialogs,
                    [this] {
                        return PlanRecorder::Context{Form1.ComboBox3.text(), Form1.Label17.text()};
