@@ -5,7 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
-instruments() { sql "SELECT currency, quote(Price_step), quote(spread) FROM \"Сurrency\""; }
 before="$(instruments)"
 
 # A risk typed on the main window is among what the close writes.
@@ -14,10 +13,7 @@ click "$main_window" 135 108
 press End BackSpace BackSpace BackSpace
 type_text 3
 
-menu_choose 1 2 # Настройка → Настройки Forex
-editor="$(wait_active '^Справочник валют$')" || fail "the reference editor is not active when shown"
-click "$editor" 200 99
-press End $(printf 'BackSpace %.0s' {1..10})
+open_editor_and_erase_step
 
 wm_close "$main_window"
 wait_exit || fail "the program still runs after its main window was closed"

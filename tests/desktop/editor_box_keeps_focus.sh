@@ -4,15 +4,9 @@
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
-instruments() { sql "SELECT currency, quote(Price_step), quote(spread) FROM \"Сurrency\""; }
 before="$(instruments)"
 
-menu_choose 1 2 # Настройка → Настройки Forex
-editor="$(wait_active '^Справочник валют$')" || fail "the reference editor is not active when shown"
-
-# Empty the price step of the current instrument and press the save button.
-click "$editor" 200 99
-press End $(printf 'BackSpace %.0s' {1..10})
+open_editor_and_erase_step
 click "$editor" 210 180
 box="$(wait_for_box)" || fail "no box for the empty price step"
 press Return

@@ -5,13 +5,9 @@
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
-instruments() { sql "SELECT currency, quote(Price_step), quote(spread) FROM \"Сurrency\""; }
 before="$(instruments)"
 
-menu_choose 1 2 # Настройка → Настройки Forex
-editor="$(wait_active '^Справочник валют$')" || fail "the reference editor is not active when shown"
-click "$editor" 200 99
-press End $(printf 'BackSpace %.0s' {1..10})
+open_editor_and_erase_step
 
 # Back to the main window: its activation walks the instrument table.
 click "$main_window" 300 20

@@ -208,3 +208,15 @@ sql() { sqlite3 -cmd ".timeout 3000" "$program/currency.mdb" "$1"; }
 
 # window_gone_id ID: succeeds when that window is no longer on screen.
 window_gone_id() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+
+# The instrument table as the tests compare it: name, price step and spread of every row.
+instruments() { sql "SELECT currency, quote(Price_step), quote(spread) FROM \"Сurrency\""; }
+
+# Opens the Forex reference editor from the menu (it must come up active) and erases the price
+# step of its current row; the editor's window id is left in $editor.
+open_editor_and_erase_step() {
+  menu_choose 1 2 # Настройка → Настройки Forex
+  editor="$(wait_active '^Справочник валют$')" || fail "the reference editor is not active when shown"
+  click "$editor" 200 99
+  press End $(printf 'BackSpace %.0s' {1..10})
+}
