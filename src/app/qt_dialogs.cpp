@@ -3,6 +3,8 @@
 #include "app/box_owner.h"
 #include "app/display_text.h"
 
+#include <QFileDialog>
+
 namespace pelorix {
 
 QMessageBox::StandardButton QtDialogs::show(QMessageBox::Icon icon, const QString& title,
@@ -31,6 +33,24 @@ void QtDialogs::error(const std::string& text, const std::string& title) {
 bool QtDialogs::confirm(const std::string& question) {
     return show(QMessageBox::Question, title_, question, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
+}
+
+} // namespace pelorix
+
+namespace pelorix {
+
+std::optional<std::filesystem::path>
+QtDialogs::chooseCsvFile(const std::string& title, bool forSaving,
+                         const std::filesystem::path& suggested) {
+    QWidget* owner = boxOwner();
+    const QString caption = QString::fromStdString(title);
+    const QString start = QString::fromStdString(suggested.string());
+    const QString filter = QStringLiteral("CSV (*.csv);;Все файлы (*)");
+    const QString chosen = forSaving ? QFileDialog::getSaveFileName(owner, caption, start, filter)
+                                     : QFileDialog::getOpenFileName(owner, caption, start, filter);
+    returnFocusAfterBox(owner);
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
 }
 
 } // namespace pelorix

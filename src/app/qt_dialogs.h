@@ -17,6 +17,9 @@ public:
     void plain(const std::string& message) override;
     void error(const std::string& text, const std::string& title) override;
     bool confirm(const std::string& question) override;
+    std::optional<std::filesystem::path>
+    chooseCsvFile(const std::string& title, bool forSaving,
+                  const std::filesystem::path& suggested) override;
 
 private:
     static QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString& title,

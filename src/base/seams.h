@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pelorix {
@@ -18,6 +19,15 @@ public:
     virtual void error(const std::string& text, const std::string& title) = 0;
     // Question icon, OK and Cancel; true for OK.
     virtual bool confirm(const std::string& question) = 0;
+    // The file chooser, modal like the boxes: the user picks a CSV file to read or names one to
+    // write (`forSaving`; starting at `suggested`, a full path); none when he cancels. A chooser
+    // that cannot be shown answers none.
+    virtual std::optional<std::filesystem::path>
+    chooseCsvFile(const std::string& title, bool forSaving,
+                  const std::filesystem::path& suggested) {
+        (void)title, (void)forSaving, (void)suggested;
+        return std::nullopt;
+    }
 };
 
 // The desktop shell's service that opens a document or an address with its application.

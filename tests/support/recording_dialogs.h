@@ -3,13 +3,16 @@
 #include "base/seams.h"
 
 #include <deque>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace pelorix::testing {
 
 // Every box the program shows, in order, as "info|plain|error|confirm: TEXT" (error boxes with
-// " [TITLE]" appended). Confirmations answer from `answers`, OK when none is queued.
+// " [TITLE]" appended; file choosers as "open file|save file: TITLE"). Confirmations answer from
+// `answers`, OK when none is queued.
 class RecordingDialogs : public Dialogs {
 public:
     void information(const std::string& m) override { boxes.push_back("info: " + m); }
@@ -25,8 +28,23 @@ public:
         return a;
     }
 
+    // The chooser takes the next of `files` (an empty path for a cancel), none when none is
+    // queued.
+    std::optional<std::filesystem::path> chooseCsvFile(const std::string& title, bool forSaving,
+                                                       const std::filesystem::path&) override {
+        boxes.push_back(std::string(forSaving ? "save file: " : "open file: ") + title);
+        if (files.empty() || files.front().empty()) {
+            if (!files.empty()) files.pop_front();
+            return std::nullopt;
+        }
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+
     std::vector<std::string> boxes;
     std::deque<bool> answers;
+    std::deque<std::filesystem::path> files;
 };
 
 class RecordingShell : public Shell {

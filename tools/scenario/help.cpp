@@ -33,6 +33,7 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
   select FormN.Control ITEM   choose ITEM from a list box
   menu ITEMNAME               choose a menu item of the main window (e.g. Forex1, N2)
   answer ok|cancel            the answer to the next confirmation question
+  choose FILE|cancel          the answer to the next file chooser: FILE of the data folder
   activate FormN              the window becomes the active one
   close FormN                 ask the window to close
   dump [FormN|FormN.Control]  print windows and controls
@@ -47,6 +48,7 @@ Output: each command as "> COMMAND", then what it caused: every box as it is sho
   box info|plain "TEXT"
   box error "TEXT" title="TITLE"
   box confirm "TEXT" answer=ok|cancel
+  box open-file|save-file "TITLE" answer=FILE|cancel
 for file, one line:
   file capital.txt "100000"   (bytes outside ASCII as \xNN; "missing" when there is none)
 and for dump, a line per window and per control:

@@ -2,6 +2,7 @@
 // of user actions against them, printing every box shown and, on request, every control.
 #include "help.h"
 #include "journal_commands.h"
+#include "printing_seams.h"
 #include "script_text.h"
 
 #include "base/user_actions.h"
@@ -26,41 +27,6 @@ namespace fs = std::filesystem;
 using namespace pelorix;
 
 namespace {
-
-class PrintingDialogs : public Dialogs {
-public:
-    std::deque<bool> answers;
-
-    void information(const std::string& m) override { box("info", m); }
-    void plain(const std::string& m) override { box("plain", m); }
-    void error(const std::string& text, const std::string& title) override {
-        std::cout << "box error \"" << scenario::escape(text) << "\" title=\""
-                  << scenario::escape(title) << "\"\n";
-    }
-    bool confirm(const std::string& q) override {
-        bool answer = true;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        std::cout << "box confirm \"" << scenario::escape(q)
-                  << "\" answer=" << (answer ? "ok" : "cancel") << "\n";
-        return answer;
-    }
-
-private:
-    static void box(const char* kind, const std::string& m) {
-        std::cout << "box " << kind << " \"" << scenario::escape(m) << "\"\n";
-    }
-};
-
-class NullShell : public Shell {
-public:
-    bool open(const std::string& target) override {
-        std::cout << "shell open \"" << scenario::escape(target) << "\"\n";
-        return true;
-    }
-};
 
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -136,7 +102,7 @@ const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
 
 class Runner {
 public:
-    Runner(const Environment& env, PrintingDialogs& dialogs)
+    Runner(const Environment& env, scenario::PrintingDialogs& dialogs)
         : env_(env), program_(std::make_unique<Program>(env)), dialogs_(dialogs) {}
 
     void run(const std::string& line) {
@@ -194,6 +160,9 @@ public:
         } else if (command == "answer") {
             if (rest != "ok" && rest != "cancel") throw ScriptError("answer ok or cancel");
             dialogs_.answers.push_back(rest == "ok");
+        } else if (command == "choose") {
+            dialogs_.files.push_back(rest == "cancel" ? fs::path()
+                                                      : program_->env().dataFolder() / rest);
         } else if (command == "activate") {
             program_->activate(form(rest));
         } else if (command == "close") {
@@ -292,7 +261,7 @@ private:
 
     const Environment& env_;
     std::unique_ptr<Program> program_;
-    PrintingDialogs& dialogs_;
+    scenario::PrintingDialogs& dialogs_;
 };
 
 fs::path temporaryProgramFolder() {
@@ -341,8 +310,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
 // Runs the script's commands one by one, echoing each; the first failing command ends the run
 // with status 2.
 int runScript(std::istream& in, const fs::path& folder, char separator) {
-    PrintingDialogs dialogs;
-    NullShell shell;
+    scenario::PrintingDialogs dialogs;
+    scenario::NullShell shell;
     const Environment env{dialogs, shell, folder, separator, "Pelorix"};
     Runner runner(env, dialogs);
     std::string line;
