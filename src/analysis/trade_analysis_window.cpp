@@ -45,8 +45,10 @@ bool blank(const std::string& text) {
 
 } // namespace
 
-TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs)
+TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs,
+                                         std::function<void()> saveToJournal)
     : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), marketTabs_(marketTabs) {
+    journalSaveButton.onClick = std::move(saveToJournal);
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
           &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit}) {
@@ -76,6 +78,7 @@ void TradeAnalysisWindow::showEmpty() {
 }
 
 void TradeAnalysisWindow::refresh() {
+    journalSaveButton.setEnabled(trade_ && !stale_);
     if (!trade_) {
         showEmpty();
         return;

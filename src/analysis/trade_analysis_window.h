@@ -5,6 +5,7 @@
 #include "base/form.h"
 #include "calc/sized_trade.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,10 @@ namespace pelorix {
 class TradeAnalysisWindow : public Form {
 public:
     // `marketTabs` is the main window's tab strip: its captions name the markets.
-    TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs);
+    // `saveToJournal` is the program's one "Записать в журнал" action: it saves the last
+    // successful calculation, which is the one this window shows.
+    TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs,
+                        std::function<void()> saveToJournal);
 
     // Each calculation of the main window: what it sized, or none when it was refused or failed.
     // A failure keeps the last good analysis, marked as such.
@@ -26,6 +30,9 @@ public:
 
     // What the window rests on: the calculation, its state line.
     Label stateLabel{this, "stateLabel"};
+    // Saves the trade analysed to the journal; only while the analysis is of the last
+    // calculation.
+    Button journalSaveButton{this, "journalSaveButton", "Записать в журнал"};
 
     // The two positions.
     GroupBox requestedBox{this, "requestedBox", "Позиция из расчёта"};

@@ -77,6 +77,7 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const {
     if (!holds(index)) return Qt::NoItemFlags;
+    if (grid_.readOnly()) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
@@ -109,7 +110,15 @@ void TableGridModel::refresh() {
     } else if (rows_ > 0 && !shown_.empty()) {
         emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
     }
+    // A title may show the order the grid is sorted in.
+    if (!shown_.empty()) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     showCurrentRow();
+}
+
+void TableGridModel::clickColumn(int column) {
+    if (column < 0 || column >= columnCount()) return;
+    const std::size_t field = shown_[static_cast<std::size_t>(column)];
+    run_([&] { grid_.clickColumn(field); });
 }
 
 void TableGridModel::pressKey(Key key) {
@@ -137,9 +146,18 @@ TableGridModel& attachGridView(QTableView& view, Grid& grid, TableGridModel::Run
     for (int column = 0; column < model->columnCount(); ++column)
         view.setColumnWidth(column, model->columnWidth(column));
     view.setSelectionMode(QAbstractItemView::SingleSelection);
-    view.setSelectionBehavior(QAbstractItemView::SelectItems);
-    view.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    // A grid only read is chosen from by whole lines; an edited one cell by cell.
+    view.setSelectionBehavior(grid.readOnly() ? QAbstractItemView::SelectRows
+                                              : QAbstractItemView::SelectItems);
+    if (grid.readOnly())
+        view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    else
+        view.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    // A grid that sorts by a column takes clicks on the column titles.
+    view.horizontalHeader()->setSectionsClickable(static_cast<bool>(grid.onColumnClick));
+    QObject::connect(view.horizontalHeader(), &QHeaderView::sectionClicked, model,
+                     [model](int section) { model->clickColumn(section); });
     view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     QObject::connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, model,

@@ -12,7 +12,8 @@ class QTableView;
 namespace pelorix {
 
 // A grid's table as Qt's item views see it: one line per row, the grid's visible columns under
-// their titles, cells editable. Every change the user makes goes to the grid model behind the
+// their titles, cells editable unless the table is read-only. Cells are asked of the grid as the
+// view paints them, so a long table costs only its visible lines. Every change the user makes goes to the grid model behind the
 // program's handler boundary; every change of the table comes back through refresh().
 class TableGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     void refresh();
     // The user chose a line in the view.
     void chooseRow(int row);
+    // The user clicked the title of a shown column.
+    void clickColumn(int column);
     // The user pressed one of the grid's editing keys while a cell editor was open.
     void pressKey(Key key);
 

@@ -32,8 +32,18 @@ void Grid::chooseRow(int row) {
     if (table_) table_->moveTo(row);
 }
 
+void Grid::clickColumn(std::size_t column) {
+    if (onColumnClick && column < columns.size()) onColumnClick(column);
+}
+
+void Grid::setColumnTitle(std::size_t column, std::string title) {
+    if (columns.at(column).title == title) return;
+    columns[column].title = std::move(title);
+    changed();
+}
+
 void Grid::typeCell(int row, std::size_t column, const std::string& text) {
-    if (!table_ || column >= columns.size()) return;
+    if (!table_ || column >= columns.size() || readOnly()) return;
     // Typing into another line than the current one first moves there, storing the row left.
     if (row != table_->currentIndex()) table_->moveTo(row);
     column_ = column;
@@ -41,7 +51,7 @@ void Grid::typeCell(int row, std::size_t column, const std::string& text) {
 }
 
 void Grid::keyDown(Key key) {
-    if (!table_) return;
+    if (!table_ || readOnly()) return;
     switch (key) {
     case Key::Insert:
         table_->insert();

@@ -35,6 +35,16 @@ public:
     void bind(GridTable& table, Dialogs& dialogs);
     GridTable* table() const { return table_; }
 
+    // A grid over a read-only table takes no typing and ignores the editing keys.
+    bool readOnly() const { return table_ && table_->readOnly(); }
+
+    // The user clicked the title of column `column` (an index into `columns`): the window's
+    // handler sorts by it; without one the click does nothing.
+    Handler<void(std::size_t column)> onColumnClick;
+    void clickColumn(std::size_t column);
+    // A column's title as the window shows it (with the order it is sorted in, say).
+    void setColumnTitle(std::size_t column, std::string title);
+
     // Nothing is shown (no rows, no current row) while the grid has no table.
     int rowCount() const;
     int currentRow() const;

@@ -53,6 +53,23 @@ public:
     // Every listener hears of every change of the rows, the current row, a value or the state,
     // until its subscription is dropped.
     virtual Subscription subscribe(std::function<void(TableChange)> listener) = 0;
+
+    // A table the user only looks at: its grid takes no typing and no editing keys.
+    virtual bool readOnly() const { return false; }
+};
+
+// A table shown for reading only (the trade journal): the rows change only by the program's own
+// actions, never by typing in the grid, so every edit the grid could pass on does nothing.
+class ReadOnlyGridTable : public GridTable {
+public:
+    bool readOnly() const final { return true; }
+    void setFieldText(std::string_view, std::string_view) final {}
+    bool fieldModified(std::string_view) const final { return false; }
+    void revertField(std::string_view) final {}
+    bool editPending() const final { return false; }
+    void insert() final {}
+    void remove() final {}
+    void cancel() final {}
 };
 
 } // namespace pelorix

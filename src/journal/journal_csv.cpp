@@ -77,11 +77,20 @@ std::string faultOf(const JournalEntry& e) {
 } // namespace
 
 std::string journalCsv(const std::vector<JournalEntry>& entries, char sep) {
+    std::vector<const JournalEntry*> refs;
+    refs.reserve(entries.size());
+    for (const JournalEntry& e : entries)
+        refs.push_back(&e);
+    return journalCsv(refs, sep);
+}
+
+std::string journalCsv(const std::vector<const JournalEntry*>& entries, char sep) {
     std::vector<std::string> cells;
     for (const Column& c : kColumns)
         cells.emplace_back(c.header);
     std::string out = std::string(kUtf8Bom) + csvRow(cells);
-    for (const JournalEntry& e : entries) {
+    for (const JournalEntry* entry : entries) {
+        const JournalEntry& e = *entry;
         cells.clear();
         for (const Column& c : kColumns) {
             if (c.kind == Column::Text)

@@ -11,6 +11,7 @@ namespace pelorix {
 
 // The journal's CSV: the header row, then one row an entry in the order given, numbers with the
 // locale's decimal separator.
+std::string journalCsv(const std::vector<const JournalEntry*>& entries, char decimalSeparator);
 std::string journalCsv(const std::vector<JournalEntry>& entries, char decimalSeparator);
 
 // The entries of a journal CSV, each line checked as a saved plan would be: a known market and

@@ -32,10 +32,18 @@ std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
     return shown;
 }
 
-std::vector<const JournalEntry*> closedInOrder(const std::vector<JournalEntry>& shown) {
-    std::vector<const JournalEntry*> closed;
-    for (const JournalEntry& e : shown)
-        if (e.resultMoney) closed.push_back(&e);
+EntryRefs refsTo(const std::vector<JournalEntry>& entries) {
+    EntryRefs refs;
+    refs.reserve(entries.size());
+    for (const JournalEntry& e : entries)
+        refs.push_back(&e);
+    return refs;
+}
+
+EntryRefs closedInOrder(const EntryRefs& shown) {
+    EntryRefs closed;
+    for (const JournalEntry* e : shown)
+        if (e->resultMoney) closed.push_back(e);
     std::stable_sort(closed.begin(), closed.end(), [](const auto* a, const auto* b) {
         if (a->exitDate != b->exitDate) return a->exitDate < b->exitDate;
         if (a->savedAt != b->savedAt) return a->savedAt < b->savedAt;
@@ -44,12 +52,12 @@ std::vector<const JournalEntry*> closedInOrder(const std::vector<JournalEntry>& 
     return closed;
 }
 
-JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown) {
+JournalStatistics statisticsOf(const EntryRefs& shown) {
     JournalStatistics s;
     s.count = shown.size();
     std::size_t wins = 0, withR = 0, winsWithR = 0;
     Real money = 0, grossProfit = 0, grossLoss = 0, sumR = 0, winR = 0, lossR = 0;
-    const std::vector<const JournalEntry*> closed = closedInOrder(shown);
+    const EntryRefs closed = closedInOrder(shown);
     for (const JournalEntry* e : closed) {
         ++s.closed;
         const Real m = *e->resultMoney;
@@ -90,7 +98,7 @@ JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown) {
     return s;
 }
 
-Drawing equityCurve(const std::vector<JournalEntry>& shown) {
+Drawing equityCurve(const EntryRefs& shown) {
     Drawing d;
     Drawing::Line curve{{{0, 0}}, kCurveInk, false};
     Real equity = 0, peak = 0, deepest = 0;

@@ -21,6 +21,11 @@ struct JournalFilter {
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
                                    const JournalFilter& filter);
 
+// Entries as a window shows them: pointers into the journal it read, so that filtering and
+// sorting a large journal never copies an entry.
+using EntryRefs = std::vector<const JournalEntry*>;
+EntryRefs refsTo(const std::vector<JournalEntry>& entries);
+
 // What the shown entries say about the trader's rules. Only closed entries (an outcome recorded)
 // count in the figures; a figure without the trades it needs is none.
 struct JournalStatistics {
@@ -33,13 +38,19 @@ struct JournalStatistics {
     std::optional<Real> profitFactor;    // gross profit ÷ gross loss; none without a loss
     Real largestDrawdownR = 0;           // deepest fall of the equity curve from a peak, ≥ 0
 };
-JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown);
+JournalStatistics statisticsOf(const EntryRefs& shown);
+inline JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown) {
+    return statisticsOf(refsTo(shown));
+}
 
 // The closed trades oldest first (by exit date, then as saved), as the equity curve runs.
-std::vector<const JournalEntry*> closedInOrder(const std::vector<JournalEntry>& shown);
+EntryRefs closedInOrder(const EntryRefs& shown);
 
 // The equity curve in R: the running sum of the closed trades' R against the trade number,
 // starting at 0 before the first trade, with the zero line and the deepest drawdown marked.
-Drawing equityCurve(const std::vector<JournalEntry>& shown);
+Drawing equityCurve(const EntryRefs& shown);
+inline Drawing equityCurve(const std::vector<JournalEntry>& shown) {
+    return equityCurve(refsTo(shown));
+}
 
 } // namespace pelorix

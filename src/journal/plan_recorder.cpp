@@ -73,6 +73,7 @@ std::int64_t PlanRecorder::save() {
     entry.savedAt = clock_();
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
     dialogs_.information(kPlanSaved);
+    saves_.notify();
     return entry.id;
 }
 

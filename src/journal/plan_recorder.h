@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/seams.h"
+#include "base/subscription.h"
 #include "calc/sized_trade.h"
 #include "journal/journal_store.h"
 
@@ -42,6 +43,12 @@ public:
     bool canSave() const { return plan_.has_value(); }
     // The time the next saves are stamped with, for a script whose output is compared.
     void setClock(Clock clock) { clock_ = std::move(clock); }
+    // The time now by that clock.
+    std::string now() const { return clock_(); }
+    // Each listener hears of every plan saved, for as long as its subscription lasts.
+    Subscription subscribeSaves(std::function<void()> listener) {
+        return saves_.subscribe(std::move(listener));
+    }
     // Saves the plan and says so; without a plan, or when the save fails, the user is told and
     // the journal stays as it was. Returns the saved entry's id.
     std::int64_t save();
@@ -52,6 +59,7 @@ private:
     ContextReader context_;
     Clock clock_;
     std::optional<JournalEntry> plan_;
+    Listeners<> saves_;
 };
 
 inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку";

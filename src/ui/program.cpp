@@ -20,16 +20,19 @@ Program::Program(const Environment& env)
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
-      Form5(env), TradeAnalysis(env, Form1.TabControl1), journal(env.dataFolder()),
+      Form5(env), TradeAnalysis(env, Form1.TabControl1, [this] { planRecorder.save(); }),
+      journal(env.dataFolder()),
       planRecorder(journal, env.dialogs,
                    [this] {
                        return PlanRecorder::Context{Form1.ComboBox3.text(), Form1.Label17.text()};
                    }),
-      forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis},
+      Journal(env, journal, [this] { return planRecorder.now(); }),
+      forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis, &Journal},
       analysisFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<SizedTrade>& trade) { TradeAnalysis.follow(trade); })),
       calculations_(Form1.subscribeCalculations(
-          [this](const std::optional<SizedTrade>& sized) { planRecorder.heard(sized); })) {}
+          [this](const std::optional<SizedTrade>& sized) { planRecorder.heard(sized); })),
+      journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {}
 
 Form* Program::findForm(const std::string& name) const {
     for (Form* f : forms_)

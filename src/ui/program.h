@@ -5,6 +5,7 @@
 #include "base/seams.h"
 #include "forex/tform3.h"
 #include "journal/journal_store.h"
+#include "journal/journal_window.h"
 #include "journal/plan_recorder.h"
 #include "settings/database_check.h"
 #include "settings/tform4.h"
@@ -33,6 +34,8 @@ public:
     // successful calculation to it (the main menu's and the trade analysis window's).
     JournalStore journal;
     PlanRecorder planRecorder;
+    // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
+    JournalWindow Journal;
 
     const std::vector<Form*>& forms() const { return forms_; }
     Form* findForm(const std::string& name) const;
@@ -60,6 +63,7 @@ private:
     std::vector<Form*> forms_;
     Subscription analysisFollowsCalculations_;
     Subscription calculations_;
+    Subscription journalFollowsSaves_;
 };
 
 } // namespace pelorix

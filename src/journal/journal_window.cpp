@@ -1,0 +1,287 @@
+#include "journal/journal_window.h"
+
+#include "base/app_error.h"
+#include "base/number_key_filter.h"
+#include "base/text.h"
+#include "journal/journal_csv.h"
+#include "journal/journal_dates.h"
+#include "journal/journal_import.h"
+#include "journal/plan_recorder.h"
+#include "settings/csv.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace pelorix {
+
+namespace {
+
+const Color kBlack = Color::fromRgb(0, 0, 0);
+const Color kWarning = Color::fromRgb(198, 40, 40);
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A date field takes digits and points (a comma, as the numeric keypad types it, becomes a
+// point), ten characters at most.
+void filterDateKeys(Edit& field) {
+    field.onKeyPress = [&field](char32_t& ch) {
+        if (ch == kBackspace) return true;
+        if (ch == ',') ch = '.';
+        if ((ch < '0' || ch > '9') && ch != '.') return false;
+        return codePointCount(field.textOutsideSelection()) < 10;
+    };
+}
+
+std::string twoDecimals(Real value, char sep) {
+    return formatNumber(roundTo2(value), sep);
+}
+
+std::string signedTwo(Real value, char sep) {
+    const Real shown = roundTo2(value);
+    return (shown > 0 ? "+" : "") + formatNumber(shown, sep);
+}
+
+std::string orDash(const std::optional<Real>& value, const std::function<std::string(Real)>& f) {
+    return value ? f(*value) : "—";
+}
+
+// The one currency of the closed entries shown, or none when they mix currencies.
+std::string commonCurrency(const EntryRefs& shown) {
+    std::string currency;
+    for (const JournalEntry* e : shown) {
+        if (!e->resultMoney) continue;
+        if (currency.empty())
+            currency = e->currency;
+        else if (currency != e->currency)
+            return {};
+    }
+    return currency;
+}
+
+std::string statisticsText(const EntryRefs& shown, char sep) {
+    const JournalStatistics s = statisticsOf(shown);
+    const std::string currency = commonCurrency(shown);
+    const auto r = [sep](Real v) { return signedTwo(v, sep) + "R"; };
+    const auto money = [&](Real v) {
+        return signedTwo(v, sep) + (currency.empty() ? "" : " " + currency);
+    };
+    const bool anyR = s.averageR.has_value();
+    return "Сделок: " + std::to_string(s.count) + ", с записанным итогом: " +
+           std::to_string(s.closed) + "\nДоля прибыльных: " +
+           orDash(s.winRatePercent, [sep](Real v) { return twoDecimals(v, sep) + " %"; }) +
+           "\nСредний результат: " + orDash(s.averageR, r) +
+           "\nМатожидание: " + orDash(s.expectancyR, r) + " или " +
+           orDash(s.expectancyMoney, money) + " на сделку" +
+           "\nПрофит-фактор: " +
+           orDash(s.profitFactor, [sep](Real v) { return twoDecimals(v, sep); }) +
+           "\nНаибольшая просадка: " +
+           (anyR ? twoDecimals(s.largestDrawdownR, sep) + "R" : std::string("—"));
+}
+
+std::string describe(const JournalEntry& e, char sep) {
+    std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + e.market;
+    if (!e.instrument.empty()) text += " " + e.instrument;
+    text += ", " + e.side + ", вход " + formatNumber(e.entry, sep) + ", стоп " +
+            formatNumber(e.stop, sep) + ", цель " + formatNumber(e.target, sep) + ", риск " +
+            twoDecimals(e.riskMoney, sep) + " " + e.currency;
+    if (e.resultMoney)
+        text += ". Итог: " + signedTwo(*e.resultMoney, sep) + " " + e.currency +
+                (e.resultR ? ", " + signedTwo(*e.resultR, sep) + "R" : "");
+    else
+        text += ". Итог не записан";
+    return text;
+}
+
+bool fitsTheJournal(Real value) {
+    return std::isfinite(value) && std::fabs(value) <= DBL_MAX;
+}
+
+} // namespace
+
+std::vector<std::string> JournalWindow::marketItems() {
+    return {kAllMarkets, marketName(MarketTab::Stocks), marketName(MarketTab::Futures),
+            marketName(MarketTab::Forex)};
+}
+
+JournalWindow::JournalWindow(const Environment& env, JournalStore& store, Clock clock)
+    : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), clock_(std::move(clock)),
+      table_(env.decimalSeparator) {
+    entriesGrid.bind(table_, env.dialogs);
+    tableChanges_ = table_.subscribe([this](TableChange change) {
+        if (change != TableChange::RowMoved) showFigures();
+        showChosen();
+    });
+    entriesGrid.onColumnClick = [this](std::size_t column) {
+        table_.sortBy(column);
+        showSortOrder();
+    };
+    marketBox.onChange = [this] { applyFilter(); };
+    for (Edit* field : {&fromEdit, &toEdit}) {
+        filterDateKeys(*field);
+        field->onChange = [this] { applyFilter(); };
+    }
+    filterDateKeys(exitDateEdit);
+    filterNumberKeys(exitPriceEdit, env.decimalSeparator, LengthCap::None);
+    recordButton.onClick = [this] { recordClick(); };
+    exportButton.onClick = [this] { exportClick(); };
+    importButton.onClick = [this] { importClick(); };
+    showSortOrder();
+    showFigures();
+    showChosen();
+}
+
+void JournalWindow::open() {
+    show();
+    reload();
+}
+
+void JournalWindow::journalChanged() {
+    if (visible()) reload();
+}
+
+void JournalWindow::reload() {
+    std::vector<JournalEntry> read;
+    try {
+        read = store_.entries();
+    } catch (const AppError&) {
+        // A journal that cannot be read shows nothing rather than what it held before.
+        table_.setEntries({});
+        throw;
+    }
+    table_.setEntries(std::move(read));
+}
+
+std::string JournalWindow::today() const {
+    return clock_().substr(0, 10);
+}
+
+void JournalWindow::applyFilter() {
+    JournalFilter filter;
+    std::string notes;
+    const auto note = [&notes](const std::string& text) {
+        notes += (notes.empty() ? "" : "\n") + text;
+    };
+    const std::string market = trimmed(marketBox.text());
+    if (market != kAllMarkets) {
+        bool known = false;
+        for (const std::string& item : marketItems())
+            known = known || item == market;
+        if (known)
+            filter.market = market;
+        else
+            note("Рынка «" + shortenedForMessage(market) + "» нет: показаны все рынки.");
+    }
+    for (auto [field, bound, name] : {std::tuple{&fromEdit, &filter.from, "с"},
+                                      std::tuple{&toEdit, &filter.to, "по"}}) {
+        const std::string typed = trimmed(field->text());
+        if (typed.empty()) continue;
+        if (const auto day = journalDay(typed))
+            *bound = *day;
+        else
+            note(std::string("Дата «") + name + "» не в виде " + kDayFormat +
+                 " — пока не учитывается.");
+    }
+    if (!filter.from.empty() && !filter.to.empty() && filter.to < filter.from)
+        note("Дата «по» раньше даты «с»: в таком периоде сделок нет.");
+    filterNote.setText(notes);
+    filterNote.setFontColor(notes.empty() ? kBlack : kWarning);
+    table_.setFilter(filter);
+}
+
+void JournalWindow::showSortOrder() {
+    const std::vector<Grid::Column> plain = JournalTable::columns();
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        std::string title = plain[i].title;
+        if (i == table_.sortColumn()) title += table_.descending() ? " ▼" : " ▲";
+        entriesGrid.setColumnTitle(i, title);
+    }
+}
+
+void JournalWindow::showFigures() {
+    statisticsFigures.setText(statisticsText(table_.shown(), env().decimalSeparator));
+    equityPicture.setDrawing(equityCurve(table_.shown()));
+}
+
+// The outcome fields follow the chosen entry: what it recorded, or an empty price and today's
+// date. Moving within the same entry keeps what the user has typed.
+void JournalWindow::showChosen() {
+    const JournalEntry* e = table_.current();
+    recordButton.setEnabled(e != nullptr);
+    if (!e) {
+        chosenEntry.setText("Сделка не выбрана: в таблице нет ни одной.");
+        return;
+    }
+    const char sep = env().decimalSeparator;
+    chosenEntry.setText(describe(*e, sep));
+    if (e->id == filledFor_) return;
+    filledFor_ = e->id;
+    exitPriceEdit.setText(e->exitPrice ? formatNumber(*e->exitPrice, sep) : "");
+    exitDateEdit.setText(russianDay(e->exitDate.empty() ? today() : e->exitDate));
+    noteEdit.setText(e->note);
+}
+
+void JournalWindow::recordClick() {
+    const JournalEntry* chosen = table_.current();
+    if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
+    const char sep = env().decimalSeparator;
+    const std::string priceText = trimmed(exitPriceEdit.text());
+    if (priceText.empty()) throw Refusal("Введите цену выхода.");
+    Real price = 0;
+    try {
+        price = parseNumber(priceText, sep);
+    } catch (const AppError&) {
+        throw Refusal("Цена выхода «" + shortenedForMessage(priceText) + "» — не число.");
+    }
+    if (price <= 0) throw Refusal("Цена выхода должна быть больше нуля.");
+    const auto day = journalDay(trimmed(exitDateEdit.text()));
+    if (!day)
+        throw Refusal(std::string("Дата выхода — в виде ") + kDayFormat +
+                      ", например 05.03.2026.");
+    const std::string planDay = chosen->savedAt.substr(0, 10);
+    if (*day < planDay)
+        throw Refusal("Дата выхода " + russianDay(*day) + " раньше даты плана " +
+                      russianDay(planDay) + ".");
+    if (noteEdit.text().size() > kMaxCellBytes)
+        throw Refusal("Заметка слишком длинная: не больше " + std::to_string(kMaxCellBytes) +
+                      " байт (около " + std::to_string(kMaxCellBytes / 2) + " русских букв).");
+    const TradeResult result = resultAt(*chosen, price);
+    if (!fitsTheJournal(price) || !fitsTheJournal(result.money) ||
+        (result.r && !fitsTheJournal(*result.r)))
+        throw Refusal("Цена выхода слишком велика: результат не поместится в журнал.");
+
+    JournalEntry updated = *chosen;
+    store_.recordOutcome(updated, price, *day, noteEdit.text());
+    table_.replace(updated);
+    env().dialogs.information(
+        "Итог сделки записан в журнал: " + signedTwo(*updated.resultMoney, sep) + " " +
+        updated.currency + (updated.resultR ? ", " + signedTwo(*updated.resultR, sep) + "R" : "") +
+        ".");
+}
+
+void JournalWindow::exportClick() {
+    const auto file = env().dialogs.chooseCsvFile("Экспорт журнала в CSV", true,
+                                                  env().dataFolder() / "journal.csv");
+    if (!file) return;
+    writeCsvFile(*file, journalCsv(table_.shown(), env().decimalSeparator));
+    env().dialogs.information("В файл «" + file->string() +
+                              "» записано сделок: " + std::to_string(table_.shown().size()) +
+                              ".");
+}
+
+void JournalWindow::importClick() {
+    const auto file =
+        env().dialogs.chooseCsvFile("Импорт журнала из CSV", false, env().dataFolder());
+    if (!file) return;
+    const std::string bytes = readCsvFile(*file);
+    const std::size_t before = table_.entries().size();
+    if (!importJournal(store_, env().dialogs, bytes, env().decimalSeparator)) return;
+    reload();
+    env().dialogs.information("Добавлено записей в журнал: " +
+                              std::to_string(table_.entries().size() - before) + ".");
+}
+
+} // namespace pelorix

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/drawing.h"
+#include "base/form.h"
+#include "base/grid.h"
+#include "journal/journal_store.h"
+#include "journal/journal_table.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace pelorix {
+
+// The trade journal window: the saved plans and their outcomes in a grid, newest first, filtered
+// by market and period and sorted by any column; the statistics and the equity curve of the
+// entries shown; the outcome of the chosen entry recorded from its exit price, date and note;
+// the shown entries written to a CSV file and a CSV file read into the journal. The grid only
+// shows the journal: every change goes through the window's fields and buttons to the store.
+class JournalWindow : public Form {
+public:
+    // The local time now, "YYYY-MM-DD HH:MM:SS": its day is the exit date offered.
+    using Clock = std::function<std::string()>;
+
+    JournalWindow(const Environment& env, JournalStore& store, Clock clock);
+
+    // "Журнал сделок": reads the journal afresh and shows the window.
+    void open();
+    // The journal changed elsewhere (a plan saved): read again while the window is shown; a
+    // hidden window reads it when it is opened.
+    void journalChanged();
+
+    static constexpr const char* kAllMarkets = "Все рынки";
+
+    // The filter.
+    ComboBox marketBox{this, "marketBox", kAllMarkets, marketItems()};
+    Edit fromEdit{this, "fromEdit"};
+    Edit toEdit{this, "toEdit"};
+    Label filterNote{this, "filterNote"};
+
+    Grid entriesGrid{this, "entriesGrid", JournalTable::columns()};
+
+    // What the entries shown say.
+    GroupBox statisticsBox{this, "statisticsBox", "Статистика показанных сделок"};
+    Label statisticsFigures{this, "statisticsFigures"};
+    Picture equityPicture{this, "equityPicture"};
+
+    // The outcome of the chosen entry.
+    GroupBox outcomeBox{this, "outcomeBox", "Итог выбранной сделки"};
+    Label chosenEntry{this, "chosenEntry"};
+    Edit exitPriceEdit{this, "exitPriceEdit"};
+    Edit exitDateEdit{this, "exitDateEdit"};
+    Edit noteEdit{this, "noteEdit"};
+    Button recordButton{this, "recordButton", "Записать результат"};
+
+    Button exportButton{this, "exportButton", "Экспорт в CSV…"};
+    Button importButton{this, "importButton", "Импорт из CSV…"};
+
+private:
+    static std::vector<std::string> marketItems();
+    void reload();
+    void applyFilter();
+    void showSortOrder();
+    void showFigures();
+    void showChosen();
+    void recordClick();
+    void exportClick();
+    void importClick();
+    std::string today() const;
+
+    JournalStore& store_;
+    Clock clock_;
+    JournalTable table_;
+    std::int64_t filledFor_ = -1; // the entry the outcome fields were last filled from
+    Subscription tableChanges_;
+};
+
+} // namespace pelorix
