@@ -54,7 +54,7 @@ private:
     std::optional<JournalEntry> plan_;
 };
 
-inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку";
+inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку.";
 inline constexpr const char* kPlanSaved = "План сделки записан в журнал.";
 
 } // namespace pelorix
