@@ -28,6 +28,12 @@ public:
     // without its price step is dropped.
     void endPendingEdit();
 
+    // The instrument table in and out of a CSV file the user picks (tform3_csv.cpp): a row still
+    // being edited is stored first, so the file holds what the editor shows; after an import
+    // the editor shows the new rows, the chosen instrument kept current.
+    void exportCsv();
+    void importCsv();
+
     static constexpr const char* kEnterPriceStep = "Введите шаг цены !";
     static constexpr const char* kEmptySpread =
         "Спред не может содержать пустое значение! Введите ноль или другое число!";

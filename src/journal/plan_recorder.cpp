@@ -68,7 +68,7 @@ void PlanRecorder::heard(const std::optional<SizedTrade>& sized) {
 }
 
 std::int64_t PlanRecorder::save() {
-    if (!plan_) throw AppError(kNothingToSave);
+    if (!plan_) throw Refusal(kNothingToSave);
     JournalEntry entry = *plan_;
     entry.savedAt = clock_();
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged

@@ -62,7 +62,7 @@ private:
     Listeners<> saves_;
 };
 
-inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку";
+inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку.";
 inline constexpr const char* kPlanSaved = "План сделки записан в журнал.";
 
 } // namespace pelorix

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +47,13 @@ struct RefusedLine {
 // "Строка 5: <reason>" one a line (each ended by the messages' line break), for the report
 // the user confirms.
 std::string refusalReport(const std::vector<RefusedLine>& refused);
+
+// The files the user picks for an import and names for an export. Reading refuses a file that
+// is missing, unreadable, a folder or larger than kMaxCsvFileBytes; writing goes through a
+// temporary file, so a full disk leaves an existing file as it was. Both fail with an AppError
+// that names the file, in Russian.
+inline constexpr std::uintmax_t kMaxCsvFileBytes = 64u * 1024 * 1024;
+std::string readCsvFile(const std::filesystem::path& file);
+void writeCsvFile(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace pelorix

@@ -14,7 +14,11 @@ Program::Program(const Environment& env)
                   .forexWindow = Form3,
                   .settingsWindow = Form4,
                   .currencyWindow = Form5,
-                  .analysisWindow = TradeAnalysis}),
+                  .analysisWindow = TradeAnalysis,
+                  .journal = {.save = [this] { planRecorder.save(); },
+                              .showJournal = [] {},
+                              .exportInstruments = [this] { Form3.exportCsv(); },
+                              .importInstruments = [this] { Form3.importCsv(); }}}),
       Form2(env, Form1.Label29), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {

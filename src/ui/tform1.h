@@ -11,6 +11,7 @@
 #include "settings/table_handle.h"
 #include "ui/market_layout.h"
 
+#include <functional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,14 @@ public:
         Form& settingsWindow;
         Form& currencyWindow;
         Form& analysisWindow;
+        // The menu «Журнал»: saving the last successful calculation, the journal window, the
+        // Forex instrument table in and out of CSV.
+        struct JournalActions {
+            std::function<void()> save;
+            std::function<void()> showJournal;
+            std::function<void()> exportInstruments;
+            std::function<void()> importInstruments;
+        } journal;
     };
 
     TForm1(const Environment& env, const Links& links);
@@ -204,6 +213,13 @@ public:
     MenuItem N4{this, "N4", "Валюты расчёта"};
     MenuItem N2{this, "N2", "О программе"};
     MenuItem analysisMenu{this, "analysisMenu", "Анализ сделки"};
+    MenuItem journal1{this, "journal1", "Журнал"};
+    MenuItem journalSaveMenu{this, "journalSaveMenu", "Записать в журнал"};
+    MenuItem journalWindowMenu{this, "journalWindowMenu", "Журнал сделок"};
+    MenuItem instrumentsExportMenu{this, "instrumentsExportMenu",
+                                   "Экспорт инструментов Forex в CSV…"};
+    MenuItem instrumentsImportMenu{this, "instrumentsImportMenu",
+                                   "Импорт инструментов Forex из CSV…"};
 
     // The settings slots: capital, margin, contracts, point value, risk, default tab, currency.
     Slot Memo1{this, "Memo1"};

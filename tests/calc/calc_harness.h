@@ -147,7 +147,8 @@ private:
                      .forexWindow = forexWindow,
                      .settingsWindow = otherWindow,
                      .currencyWindow = otherWindow,
-                     .analysisWindow = otherWindow}) {
+                     .analysisWindow = otherWindow,
+                     .journal = {}}) {
         folder.createDatabase(shippedDatabaseSql() + std::string(extraInstruments));
         openForEditing(instrumentConnection, instruments, folder.path());
         form.m7.setText("руб.");

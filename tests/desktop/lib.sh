@@ -145,7 +145,9 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 # menu_choose TITLE ITEM: chooses an item of the main window's menu bar as the mouse and the
 # keyboard do: TITLE counts the menu bar's titles from 0 ("Справка", "Настройка",
-# "О программе"), ITEM the items of its menu from 1 (0 for a title without a menu).
+# "О программе"), or is "last" for «Журнал» (the arrow keys stop at a title without a menu, so
+# it is reached leftwards from the first), ITEM the items of its menu from 1 (0 for a title
+# without a menu; separators are not counted).
 menu_choose() {
   local popups
   popups="$(visible_window_count)"
@@ -153,7 +155,13 @@ menu_choose() {
   click "$main_window" 20 10
   wait_until test "$(visible_window_count)" -gt "$popups" || fail "the menu did not open"
   # A menu reached with the arrow keys opens with its first item selected.
-  if [ "$1" -eq 0 ]; then press Right Left; else press $(printf 'Right %.0s' $(seq "$1")); fi
+  if [ "$1" = last ]; then
+    press Left
+  elif [ "$1" -eq 0 ]; then
+    press Right Left
+  else
+    press $(printf 'Right %.0s' $(seq "$1"))
+  fi
   [ "$2" -le 1 ] || press $(printf 'Down %.0s' $(seq $(($2 - 1))))
   press Return
 }

@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, ComboBoxesAndTabsFollowTheModelWithoutRunningHandlers) {
 TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     auto& window = static_cast<QMainWindow&>(skin.mainWindow());
     const auto bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
+    ASSERT_EQ(bar.size(), 5);
     EXPECT_EQ(bar[0]->text(), "Справка");
     EXPECT_EQ(bar[1]->text(), "Настройка");
     EXPECT_EQ(bar[2]->text(), "О программе");
@@ -121,6 +121,24 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     bar[3]->trigger();
     EXPECT_TRUE(p.program.TradeAnalysis.visible());
     EXPECT_EQ(skin.window(p.program.TradeAnalysis).windowTitle(), "Анализ сделки");
+
+    // The journal's menu: saving the plan, the journal window on Ctrl+J, the instrument table
+    // in and out of CSV.
+    EXPECT_EQ(bar[4]->text(), "Журнал");
+    const auto journal = bar[4]->menu()->actions();
+    ASSERT_EQ(journal.size(), 5);
+    EXPECT_EQ(journal[0]->text(), "Записать в журнал");
+    EXPECT_EQ(journal[1]->text(), "Журнал сделок");
+    EXPECT_EQ(journal[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+    EXPECT_TRUE(journal[2]->isSeparator());
+    EXPECT_EQ(journal[3]->text(), "Экспорт инструментов Forex в CSV…");
+    EXPECT_EQ(journal[4]->text(), "Импорт инструментов Forex из CSV…");
+    p.dialogs.boxes.clear();
+    journal[0]->trigger();
+    journal[4]->trigger();
+    EXPECT_EQ(p.dialogs.boxes,
+              (std::vector<std::string>{std::string("info: ") + kNothingToSave,
+                                        "open file: Импорт инструментов Forex из CSV"}));
 }
 
 } // namespace

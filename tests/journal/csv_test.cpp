@@ -3,7 +3,10 @@
 #include "settings/csv.h"
 #include "settings/file_encoding.h"
 #include "support/error_of.h"
+#include "support/temp_folder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace pelorix {
@@ -86,6 +89,26 @@ TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
               "Строка 3: в столбце «Вход» не число\r"
               "Строка 4: слишком длинное значение в столбце «Инструмент»\r"
               "Строка 5: неизвестный рынок «Крипто»\r");
+}
+
+TEST(CsvFiles, WhatCannotBeReadOrWrittenIsNamedAndNothingChanges) {
+    testing::TempFolder folder;
+    const auto quoted = [&](const char* name) { return "\"" + folder.file(name).string() + "\""; };
+    std::filesystem::create_directory(folder.file("folder.csv"));
+    std::ofstream(folder.file("huge.csv"), std::ios::binary).close();
+    std::filesystem::resize_file(folder.file("huge.csv"), kMaxCsvFileBytes + 1);
+    for (const char* name : {"missing.csv", "folder.csv"})
+        EXPECT_EQ(testing::errorOf([&] { readCsvFile(folder.file(name)); }),
+                  "Не удалось прочитать файл " + quoted(name) + ": такого файла нет.");
+    EXPECT_EQ(testing::errorOf([&] { readCsvFile(folder.file("huge.csv")); }),
+              "Файл " + quoted("huge.csv") +
+                  " больше 64 МБ: это не похоже на таблицу, он не загружен.");
+
+    EXPECT_EQ(testing::errorOf([&] { writeCsvFile(folder.file("no/such.csv"), "x"); }),
+              "Не удалось записать файл " + quoted("no/such.csv") +
+                  ": такой папки нет. Файл не изменён.");
+    writeCsvFile(folder.file("out.csv"), "a;b\r\n");
+    EXPECT_EQ(readCsvFile(folder.file("out.csv")), "a;b\r\n");
 }
 
 } // namespace

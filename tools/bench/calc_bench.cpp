@@ -117,7 +117,8 @@ TForm1::Links linksOver(const CurrentRow& rates, TableHandle& instruments, Form&
             .forexWindow = other,
             .settingsWindow = other,
             .currencyWindow = other,
-            .analysisWindow = other};
+            .analysisWindow = other,
+            .journal = {}};
 }
 
 // The lookup, the list filling and a Forex calculation over `count` instruments.

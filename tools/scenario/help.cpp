@@ -49,6 +49,7 @@ Output: each command as "> COMMAND", then what it caused: every box as it is sho
   box error "TEXT" title="TITLE"
   box confirm "TEXT" answer=ok|cancel
   box open-file|save-file "TITLE" answer=FILE|cancel
+  (a path inside the folder the script runs in is printed as FOLDER/…)
 for file, one line:
   file capital.txt "100000"   (bytes outside ASCII as \xNN; "missing" when there is none)
 and for dump, a line per window and per control:

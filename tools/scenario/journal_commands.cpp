@@ -3,11 +3,11 @@
 #include "script_text.h"
 
 #include "base/numbers.h"
-#include "forex/instrument_csv.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_import.h"
 #include "journal/journal_stats.h"
 #include "settings/atomic_file.h"
+#include "settings/csv.h"
 
 #include <fstream>
 #include <iostream>
@@ -26,21 +26,9 @@ const char* const kJournalHelp =
   journal dump                print the entries newest first, the statistics and the curve
   journal export FILE         write the journal as CSV to FILE of the program folder
   journal import FILE         read FILE of the program folder into the journal (asks first)
-  instruments export FILE     write the Forex instrument table as CSV to FILE
-  instruments import FILE     read FILE into the Forex instrument table (asks first)
 )";
 
 namespace {
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("no file " + file.string());
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& bytes) {
-    if (writeWholeFile(file, bytes) != 0) throw std::runtime_error("cannot write " + file.string());
-}
 
 std::string optional(const std::optional<Real>& v, char sep) {
     return v ? formatNumber(*v, sep) : "-";
@@ -100,7 +88,7 @@ void recordOutcome(Program& program, const std::string& rest) {
 } // namespace
 
 bool runJournalCommand(Program& program, const std::string& command, const std::string& rest) {
-    if (command != "journal" && command != "instruments") return false;
+    if (command != "journal") return false;
     const std::string verb = rest.substr(0, rest.find(' '));
     const std::string arg = rest.size() > verb.size() ? rest.substr(verb.size() + 1) : "";
     const auto file = program.env().programFolder / arg;
@@ -114,16 +102,9 @@ bool runJournalCommand(Program& program, const std::string& command, const std::
     } else if (command == "journal" && verb == "dump") {
         dumpJournal(program);
     } else if (command == "journal" && verb == "export") {
-        program.dispatch([&] { writeFile(file, journalCsv(program.journal.entries(), sep)); });
+        program.dispatch([&] { writeCsvFile(file, journalCsv(program.journal.entries(), sep)); });
     } else if (command == "journal" && verb == "import") {
-        program.dispatch([&] { importJournal(program.journal, dialogs, readFile(file), sep); });
-    } else if (command == "instruments" && verb == "export") {
-        program.dispatch([&] {
-            writeFile(file, instrumentsCsv(storedInstruments(program.Form3.ADOConnection1), sep));
-        });
-    } else if (command == "instruments" && verb == "import") {
-        program.dispatch(
-            [&] { importInstruments(program.Form3.ADOConnection1, dialogs, readFile(file), sep); });
+        program.dispatch([&] { importJournal(program.journal, dialogs, readCsvFile(file), sep); });
     } else {
         throw std::runtime_error("unknown command " + command + " " + verb);
     }

@@ -310,7 +310,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
 // Runs the script's commands one by one, echoing each; the first failing command ends the run
 // with status 2.
 int runScript(std::istream& in, const fs::path& folder, char separator) {
-    scenario::PrintingDialogs dialogs;
+    scenario::PrintingDialogs dialogs(folder);
     scenario::NullShell shell;
     const Environment env{dialogs, shell, folder, separator, "Pelorix"};
     Runner runner(env, dialogs);

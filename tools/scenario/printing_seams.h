@@ -14,14 +14,18 @@
 
 namespace pelorix::scenario {
 
+// A path inside the folder the script runs in is printed as "FOLDER/…", so that the output does
+// not depend on where the runner made its folder.
 class PrintingDialogs : public Dialogs {
 public:
+    explicit PrintingDialogs(std::filesystem::path folder) : folder_(folder.string()) {}
+
     std::deque<bool> answers;
 
     void information(const std::string& m) override { box("info", m); }
     void plain(const std::string& m) override { box("plain", m); }
     void error(const std::string& text, const std::string& title) override {
-        std::cout << "box error \"" << escape(text) << "\" title=\"" << escape(title) << "\"\n";
+        std::cout << "box error \"" << shown(text) << "\" title=\"" << escape(title) << "\"\n";
     }
     // The chooser takes the next of `files`, relative to the data folder (an empty path for a
     // cancel); a cancel when none is queued.
@@ -33,7 +37,7 @@ public:
             answer = answers.front();
             answers.pop_front();
         }
-        std::cout << "box confirm \"" << escape(q) << "\" answer=" << (answer ? "ok" : "cancel")
+        std::cout << "box confirm \"" << shown(q) << "\" answer=" << (answer ? "ok" : "cancel")
                   << "\n";
         return answer;
     }
@@ -51,9 +55,16 @@ public:
     }
 
 private:
-    static void box(const char* kind, const std::string& m) {
-        std::cout << "box " << kind << " \"" << escape(m) << "\"\n";
+    void box(const char* kind, const std::string& m) const {
+        std::cout << "box " << kind << " \"" << shown(m) << "\"\n";
     }
+    std::string shown(std::string text) const {
+        for (std::size_t at; !folder_.empty() && (at = text.find(folder_)) != std::string::npos;)
+            text.replace(at, folder_.size(), "FOLDER");
+        return escape(text);
+    }
+
+    std::string folder_;
 };
 
 class NullShell : public Shell {

@@ -1,0 +1,64 @@
+#include "base/app_error.h"
+#include "settings/atomic_file.h"
+#include "settings/csv.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace pelorix {
+
+namespace {
+
+// The usual reasons in the user's words; anything rarer as the system says it.
+std::string reasonOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return "на диске нет места";
+    case EACCES:
+    case EPERM:
+        return "нет прав на запись";
+    case EROFS:
+        return "диск доступен только для чтения";
+    case ENOENT:
+    case ENOTDIR:
+        return "такой папки нет";
+    case EISDIR:
+        return "это папка";
+    default:
+        return std::strerror(error);
+    }
+}
+
+std::string quoted(const std::filesystem::path& file) {
+    return "\"" + file.string() + "\"";
+}
+
+} // namespace
+
+std::string readCsvFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool isFile = std::filesystem::is_regular_file(file, error);
+    const std::uintmax_t size = isFile ? std::filesystem::file_size(file, error) : 0;
+    if (!isFile || error)
+        throw AppError("Не удалось прочитать файл " + quoted(file) + ": такого файла нет.");
+    if (size > kMaxCsvFileBytes)
+        throw AppError("Файл " + quoted(file) +
+                       " больше 64 МБ: это не похоже на таблицу, он не загружен.");
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in && !in.eof())
+        throw AppError("Не удалось прочитать файл " + quoted(file) + ": нет прав на чтение.");
+    return bytes;
+}
+
+void writeCsvFile(const std::filesystem::path& file, std::string_view bytes) {
+    if (const int error = writeWholeFile(file, bytes); error != 0)
+        throw AppError("Не удалось записать файл " + quoted(file) + ": " + reasonOf(error) +
+                       ". Файл не изменён.");
+}
+
+} // namespace pelorix
