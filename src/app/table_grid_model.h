@@ -13,8 +13,9 @@ namespace pelorix {
 
 // A grid's table as Qt's item views see it: one line per row, the grid's visible columns under
 // their titles, cells editable unless the table is read-only. Cells are asked of the grid as the
-// view paints them, so a long table costs only its visible lines. Every change the user makes goes to the grid model behind the
-// program's handler boundary; every change of the table comes back through refresh().
+// view paints them, so a long table costs only its visible lines. Every change the user makes goes
+// to the grid model behind the program's handler boundary; every change of the table comes back
+// through refresh().
 class TableGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:

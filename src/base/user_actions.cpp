@@ -49,6 +49,11 @@ void UserActions::typeCell(Form& form, Grid& grid, std::size_t column, const std
     boundary_.dispatch([&] { grid.typeCell(grid.currentRow(), column, text); });
 }
 
+void UserActions::clickColumn(Form& form, Grid& grid, std::size_t column) {
+    focus(form, grid);
+    boundary_.dispatch([&] { grid.clickColumn(column); });
+}
+
 void UserActions::chooseTab(TabControl& tabs, int index) {
     boundary_.dispatch([&] { tabs.chooseTab(index); });
 }

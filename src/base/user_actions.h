@@ -38,6 +38,8 @@ public:
     // Focuses the grid and types `text` into the cell of `column` on its current line, as a
     // finished cell edit hands it over.
     void typeCell(Form& form, Grid& grid, std::size_t column, const std::string& text);
+    // Focuses the grid and clicks the title of its column `column` (an index into its columns).
+    void clickColumn(Form& form, Grid& grid, std::size_t column);
     // Chooses a tab of a tab strip.
     void chooseTab(TabControl& tabs, int index);
 

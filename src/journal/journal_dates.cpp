@@ -36,8 +36,8 @@ bool skipPoint(std::string_view& text) {
 
 bool isDay(std::string_view s) {
     auto digitAt = [&](std::size_t i) { return s[i] >= '0' && s[i] <= '9'; };
-    return s.size() >= 10 && digitAt(0) && digitAt(1) && digitAt(2) && digitAt(3) &&
-           s[4] == '-' && digitAt(5) && digitAt(6) && s[7] == '-' && digitAt(8) && digitAt(9);
+    return s.size() >= 10 && digitAt(0) && digitAt(1) && digitAt(2) && digitAt(3) && s[4] == '-' &&
+           digitAt(5) && digitAt(6) && s[7] == '-' && digitAt(8) && digitAt(9);
 }
 
 } // namespace

@@ -69,9 +69,8 @@ std::string cellOf(const JournalColumn& c, const JournalEntry& e, char sep) {
     }
     const std::optional<Real> value = c.numberOf(e);
     if (!value) return {};
-    return shownNumber(c.shown == C::TwoDecimals && std::isfinite(*value) ? roundTo2(*value)
-                                                                          : *value,
-                       sep);
+    return shownNumber(
+        c.shown == C::TwoDecimals && std::isfinite(*value) ? roundTo2(*value) : *value, sep);
 }
 
 // Whether `a` goes before `b` in the order of column `c`, both having a value there.
@@ -137,11 +136,12 @@ void JournalTable::arrange(std::int64_t chosenId) {
         if (filter_.shows(e)) shown_.push_back(&e);
     const JournalColumn& c = kColumns[sortColumn_];
     const bool down = descending_;
-    std::stable_sort(shown_.begin(), shown_.end(), [&](const JournalEntry* a, const JournalEntry* b) {
-        const bool aEmpty = c.isEmpty(*a), bEmpty = c.isEmpty(*b);
-        if (aEmpty || bEmpty) return !aEmpty && bEmpty;
-        return down ? valueBefore(c, *b, *a) : valueBefore(c, *a, *b);
-    });
+    std::stable_sort(shown_.begin(), shown_.end(),
+                     [&](const JournalEntry* a, const JournalEntry* b) {
+                         const bool aEmpty = c.isEmpty(*a), bEmpty = c.isEmpty(*b);
+                         if (aEmpty || bEmpty) return !aEmpty && bEmpty;
+                         return down ? valueBefore(c, *b, *a) : valueBefore(c, *a, *b);
+                     });
     const auto at = std::find_if(shown_.begin(), shown_.end(),
                                  [&](const JournalEntry* e) { return e->id == chosenId; });
     if (at != shown_.end())

@@ -70,13 +70,12 @@ std::string statisticsText(const EntryRefs& shown, char sep) {
         return signedTwo(v, sep) + (currency.empty() ? "" : " " + currency);
     };
     const bool anyR = s.averageR.has_value();
-    return "Сделок: " + std::to_string(s.count) + ", с записанным итогом: " +
-           std::to_string(s.closed) + "\nДоля прибыльных: " +
+    return "Сделок: " + std::to_string(s.count) +
+           ", с записанным итогом: " + std::to_string(s.closed) + "\nДоля прибыльных: " +
            orDash(s.winRatePercent, [sep](Real v) { return twoDecimals(v, sep) + " %"; }) +
            "\nСредний результат: " + orDash(s.averageR, r) +
            "\nМатожидание: " + orDash(s.expectancyR, r) + " или " +
-           orDash(s.expectancyMoney, money) + " на сделку" +
-           "\nПрофит-фактор: " +
+           orDash(s.expectancyMoney, money) + " на сделку" + "\nПрофит-фактор: " +
            orDash(s.profitFactor, [sep](Real v) { return twoDecimals(v, sep); }) +
            "\nНаибольшая просадка: " +
            (anyR ? twoDecimals(s.largestDrawdownR, sep) + "R" : std::string("—"));
@@ -87,12 +86,12 @@ std::string describe(const JournalEntry& e, char sep) {
     if (!e.instrument.empty()) text += " " + e.instrument;
     text += ", " + e.side + ", вход " + formatNumber(e.entry, sep) + ", стоп " +
             formatNumber(e.stop, sep) + ", цель " + formatNumber(e.target, sep) + ", риск " +
-            twoDecimals(e.riskMoney, sep) + " " + e.currency;
+            twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
     if (e.resultMoney)
-        text += ". Итог: " + signedTwo(*e.resultMoney, sep) + " " + e.currency +
+        text += signedTwo(*e.resultMoney, sep) + " " + e.currency +
                 (e.resultR ? ", " + signedTwo(*e.resultR, sep) + "R" : "");
     else
-        text += ". Итог не записан";
+        text += "не записан";
     return text;
 }
 
@@ -175,8 +174,8 @@ void JournalWindow::applyFilter() {
         else
             note("Рынка «" + shortenedForMessage(market) + "» нет: показаны все рынки.");
     }
-    for (auto [field, bound, name] : {std::tuple{&fromEdit, &filter.from, "с"},
-                                      std::tuple{&toEdit, &filter.to, "по"}}) {
+    for (auto [field, bound, name] :
+         {std::tuple{&fromEdit, &filter.from, "с"}, std::tuple{&toEdit, &filter.to, "по"}}) {
         const std::string typed = trimmed(field->text());
         if (typed.empty()) continue;
         if (const auto day = journalDay(typed))
@@ -239,8 +238,7 @@ void JournalWindow::recordClick() {
     if (price <= 0) throw Refusal("Цена выхода должна быть больше нуля.");
     const auto day = journalDay(trimmed(exitDateEdit.text()));
     if (!day)
-        throw Refusal(std::string("Дата выхода — в виде ") + kDayFormat +
-                      ", например 05.03.2026.");
+        throw Refusal(std::string("Дата выхода — в виде ") + kDayFormat + ", например 05.03.2026.");
     const std::string planDay = chosen->savedAt.substr(0, 10);
     if (*day < planDay)
         throw Refusal("Дата выхода " + russianDay(*day) + " раньше даты плана " +
@@ -268,8 +266,7 @@ void JournalWindow::exportClick() {
     if (!file) return;
     writeCsvFile(*file, journalCsv(table_.shown(), env().decimalSeparator));
     env().dialogs.information("В файл «" + file->string() +
-                              "» записано сделок: " + std::to_string(table_.shown().size()) +
-                              ".");
+                              "» записано сделок: " + std::to_string(table_.shown().size()) + ".");
 }
 
 void JournalWindow::importClick() {
@@ -280,8 +277,8 @@ void JournalWindow::importClick() {
     const std::size_t before = table_.entries().size();
     if (!importJournal(store_, env().dialogs, bytes, env().decimalSeparator)) return;
     reload();
-    env().dialogs.information("Добавлено записей в журнал: " +
-                              std::to_string(table_.entries().size() - before) + ".");
+    env().dialogs.information(
+        "Добавлено записей в журнал: " + std::to_string(table_.entries().size() - before) + ".");
 }
 
 } // namespace pelorix

@@ -16,7 +16,7 @@ Program::Program(const Environment& env)
                   .currencyWindow = Form5,
                   .analysisWindow = TradeAnalysis,
                   .journal = {.save = [this] { planRecorder.save(); },
-                              .showJournal = [] {},
+                              .showJournal = [this] { Journal.open(); },
                               .exportInstruments = [this] { Form3.exportCsv(); },
                               .importInstruments = [this] { Form3.importCsv(); }}}),
       Form2(env, Form1.Label29), Form3(env, Form1.quoteFields()),
@@ -30,8 +30,10 @@ Program::Program(const Environment& env)
                    [this] {
                        return PlanRecorder::Context{Form1.ComboBox3.text(), Form1.Label17.text()};
                    }),
-      Journal(env, journal, [this] { return planRecorder.now(); }),
-      forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis, &Journal},
+      Journal(env, journal, [this] { return planRecorder.now(); }), forms_{&Form1,  &Form2,
+                                                                           &Form3,  &Form4,
+                                                                           &Form5,  &TradeAnalysis,
+                                                                           &Journal},
       analysisFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<SizedTrade>& trade) { TradeAnalysis.follow(trade); })),
       calculations_(Form1.subscribeCalculations(

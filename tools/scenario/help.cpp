@@ -29,6 +29,9 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
                               left is stored when changed
   cell FormN.Grid TEXT        focus the grid and type TEXT into the cell of its current line
                               (the first shown column), as a finished cell edit hands it over
+  sort FormN.Grid N           focus the grid and click the title of its column N (counted
+                              from 0 among all its columns, shown or not)
+  cells FormN.Grid            print the grid's shown column titles, then every line's cells
   tab N                       the user chooses tab N of the main window's tab strip
   select FormN.Control ITEM   choose ITEM from a list box
   menu ITEMNAME               choose a menu item of the main window (e.g. Forex1, N2)

@@ -23,6 +23,8 @@ const char* const kJournalHelp =
   journal outcome N PRICE DATE [NOTE]
                               record the outcome of entry N of the journal (0 = newest):
                               exit price as typed, exit date YYYY-MM-DD, an optional note
+  journal clock TIME          the program's clock stands at TIME ("YYYY-MM-DD HH:MM:SS"):
+                              the stamp of later saves, the day the journal window offers
   journal dump                print the entries newest first, the statistics and the curve
   journal export FILE         write the journal as CSV to FILE of the program folder
   journal import FILE         read FILE of the program folder into the journal (asks first)
@@ -97,6 +99,8 @@ bool runJournalCommand(Program& program, const std::string& command, const std::
     if (command == "journal" && verb == "save") {
         if (!arg.empty()) program.planRecorder.setClock([arg] { return arg; });
         program.dispatch([&] { program.planRecorder.save(); });
+    } else if (command == "journal" && verb == "clock") {
+        program.planRecorder.setClock([arg] { return arg; });
     } else if (command == "journal" && verb == "outcome") {
         recordOutcome(program, arg);
     } else if (command == "journal" && verb == "dump") {

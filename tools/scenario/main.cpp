@@ -1,5 +1,6 @@
 // Headless scenario runner: builds the program's windows over a program folder and plays a script
 // of user actions against them, printing every box shown and, on request, every control.
+#include "grid_cells.h"
 #include "help.h"
 #include "journal_commands.h"
 #include "printing_seams.h"
@@ -141,11 +142,14 @@ public:
             user().click(*form, *control);
         } else if (command == "row") {
             auto [form, control, text] = target(rest);
-            int row = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), row);
-            if (error != std::errc() || end != text.data() + text.size())
-                throw ScriptError("row takes a line number, got " + text);
-            user().chooseRow(*form, gridControl(control), row);
+            user().chooseRow(*form, gridControl(control), number(text, "row takes a line number"));
+        } else if (command == "sort") {
+            auto [form, control, text] = target(rest);
+            const int column = number(text, "sort takes a column number");
+            user().clickColumn(*form, gridControl(control), static_cast<std::size_t>(column));
+        } else if (command == "cells") {
+            auto [form, control, ignored] = target(rest);
+            scenario::printCells(gridControl(control));
         } else if (command == "cell") {
             auto [form, control, text] = target(rest);
             auto& grid = gridControl(control);
@@ -219,6 +223,14 @@ private:
         auto* t = dynamic_cast<TextControl*>(c);
         if (!t) throw ScriptError(c->name() + " holds no text");
         return *t;
+    }
+
+    static int number(const std::string& text, const std::string& what) {
+        int n = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (error != std::errc() || end != text.data() + text.size() || n < 0)
+            throw ScriptError(what + ", got " + text);
+        return n;
     }
 
     static Grid& gridControl(Control* c) {
