@@ -6,17 +6,8 @@
 namespace pelorix {
 namespace {
 
+using testing::closedAt;
 using testing::plannedTrade;
-
-JournalEntry closedAt(std::string savedAt, Real exitPrice, std::string exitDate) {
-    JournalEntry e = plannedTrade(std::move(savedAt));
-    const TradeResult r = resultAt(e, exitPrice);
-    e.exitPrice = exitPrice;
-    e.exitDate = std::move(exitDate);
-    e.resultMoney = r.money;
-    e.resultR = r.r;
-    return e;
-}
 
 // Five closed trades of one R = 50 and one still open, newest first as the window holds them.
 // In exit order: +2R, −0,5R, −1R, −1,5R, +3R; the equity 2; 1,5; 0,5; −1; 2 falls 3R from its

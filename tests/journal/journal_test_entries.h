@@ -28,4 +28,16 @@ inline JournalEntry plannedTrade(std::string savedAt, std::string market = "Ак
     return e;
 }
 
+// The same plan closed at `exitPrice` on `exitDate`, its result as the journal computes it.
+inline JournalEntry closedAt(std::string savedAt, Real exitPrice, std::string exitDate,
+                             std::string market = "Акции", std::string side = "Лонг") {
+    JournalEntry e = plannedTrade(std::move(savedAt), std::move(market), std::move(side));
+    const TradeResult r = resultAt(e, exitPrice);
+    e.exitPrice = exitPrice;
+    e.exitDate = std::move(exitDate);
+    e.resultMoney = r.money;
+    e.resultR = r.r;
+    return e;
+}
+
 } // namespace pelorix::testing

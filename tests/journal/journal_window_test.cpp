@@ -1,0 +1,285 @@
+#include "base/user_actions.h"
+#include "journal/journal_csv.h"
+#include "journal/journal_window.h"
+#include "journal_test_entries.h"
+#include "support/recording_dialogs.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace pelorix {
+namespace {
+
+using testing::closedAt;
+using testing::plannedTrade;
+using Lines = std::vector<std::string>;
+
+// A journal of four plans of one R = 50 each, newest first as the window opens it:
+//   12.03 stocks short, closed at 105 on 13.03: −1R, −50
+//   09.03 Forex long, open
+//   05.03 futures long, closed at 97,5 on 06.03: −0,5R, −25
+//   02.03 stocks long, closed at 110 on 03.03: +2R, +100
+class JournalWindowTest : public ::testing::Test {
+protected:
+    JournalWindowTest() {
+        std::vector<JournalEntry> entries{
+            closedAt("2026-03-02 10:00:00", 110, "2026-03-03"),
+            closedAt("2026-03-05 11:00:00", 97.5, "2026-03-06", "Фьючерсы"),
+            plannedTrade("2026-03-09 12:00:00", "Forex"),
+            closedAt("2026-03-12 13:00:00", 105, "2026-03-13", "Акции", "Шорт"),
+        };
+        entries[2].instrument = "EUR/USD";
+        store.addAll(entries);
+        window.open();
+    }
+
+    // The first cell (the time saved) of every line.
+    Lines times() const {
+        Lines shown;
+        for (int row = 0; row < window.entriesGrid.rowCount(); ++row)
+            shown.push_back(window.entriesGrid.cellText(row, JournalTable::kTimeColumn));
+        return shown;
+    }
+    void type(Edit& field, const std::string& text) {
+        user.select(window, field, "");
+        user.type(window, field, text);
+    }
+    std::string lastBox() const { return dialogs.boxes.empty() ? "" : dialogs.boxes.back(); }
+
+    testing::TempFolder folder;
+    testing::RecordingDialogs dialogs;
+    testing::RecordingShell shell;
+    Environment env{dialogs, shell, folder.path(), ',', "Pelorix"};
+    HandlerBoundary boundary{env};
+    UserActions user{boundary};
+    JournalStore store{folder.path(), std::chrono::milliseconds(50)};
+    JournalWindow window{env, store, [] { return std::string("2026-03-20 18:00:00"); }};
+};
+
+TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
+    EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "09.03.2026 12:00", "05.03.2026 11:00",
+                              "02.03.2026 10:00"}));
+    user.select(window, window.marketBox, "Акции");
+    EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "02.03.2026 10:00"}));
+    // +2R then −1R: half won, 0,5R a trade, 100 won against 50 lost, 1R given back.
+    EXPECT_EQ(window.statisticsFigures.text(),
+              "Сделок: 2, с записанным итогом: 2\nДоля прибыльных: 50 %\nСредний результат: "
+              "+0,5R\nМатожидание: +0,5R или +25 руб. на сделку\nПрофит-фактор: 2\n"
+              "Наибольшая просадка: 1R");
+    EXPECT_EQ(window.equityPicture.drawing().describe(','),
+              "extent (0; 0) (2; 2)\nzone #FFCDD2 (1; 1) (2; 2)\ndashed #9E9E9E (0; 0) (2; 0)\n"
+              "line #1565C0 (0; 0) (1; 2) (2; 1)\n");
+
+    // An open trade alone leaves every figure without the trades it rests on.
+    user.select(window, window.marketBox, "Forex");
+    EXPECT_EQ(window.statisticsFigures.text(),
+              "Сделок: 1, с записанным итогом: 0\nДоля прибыльных: —\nСредний результат: —\n"
+              "Матожидание: — или — на сделку\nПрофит-фактор: —\nНаибольшая просадка: —");
+    EXPECT_TRUE(window.equityPicture.drawing().empty());
+
+    user.select(window, window.marketBox, JournalWindow::kAllMarkets);
+    type(window.fromEdit, "05.03.2026");
+    type(window.toEdit, "9.3.2026");
+    EXPECT_EQ(times(), (Lines{"09.03.2026 12:00", "05.03.2026 11:00"}));
+    EXPECT_EQ(window.filterNote.text(), "");
+}
+
+TEST_F(JournalWindowTest, ADateThatIsNoDayIsNamedBesideTheFieldsAndLeftOut) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* note;
+        Lines shown;
+    };
+    const Case cases[] = {
+        {"06.03.2026",
+         "31.02.2026",
+         "Дата «по» не в виде ДД.ММ.ГГГГ — пока не учитывается.",
+         {"12.03.2026 13:00", "09.03.2026 12:00"}},
+        {"06.03",
+         "",
+         "Дата «с» не в виде ДД.ММ.ГГГГ — пока не учитывается.",
+         {"12.03.2026 13:00", "09.03.2026 12:00", "05.03.2026 11:00", "02.03.2026 10:00"}},
+        {"10.03.2026", "04.03.2026", "Дата «по» раньше даты «с»: в таком периоде сделок нет.", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " – " + c.to);
+        type(window.fromEdit, c.from);
+        type(window.toEdit, c.to);
+        EXPECT_EQ(window.filterNote.text(), c.note);
+        EXPECT_EQ(times(), c.shown);
+    }
+    // A market typed into the list that is none of its items is named, and all are shown.
+    type(window.fromEdit, "");
+    type(window.toEdit, "");
+    user.select(window, window.marketBox, "Крипто");
+    EXPECT_EQ(window.filterNote.text(), "Рынка «Крипто» нет: показаны все рынки.");
+    EXPECT_EQ(times().size(), 4u);
+    // The date fields take digits and points only (a comma of the numeric keypad is a point).
+    type(window.fromEdit, "1a,2/2026x12345");
+    EXPECT_EQ(window.fromEdit.text(), "1.22026123"); // ten characters at most
+}
+
+TEST_F(JournalWindowTest, AClickedColumnSortsItAndTheNextClickReverses) {
+    Grid& grid = window.entriesGrid;
+    user.chooseRow(window, grid, 2); // the futures trade
+    constexpr std::size_t kResultR = 14, kMarket = 1;
+    ASSERT_EQ(JournalTable::columns()[kResultR].title, "Результат, R");
+    user.clickColumn(window, grid, kResultR);
+    // The open trade has no result: it comes last either way.
+    EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "05.03.2026 11:00", "02.03.2026 10:00",
+                              "09.03.2026 12:00"}));
+    EXPECT_EQ(grid.columns[kResultR].title, "Результат, R ▲");
+    EXPECT_EQ(grid.columns[JournalTable::kTimeColumn].title, "Дата");
+    user.clickColumn(window, grid, kResultR);
+    EXPECT_EQ(times(), (Lines{"02.03.2026 10:00", "05.03.2026 11:00", "12.03.2026 13:00",
+                              "09.03.2026 12:00"}));
+    EXPECT_EQ(grid.columns[kResultR].title, "Результат, R ▼");
+    // Text by its letters; equal markets keep the newest first.
+    user.clickColumn(window, grid, kMarket);
+    EXPECT_EQ(times(), (Lines{"09.03.2026 12:00", "12.03.2026 13:00", "02.03.2026 10:00",
+                              "05.03.2026 11:00"}));
+    // The chosen entry stays chosen wherever it went.
+    EXPECT_EQ(grid.currentRow(), 3);
+    EXPECT_EQ(window.chosenEntry.text().rfind("Сделка от 05.03.2026 11:00: Фьючерсы", 0), 0u);
+}
+
+TEST_F(JournalWindowTest, TheGridOnlyShowsTheJournal) {
+    Grid& grid = window.entriesGrid;
+    EXPECT_TRUE(grid.readOnly());
+    user.key(window, grid, Key::Insert);
+    user.key(window, grid, Key::CtrlDelete);
+    user.typeCell(window, grid, 0, "01.01.2000 00:00");
+    EXPECT_EQ(dialogs.boxes, Lines{}); // not even the question whether to delete
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.cellText(0, 0), "12.03.2026 13:00");
+    EXPECT_EQ(store.entries().size(), 4u);
+}
+
+TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
+    user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
+    EXPECT_EQ(window.chosenEntry.text(),
+              "Сделка от 09.03.2026 12:00: Forex EUR/USD, Лонг, вход 100, стоп 95, цель 110, риск "
+              "50 руб.; итог не записан");
+    // An open trade offers today for its exit; a closed one shows what it recorded.
+    EXPECT_EQ(window.exitDateEdit.text(), "20.03.2026");
+    type(window.exitPriceEdit, "104.5");
+    type(window.exitDateEdit, "19.03.2026");
+    type(window.noteEdit, "по плану; \"тейк\"");
+    user.click(window, window.recordButton);
+    EXPECT_EQ(lastBox(), "info: Итог сделки записан в журнал: +45 руб., +0,9R.");
+
+    const JournalEntry stored = store.entries().at(1);
+    EXPECT_EQ(double(*stored.exitPrice), 104.5);
+    EXPECT_EQ(stored.exitDate, "2026-03-19");
+    EXPECT_EQ(stored.note, "по плану; \"тейк\"");
+    EXPECT_NEAR(double(*stored.resultR), 0.9, 1e-12);
+    EXPECT_EQ(window.entriesGrid.cellText(1, 11), "104,5");
+    EXPECT_EQ(window.entriesGrid.cellText(1, 14), "0,9");
+    EXPECT_EQ(window.statisticsFigures.text().rfind("Сделок: 4, с записанным итогом: 4\n", 0), 0u);
+
+    user.chooseRow(window, window.entriesGrid, 3);
+    EXPECT_EQ(window.exitPriceEdit.text(), "110");
+    EXPECT_EQ(window.exitDateEdit.text(), "03.03.2026");
+    // Back on the recorded trade, its outcome is what the fields show.
+    user.chooseRow(window, window.entriesGrid, 1);
+    EXPECT_EQ(window.exitPriceEdit.text(), "104,5");
+    EXPECT_EQ(window.noteEdit.text(), "по плану; \"тейк\"");
+}
+
+TEST_F(JournalWindowTest, AnOutcomeItCannotTakeIsRefusedAndNothingIsWritten) {
+    struct Case {
+        std::string price;
+        std::string date;
+        std::string note;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"", "19.03.2026", "", "Введите цену выхода."},
+        {"0", "19.03.2026", "", "Цена выхода должна быть больше нуля."},
+        {",", "19.03.2026", "", "Цена выхода должна быть больше нуля."},
+        {"1E5000", "19.03.2026", "", "Цена выхода «1E5000» — не число."},
+        {"1E308", "19.03.2026", "",
+         "Цена выхода слишком велика: результат не поместится в журнал."},
+        {"104", "", "", "Дата выхода — в виде ДД.ММ.ГГГГ, например 05.03.2026."},
+        {"104", "30.02.2026", "", "Дата выхода — в виде ДД.ММ.ГГГГ, например 05.03.2026."},
+        {"104", "08.03.2026", "", "Дата выхода 08.03.2026 раньше даты плана 09.03.2026."},
+        {"104", "09.03.2026", std::string(1001, 'x'),
+         "Заметка слишком длинная: не больше 1000 байт (около 500 русских букв)."},
+    };
+    user.chooseRow(window, window.entriesGrid, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price + " " + c.date);
+        // As a paste would put them: the key filters are not what is tried here.
+        window.exitPriceEdit.setText(c.price);
+        window.exitDateEdit.setText(c.date);
+        window.noteEdit.setText(c.note);
+        dialogs.boxes.clear();
+        user.click(window, window.recordButton);
+        EXPECT_EQ(dialogs.boxes, Lines{"info: " + c.box});
+        EXPECT_FALSE(store.entries().at(1).exitPrice.has_value());
+        EXPECT_EQ(window.entriesGrid.cellText(1, 11), "");
+    }
+}
+
+TEST_F(JournalWindowTest, AWriteThatFailsSaysSoAndChangesNothing) {
+    sqlite3* other = nullptr;
+    sqlite3_open(store.file().c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    user.chooseRow(window, window.entriesGrid, 1);
+    type(window.exitPriceEdit, "104");
+    user.click(window, window.recordButton);
+    EXPECT_EQ(lastBox(), "error: Запись в журнал не сохранена: файл журнала '" +
+                             store.file().string() +
+                             "' занят другой программой; попробуйте ещё раз. [Pelorix]");
+    EXPECT_EQ(window.entriesGrid.cellText(1, 11), "");
+    EXPECT_EQ(window.statisticsFigures.text().rfind("Сделок: 4, с записанным итогом: 3\n", 0), 0u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(store.entries().at(1).exitPrice.has_value());
+    // The typed price is still there for the next try.
+    EXPECT_EQ(window.exitPriceEdit.text(), "104");
+}
+
+TEST_F(JournalWindowTest, ExportsTheEntriesShownAndImportsAChosenFile) {
+    user.select(window, window.marketBox, "Акции");
+    dialogs.files = {folder.file("акции.csv")};
+    user.click(window, window.exportButton);
+    const std::vector<JournalEntry> all = store.entries();
+    EXPECT_EQ(folder.readBytes("акции.csv"), journalCsv({all[0], all[3]}, ','));
+    EXPECT_EQ(dialogs.boxes, (Lines{"save file: Экспорт журнала в CSV",
+                                    "info: В файл «" + folder.file("акции.csv").string() +
+                                        "» записано сделок: 2."}));
+
+    // A cancelled chooser writes nothing; a folder that is not there is named.
+    dialogs.boxes.clear();
+    dialogs.files = {{}, folder.file("нет/out.csv")};
+    user.click(window, window.exportButton);
+    user.click(window, window.exportButton);
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[2].rfind("error: Не удалось записать файл \"" +
+                                         folder.file("нет/out.csv").string() + "\"",
+                                     0),
+              0u);
+
+    // A file of another journal: one new entry and one the journal already holds.
+    folder.writeBytes("other.csv",
+                      journalCsv({plannedTrade("2026-02-27 09:00:00", "Фьючерсы"), all[0]}, ','));
+    dialogs.boxes.clear();
+    dialogs.files = {folder.file("other.csv")};
+    user.click(window, window.importButton);
+    EXPECT_EQ(dialogs.boxes,
+              (Lines{"open file: Импорт журнала из CSV",
+                     "confirm: Уже есть в журнале и пропущено записей: 1\rБудет добавлено записей "
+                     "в журнал: 1. Записать?",
+                     "info: Добавлено записей в журнал: 1."}));
+    // The filter stays: the new futures plan is in the journal, not among the stocks shown.
+    EXPECT_EQ(store.entries().size(), 5u);
+    EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "02.03.2026 10:00"}));
+    user.select(window, window.marketBox, JournalWindow::kAllMarkets);
+    EXPECT_EQ(times().back(), "27.02.2026 09:00");
+}
+
+} // namespace
+} // namespace pelorix
