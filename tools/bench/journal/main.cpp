@@ -1,15 +1,21 @@
-// Times the trade journal at 100,000 entries: reading them all as the journal window does when
-// it opens (goal 300 ms), the statistics and the equity curve of all of them (goal 50 ms), and
-// the CSV export (goal 1 s). The journal is built once in a scratch folder given as the first
-// argument (default /tmp/pelorix-journal-bench) and reused by later runs.
+// Times the trade journal at 100,000 entries: reading them all (the store alone), the journal
+// window opening over them — read, filtered, sorted, its statistics and curve, the first screen
+// of cells formatted — (goal 300 ms), the statistics and the equity curve of all of them (goal
+// 50 ms), a click on a column title, and the CSV export (goal 1 s). Each figure is the median of
+// several runs. The journal is built once in a scratch folder given as the first argument
+// (default /tmp/pelorix-journal-bench) and reused by later runs.
 #include "journal/journal_csv.h"
 #include "journal/journal_stats.h"
 #include "journal/journal_store.h"
+#include "journal/journal_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,6 +23,43 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+constexpr int kRuns = 7;
+
+// The median time of `kRuns` runs of `step`, in milliseconds.
+double medianMs(const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto start = Clock::now();
+        step();
+        times.push_back(msSince(start));
+    }
+    std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
+    return times[kRuns / 2];
+}
+
+// The boxes of a run nobody watches.
+class SilentDialogs : public pelorix::Dialogs {
+public:
+    void information(const std::string&) override {}
+    void plain(const std::string&) override {}
+    void error(const std::string&, const std::string&) override {}
+    bool confirm(const std::string&) override { return false; }
+};
+
+class NoShell : public pelorix::Shell {
+public:
+    bool open(const std::string&) override { return false; }
+};
+
+// The cells of the lines a window of the usual size shows first.
+std::size_t firstScreen(const pelorix::Grid& grid) {
+    std::size_t bytes = 0;
+    for (int row = 0; row < std::min(grid.rowCount(), 40); ++row)
+        for (std::size_t column = 0; column < grid.columns.size(); ++column)
+            bytes += grid.cellText(row, column).size();
+    return bytes;
 }
 
 // Entries over several years and the three markets; four in five closed, from −1,5 to +3 R.
@@ -75,25 +118,42 @@ int main(int argc, char* argv[]) {
                         msSince(start));
         }
     }
-    auto start = Clock::now();
     pelorix::JournalStore store(folder);
-    const auto entries = store.entries();
-    const double open = msSince(start);
+    std::vector<pelorix::JournalEntry> entries;
+    const double read = medianMs([&] { entries = store.entries(); });
 
-    start = Clock::now();
-    const auto stats = pelorix::statisticsOf(entries);
-    const auto curve = pelorix::equityCurve(entries);
-    const double statistics = msSince(start);
+    SilentDialogs dialogs;
+    NoShell shell;
+    const pelorix::Environment env{dialogs, shell, folder, ','};
+    pelorix::JournalWindow window(env, store, [] { return std::string("2026-03-20 12:00:00"); });
+    std::size_t cellBytes = 0;
+    const double open = medianMs([&] {
+        window.open();
+        cellBytes = firstScreen(window.entriesGrid);
+    });
+    // A click on the title of the result column (each run reverses the order of the one before).
+    const double sort = medianMs([&] { window.entriesGrid.clickColumn(13); });
 
-    start = Clock::now();
-    const std::string csv = pelorix::journalCsv(entries, ',');
-    const double exportMs = msSince(start);
+    pelorix::JournalStatistics stats;
+    pelorix::Drawing curve;
+    const double statistics = medianMs([&] {
+        stats = pelorix::statisticsOf(entries);
+        curve = pelorix::equityCurve(entries);
+    });
 
-    std::printf("journal of %zu entries: open %.1f ms (goal 300), statistics and curve %.1f ms "
-                "(goal 50), CSV export %.1f ms for %zu bytes (goal 1000); %zu closed, "
-                "drawdown %.2f R, %zu curve points\n",
-                entries.size(), open, statistics, exportMs, csv.size(), stats.closed,
-                double(stats.largestDrawdownR),
+    std::string csv;
+    const double exportMs = medianMs([&] { csv = pelorix::journalCsv(entries, ','); });
+
+    std::printf("journal of %zu entries, medians of %d runs:\n"
+                "  store read            %7.1f ms\n"
+                "  window opened         %7.1f ms (goal 300; read, filtered, sorted, figures, "
+                "first screen of %zu bytes)\n"
+                "  column sort           %7.1f ms\n"
+                "  statistics and curve  %7.1f ms (goal 50)\n"
+                "  CSV export            %7.1f ms (goal 1000) for %zu bytes\n"
+                "%zu closed, drawdown %.2f R, %zu curve points\n",
+                entries.size(), kRuns, read, open, cellBytes, sort, statistics, exportMs,
+                csv.size(), stats.closed, double(stats.largestDrawdownR),
                 curve.lines.empty() ? 0 : curve.lines.back().points.size());
     return 0;
 }
