@@ -49,36 +49,38 @@ std::string orDash(const std::optional<Real>& value, const std::function<std::st
     return value ? f(*value) : "—";
 }
 
-// The one currency of the closed entries shown, or none when they mix currencies.
-std::string commonCurrency(const EntryRefs& shown) {
-    std::string currency;
+// Whether the closed entries shown count their money in more than one currency: then no sum of
+// money means anything.
+bool currenciesMix(const EntryRefs& shown, std::string& currency) {
     for (const JournalEntry* e : shown) {
         if (!e->resultMoney) continue;
         if (currency.empty())
             currency = e->currency;
         else if (currency != e->currency)
-            return {};
+            return true;
     }
-    return currency;
+    return false;
 }
 
 std::string statisticsText(const EntryRefs& shown, char sep) {
     const JournalStatistics s = statisticsOf(shown);
-    const std::string currency = commonCurrency(shown);
+    std::string currency;
+    const bool mixed = currenciesMix(shown, currency);
     const auto r = [sep](Real v) { return signedTwo(v, sep) + "R"; };
-    const auto money = [&](Real v) {
-        return signedTwo(v, sep) + (currency.empty() ? "" : " " + currency);
-    };
-    const bool anyR = s.averageR.has_value();
+    const std::string expectancy =
+        mixed ? orDash(s.expectancyR, r) + " на сделку (в деньгах — нет: валюты разные)"
+              : orDash(s.expectancyR, r) + " или " + orDash(s.expectancyMoney, [&](Real v) {
+                    return signedTwo(v, sep) + " " + currency;
+                }) + " на сделку";
+    const std::string profitFactor =
+        mixed ? "— (валюты разные)"
+              : orDash(s.profitFactor, [sep](Real v) { return twoDecimals(v, sep); });
     return "Сделок: " + std::to_string(s.count) +
            ", с записанным итогом: " + std::to_string(s.closed) + "\nДоля прибыльных: " +
            orDash(s.winRatePercent, [sep](Real v) { return twoDecimals(v, sep) + " %"; }) +
-           "\nСредний результат: " + orDash(s.averageR, r) +
-           "\nМатожидание: " + orDash(s.expectancyR, r) + " или " +
-           orDash(s.expectancyMoney, money) + " на сделку" + "\nПрофит-фактор: " +
-           orDash(s.profitFactor, [sep](Real v) { return twoDecimals(v, sep); }) +
-           "\nНаибольшая просадка: " +
-           (anyR ? twoDecimals(s.largestDrawdownR, sep) + "R" : std::string("—"));
+           "\nСредний результат: " + orDash(s.averageR, r) + "\nМатожидание: " + expectancy +
+           "\nПрофит-фактор: " + profitFactor + "\nНаибольшая просадка: " +
+           (s.averageR ? twoDecimals(s.largestDrawdownR, sep) + "R" : std::string("—"));
 }
 
 std::string describe(const JournalEntry& e, char sep) {
