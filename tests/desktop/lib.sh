@@ -214,6 +214,9 @@ setting() { tr -d "\r\n" <"$(find "$program" -maxdepth 1 -iname "$1" | head -1)"
 # The program may be writing at that moment: wait for its lock rather than read nothing.
 sql() { sqlite3 -cmd ".timeout 3000" "$program/currency.mdb" "$1"; }
 
+# journal_sql QUERY: the same on the test's trade journal.
+journal_sql() { sqlite3 -cmd ".timeout 3000" "$program/journal.db" "$1"; }
+
 # window_gone_id ID: succeeds when that window is no longer on screen.
 window_gone_id() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 

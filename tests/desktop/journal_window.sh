@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The trade journal window on the real program: Ctrl+J opens it over the main window, the outcome
+# of the chosen plan is typed into its fields, and the button stores it in journal.db — the exit
+# price, the date offered (today), the note and the result in R.
+source "$(dirname "$0")/lib.sh"
+desktop_start
+pelorix_start
+
+press ctrl+j
+journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not bring up the journal"
+# A plan of ten shares long at 100 with the stop at 95 (one R is 50), as a save would store it.
+journal_sql "INSERT INTO entries (saved_at, market, instrument, side, entry, stop, target,
+  requested_size, risk_percent, risk_money, yield_percent, yield_money, currency, verdict,
+  value_per_price, entry_cost, exit_cost_fixed, exit_cost_per_price)
+  VALUES ('2026-03-02 10:00:00', 'Акции', '', 'Лонг', 100, 95, 110, 10, 0.5, 50, 1, 100, 'руб.',
+  '', 10, 0, 0, 0)"
+# Opened again, the window reads the journal afresh.
+wm_close "$journal"
+wait_until window_gone_id "$journal" || fail "the journal window stayed open"
+xdotool windowactivate --sync "$main_window"
+press ctrl+j
+journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not bring the journal back"
+
+# The outcome fields (the .ui's places): exit price, note, then the button.
+click "$journal" 814 509
+type_text "104,5"
+click "$journal" 864 565
+type_text "по плану"
+click "$journal" 864 604
+box="$(wait_for_box)" || fail "no box after recording the outcome"
+press Return
+wait_until window_gone_id "$box" || fail "the box stayed open"
+
+today="$(date +%F)"
+[ "$(journal_sql "SELECT exit_price, exit_date, note, round(result_r, 6) FROM entries")" = \
+  "104.5|$today|по плану|0.9" ] ||
+  fail "the outcome is not stored: $(journal_sql 'SELECT * FROM entries')"
