@@ -172,7 +172,11 @@ TableGridModel& attachGridView(QTableView& view, Grid& grid, TableGridModel::Run
         }
         if (selection.currentIndex().row() == row) return;
         const int column = std::max(0, selection.currentIndex().column());
-        selection.setCurrentIndex(model->index(row, column), QItemSelectionModel::ClearAndSelect);
+        const auto whole = view.selectionBehavior() == QAbstractItemView::SelectRows
+                               ? QItemSelectionModel::Rows
+                               : QItemSelectionModel::NoUpdate;
+        selection.setCurrentIndex(model->index(row, column),
+                                  QItemSelectionModel::ClearAndSelect | whole);
     });
     model->refresh();
     return *model;

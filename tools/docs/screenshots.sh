@@ -52,4 +52,7 @@ for side in long short; do
   QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_$side.png" \
     --analysis-$side 2>/dev/null
 done
+# The trade journal over a month of plans, most of them closed.
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_window.png" --journal \
+  2>/dev/null
 echo "pictures in $out"

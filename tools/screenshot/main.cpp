@@ -1,7 +1,8 @@
 // Renders a window to a PNG without a display, over a temporary copy of the program folder:
 // the main window (optionally after typing a stock ticket and pressing the calculate button) or
-// any other window by its name, or the trade analysis window after a long stock trade with two
-// targets or a short one, both with commission.
+// any other window by its name, the trade analysis window after a long stock trade with two
+// targets or a short one, both with commission, or the trade journal over a few plans and their
+// outcomes.
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
 #include "app/skin.h"
@@ -17,10 +18,63 @@
 
 using namespace pelorix;
 
+namespace {
+
+// A plan as a save stores it: `size` shares or contracts worth `perPrice` a unit of price each.
+JournalEntry plan(const char* savedAt, const char* market, const char* side, Real entry, Real stop,
+                  Real target, Real size, Real perPrice, const char* currency) {
+    JournalEntry e;
+    e.savedAt = savedAt;
+    e.market = market;
+    e.instrument = std::string(market) == "Forex" ? "EUR/USD" : "";
+    e.side = side;
+    e.entry = entry;
+    e.stop = stop;
+    e.target = target;
+    e.requestedSize = size;
+    e.valuePerPrice = size * perPrice;
+    e.riskMoney = (entry > stop ? entry - stop : stop - entry) * e.valuePerPrice;
+    e.riskPercent = e.riskMoney / 1000;
+    e.yieldMoney = (target > entry ? target - entry : entry - target) * e.valuePerPrice;
+    e.yieldPercent = e.yieldMoney / 1000;
+    e.currency = currency;
+    return e;
+}
+
+JournalEntry closed(JournalEntry e, Real exit, const char* exitDate, const char* note = "") {
+    const TradeResult r = resultAt(e, exit);
+    e.exitPrice = exit;
+    e.exitDate = exitDate;
+    e.note = note;
+    e.resultMoney = r.money;
+    e.resultR = r.r;
+    return e;
+}
+
+// A month of a trader's stock and futures plans, most of them closed.
+void fillJournal(JournalStore& journal) {
+    std::vector<JournalEntry> entries{
+        closed(plan("2026-03-02 10:05:00", "Акции", "Лонг", 250, 244, 268, 100, 1, "руб."), 266,
+               "2026-03-05", "по плану"),
+        closed(plan("2026-03-03 11:20:00", "Фьючерсы", "Шорт", 84200, 84900, 82500, 2, 1, "руб."),
+               84950, "2026-03-04", "стоп"),
+        closed(plan("2026-03-05 09:45:00", "Акции", "Лонг", 312.5, 305, 335, 50, 1, "руб."), 304.5,
+               "2026-03-06", "проскальзывание"),
+        closed(plan("2026-03-10 12:00:00", "Акции", "Шорт", 178, 183, 165, 120, 1, "руб."), 168.2,
+               "2026-03-13"),
+        closed(plan("2026-03-11 15:30:00", "Фьючерсы", "Лонг", 83100, 82600, 84600, 2, 1, "руб."),
+               84400, "2026-03-17", "частично по цели"),
+        plan("2026-03-18 10:10:00", "Акции", "Лонг", 96.4, 93, 104, 200, 1, "руб."),
+    };
+    journal.addAll(entries);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
-                     "--analysis-short | Form2 … Form5]\n";
+                     "--analysis-short | --journal | Form2 … Form5]\n";
         return 2;
     }
     QApplication app(argc, argv);
@@ -68,7 +122,13 @@ int main(int argc, char** argv) {
         }
         analysis.show();
     }
+    if (mode == "--journal") {
+        fillJournal(program.journal);
+        program.planRecorder.setClock([] { return std::string("2026-03-20 18:00:00"); });
+        program.dispatch([&program] { program.Journal.open(); });
+    }
     const Form* shown = mode.rfind("--analysis", 0) == 0 ? &program.TradeAnalysis
+                        : mode == "--journal"            ? &program.Journal
                         : argc > 2                       ? program.findForm(argv[2])
                                                          : nullptr;
     QWidget& window = shown ? skin.window(*shown) : skin.mainWindow();
