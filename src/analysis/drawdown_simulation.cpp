@@ -49,28 +49,40 @@ double percentileOf(WinCounts& counts, int step, int trade, int sequences, int p
     return std::pow(up, trade);
 }
 
-} // namespace
+// The trades the fan shows: for each step its trade, and for each trade its step or -1.
+struct FanSchedule {
+    std::vector<int> tradeOf;
+    std::vector<int> stepOf;
+    int steps() const { return static_cast<int>(tradeOf.size()) - 1; }
+};
 
-SimulationResult simulateDrawdowns(const SimulationInputs& in) {
-    const double up = 1 + in.riskFraction * in.rewardToRisk;
-    const double down = 1 - in.riskFraction;
-    const std::uint64_t threshold =
-        in.winRate >= 1 ? ~0ULL : static_cast<std::uint64_t>(std::ldexp(in.winRate, 64));
-    const bool alwaysWins = in.winRate >= 1;
-
-    // The trades the fan shows, and for each trade its step in the fan or -1.
-    const int steps = std::min(in.trades, kFanSteps);
-    std::vector<int> stepOf(static_cast<std::size_t>(in.trades + 1), -1);
-    std::vector<int> tradeOf(static_cast<std::size_t>(steps + 1));
+FanSchedule fanSchedule(int trades) {
+    const int steps = std::min(trades, kFanSteps);
+    FanSchedule schedule{std::vector<int>(static_cast<std::size_t>(steps + 1)),
+                         std::vector<int>(static_cast<std::size_t>(trades + 1), -1)};
     for (int i = 0; i <= steps; ++i) {
-        const int trade = static_cast<int>(static_cast<long long>(i) * in.trades / steps);
-        tradeOf[static_cast<std::size_t>(i)] = trade;
-        stepOf[static_cast<std::size_t>(trade)] = i;
+        const int trade = static_cast<int>(static_cast<long long>(i) * trades / steps);
+        schedule.tradeOf[static_cast<std::size_t>(i)] = trade;
+        schedule.stepOf[static_cast<std::size_t>(trade)] = i;
     }
-    WinCounts counts{in.trades, std::vector<int>(static_cast<std::size_t>(steps + 1) *
-                                                 static_cast<std::size_t>(in.trades + 1))};
+    return schedule;
+}
+
+// How many sequences fell 20 % and 50 % from a peak, and how many ended below the start.
+struct Falls {
+    int fell20 = 0;
+    int fell50 = 0;
+    int below = 0;
+};
+
+// Plays every sequence, counting its wins at each step of the fan into `counts`.
+Falls playSequences(const SimulationInputs& in, double up, double down, const FanSchedule& schedule,
+                    WinCounts& counts) {
+    const bool alwaysWins = in.winRate >= 1;
+    const std::uint64_t threshold =
+        alwaysWins ? ~0ULL : static_cast<std::uint64_t>(std::ldexp(in.winRate, 64));
     Generator generator(in.seed);
-    int fell20 = 0, fell50 = 0, below = 0;
+    Falls falls;
     for (int s = 0; s < in.sequences; ++s) {
         double capital = 1, peak = 1, deepest = 1; // deepest: lowest capital ÷ peak so far
         int wins = 0;
@@ -85,21 +97,34 @@ SimulationResult simulateDrawdowns(const SimulationInputs& in) {
                 const double fall = capital / peak;
                 if (fall < deepest) deepest = fall;
             }
-            if (const int step = stepOf[static_cast<std::size_t>(t)]; step >= 0)
+            if (const int step = schedule.stepOf[static_cast<std::size_t>(t)]; step >= 0)
                 counts.at(step, wins) += 1;
         }
-        fell20 += deepest <= 0.8;
-        fell50 += deepest <= 0.5;
-        below += capital < 1;
+        falls.fell20 += deepest <= 0.8;
+        falls.fell50 += deepest <= 0.5;
+        falls.below += capital < 1;
     }
+    return falls;
+}
+
+} // namespace
+
+SimulationResult simulateDrawdowns(const SimulationInputs& in) {
+    const double up = 1 + in.riskFraction * in.rewardToRisk;
+    const double down = 1 - in.riskFraction;
+    const FanSchedule schedule = fanSchedule(in.trades);
+    const int steps = schedule.steps();
+    WinCounts counts{in.trades, std::vector<int>(static_cast<std::size_t>(steps + 1) *
+                                                 static_cast<std::size_t>(in.trades + 1))};
+    const Falls falls = playSequences(in, up, down, schedule, counts);
 
     SimulationResult result;
     const double n = in.sequences;
-    result.drawdown20 = fell20 / n;
-    result.drawdown50 = fell50 / n;
-    result.endBelowStart = below / n;
+    result.drawdown20 = falls.fell20 / n;
+    result.drawdown50 = falls.fell50 / n;
+    result.endBelowStart = falls.below / n;
     for (int i = 0; i <= steps; ++i) {
-        SimulationResult::FanStep step{tradeOf[static_cast<std::size_t>(i)], {}};
+        SimulationResult::FanStep step{schedule.tradeOf[static_cast<std::size_t>(i)], {}};
         for (std::size_t p = 0; p < kFanPercentiles.size(); ++p)
             step.capital[p] =
                 percentileOf(counts, i, step.trade, in.sequences, kFanPercentiles[p], up, down);

@@ -94,39 +94,15 @@ void TradeAnalysisWindow::refresh() {
             (stale_ ? "\n" + std::string(texts::kStale) : ""),
         stale_ ? kWarning : kBlack);
 
-    // Several targets, or the calculation's one when none is typed or they are refused.
-    const TargetsRead targets = readTargets({{targetPrice1.text(), targetShare1.text()},
-                                             {targetPrice2.text(), targetShare2.text()},
-                                             {targetPrice3.text(), targetShare3.text()},
-                                             {targetPrice4.text(), targetShare4.text()}},
-                                            trade, sep);
-    if (!targets.error.empty())
-        say(targetsNote, targets.error + " Пока считается одна цель из расчёта.", kWarning);
-    else if (targets.legs.empty())
-        say(targetsNote, "Цели не заданы: считается цель из расчёта.");
-    else
-        say(targetsNote,
-            "Доходность смешана по " + std::to_string(targets.legs.size()) + " целям.");
+    const TargetsRead targets = readTargetsShown(trade);
     const auto figuresAt = [&](const SizedPosition& p, Real winRate) {
         if (targets.legs.empty())
             return figuresOf(trade, p, p.yieldMoney, p.exitCostAt(trade.target), winRate);
         const BlendedExit blend = blendedExit(trade, p, targets.legs);
         return figuresOf(trade, p, blend.yieldMoney, blend.exitCost, winRate);
     };
-
-    // The win rate typed, or the break-even rate of the requested position plus ten points.
-    std::optional<Real> winRate;
-    const Real fallback = defaultWinRate(figuresAt(trade.requested, 0).breakEvenWinRate);
-    if (blank(winRateEdit.text())) {
-        winRate = fallback;
-        say(winRateNote, "По умолчанию: безубыточная доля + 10 п. = " + text.percent(fallback));
-    } else if (const auto typed = numberIn(winRateEdit, sep);
-               typed && *typed >= 0 && *typed <= 100) {
-        winRate = typed;
-        say(winRateNote, "");
-    } else {
-        say(winRateNote, texts::kWinRateRange, kWarning);
-    }
+    const std::optional<Real> winRate =
+        readWinRateShown(figuresAt(trade.requested, 0).breakEvenWinRate, text);
 
     const PositionFigures requested = figuresAt(trade.requested, winRate.value_or(0));
     say(requestedFigures,
@@ -138,33 +114,76 @@ void TradeAnalysisWindow::refresh() {
     else
         say(optimalFigures, texts::kNoOptimal);
     ladderPicture.setDrawing(priceLadder(trade, trade.requested, requested, targets.legs, text));
+    showSimulation(trade, requested, winRate, text);
+}
 
-    // The simulation of the risk per trade at the reward to risk above.
-    const auto trades = wholeIn(tradesEdit, sep, 1, 10000);
-    const auto seed = wholeIn(seedEdit, sep, 0, 4294967295.0L);
-    const char* refusal = nullptr;
-    if (!trades)
-        refusal = texts::kTradesRange;
-    else if (!seed)
-        refusal = texts::kSeedRange;
-    else if (!winRate)
-        refusal = texts::kWinRateRange;
-    else if (!trade.riskPercent || *trade.riskPercent <= 0 || *trade.riskPercent >= 100)
-        refusal = texts::kRiskRange;
-    else if (!requested.rewardToRisk || *requested.rewardToRisk <= 0)
-        refusal = texts::kNoReward;
-    if (refusal) {
+// Several targets, or the calculation's one when none is typed or they are refused.
+TargetsRead TradeAnalysisWindow::readTargetsShown(const SizedTrade& trade) {
+    const TargetsRead targets = readTargets({{targetPrice1.text(), targetShare1.text()},
+                                             {targetPrice2.text(), targetShare2.text()},
+                                             {targetPrice3.text(), targetShare3.text()},
+                                             {targetPrice4.text(), targetShare4.text()}},
+                                            trade, env().decimalSeparator);
+    if (!targets.error.empty())
+        say(targetsNote, targets.error + " Пока считается одна цель из расчёта.", kWarning);
+    else if (targets.legs.empty())
+        say(targetsNote, "Цели не заданы: считается цель из расчёта.");
+    else
+        say(targetsNote,
+            "Доходность смешана по " + std::to_string(targets.legs.size()) + " целям.");
+    return targets;
+}
+
+// The win rate typed, or the break-even rate of the requested position plus ten points; none
+// for a rate outside 0…100.
+std::optional<Real>
+TradeAnalysisWindow::readWinRateShown(const std::optional<Real>& breakEvenWinRate,
+                                      const FigureText& text) {
+    if (blank(winRateEdit.text())) {
+        const Real fallback = defaultWinRate(breakEvenWinRate);
+        say(winRateNote, "По умолчанию: безубыточная доля + 10 п. = " + text.percent(fallback));
+        return fallback;
+    }
+    const auto typed = numberIn(winRateEdit, env().decimalSeparator);
+    if (typed && *typed >= 0 && *typed <= 100) {
+        say(winRateNote, "");
+        return typed;
+    }
+    say(winRateNote, texts::kWinRateRange, kWarning);
+    return std::nullopt;
+}
+
+// The reason the simulation cannot run on these inputs, or none.
+const char* TradeAnalysisWindow::simulationRefusal(const SizedTrade& trade,
+                                                   const PositionFigures& requested,
+                                                   const std::optional<Real>& winRate) const {
+    const char sep = env().decimalSeparator;
+    if (!wholeIn(tradesEdit, sep, 1, 10000)) return texts::kTradesRange;
+    if (!wholeIn(seedEdit, sep, 0, 4294967295.0L)) return texts::kSeedRange;
+    if (!winRate) return texts::kWinRateRange;
+    if (!trade.riskPercent || *trade.riskPercent <= 0 || *trade.riskPercent >= 100)
+        return texts::kRiskRange;
+    if (!requested.rewardToRisk || *requested.rewardToRisk <= 0) return texts::kNoReward;
+    return nullptr;
+}
+
+// The simulation of the risk per trade at the reward to risk of the requested position.
+void TradeAnalysisWindow::showSimulation(const SizedTrade& trade, const PositionFigures& requested,
+                                         const std::optional<Real>& winRate,
+                                         const FigureText& text) {
+    if (const char* refusal = simulationRefusal(trade, requested, winRate)) {
         say(simulationNote, refusal, kWarning);
         say(simulationFigures, "");
         fanPicture.setDrawing({});
         return;
     }
+    const char sep = env().decimalSeparator;
     SimulationInputs in;
     in.riskFraction = static_cast<double>(*trade.riskPercent / 100);
     in.rewardToRisk = static_cast<double>(*requested.rewardToRisk);
     in.winRate = static_cast<double>(*winRate / 100);
-    in.trades = static_cast<int>(*trades);
-    in.seed = static_cast<std::uint64_t>(*seed);
+    in.trades = static_cast<int>(*wholeIn(tradesEdit, sep, 1, 10000));
+    in.seed = static_cast<std::uint64_t>(*wholeIn(seedEdit, sep, 0, 4294967295.0L));
     const SimulationResult result = simulateDrawdowns(in);
     say(simulationNote, "Риск на сделку " + text.percent(*trade.riskPercent) +
                             ", доходность к риску " + text.ratio(*requested.rewardToRisk) +

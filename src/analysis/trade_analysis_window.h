@@ -1,6 +1,9 @@
 #pragma once
 
 #include "analysis/drawdown_simulation.h"
+#include "analysis/figure_text.h"
+#include "analysis/several_targets.h"
+#include "analysis/trade_figures.h"
 #include "base/drawing.h"
 #include "base/form.h"
 #include "calc/sized_trade.h"
@@ -70,6 +73,15 @@ public:
 private:
     void refresh();
     void showEmpty();
+    // The parts of the analysis that read the window's own fields, each saying beside them
+    // what it made of them.
+    TargetsRead readTargetsShown(const SizedTrade& trade);
+    std::optional<Real> readWinRateShown(const std::optional<Real>& breakEvenWinRate,
+                                         const FigureText& text);
+    const char* simulationRefusal(const SizedTrade& trade, const PositionFigures& requested,
+                                  const std::optional<Real>& winRate) const;
+    void showSimulation(const SizedTrade& trade, const PositionFigures& requested,
+                        const std::optional<Real>& winRate, const FigureText& text);
 
     const TabControl& marketTabs_;
     std::optional<SizedTrade> trade_;

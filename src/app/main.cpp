@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -23,6 +25,31 @@ char decimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     if (point == QLatin1String(".")) return '.';
     return ',';
+}
+
+// The user's data folder; without it the program has nothing to read or write: the error box
+// says why and the start ends (none).
+std::optional<std::filesystem::path> dataFolderOrTell(const std::filesystem::path& programFolder,
+                                                      pelorix::Dialogs& dialogs,
+                                                      const std::string& programFileName) {
+    try {
+        return pelorix::prepareDataFolder(programFolder);
+    } catch (const pelorix::AppError& e) {
+        dialogs.error(pelorix::errorBoxText(e.message()), pelorix::errorBoxTitle(programFileName));
+        return std::nullopt;
+    }
+}
+
+// A second start asked for this copy: the main window comes back to the front, with a box the
+// copy is waiting on still in front of it.
+void bringToFront(pelorix::Skin& skin, pelorix::Program& program) {
+    QWidget& window = skin.mainWindow();
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    program.Form1.show();
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 } // namespace
@@ -39,18 +66,12 @@ int main(int argc, char* argv[]) {
     pelorix::QtShell shell;
     const std::filesystem::path programFolder(
         QCoreApplication::applicationDirPath().toStdU16String());
-    std::filesystem::path dataFolder;
-    try {
-        dataFolder = pelorix::prepareDataFolder(programFolder);
-    } catch (const pelorix::AppError& e) {
-        // Without its data folder the program has nothing to read or write: say why and stop.
-        dialogs.error(pelorix::errorBoxText(e.message()), pelorix::errorBoxTitle(programFileName));
-        return 1;
-    }
+    const auto dataFolder = dataFolderOrTell(programFolder, dialogs, programFileName);
+    if (!dataFolder) return 1;
     const pelorix::Environment env{
         dialogs,         shell,
         programFolder,   decimalSeparator(),
-        programFileName, dataFolder == programFolder ? std::filesystem::path() : dataFolder};
+        programFileName, *dataFolder == programFolder ? std::filesystem::path() : *dataFolder};
 
     // A second start over the same data folder brings the running copy to the front and ends:
     // one copy per program folder, and for an installed program one per user.
@@ -74,16 +95,8 @@ int main(int argc, char* argv[]) {
     // step) would keep the process running with no main window.
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
                      [] { QCoreApplication::exit(0); });
-    QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app, [&] {
-        QWidget& window = skin->mainWindow();
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        program.Form1.show();
-        // A box the copy is waiting on stays in front of its window.
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            box->raise();
-            box->activateWindow();
-        }
-    });
+    QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app,
+                     [&] { bringToFront(*skin, program); });
     const pelorix::SessionEnd sessionEnd([&skin] { skin->mainWindow().close(); },
                                          [&program] { program.saveForSessionEnd(); });
     program.create();

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <limits>
 #include <locale.h>
+#include <optional>
 #include <stdlib.h>
+#include <string>
 #include <system_error>
 
 namespace pelorix {
@@ -77,6 +79,102 @@ Real plainZero(Real v) {
     return v == 0 ? Real(0) : v;
 }
 
+// A figure as typed, split into its parts: [sign] digits [separator digits] [E [sign] digits].
+struct NumberParts {
+    bool negative = false;
+    std::string_view intDigits;
+    std::string_view fracDigits;
+    bool expNegative = false;
+    std::string_view expDigits;
+};
+
+bool takeSign(std::string_view s, std::size_t& i) {
+    if (i >= s.size() || (s[i] != '+' && s[i] != '-')) return false;
+    return s[i++] == '-';
+}
+
+std::string_view takeDigits(std::string_view s, std::size_t& i) {
+    const std::size_t start = i;
+    i = skipDigits(s, i);
+    return s.substr(start, i - start);
+}
+
+// None when `s` is not a figure: no digit before or after the separator, an exponent without
+// digits, or anything left over.
+std::optional<NumberParts> splitNumber(std::string_view s, char sep) {
+    NumberParts parts;
+    std::size_t i = 0;
+    parts.negative = takeSign(s, i);
+    parts.intDigits = takeDigits(s, i);
+    const bool hasSep = i < s.size() && s[i] == sep;
+    if (hasSep) parts.fracDigits = takeDigits(s, ++i);
+    if (parts.intDigits.empty() && !hasSep) return std::nullopt;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        parts.expNegative = takeSign(s, ++i);
+        parts.expDigits = takeDigits(s, i);
+        if (parts.expDigits.empty()) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+    return parts;
+}
+
+// from_chars takes a point whatever the locale, and neither a '+' nor an empty side.
+std::string normalizedNumber(const NumberParts& parts) {
+    std::string normalized = parts.negative ? "-" : "";
+    normalized += parts.intDigits.empty() ? std::string_view("0") : parts.intDigits;
+    normalized += '.';
+    normalized += parts.fracDigits.empty() ? std::string_view("0") : parts.fracDigits;
+    if (!parts.expDigits.empty()) {
+        normalized += parts.expNegative ? "e-" : "e";
+        normalized += parts.expDigits;
+    }
+    return normalized;
+}
+
+// A value rounded once, correctly, to 15 significant digits: its sign, the digits without
+// trailing zeros (at least one) and the decimal exponent of the first.
+struct Significand {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Significand roundedTo15Digits(Real value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    if (ec != std::errc()) throw AppError(kInvalidOperation);
+    const std::string_view out(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t ePos = out.find('e');
+    if (ePos == std::string_view::npos) throw AppError(kInvalidOperation);
+    Significand result;
+    result.negative = out.front() == '-';
+    for (char c : out.substr(0, ePos))
+        if (isDigit(c)) result.digits += c;
+    std::string_view expText = out.substr(ePos + 1);
+    if (!expText.empty() && expText.front() == '+') expText.remove_prefix(1);
+    std::from_chars(expText.data(), expText.data() + expText.size(), result.exponent);
+    while (result.digits.size() > 1 && result.digits.back() == '0')
+        result.digits.pop_back();
+    return result;
+}
+
+// The digits as the user reads them: d,dddE±x far from one, else plain with the separator.
+// The switch looks at the rounded figure, so 9,99999999999999999E-6 shows as 0,00001.
+std::string placedDigits(const std::string& digits, int exponent, char sep) {
+    std::string result;
+    if (exponent >= 15 || exponent < -5) {
+        result += digits[0];
+        if (digits.size() > 1) (result += sep).append(digits, 1);
+        return result + 'E' + std::to_string(exponent);
+    }
+    if (exponent < 0)
+        return (result += '0') + sep + std::string(static_cast<std::size_t>(-exponent - 1), '0') +
+               digits;
+    const auto intLen = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= intLen) return digits + std::string(intLen - digits.size(), '0');
+    return (result.append(digits, 0, intLen) += sep).append(digits, intLen);
+}
+
 } // namespace
 
 Real parseNumber(std::string_view text, char sep) {
@@ -86,61 +184,18 @@ Real parseNumber(std::string_view text, char sep) {
         s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ')
         s.remove_suffix(1);
+    const std::optional<NumberParts> parts = splitNumber(s, sep);
+    if (!parts) throwNotFloat(text);
 
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    std::size_t intStart = i;
-    i = skipDigits(s, i);
-    std::string_view intDigits = s.substr(intStart, i - intStart);
-    std::string_view fracDigits;
-    bool hasSep = false;
-    if (i < s.size() && s[i] == sep) {
-        hasSep = true;
-        std::size_t fracStart = ++i;
-        i = skipDigits(s, i);
-        fracDigits = s.substr(fracStart, i - fracStart);
-    }
-    if (intDigits.empty() && !hasSep) throwNotFloat(text);
-
-    bool expNegative = false;
-    std::string_view expDigits;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            expNegative = s[i] == '-';
-            ++i;
-        }
-        std::size_t expStart = i;
-        i = skipDigits(s, i);
-        expDigits = s.substr(expStart, i - expStart);
-        if (expDigits.empty()) throwNotFloat(text);
-    }
-    if (i != s.size()) throwNotFloat(text);
-
-    // from_chars takes a point whatever the locale, and neither a '+' nor an empty side.
-    std::string normalized;
-    normalized.reserve(s.size() + 4);
-    if (negative) normalized += '-';
-    normalized += intDigits.empty() ? std::string_view("0") : intDigits;
-    normalized += '.';
-    normalized += fracDigits.empty() ? std::string_view("0") : fracDigits;
-    if (!expDigits.empty()) {
-        normalized += expNegative ? "e-" : "e";
-        normalized += expDigits;
-    }
-
+    const std::string normalized = normalizedNumber(*parts);
     Real value = 0;
     const char* first = normalized.data();
     const char* last = first + normalized.size();
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         // Too large for the type is no number at all; too small is subnormal or zero.
-        if (leadingExponent(intDigits, fracDigits, clampedExponent(expNegative, expDigits)) > 0)
-            throwNotFloat(text);
+        const long long exponent = clampedExponent(parts->expNegative, parts->expDigits);
+        if (leadingExponent(parts->intDigits, parts->fracDigits, exponent) > 0) throwNotFloat(text);
         return tinyValue(normalized);
     }
     if (ec != std::errc() || ptr != last) throwNotFloat(text);
@@ -150,53 +205,8 @@ Real parseNumber(std::string_view text, char sep) {
 std::string formatNumber(Real value, char sep) {
     if (!std::isfinite(value)) throw AppError(kInvalidOperation);
     if (value == 0) return "0";
-
-    // Rounded once, correctly, to 15 significant digits: d.dddddddddddddde±x.
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    if (ec != std::errc()) throw AppError(kInvalidOperation);
-    std::string_view out(buf, static_cast<std::size_t>(end - buf));
-
-    bool negative = !out.empty() && out.front() == '-';
-    std::size_t ePos = out.find('e');
-    if (ePos == std::string_view::npos) throw AppError(kInvalidOperation);
-    std::string digits;
-    for (char c : out.substr(0, ePos))
-        if (isDigit(c)) digits += c;
-    int exponent = 0;
-    std::string_view expText = out.substr(ePos + 1);
-    if (!expText.empty() && expText.front() == '+') expText.remove_prefix(1);
-    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string result = negative ? "-" : "";
-    // The switch looks at the rounded figure, so 9,99999999999999999E-6 shows as 0,00001.
-    if (exponent >= 15 || exponent < -5) {
-        result += digits[0];
-        if (digits.size() > 1) {
-            result += sep;
-            result.append(digits, 1);
-        }
-        result += 'E';
-        result += std::to_string(exponent);
-    } else if (exponent >= 0) {
-        auto intLen = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= intLen) {
-            result += digits;
-            result.append(intLen - digits.size(), '0');
-        } else {
-            result.append(digits, 0, intLen);
-            result += sep;
-            result.append(digits, intLen);
-        }
-    } else {
-        result += '0';
-        result += sep;
-        result.append(static_cast<std::size_t>(-exponent - 1), '0');
-        result += digits;
-    }
-    return result;
+    const Significand rounded = roundedTo15Digits(value);
+    return (rounded.negative ? "-" : "") + placedDigits(rounded.digits, rounded.exponent, sep);
 }
 
 Real whole(Real value) {

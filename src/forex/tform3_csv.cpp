@@ -30,15 +30,15 @@ void TForm3::exportCsv() {
                               "\": " + std::to_string(rows.size()) + ".");
 }
 
-void TForm3::importCsv() {
+bool TForm3::importCsv() {
     if (ADOTable1.unavailable()) throw AppError(ADOTable1.unavailableReason());
     storePendingEdit();
     if (ADOTable1.editPending()) throw Refusal(kFinishRowFirst);
     const auto file = env().dialogs.chooseCsvFile(kImportTitle, false, env().dataFolder());
-    if (!file) return;
+    if (!file) return false;
     if (!importInstruments(ADOConnection1, env().dialogs, readCsvFile(*file),
                            env().decimalSeparator))
-        return;
+        return false;
     // The table is read again; the instrument the main window and the editor were on stays
     // current when it is still there.
     const bool wasOpen = ADOTable1.active();
@@ -51,6 +51,7 @@ void TForm3::importCsv() {
     }
     env().dialogs.information("Справочник инструментов Forex обновлён из файла \"" +
                               file->string() + "\".");
+    return true;
 }
 
 } // namespace pelorix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/journal_entry.h"
+#include "journal/journal_file_name.h"
 
 #include <chrono>
 #include <filesystem>
@@ -11,11 +12,6 @@
 struct sqlite3;
 
 namespace pelorix {
-
-// The journal's own database, beside the reference database in the same folder (found the same
-// way, names compared without regard to letter case), so that the reference tables stay as they
-// are. The one place its name is written.
-inline constexpr std::string_view kJournalFileName = "journal.db";
 
 // The trade journal's storage. Every write is one transaction, committed with a full sync before
 // it reports success: an entry reported saved survives a killed program or a lost machine, and a

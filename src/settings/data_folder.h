@@ -1,8 +1,13 @@
 #pragma once
 
+#include "journal/journal_file_name.h"
 #include "settings/reference_database.h"
+#include "settings/settings_files.h"
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 
 namespace pelorix {
@@ -10,9 +15,15 @@ namespace pelorix {
 // The user's own files: the settings values, the reference database and the trade journal.
 // A program installed for every user of the machine copies them from its program folder into
 // the user's data folder at the first start; from then on it reads and writes only there.
-inline constexpr std::string_view kUserDataFiles[] = {
-    "capital.txt", "go.txt",       "kolvo.txt",       "coefficient.txt", "risk.txt",
-    "type.txt",    "currency.txt", kDatabaseFileName, "journal.db"};
+inline constexpr auto kUserDataFiles = [] {
+    std::array<std::string_view, std::size(kAllSettingsFiles) + 2> names{};
+    std::size_t i = 0;
+    for (const SettingsFile& file : kAllSettingsFiles)
+        names[i++] = file.read;
+    names[i++] = kDatabaseFileName;
+    names[i++] = kJournalFileName;
+    return names;
+}();
 
 // Shipped beside the program by the package: the program folder belongs to the system, and
 // each user's data lives in his own data folder. A build can ask for the same without the

@@ -9,6 +9,7 @@
 #include "settings/table_setup.h"
 
 #include <exception>
+#include <utility>
 
 namespace pelorix {
 
@@ -61,6 +62,8 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::FormActivate() {
+    if (ADOTable1.unavailable() || ADOTable2.unavailable())
+        if (std::exchange(unusableTold_, true)) return;
     ADOTable2.open();
     // Each currency once, however often the window comes to the front.
     fillListFromTable(ComboBox1, ADOTable1, "currency");

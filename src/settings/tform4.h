@@ -75,6 +75,8 @@ private:
     MainWindowSetUp setUpMainWindow_;
     // The four commission boxes show and edit the open commission row.
     std::vector<std::unique_ptr<FieldLink>> commissionLinks_;
+    // A reference database the start could not use is told at the first visit only.
+    bool unusableTold_ = false;
 
     // The three options are exclusive: choosing one clears the others.
     void selectDefaultTab(RadioButton& option);

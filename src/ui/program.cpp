@@ -18,7 +18,7 @@ Program::Program(const Environment& env)
                   .journal = {.save = [this] { planRecorder.save(); },
                               .showJournal = [this] { Journal.open(); },
                               .exportInstruments = [this] { Form3.exportCsv(); },
-                              .importInstruments = [this] { Form3.importCsv(); }}}),
+                              .importInstruments = [this] { importInstruments(); }}}),
       Form2(env, Form1.Label29), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {
@@ -39,6 +39,12 @@ Program::Program(const Environment& env)
       calculations_(Form1.subscribeCalculations(
           [this](const std::optional<SizedTrade>& sized) { planRecorder.heard(sized); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {}
+
+void Program::importInstruments() {
+    // The point value the main window shows follows the imported terms.
+    if (Form3.importCsv() && Form1.market() == MarketTab::Forex)
+        Form1.lookupForexQuote(EntryPriceTest::Skip);
+}
 
 Form* Program::findForm(const std::string& name) const {
     for (Form* f : forms_)

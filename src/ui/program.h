@@ -59,6 +59,8 @@ private:
     // The start's look at the database (program_database.cpp): its one box, the restore.
     DatabaseCheck checkDatabaseAtStart();
     void closeUnusableTables(const DatabaseCheck& check);
+    // The menu's instrument import, then the main window's Forex figures from the new terms.
+    void importInstruments();
 
     std::vector<Form*> forms_;
     Subscription analysisFollowsCalculations_;

@@ -1,61 +1,17 @@
 #include "base/app_error.h"
-#include "settings/connection.h"
-#include "settings/reference_database.h"
-#include "settings/table_handle.h"
-#include "support/temp_folder.h"
-
 #include "support/error_of.h"
+#include "table_handle_fixture.h"
+
 #include <algorithm>
 #include <functional>
-
-#include <gtest/gtest.h>
-#include <memory>
 #include <sqlite3.h>
 
 namespace pelorix {
 namespace {
 
 using testing::errorOf;
-
-using testing::TempFolder;
+using testing::TableHandleTest;
 using State = TableHandle::State;
-
-constexpr const char* kSchema = R"(
-CREATE TABLE "Сurrency" (currency TEXT, Price_step REAL, spread REAL, type TEXT);
-INSERT INTO "Сurrency" VALUES ('EUR/USD', 0.0001, 2, 'прямая'), ('USD/JPY', 0.01, 2, 'обратная'),
-                              ('EUR/GBP', 0.0001, 3, 'кросс-курс'), ('XXX/YYY', NULL, NULL, NULL);
-CREATE TABLE curr (currency TEXT);
-INSERT INTO curr VALUES ('A'), ('B'), ('C');
-CREATE TABLE commis (combrspot REAL, combrfut REAL, comstockspot REAL, comstockfut REAL);
-)";
-
-class TableHandleTest : public ::testing::Test {
-protected:
-    TableHandleTest() {
-        folder.createDatabase(kSchema);
-        connection.setProgramFolder(folder.path());
-    }
-
-    TableHandle& open(std::string_view table, char separator = ',') {
-        handles.push_back(
-            std::make_unique<TableHandle>(connection, "ADOTable1", std::string(table), separator));
-        handles.back()->open();
-        return *handles.back();
-    }
-    TableHandle& instruments() { return open(kInstrumentTable); }
-    TableHandle& currencies() { return open(kCurrencyTable); }
-
-    std::vector<std::string> namesInHandle(const TableHandle& table) {
-        std::vector<std::string> names;
-        for (int row = 0; row < table.rowCount(); ++row)
-            names.push_back(table.cellText(row, 0));
-        return names;
-    }
-
-    TempFolder folder;
-    Connection connection{"ADOConnection1"};
-    std::vector<std::unique_ptr<TableHandle>> handles;
-};
 
 TEST_F(TableHandleTest, ClosedHandleRefusesEveryOperationAndFindsNoField) {
     TableHandle table(connection, "ADOTable1", "curr", ',');
@@ -373,126 +329,6 @@ TEST_F(TableHandleTest, IntegerColumnsReadAsNumbers) {
     table.setFieldText("label", "1,5E1"); // a text column keeps text as typed
     table.post();
     EXPECT_EQ(folder.query("SELECT n, label FROM counts"), "15|1,5E1");
-}
-
-constexpr const char* kRowChanged = "Row cannot be located for updating. Some values may have "
-                                    "been changed since it was last read.";
-
-// Two windows hold the same table through their own connections.
-class TwoHandlesTest : public TableHandleTest {
-protected:
-    TwoHandlesTest() {
-        other.setProgramFolder(folder.path());
-        mine.open();
-        theirs.open();
-    }
-    Connection other{"ADOConnection2"};
-    TableHandle mine{connection, "ADOTable1", "curr", ','};
-    TableHandle theirs{other, "ADOTable1", "curr", ','};
-};
-
-TEST_F(TwoHandlesTest, EachSeesOnlyItsOwnNewRows) {
-    mine.insert();
-    mine.setFieldText("currency", "CHF");
-    mine.post();
-    theirs.insert();
-    theirs.setFieldText("currency", "JPY");
-    theirs.post();
-    EXPECT_EQ(namesInHandle(mine), (std::vector<std::string>{"CHF", "A", "B", "C"}));
-    EXPECT_EQ(namesInHandle(theirs), (std::vector<std::string>{"JPY", "A", "B", "C"}));
-    EXPECT_FALSE(theirs.locate("currency", "CHF"));
-    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid"), "A\nB\nC\nCHF\nJPY");
-}
-
-TEST_F(TwoHandlesTest, SavingARowAnotherHandleDeletedFailsAndDropsItHereToo) {
-    theirs.remove(); // row A
-    mine.setFieldText("currency", "AA");
-    EXPECT_EQ(errorOf([&] { mine.post(); }), kRowChanged);
-    EXPECT_EQ(mine.state(), State::Browsing);
-    EXPECT_EQ(namesInHandle(mine), (std::vector<std::string>{"B", "C"}));
-    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid"), "B\nC");
-}
-
-// A row changed through the other handle is never overwritten unseen: the save fails, the row
-// shows what the file holds with nothing pending, so moving on keeps the other value; only the
-// user's own second save, with his value set again, replaces it. Bound fields are told the row
-// was read again, so they can keep the user's text meanwhile.
-TEST_F(TwoHandlesTest, SavingARowAnotherHandleChangedFailsAndMovingOnKeepsTheirValue) {
-    for (const bool saveAgain : {true, false}) {
-        SCOPED_TRACE(saveAgain ? "saved again" : "moved on");
-        for (TableHandle* handle : {&mine, &theirs}) {
-            handle->close();
-            handle->open();
-        }
-        std::vector<TableChange> heard;
-        Subscription listener = mine.subscribe([&](TableChange c) { heard.push_back(c); });
-        theirs.setFieldText("currency", "AX");
-        theirs.post();
-        mine.setFieldText("currency", "AA");
-        heard.clear();
-        EXPECT_EQ(errorOf([&] { mine.post(); }), kRowChanged);
-        EXPECT_EQ(heard, std::vector<TableChange>{TableChange::RowReread});
-        EXPECT_EQ(mine.state(), State::Browsing);
-        EXPECT_EQ(mine.fieldText("currency"), "AX");
-        if (saveAgain) mine.setFieldText("currency", "AA");
-        mine.next();
-        EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid LIMIT 1"),
-                  saveAgain ? "AA" : "AX");
-    }
-}
-
-TEST_F(TwoHandlesTest, SavingANumberChangedElsewhereIsDetectedToo) {
-    TableHandle mineRates(connection, "ADOTable2", "commis", ',');
-    TableHandle theirRates(other, "ADOTable2", "commis", ',');
-    folder.query("INSERT INTO commis VALUES (0.1, 2, 0.01, 1)");
-    mineRates.open();
-    theirRates.open();
-    theirRates.setFieldText("combrfut", "2,5");
-    theirRates.post();
-    mineRates.setFieldText("combrspot", "0,2");
-    EXPECT_EQ(errorOf([&] { mineRates.post(); }), kRowChanged);
-    EXPECT_EQ(mineRates.fieldText("combrfut"), "2,5");
-    EXPECT_EQ(mineRates.fieldText("combrspot"), "0,1");
-    mineRates.setFieldText("combrspot", "0,2");
-    mineRates.post();
-    EXPECT_EQ(folder.query("SELECT combrspot, combrfut FROM commis"), "0.2|2.5");
-}
-
-TEST_F(TwoHandlesTest, DeletingARowChangedOrDeletedElsewhereFails) {
-    theirs.setFieldText("currency", "AX"); // row A changed
-    theirs.next();
-    theirs.remove(); // row B deleted
-
-    EXPECT_EQ(errorOf([&] { mine.remove(); }), kRowChanged);
-    EXPECT_EQ(mine.fieldText("currency"), "AX") << "shown as it now is";
-    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid"), "AX\nC");
-    mine.remove(); // asked again, knowingly
-    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid"), "C");
-
-    ASSERT_EQ(mine.fieldText("currency"), "B");
-    EXPECT_EQ(errorOf([&] { mine.remove(); }), kRowChanged);
-    EXPECT_EQ(namesInHandle(mine), std::vector<std::string>{"C"}) << "gone here too";
-}
-
-TEST_F(TableHandleTest, SavingWhileAnotherProgramLocksTheFileFailsAndKeepsTheEdit) {
-    Connection impatient("ADOConnection1", std::chrono::milliseconds(50));
-    impatient.setProgramFolder(folder.path());
-    TableHandle mine(impatient, "ADOTable1", "curr", ',');
-    mine.open();
-    sqlite3* locker = nullptr;
-    ASSERT_EQ(sqlite3_open(folder.file("currency.mdb").c_str(), &locker), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    mine.setFieldText("currency", "AA");
-    EXPECT_EQ(errorOf([&] { mine.post(); }),
-              "The database file '" + folder.file("currency.mdb").string() +
-                  "' is locked by another program; nothing was changed, try again later");
-    EXPECT_EQ(mine.state(), State::Editing);
-
-    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(locker);
-    mine.post();
-    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid LIMIT 1"), "AA");
 }
 
 } // namespace

@@ -49,6 +49,11 @@ TEST_F(ReferenceDatabaseStart, AMissingDatabaseDeclinedIsToldOnceThenOncePerActi
     stockTicket(f);
     calculate(f);
     EXPECT_EQ(dialogs.boxes, Boxes{"error: " + reason + ". [Pelorix]"});
+    dialogs.boxes.clear();
+    for (int visit = 0; visit < 3; ++visit)
+        program->activate(program->Form4);
+    EXPECT_EQ(dialogs.boxes, Boxes{"error: " + reason + ". [Pelorix]"})
+        << "the settings window says it at the first visit, not at every return";
 }
 
 TEST_F(ReferenceDatabaseStart, AMissingDatabaseAcceptedIsCreatedAsShipped) {

@@ -10,6 +10,7 @@
 #include "settings/reference_database.h"
 #include "settings/table_list.h"
 #include "settings/table_setup.h"
+#include "silent_seams.h"
 #include "ui/tform1.h"
 
 #include <chrono>
@@ -26,19 +27,8 @@ namespace {
 
 using namespace pelorix;
 
-class SilentDialogs : public Dialogs {
-public:
-    void information(const std::string&) override { ++shown; }
-    void plain(const std::string&) override { ++shown; }
-    void error(const std::string&, const std::string&) override { ++shown; }
-    bool confirm(const std::string&) override { return true; }
-    long shown = 0;
-};
-
-class NoShell : public Shell {
-public:
-    bool open(const std::string&) override { return true; }
-};
+using bench::NoShell;
+using bench::SilentDialogs;
 
 class Rates : public CurrentRow {
 public:

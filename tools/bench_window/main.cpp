@@ -3,6 +3,7 @@
 // whatever display Qt is given (offscreen or an X server). Beside it the same list filled into
 // the bare model, so the cost of the widgets shows as the difference. Each figure is the median
 // of its runs, in milliseconds.
+#include "../bench/silent_seams.h"
 #include "app/skin.h"
 #include "base/forex_instrument.h"
 #include "settings/reference_database.h"
@@ -27,19 +28,8 @@ using namespace pelorix;
 
 namespace {
 
-class SilentDialogs : public Dialogs {
-public:
-    void information(const std::string&) override { ++shown; }
-    void plain(const std::string&) override { ++shown; }
-    void error(const std::string&, const std::string&) override { ++shown; }
-    bool confirm(const std::string&) override { return true; }
-    long shown = 0;
-};
-
-class NoShell : public Shell {
-public:
-    bool open(const std::string&) override { return true; }
-};
+using bench::NoShell;
+using bench::SilentDialogs;
 
 double medianMilliseconds(int runs, const std::function<void()>& run) {
     std::vector<double> times;

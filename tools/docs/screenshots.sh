@@ -9,12 +9,13 @@ out="${1:-$root/docs}"
 for t in Xvfb xdotool import; do
   command -v $t >/dev/null || { echo "missing $t: apt-get install xvfb xdotool imagemagick"; exit 2; }
 done
-export DISPLAY=:95
-Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
 work=$(mktemp -d)
+# A display of its own, whichever number is free: the script may run beside tests or a desktop.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
 
 # shoot NAME TAB-CODE [calculate]
 shoot() {

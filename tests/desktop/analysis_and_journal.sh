@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# After a calculation F9 brings the trade analysis to the front, and «Журнал» → «Записать в
+# журнал» stores the plan: the box that says so comes only once the entry is in journal.db, and
+# the entry survives the program being killed straight after.
+source "$(dirname "$0")/lib.sh"
+desktop_start
+pelorix_start
+
+enter() {
+  click "$main_window" "$1" "$2"
+  press End $(printf 'BackSpace %.0s' {1..10})
+  type_text "$3"
+}
+enter 134 205 100 # entry, stop and target of a long stock ticket
+enter 134 229 95
+enter 134 253 110
+click "$main_window" 300 346 # Расcчитать
+
+press F9
+wait_active '^Анализ сделки$' >/dev/null || fail "F9 did not bring the trade analysis up"
+
+journal() { sqlite3 -cmd ".timeout 3000" "$program/journal.db" "$1"; }
+menu_choose last 1
+wait_for_box >/dev/null || fail "no box after «Записать в журнал»"
+[ "$(journal "SELECT market, side, entry, stop, target FROM entries")" = \
+  "Акции|Лонг|100.0|95.0|110.0" ] || fail "the plan is not in the journal: $(journal 'SELECT * FROM entries')"
+kill -KILL "$pelorix_pid"
+wait_exit || fail "the program did not end"
+[ "$(journal "SELECT count(*) FROM entries")" = 1 ] || fail "the saved plan was lost with the program"
