@@ -96,6 +96,7 @@ void JournalTable::setEntries(std::vector<JournalEntry> entries) {
     const std::int64_t chosen = currentId();
     shown_.clear(); // it points into the entries replaced
     entries_ = std::move(entries);
+    ++shownVersion_;
     arrange(chosen);
 }
 
@@ -103,12 +104,14 @@ void JournalTable::replace(const JournalEntry& changed) {
     const std::int64_t chosen = currentId();
     for (JournalEntry& e : entries_)
         if (e.id == changed.id) e = changed;
+    ++shownVersion_;
     arrange(chosen);
 }
 
 void JournalTable::setFilter(const JournalFilter& filter) {
     const std::int64_t chosen = currentId();
     filter_ = filter;
+    ++shownVersion_;
     arrange(chosen);
 }
 

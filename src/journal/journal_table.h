@@ -5,6 +5,7 @@
 #include "journal/journal_stats.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace pelorix {
@@ -39,6 +40,9 @@ public:
     const std::vector<JournalEntry>& entries() const { return entries_; }
     // The entries shown, in the grid's order.
     const EntryRefs& shown() const { return shown_; }
+    // Changes whenever the entries shown may differ, not when they are only sorted again: what
+    // is figured from them (the statistics) is figured again only then.
+    std::uint64_t shownVersion() const { return shownVersion_; }
     // The entry of the current line; nullptr when nothing is shown.
     const JournalEntry* current() const;
 
@@ -62,6 +66,7 @@ private:
     std::size_t sortColumn_ = kTimeColumn;
     bool descending_ = true;
     EntryRefs shown_;
+    std::uint64_t shownVersion_ = 0;
     int current_ = -1;
     Listeners<TableChange> listeners_;
 };

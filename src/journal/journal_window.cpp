@@ -112,8 +112,8 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store, Clock 
     : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), clock_(std::move(clock)),
       table_(env.decimalSeparator) {
     entriesGrid.bind(table_, env.dialogs);
-    tableChanges_ = table_.subscribe([this](TableChange change) {
-        if (change != TableChange::RowMoved) showFigures();
+    tableChanges_ = table_.subscribe([this](TableChange) {
+        showFigures();
         showChosen();
     });
     entriesGrid.onColumnClick = [this](std::size_t column) {
@@ -203,6 +203,8 @@ void JournalWindow::showSortOrder() {
 }
 
 void JournalWindow::showFigures() {
+    if (table_.shownVersion() == figuredVersion_) return;
+    figuredVersion_ = table_.shownVersion();
     statisticsFigures.setText(statisticsText(table_.shown(), env().decimalSeparator));
     equityPicture.setDrawing(equityCurve(table_.shown()));
 }

@@ -71,7 +71,8 @@ private:
     JournalStore& store_;
     Clock clock_;
     JournalTable table_;
-    std::int64_t filledFor_ = -1; // the entry the outcome fields were last filled from
+    std::int64_t filledFor_ = -1;       // the entry the outcome fields were last filled from
+    std::uint64_t figuredVersion_ = -1; // the entries shown the figures were last made of
     Subscription tableChanges_;
 };
 

@@ -4,6 +4,9 @@
 // 50 ms), a click on a column title, and the CSV export (goal 1 s). Each figure is the median of
 // several runs. The journal is built once in a scratch folder given as the first argument
 // (default /tmp/pelorix-journal-bench) and reused by later runs.
+#include "../silent_seams.h"
+#include "sample_journal.h"
+
 #include "journal/journal_csv.h"
 #include "journal/journal_stats.h"
 #include "journal/journal_store.h"
@@ -39,20 +42,6 @@ double medianMs(const std::function<void()>& step) {
     return times[kRuns / 2];
 }
 
-// The boxes of a run nobody watches.
-class SilentDialogs : public pelorix::Dialogs {
-public:
-    void information(const std::string&) override {}
-    void plain(const std::string&) override {}
-    void error(const std::string&, const std::string&) override {}
-    bool confirm(const std::string&) override { return false; }
-};
-
-class NoShell : public pelorix::Shell {
-public:
-    bool open(const std::string&) override { return false; }
-};
-
 // The cells of the lines a window of the usual size shows first.
 std::size_t firstScreen(const pelorix::Grid& grid) {
     std::size_t bytes = 0;
@@ -60,44 +49,6 @@ std::size_t firstScreen(const pelorix::Grid& grid) {
         for (std::size_t column = 0; column < grid.columns.size(); ++column)
             bytes += grid.cellText(row, column).size();
     return bytes;
-}
-
-// Entries over several years and the three markets; four in five closed, from −1,5 to +3 R.
-std::vector<pelorix::JournalEntry> sampleEntries(int count) {
-    static const char* markets[] = {"Акции", "Фьючерсы", "Forex"};
-    std::vector<pelorix::JournalEntry> entries;
-    for (int i = 0; i < count; ++i) {
-        pelorix::JournalEntry e;
-        char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "20%02d-%02d-%02d %02d:%02d:00", 20 + i / 20000,
-                      1 + i / 1700 % 12, 1 + i / 60 % 28, i / 60 % 24, i % 60);
-        e.savedAt = stamp;
-        e.market = markets[i % 3];
-        e.instrument = i % 3 == 2 ? "EUR/USD" : "";
-        e.side = i % 2 ? "Лонг" : "Шорт";
-        e.entry = 100 + i % 50;
-        e.stop = e.side == "Лонг" ? e.entry - 5 : e.entry + 5;
-        e.target = e.side == "Лонг" ? e.entry + 10 : e.entry - 10;
-        e.requestedSize = 10;
-        e.riskPercent = 0.5;
-        e.riskMoney = 50;
-        e.yieldPercent = 1;
-        e.yieldMoney = 100;
-        e.currency = "руб.";
-        e.verdict = "Сделка соответствует правилам";
-        e.valuePerPrice = 10;
-        if (i % 5 != 0) {
-            const long double exit =
-                e.side == "Лонг" ? e.entry - 7.5 + (i * 7 % 23) : e.entry + 7.5 - (i * 7 % 23);
-            const auto r = pelorix::resultAt(e, exit);
-            e.exitPrice = exit;
-            e.exitDate = e.savedAt.substr(0, 10);
-            e.resultMoney = r.money;
-            e.resultR = r.r;
-        }
-        entries.push_back(std::move(e));
-    }
-    return entries;
 }
 
 } // namespace
@@ -111,7 +62,7 @@ int main(int argc, char* argv[]) {
         if (store.entries().size() != kEntries) {
             std::filesystem::remove(store.file());
             pelorix::JournalStore fresh(folder);
-            auto entries = sampleEntries(kEntries);
+            auto entries = pelorix::bench::sampleJournal(kEntries);
             const auto start = Clock::now();
             fresh.addAll(entries);
             std::printf("import of %d entries in one transaction: %.0f ms\n", kEntries,
@@ -122,8 +73,8 @@ int main(int argc, char* argv[]) {
     std::vector<pelorix::JournalEntry> entries;
     const double read = medianMs([&] { entries = store.entries(); });
 
-    SilentDialogs dialogs;
-    NoShell shell;
+    pelorix::bench::SilentDialogs dialogs;
+    pelorix::bench::NoShell shell;
     const pelorix::Environment env{dialogs, shell, folder, ','};
     pelorix::JournalWindow window(env, store, [] { return std::string("2026-03-20 12:00:00"); });
     std::size_t cellBytes = 0;
