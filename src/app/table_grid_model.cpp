@@ -155,7 +155,7 @@ TableGridModel& attachGridView(QTableView& view, Grid& grid, TableGridModel::Run
         view.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     // A grid that sorts by a column takes clicks on the column titles.
-    view.horizontalHeader()->setSectionsClickable(static_cast<bool>(grid.onColumnClick));
+    if (grid.onColumnClick) view.horizontalHeader()->setSectionsClickable(true);
     QObject::connect(view.horizontalHeader(), &QHeaderView::sectionClicked, model,
                      [model](int section) { model->clickColumn(section); });
     view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

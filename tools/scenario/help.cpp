@@ -41,8 +41,8 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
   close FormN                 ask the window to close
   dump [FormN|FormN.Control]  print windows and controls
   picture FormN.Control       print the geometry of a picture (the trade analysis window's
-                              price ladder and drawdown fan): its extent, then each zone, line
-                              and caption in the picture's own units
+                              price ladder and drawdown fan, the journal's equity curve): its
+                              extent, then each zone, line and caption in its own units
   write FILE TEXT             write TEXT as the file FILE of the program folder (before start,
                               to set up the settings the windows load)
   file FILE                   print the bytes of the file FILE of the program folder
