@@ -9,6 +9,7 @@
 #include "journal/plan_recorder.h"
 #include "settings/csv.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -95,6 +96,20 @@ std::string describe(const JournalEntry& e, char sep) {
     else
         text += "не записан";
     return text;
+}
+
+// The equity curve with its scale at the left edge: the zero line and the highest and the
+// lowest running sum the curve reaches, in R.
+Drawing withScale(Drawing curve, char sep) {
+    if (curve.lines.empty()) return curve;
+    const Color ink = Color::fromRgb(97, 97, 97);
+    Real high = 0, low = 0;
+    for (const Drawing::Point& p : curve.lines.back().points)
+        high = std::max(high, p.y), low = std::min(low, p.y);
+    curve.captions.push_back({{curve.low.x, 0}, "0R", ink});
+    if (high > 0) curve.captions.push_back({{curve.low.x, high}, signedTwo(high, sep) + "R", ink});
+    if (low < 0) curve.captions.push_back({{curve.low.x, low}, signedTwo(low, sep) + "R", ink});
+    return curve;
 }
 
 bool fitsTheJournal(Real value) {
@@ -206,7 +221,7 @@ void JournalWindow::showFigures() {
     if (table_.shownVersion() == figuredVersion_) return;
     figuredVersion_ = table_.shownVersion();
     statisticsFigures.setText(statisticsText(table_.shown(), env().decimalSeparator));
-    equityPicture.setDrawing(equityCurve(table_.shown()));
+    equityPicture.setDrawing(withScale(equityCurve(table_.shown()), env().decimalSeparator));
 }
 
 // The outcome fields follow the chosen entry: what it recorded, or an empty price and today's

@@ -69,7 +69,7 @@ TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
               "Наибольшая просадка: 1R");
     EXPECT_EQ(window.equityPicture.drawing().describe(','),
               "extent (0; 0) (2; 2)\nzone #FFCDD2 (1; 1) (2; 2)\ndashed #9E9E9E (0; 0) (2; 0)\n"
-              "line #1565C0 (0; 0) (1; 2) (2; 1)\n");
+              "line #1565C0 (0; 0) (1; 2) (2; 1)\ntext (0; 0) 0R\ntext (0; 2) +2R\n");
 
     // An open trade alone leaves every figure without the trades it rests on.
     user.select(window, window.marketBox, "Forex");
