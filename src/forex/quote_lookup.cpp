@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "settings/table_handle.h"
 
+#include <optional>
 #include <string>
 
 namespace pelorix {
@@ -70,6 +71,40 @@ void reportInstrumentNotFound(const QuoteSource& source) {
     source.dialogs.plain(kNotFound);
 }
 
+namespace {
+
+// The point value of `kind` for the lot, entry and rate the fields hold; empty where a figure it
+// needs is missing (a direct pair under the entry-price test also when the entry is "0").
+void writePointValue(const QuoteFields& f, const TableHandle& row, PairType kind,
+                     EntryPriceTest test, char sep) {
+    const auto number = [&](std::string_view text) { return Num(parseNumber(text, sep)); };
+    const std::string lot = f.lot.text();
+    const std::string entry = f.entryPrice.text();
+    std::optional<Num> value;
+    switch (kind) {
+    case PairType::Direct:
+        // The entry price plays no part in the value, only in the test some callers make.
+        hideRateField(f);
+        if (!(test == EntryPriceTest::Apply && entry == "0") && hasValue(lot))
+            value = number(row.fieldText(kPriceStep)) * number(lot);
+        break;
+    case PairType::Inverse:
+        hideRateField(f);
+        if (hasValue(entry) && hasValue(lot))
+            value = number(row.fieldText(kPriceStep)) * number(lot) / number(entry);
+        break;
+    case PairType::Cross:
+        showRateField(f);
+        if (hasValue(entry) && hasValue(f.usdRate.text()) && hasValue(lot))
+            value = number(row.fieldText(kPriceStep)) * number(lot) * number(f.usdRate.text()) /
+                    number(entry);
+        break;
+    }
+    f.pipValueUsd.setText(value ? formatNumber(value->value(), sep) : "");
+}
+
+} // namespace
+
 QuoteLookup lookupForexQuote(const QuoteFields& f, const QuoteSource& source, EntryPriceTest test) {
     TableHandle& row = source.instruments;
     if (!row.locate(kInstrumentName, f.instrument.text())) {
@@ -86,41 +121,7 @@ QuoteLookup lookupForexQuote(const QuoteFields& f, const QuoteSource& source, En
     }
     const auto kind = pairTypeOf(row.fieldText(kPairKind));
     if (!kind) return QuoteLookup::UnknownKind;
-
-    const auto number = [&](std::string_view text) {
-        return Num(parseNumber(text, source.decimalSeparator));
-    };
-    const auto write = [&](Num value) {
-        f.pipValueUsd.setText(formatNumber(value.value(), source.decimalSeparator));
-    };
-    const std::string lot = f.lot.text();
-    const std::string entry = f.entryPrice.text();
-
-    switch (*kind) {
-    case PairType::Direct:
-        // The entry price plays no part in the value, only in the test some callers make.
-        hideRateField(f);
-        if ((test == EntryPriceTest::Apply && entry == "0") || !hasValue(lot))
-            f.pipValueUsd.setText("");
-        else
-            write(number(row.fieldText(kPriceStep)) * number(lot));
-        break;
-    case PairType::Inverse:
-        hideRateField(f);
-        if (!hasValue(entry) || !hasValue(lot))
-            f.pipValueUsd.setText("");
-        else
-            write(number(row.fieldText(kPriceStep)) * number(lot) / number(entry));
-        break;
-    case PairType::Cross:
-        showRateField(f);
-        if (!hasValue(entry) || !hasValue(f.usdRate.text()) || !hasValue(lot))
-            f.pipValueUsd.setText("");
-        else
-            write(number(row.fieldText(kPriceStep)) * number(lot) * number(f.usdRate.text()) /
-                  number(entry));
-        break;
-    }
+    writePointValue(f, row, *kind, test, source.decimalSeparator);
     return QuoteLookup::Done;
 }
 

@@ -223,6 +223,36 @@ int prepare(const FileContent& file, PendingFile& pending) {
     return error;
 }
 
+// The flushes of the first `count` files overlap: the file system commits them together rather
+// than one by one. The errno of each, else 0.
+std::vector<int> flushTogether(std::vector<PendingFile>& pending, std::size_t count) {
+    std::vector<int> errors(count, 0);
+    {
+        std::vector<std::jthread> flushes;
+        for (std::size_t i = 0; i < count; ++i)
+            if (pending[i].fd.get() >= 0)
+                flushes.emplace_back([&, i] {
+                    if (::fsync(pending[i].fd.get()) != 0) errors[i] = errno;
+                });
+    } // every flush has ended here
+    return errors;
+}
+
+// Puts one flushed file in place of its target; the errno of the failing step, else 0.
+// `renamed` tells that its folder took a new entry.
+int putInPlace(PendingFile& file, const FileContent& content, int flushError, bool& renamed) {
+    if (file.alone) return writeWholeFile(content.target, content.bytes);
+    int error = flushError;
+    if (const int closeError = file.fd.close(); error == 0) error = closeError;
+    if (error == 0 && ::rename(file.temporary.c_str(), file.target.c_str()) != 0) error = errno;
+    if (error == EBUSY || error == EPERM) // mounted in place: rewritten where it is
+        error = writeWholeFile(content.target, content.bytes);
+    else if (error == 0)
+        file.temporary.clear();
+    renamed = error == 0;
+    return error;
+}
+
 } // namespace
 
 BatchOutcome writeWholeFiles(const std::vector<FileContent>& files) {
@@ -230,46 +260,20 @@ BatchOutcome writeWholeFiles(const std::vector<FileContent>& files) {
     std::vector<PendingFile> pending(files.size());
     for (std::size_t i = 0; i < files.size() && outcome.error == 0; ++i)
         if (const int error = prepare(files[i], pending[i]); error != 0) outcome = {i, error};
+    const std::vector<int> flushErrors = flushTogether(pending, outcome.failed);
 
-    // The flushes overlap: the file system commits them together rather than one by one.
-    std::vector<int> flushErrors(outcome.failed, 0);
-    {
-        std::vector<std::jthread> flushes;
-        for (std::size_t i = 0; i < outcome.failed; ++i)
-            if (pending[i].fd.get() >= 0)
-                flushes.emplace_back([&, i] {
-                    if (::fsync(pending[i].fd.get()) != 0) flushErrors[i] = errno;
-                });
-    }
-
-    std::vector<bool> renamedAt(files.size(), false);
+    std::vector<std::filesystem::path> folders; // each folder that took a new entry, once
     for (std::size_t i = 0; i < outcome.failed; ++i) {
-        PendingFile& file = pending[i];
-        if (file.unchanged) continue;
-        int error = flushErrors[i];
-        if (file.alone) {
-            error = writeWholeFile(files[i].target, files[i].bytes);
-        } else {
-            if (const int closeError = file.fd.close(); error == 0) error = closeError;
-            if (error == 0 && ::rename(file.temporary.c_str(), file.target.c_str()) != 0)
-                error = errno;
-            if (error == EBUSY || error == EPERM) // mounted in place: rewritten where it is
-                error = writeWholeFile(files[i].target, files[i].bytes);
-            else if (error == 0)
-                file.temporary.clear();
-            renamedAt[i] = error == 0;
-        }
-        if (error != 0) outcome = {i, error};
+        if (pending[i].unchanged) continue;
+        bool renamed = false;
+        if (const int error = putInPlace(pending[i], files[i], flushErrors[i], renamed); error != 0)
+            outcome = {i, error};
+        const std::filesystem::path folder = pending[i].target.parent_path();
+        if (renamed && std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
     }
     for (const PendingFile& file : pending)
         if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
-    // Each folder that took a new entry is flushed once.
-    std::vector<std::filesystem::path> folders;
-    for (std::size_t i = 0; i < outcome.failed; ++i) {
-        const std::filesystem::path folder = pending[i].target.parent_path();
-        if (renamedAt[i] && std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
-    }
     for (const std::filesystem::path& folder : folders)
         flushFolder(folder);
     return outcome;

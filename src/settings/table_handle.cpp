@@ -169,24 +169,7 @@ void TableHandle::writeCurrentRow() {
     if (state_ == State::Inserting || !changed.empty()) {
         connection_.open();
         sqlite3* db = connection_.db();
-        const std::string table = quoteIdentifier(table_);
-        std::string sql;
-        if (state_ == State::Inserting && changed.empty()) {
-            sql = "INSERT INTO " + table + " DEFAULT VALUES";
-        } else if (state_ == State::Inserting) {
-            std::string names, marks;
-            for (const std::size_t i : changed) {
-                names += (names.empty() ? "" : ", ") + quoteIdentifier(columns_[i].name);
-                marks += marks.empty() ? "?" : ", ?";
-            }
-            sql = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
-        } else {
-            std::string sets;
-            for (const std::size_t i : changed)
-                sets += (sets.empty() ? "" : ", ") + quoteIdentifier(columns_[i].name) + " = ?";
-            sql = "UPDATE " + table + " SET " + sets + unchangedSinceRead();
-        }
-        Statement write(db, sql, connection_.file());
+        Statement write(db, writeSql(changed), connection_.file());
         int index = 1;
         for (const std::size_t i : changed)
             write.bind(index++, row.values[i]);
@@ -196,19 +179,7 @@ void TableHandle::writeCurrentRow() {
             row.rowid = sqlite3_last_insert_rowid(db);
             row.stored = true;
         } else if (sqlite3_changes(db) == 0) {
-            // Another handle or program changed the row since it was read. The row now shows
-            // what the file holds and nothing is pending, so that no later move overwrites it
-            // unseen; the bound fields keep the user's values for him to save again or drop.
-            // A row deleted elsewhere leaves this copy too.
-            row = std::move(*beforeEdit_);
-            const bool gone = !reloadRow(row);
-            state_ = State::Browsing;
-            modified_ = false;
-            beforeEdit_.reset();
-            if (gone) dropCurrentRow();
-            dropIndex();
-            notify(gone ? TableChange::RowsDeleted : TableChange::RowReread);
-            throw AppError(kRowChanged);
+            refuseRowChangedElsewhere(row);
         }
     }
     state_ = State::Browsing;
@@ -217,6 +188,41 @@ void TableHandle::writeCurrentRow() {
     reloadRow(row);
     dropIndex();
     notify(TableChange::StateChanged);
+}
+
+// The INSERT of a new row, or the UPDATE of the changed fields of a row as it was read.
+std::string TableHandle::writeSql(const std::vector<std::size_t>& changed) const {
+    const std::string table = quoteIdentifier(table_);
+    if (state_ == State::Inserting && changed.empty())
+        return "INSERT INTO " + table + " DEFAULT VALUES";
+    if (state_ == State::Inserting) {
+        std::string names, marks;
+        for (const std::size_t i : changed) {
+            names += (names.empty() ? "" : ", ") + quoteIdentifier(columns_[i].name);
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        return "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+    }
+    std::string sets;
+    for (const std::size_t i : changed)
+        sets += (sets.empty() ? "" : ", ") + quoteIdentifier(columns_[i].name) + " = ?";
+    return "UPDATE " + table + " SET " + sets + unchangedSinceRead();
+}
+
+// Another handle or program changed the row since it was read. The row now shows what the file
+// holds and nothing is pending, so that no later move overwrites it unseen; the bound fields
+// keep the user's values for him to save again or drop. A row deleted elsewhere leaves this
+// copy too.
+void TableHandle::refuseRowChangedElsewhere(Row& row) {
+    row = std::move(*beforeEdit_);
+    const bool gone = !reloadRow(row);
+    state_ = State::Browsing;
+    modified_ = false;
+    beforeEdit_.reset();
+    if (gone) dropCurrentRow();
+    dropIndex();
+    notify(gone ? TableChange::RowsDeleted : TableChange::RowReread);
+    throw AppError(kRowChanged);
 }
 
 // The condition that finds the row only while it still holds what this handle read: another

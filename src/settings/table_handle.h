@@ -126,6 +126,8 @@ private:
     const FieldValue& currentValue(std::size_t column) const;
     std::string textOf(const FieldValue& value) const;
     void writeCurrentRow();
+    std::string writeSql(const std::vector<std::size_t>& changed) const;
+    [[noreturn]] void refuseRowChangedElsewhere(Row& row);
     void dropCurrentRow();
     bool reloadRow(Row& row);
     std::string unchangedSinceRead() const;
