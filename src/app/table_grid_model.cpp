@@ -143,8 +143,14 @@ TableGridModel& attachGridView(QTableView& view, Grid& grid, TableGridModel::Run
     auto* model = new TableGridModel(grid, std::move(run), &view);
     view.setModel(model);
     view.setItemDelegate(new GridCellDelegate(*model, &view));
+    // A grid sorted by its titles keeps each title whole, with room for the sort mark.
+    const int markRoom = view.horizontalHeader()->fontMetrics().horizontalAdvance(" ▼");
     for (int column = 0; column < model->columnCount(); ++column)
-        view.setColumnWidth(column, model->columnWidth(column));
+        view.setColumnWidth(
+            column, grid.onColumnClick
+                        ? std::max(model->columnWidth(column),
+                                   view.horizontalHeader()->sectionSizeHint(column) + markRoom)
+                        : model->columnWidth(column));
     view.setSelectionMode(QAbstractItemView::SingleSelection);
     // A grid only read is chosen from by whole lines; an edited one cell by cell.
     view.setSelectionBehavior(grid.readOnly() ? QAbstractItemView::SelectRows
