@@ -22,20 +22,20 @@ int decimalsShown(Real value, char sep) {
 } // namespace
 
 std::string FigureText::money(Real value) const {
-    return formatNumber(roundTo2(value), sep) + " " + currency;
+    return formatNumber(roundDecimalTo2(value), sep) + " " + currency;
 }
 
 std::string FigureText::signedMoney(Real value) const {
-    const Real shown = roundTo2(value);
+    const Real shown = roundDecimalTo2(value);
     return (shown > 0 ? "+" : "") + money(value);
 }
 
 std::string FigureText::percent(Real value) const {
-    return formatNumber(roundTo2(value), sep) + " %";
+    return formatNumber(roundDecimalTo2(value), sep) + " %";
 }
 
 std::string FigureText::ratio(Real value) const {
-    return formatNumber(roundTo2(value), sep);
+    return formatNumber(roundDecimalTo2(value), sep);
 }
 
 std::string FigureText::price(Real value) const {
@@ -43,7 +43,7 @@ std::string FigureText::price(Real value) const {
 }
 
 std::string FigureText::rMultiple(Real value) const {
-    const Real shown = roundTo2(value);
+    const Real shown = roundDecimalTo2(value);
     return (shown > 0 ? "+" : "") + formatNumber(shown, sep) + "R";
 }
 

@@ -47,8 +47,8 @@ TargetsRead readTargets(const std::vector<TargetText>& rows, const SizedTrade& t
         sum += leg.sharePercent;
         read.legs.push_back(leg);
     }
-    if (!read.legs.empty() && roundTo2(sum) != 100)
-        return fail("Доли целей в сумме дают " + formatNumber(roundTo2(sum), sep) +
+    if (!read.legs.empty() && roundDecimalTo2(sum) != 100)
+        return fail("Доли целей в сумме дают " + formatNumber(roundDecimalTo2(sum), sep) +
                     " %, а должны давать 100 %.");
     return read;
 }

@@ -225,6 +225,45 @@ Real roundTo2(Real value) {
     return whole(checkedMul(value, 100)) * 0.01L;
 }
 
+namespace {
+
+// Adds one to a string of decimal digits ("" counts as 0).
+std::string plusOne(std::string digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return digits;
+        }
+        *it = '0';
+    }
+    return "1" + digits;
+}
+
+} // namespace
+
+Real roundDecimalTo2(Real value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    const Significand figure = roundedTo15Digits(value);
+    // The digits down to the hundredths, and the rest that decides the rounding.
+    const long long kept = static_cast<long long>(figure.exponent) + 3;
+    const std::string sign = figure.negative ? "-" : "";
+    if (kept >= static_cast<long long>(figure.digits.size())) {
+        // No digit below the hundredths: the figure itself, free of its binary tail.
+        const int lastDigitExponent = figure.exponent + 1 - static_cast<int>(figure.digits.size());
+        return parseNumber(sign + figure.digits + "E" + std::to_string(lastDigitExponent), '.');
+    }
+    if (kept < 0) return 0;
+    const auto keep = static_cast<std::size_t>(kept);
+    std::string hundredths = figure.digits.substr(0, keep);
+    const std::string rest = figure.digits.substr(keep);
+    const bool odd = !hundredths.empty() && (hundredths.back() - '0') % 2 == 1;
+    // Trailing zeros are gone, so a tie is a rest of exactly "5".
+    if (rest[0] > '5' || (rest[0] == '5' && (rest.size() > 1 || odd)))
+        hundredths = plusOne(hundredths);
+    if (hundredths.empty() || hundredths.find_first_not_of('0') == std::string::npos) return 0;
+    return parseNumber(sign + hundredths + "E-2", '.');
+}
+
 std::int64_t trunc64(Real value) {
     Real cut = std::trunc(value);
     // NaN fails both comparisons.

@@ -30,6 +30,12 @@ std::string formatNumber(Real value, char sep);
 // Two decimals: value × 100 rounded to the nearest whole number, ties to even, times 0,01.
 Real roundTo2(Real value);
 
+// Two decimals of the figure as the user reads it: the value to 15 significant digits (as
+// formatNumber writes it), rounded in decimal to hundredths, ties to even. Unlike roundTo2 it
+// never lets the binary form decide a tie: 0,775 → 0,78 and 2,675 → 2,68, where × 100 gives
+// 77,4999… and 267,4999…. An infinity or NaN is returned as it is.
+Real roundDecimalTo2(Real value);
+
 // Nearest whole number, ties to even (2,5 → 2, 3,5 → 4), whatever the processor's rounding
 // mode; never a negative zero. An infinity or NaN is an invalid operation.
 Real whole(Real value);

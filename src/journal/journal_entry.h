@@ -46,8 +46,8 @@ struct JournalEntry {
     bool closed() const { return resultR.has_value(); }
 };
 
-// The result of closing `entry` at `exitPrice`, after every cost the plan counted: money, and R
-// (the money over the planned risk; none when the plan risked nothing).
+// The result of closing `entry` at `exitPrice`, after every cost the plan counted: money to two
+// decimals, and R (the money over the planned risk; none when the plan risked nothing).
 struct TradeResult {
     Real money = 0;
     std::optional<Real> r;

@@ -70,7 +70,7 @@ std::string cellOf(const JournalColumn& c, const JournalEntry& e, char sep) {
     const std::optional<Real> value = c.numberOf(e);
     if (!value) return {};
     return shownNumber(
-        c.shown == C::TwoDecimals && std::isfinite(*value) ? roundTo2(*value) : *value, sep);
+        c.shown == C::TwoDecimals && std::isfinite(*value) ? roundDecimalTo2(*value) : *value, sep);
 }
 
 // Whether `a` goes before `b` in the order of column `c`, both having a value there.

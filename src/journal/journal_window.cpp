@@ -38,11 +38,11 @@ void filterDateKeys(Edit& field) {
 }
 
 std::string twoDecimals(Real value, char sep) {
-    return formatNumber(roundTo2(value), sep);
+    return formatNumber(roundDecimalTo2(value), sep);
 }
 
 std::string signedTwo(Real value, char sep) {
-    const Real shown = roundTo2(value);
+    const Real shown = roundDecimalTo2(value);
     return (shown > 0 ? "+" : "") + formatNumber(shown, sep);
 }
 

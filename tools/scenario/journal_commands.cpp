@@ -46,21 +46,22 @@ void dumpJournal(Program& program) {
                   << " target=" << formatNumber(e.target, sep)
                   << " size=" << formatNumber(e.requestedSize, sep)
                   << " optimal=" << optional(e.optimalSize, sep)
-                  << " risk=" << formatNumber(roundTo2(e.riskMoney), sep) << " " << e.currency
-                  << " (" << formatNumber(roundTo2(e.riskPercent), sep) << "%)"
-                  << " yield=" << formatNumber(roundTo2(e.yieldMoney), sep) << " verdict=\""
+                  << " risk=" << formatNumber(roundDecimalTo2(e.riskMoney), sep) << " "
+                  << e.currency << " (" << formatNumber(roundDecimalTo2(e.riskPercent), sep) << "%)"
+                  << " yield=" << formatNumber(roundDecimalTo2(e.yieldMoney), sep) << " verdict=\""
                   << escape(e.verdict) << "\" exit=" << optional(e.exitPrice, sep) << " "
                   << (e.exitDate.empty() ? "-" : e.exitDate) << " result="
-                  << optional(e.resultMoney ? std::optional<Real>(roundTo2(*e.resultMoney))
+                  << optional(e.resultMoney ? std::optional<Real>(roundDecimalTo2(*e.resultMoney))
                                             : std::nullopt,
                               sep)
                   << " R="
-                  << optional(e.resultR ? std::optional<Real>(roundTo2(*e.resultR)) : std::nullopt,
+                  << optional(e.resultR ? std::optional<Real>(roundDecimalTo2(*e.resultR))
+                                        : std::nullopt,
                               sep)
                   << " note=\"" << escape(e.note) << "\"\n";
     const JournalStatistics s = statisticsOf(entries);
     auto two = [&](const std::optional<Real>& v) {
-        return v ? formatNumber(roundTo2(*v), sep) : std::string("-");
+        return v ? formatNumber(roundDecimalTo2(*v), sep) : std::string("-");
     };
     std::cout << "statistics count=" << s.count << " closed=" << s.closed
               << " winrate=" << two(s.winRatePercent) << " averageR=" << two(s.averageR)
