@@ -221,7 +221,10 @@ void JournalWindow::showFigures() {
     if (table_.shownVersion() == figuredVersion_) return;
     figuredVersion_ = table_.shownVersion();
     statisticsFigures.setText(statisticsText(table_.shown(), env().decimalSeparator));
-    equityPicture.setDrawing(withScale(equityCurve(table_.shown()), env().decimalSeparator));
+    const Drawing curve = equityCurve(table_.shown());
+    // An empty frame alone would look like a fault.
+    equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);
+    equityPicture.setDrawing(withScale(curve, env().decimalSeparator));
 }
 
 // The outcome fields follow the chosen entry: what it recorded, or an empty price and today's

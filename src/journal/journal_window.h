@@ -40,9 +40,14 @@ public:
 
     Grid entriesGrid{this, "entriesGrid", JournalTable::columns()};
 
+    static constexpr const char* kEquityCaption = "Кривая капитала в R, сделки по дате выхода";
+    static constexpr const char* kNoCurve =
+        "Кривая капитала в R: у показанных сделок нет записанного итога";
+
     // What the entries shown say.
     GroupBox statisticsBox{this, "statisticsBox", "Статистика показанных сделок"};
     Label statisticsFigures{this, "statisticsFigures"};
+    Label equityCaption{this, "equityCaption", kEquityCaption};
     Picture equityPicture{this, "equityPicture"};
 
     // The outcome of the chosen entry.
