@@ -68,7 +68,17 @@ void TradeAnalysisWindow::follow(const std::optional<SizedTrade>& trade) {
     refresh();
 }
 
+std::string TradeAnalysisWindow::plannedTargets() const {
+    const char sep = env().decimalSeparator;
+    std::string text;
+    for (const TargetLeg& leg : legs_)
+        text += (text.empty() ? "" : "; ") + formatNumber(leg.price, sep) + " — " +
+                formatNumber(leg.sharePercent, sep) + " %";
+    return text;
+}
+
 void TradeAnalysisWindow::showEmpty() {
+    legs_.clear();
     say(stateLabel, texts::kEmpty);
     for (Label* label : {&requestedFigures, &optimalFigures, &winRateNote, &targetsNote,
                          &simulationNote, &simulationFigures})
@@ -95,6 +105,7 @@ void TradeAnalysisWindow::refresh() {
         stale_ ? kWarning : kBlack);
 
     const TargetsRead targets = readTargetsShown(trade);
+    legs_ = targets.legs;
     const auto figuresAt = [&](const SizedPosition& p, Real winRate) {
         if (targets.legs.empty())
             return figuresOf(trade, p, p.yieldMoney, p.exitCostAt(trade.target), winRate);

@@ -31,6 +31,10 @@ public:
     // A failure keeps the last good analysis, marked as such.
     void follow(const std::optional<SizedTrade>& trade);
 
+    // The several targets the analysis uses, as a plan records them ("105 — 50 %; 110 — 50 %");
+    // empty while it uses the calculation's one target (none typed, or the rows refused).
+    std::string plannedTargets() const;
+
     // What the window rests on: the calculation, its state line.
     Label stateLabel{this, "stateLabel"};
     // Saves the trade analysed to the journal; only while the analysis is of the last
@@ -85,7 +89,8 @@ private:
 
     const TabControl& marketTabs_;
     std::optional<SizedTrade> trade_;
-    bool stale_ = false; // the last calculation failed; trade_ is the one before
+    std::vector<TargetLeg> legs_; // the targets of the analysis shown
+    bool stale_ = false;          // the last calculation failed; trade_ is the one before
 };
 
 } // namespace pelorix

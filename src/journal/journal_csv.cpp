@@ -19,7 +19,7 @@ struct Column {
     std::optional<Real> JournalEntry::*optional = nullptr;
 };
 
-const std::array<Column, 24> kColumns{{
+const std::array<Column, 25> kColumns{{
     {"Дата", Column::Text, &JournalEntry::savedAt},
     {"Рынок", Column::Text, &JournalEntry::market},
     {"Инструмент", Column::Text, &JournalEntry::instrument},
@@ -27,6 +27,7 @@ const std::array<Column, 24> kColumns{{
     {"Вход", Column::Number, nullptr, &JournalEntry::entry},
     {"Стоп", Column::Number, nullptr, &JournalEntry::stop},
     {"Цель", Column::Number, nullptr, &JournalEntry::target},
+    {"Цели", Column::Text, &JournalEntry::targets},
     {"Объём", Column::Number, nullptr, &JournalEntry::requestedSize},
     {"Оптимальный объём", Column::OptionalNumber, nullptr, nullptr, &JournalEntry::optimalSize},
     {"Риск, %", Column::Number, nullptr, &JournalEntry::riskPercent},

@@ -20,6 +20,9 @@ struct JournalEntry {
     Real entry = 0;
     Real stop = 0;
     Real target = 0;
+    // The several targets of the trade analysis window as it showed them ("105 — 50 %; 110 — 50
+    // %"); empty when the plan has the calculation's one target.
+    std::string targets;
     Real requestedSize = 0;
     std::optional<Real> optimalSize;
     Real riskPercent = 0; // of the capital, the requested position's loss at the stop

@@ -14,7 +14,7 @@ constexpr const char* kCreateSchema = R"(
 CREATE TABLE IF NOT EXISTS entries (
   id INTEGER PRIMARY KEY,
   saved_at TEXT NOT NULL, market TEXT NOT NULL, instrument TEXT NOT NULL, side TEXT NOT NULL,
-  entry REAL NOT NULL, stop REAL NOT NULL, target REAL NOT NULL,
+  entry REAL NOT NULL, stop REAL NOT NULL, target REAL NOT NULL, targets TEXT NOT NULL DEFAULT '',
   requested_size REAL NOT NULL, optimal_size REAL,
   risk_percent REAL NOT NULL, risk_money REAL NOT NULL,
   yield_percent REAL NOT NULL, yield_money REAL NOT NULL,
@@ -26,8 +26,13 @@ CREATE TABLE IF NOT EXISTS entries (
 CREATE INDEX IF NOT EXISTS entries_by_time ON entries(saved_at, id);
 )";
 
+// A journal of the first version gains the several targets; its plans had one.
+constexpr const char* kUpgradeFrom1 =
+    "ALTER TABLE entries ADD COLUMN targets TEXT NOT NULL DEFAULT ''";
+
 constexpr const char* kColumns =
-    "saved_at, market, instrument, side, entry, stop, target, requested_size, optimal_size, "
+    "saved_at, market, instrument, side, entry, stop, target, targets, requested_size, "
+    "optimal_size, "
     "risk_percent, risk_money, yield_percent, yield_money, currency, verdict, value_per_price, "
     "entry_cost, exit_cost_fixed, exit_cost_per_price, exit_price, exit_date, note, "
     "result_money, result_r";
@@ -77,8 +82,10 @@ void bindEntry(Query& q, const JournalEntry& e) {
     int i = 1;
     for (const std::string* t : {&e.savedAt, &e.market, &e.instrument, &e.side})
         q.text(i++, *t);
-    for (Real v : {e.entry, e.stop, e.target, e.requestedSize})
+    for (Real v : {e.entry, e.stop, e.target})
         q.real(i++, v);
+    q.text(i++, e.targets);
+    q.real(i++, e.requestedSize);
     q.real(i++, e.optimalSize);
     for (Real v : {e.riskPercent, e.riskMoney, e.yieldPercent, e.yieldMoney})
         q.real(i++, v);
@@ -99,8 +106,10 @@ JournalEntry entryAt(const Query& q) {
     e.id = q.integerAt(c++);
     for (std::string* t : {&e.savedAt, &e.market, &e.instrument, &e.side})
         *t = q.textAt(c++);
-    for (Real* v : {&e.entry, &e.stop, &e.target, &e.requestedSize})
+    for (Real* v : {&e.entry, &e.stop, &e.target})
         *v = q.realAt(c++);
+    e.targets = q.textAt(c++);
+    e.requestedSize = q.realAt(c++);
     e.optimalSize = q.optionalAt(c++);
     for (Real* v : {&e.riskPercent, &e.riskMoney, &e.yieldPercent, &e.yieldMoney})
         *v = q.realAt(c++);
@@ -201,7 +210,8 @@ void JournalStore::createOrUpgrade() {
                        "' записан более новой версией программы");
     if (version == kSchemaVersion) return;
     runTransaction("Журнал не открыт", [&] {
-        int r = sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr);
+        int r = sqlite3_exec(db_, version == 1 ? kUpgradeFrom1 : kCreateSchema, nullptr, nullptr,
+                             nullptr);
         if (r != SQLITE_OK) fail("Журнал не открыт", r);
         const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
         r = sqlite3_exec(db_, setVersion.c_str(), nullptr, nullptr, nullptr);
@@ -225,7 +235,7 @@ void JournalStore::runTransaction(const char* action, const std::function<void()
 
 void JournalStore::insert(JournalEntry& entry) {
     static const std::string sql = std::string("INSERT INTO entries (") + kColumns +
-                                   ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+                                   ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
     Query q(db_, sql.c_str());
     if (q.prepared() != SQLITE_OK) fail(kNotSaved, q.prepared());
     bindEntry(q, entry);

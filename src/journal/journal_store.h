@@ -23,7 +23,7 @@ inline constexpr const char* kNotSaved = "Запись в журнал не со
 class JournalStore {
 public:
     // The schema this program writes; older journals are brought up to it when opened.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     static constexpr std::chrono::milliseconds kBusyTimeout{3000};
 
     explicit JournalStore(std::filesystem::path folder,

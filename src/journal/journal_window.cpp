@@ -88,8 +88,9 @@ std::string describe(const JournalEntry& e, char sep) {
     std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + e.market;
     if (!e.instrument.empty()) text += " " + e.instrument;
     text += ", " + e.side + ", вход " + formatNumber(e.entry, sep) + ", стоп " +
-            formatNumber(e.stop, sep) + ", цель " + formatNumber(e.target, sep) + ", риск " +
-            twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
+            formatNumber(e.stop, sep) + ", " +
+            (e.targets.empty() ? "цель " + formatNumber(e.target, sep) : "цели " + e.targets) +
+            ", риск " + twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
     if (e.resultMoney)
         text += signedTwo(*e.resultMoney, sep) + " " + e.currency +
                 (e.resultR ? ", " + signedTwo(*e.resultR, sep) + "R" : "");

@@ -71,6 +71,7 @@ std::int64_t PlanRecorder::save() {
     if (!plan_) throw Refusal(kNothingToSave);
     JournalEntry entry = *plan_;
     entry.savedAt = clock_();
+    if (targets_) entry.targets = targets_();
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
     dialogs_.information(kPlanSaved);
     saves_.notify();

@@ -45,6 +45,9 @@ public:
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The time now by that clock.
     std::string now() const { return clock_(); }
+    // The several targets the plan goes with, as the trade analysis window shows them when the
+    // plan is saved (typed after the calculation); none read, the calculation's one target.
+    void setTargetsReader(std::function<std::string()> targets) { targets_ = std::move(targets); }
     // Each listener hears of every plan saved, for as long as its subscription lasts.
     Subscription subscribeSaves(std::function<void()> listener) {
         return saves_.subscribe(std::move(listener));
@@ -58,6 +61,7 @@ private:
     Dialogs& dialogs_;
     ContextReader context_;
     Clock clock_;
+    std::function<std::string()> targets_;
     std::optional<JournalEntry> plan_;
     Listeners<> saves_;
 };

@@ -38,7 +38,10 @@ Program::Program(const Environment& env)
           [this](const std::optional<SizedTrade>& trade) { TradeAnalysis.follow(trade); })),
       calculations_(Form1.subscribeCalculations(
           [this](const std::optional<SizedTrade>& sized) { planRecorder.heard(sized); })),
-      journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {}
+      journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
+    // A plan goes to the journal with the targets its analysis shows.
+    planRecorder.setTargetsReader([this] { return TradeAnalysis.plannedTargets(); });
+}
 
 void Program::importInstruments() {
     // The point value the main window shows follows the imported terms.

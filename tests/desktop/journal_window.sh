@@ -25,7 +25,8 @@ journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not b
 click "$journal" 814 509
 type_text "104,5"
 click "$journal" 864 565
-type_text "по плану"
+# Latin letters: xdotool drops now and then a letter it has to map into the keymap first.
+type_text "plan kept"
 click "$journal" 864 604
 box="$(wait_for_box)" || fail "no box after recording the outcome"
 press Return
@@ -33,5 +34,5 @@ wait_until window_gone_id "$box" || fail "the box stayed open"
 
 today="$(date +%F)"
 [ "$(journal_sql "SELECT exit_price, exit_date, note, round(result_r, 6) FROM entries")" = \
-  "104.5|$today|по плану|0.9" ] ||
+  "104.5|$today|plan kept|0.9" ] ||
   fail "the outcome is not stored: $(journal_sql 'SELECT * FROM entries')"

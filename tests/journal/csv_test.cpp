@@ -23,6 +23,7 @@ std::vector<JournalEntry> twoEntries() {
     closed.exitPrice = 92.5;
     closed.exitDate = "2026-03-10";
     closed.note = " гэп ";
+    closed.targets = "105 — 50 %; 110 — 50 %";
     closed.resultMoney = -75;
     closed.resultR = -1.5;
     return {open, closed};
@@ -48,6 +49,7 @@ TEST(JournalCsv, CommasPointsAndWindows1251AreReadToo) {
     // A file as a spreadsheet without a Russian locale saves it: commas, points, Windows-1251.
     std::vector<JournalEntry> entries = twoEntries();
     entries[1].verdict = "Риск \"высокий\"\r\nно допустимый"; // a semicolon would turn to a comma
+    entries[1].targets = "105 — 50 % и 110 — 50 %";
     std::string utf8 = journalCsv(entries, '.');
     utf8.erase(0, kUtf8Bom.size());
     for (char& c : utf8)
@@ -85,7 +87,7 @@ TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
         readJournalCsv(header + "1;2;3\r\n" + textInNumber + huge + market + row, ',');
     ASSERT_EQ(result.accepted.size(), 1u);
     EXPECT_EQ(refusalReport(result.refused),
-              "Строка 2: столбцов 3 вместо 24\r"
+              "Строка 2: столбцов 3 вместо 25\r"
               "Строка 3: в столбце «Вход» не число\r"
               "Строка 4: слишком длинное значение в столбце «Инструмент»\r"
               "Строка 5: неизвестный рынок «Крипто»\r");

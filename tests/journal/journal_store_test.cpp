@@ -48,7 +48,7 @@ TEST(JournalStore, KeepsThePlanAndItsOutcomeAcrossRuns) {
         EXPECT_DOUBLE_EQ(double(*first.resultMoney), -75);
         EXPECT_DOUBLE_EQ(double(*first.resultR), -1.5);
     }
-    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "1\n");
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "2\n");
 
     JournalStore reopened(folder.path());
     const std::vector<JournalEntry> entries = reopened.entries();
@@ -129,10 +129,45 @@ TEST(JournalStore, AFileItCannotUseIsLeftAlone) {
 
     TempFolder newer;
     JournalStore(newer.path()).open();
-    onTheSide(newer, "PRAGMA user_version = 2");
+    onTheSide(newer, "PRAGMA user_version = " + std::to_string(JournalStore::kSchemaVersion + 1));
     EXPECT_EQ(testing::errorOf([&] { JournalStore(newer.path()).open(); }),
               "Журнал не открыт: файл '" + newer.file("journal.db").string() +
                   "' записан более новой версией программы");
+}
+
+// A journal written before the plans kept their several targets opens, keeps its entries (with
+// the one target they had) and takes new plans with their targets.
+TEST(JournalStore, AJournalOfTheFirstVersionIsBroughtUpToDate) {
+    TempFolder folder;
+    onTheSide(folder, R"(
+CREATE TABLE entries (
+  id INTEGER PRIMARY KEY,
+  saved_at TEXT NOT NULL, market TEXT NOT NULL, instrument TEXT NOT NULL, side TEXT NOT NULL,
+  entry REAL NOT NULL, stop REAL NOT NULL, target REAL NOT NULL,
+  requested_size REAL NOT NULL, optimal_size REAL,
+  risk_percent REAL NOT NULL, risk_money REAL NOT NULL,
+  yield_percent REAL NOT NULL, yield_money REAL NOT NULL,
+  currency TEXT NOT NULL, verdict TEXT NOT NULL,
+  value_per_price REAL NOT NULL, entry_cost REAL NOT NULL,
+  exit_cost_fixed REAL NOT NULL, exit_cost_per_price REAL NOT NULL,
+  exit_price REAL, exit_date TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '',
+  result_money REAL, result_r REAL);
+CREATE INDEX entries_by_time ON entries(saved_at, id);
+INSERT INTO entries VALUES (1, '2026-03-02 10:00:00', 'Акции', '', 'Лонг', 100, 95, 110, 10,
+  NULL, 0.5, 50, 1, 100, 'руб.', 'ok', 10, 0, 0, 0, 92.5, '2026-03-10', 'стоп', -75, -1.5);
+PRAGMA user_version = 1;)");
+
+    JournalStore store(folder.path());
+    JournalEntry planned = plannedTrade("2026-03-04 10:00:00");
+    planned.targets = "105 — 50 %; 110 — 50 %";
+    store.add(planned);
+    const std::vector<JournalEntry> entries = store.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].targets, "105 — 50 %; 110 — 50 %");
+    EXPECT_EQ(entries[1].targets, "");
+    EXPECT_EQ(entries[1].note, "стоп");
+    EXPECT_DOUBLE_EQ(double(*entries[1].resultR), -1.5);
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "2\n");
 }
 
 TEST(JournalStore, FoundBesideTheProgramInAnyLetterCase) {

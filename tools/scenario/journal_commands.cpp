@@ -44,6 +44,7 @@ void dumpJournal(Program& program) {
                   << "\" " << e.side << " entry=" << formatNumber(e.entry, sep)
                   << " stop=" << formatNumber(e.stop, sep)
                   << " target=" << formatNumber(e.target, sep)
+                  << (e.targets.empty() ? "" : " targets=\"" + escape(e.targets) + "\"")
                   << " size=" << formatNumber(e.requestedSize, sep)
                   << " optimal=" << optional(e.optimalSize, sep)
                   << " risk=" << formatNumber(roundDecimalTo2(e.riskMoney), sep) << " "
