@@ -18,8 +18,8 @@ TForm2::TForm2(const Environment& env, const Label& homePage)
 }
 
 std::string TForm2::dataFolderText(const Environment& env) {
-    if (env.userDataFolder.empty()) return "Настройки и база данных: в папке программы";
-    return "Настройки и база данных: " + env.userDataFolder.string();
+    if (env.userDataFolder.empty()) return "Настройки, база данных и журнал: в папке программы";
+    return "Настройки, база данных и журнал: " + env.userDataFolder.string();
 }
 
 void TForm2::FormCreate() {

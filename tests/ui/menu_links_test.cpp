@@ -48,10 +48,11 @@ TEST_F(MenuAndLinks, TheHelpDocumentIsFoundInALongProgramFolder) {
 }
 
 TEST_F(MenuAndLinks, TheAboutWindowSaysWhereTheDataIs) {
-    EXPECT_EQ(about().Label8.text(), "Настройки и база данных: в папке программы");
+    EXPECT_EQ(about().Label8.text(), "Настройки, база данных и журнал: в папке программы");
     env.userDataFolder = "/home/ivan/.local/share/pelorix";
     start();
-    EXPECT_EQ(about().Label8.text(), "Настройки и база данных: /home/ivan/.local/share/pelorix");
+    EXPECT_EQ(about().Label8.text(),
+              "Настройки, база данных и журнал: /home/ivan/.local/share/pelorix");
 }
 
 TEST_F(MenuAndLinks, AShellThatCannotOpenTheTargetIsReported) {
