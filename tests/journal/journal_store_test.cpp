@@ -137,6 +137,8 @@ TEST(JournalStore, AFileItCannotUseIsLeftAlone) {
 
 // A journal written before the plans kept their several targets opens, keeps its entries (with
 // the one target they had) and takes new plans with their targets.
+// The version-1 schema is written out here on purpose: the program's own schema moves on, a file
+// of the first version never does.
 TEST(JournalStore, AJournalOfTheFirstVersionIsBroughtUpToDate) {
     TempFolder folder;
     onTheSide(folder, R"(
