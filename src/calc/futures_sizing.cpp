@@ -109,24 +109,40 @@ struct FuturesOutcome {
     }
 };
 
+// The margin of the requested contracts must fit into the capital; equal fits. Otherwise the
+// user is told and the contracts field gets as many whole contracts as the capital covers.
+bool marginFits(const TradeTicket& t, Dialogs& dialogs) {
+    const Num N = t.number(t.contracts);
+    const Num G = t.number(t.marginPerContract);
+    const Num C = t.number(t.capital);
+    if (N * G <= C) return true;
+    dialogs.information(messages::kMarginLimit);
+    t.contracts.setText(t.format(truncOf(C / G)));
+    return false;
+}
+
+// Market risk and yield of the requested contracts, in percent and money, the commission `F` of
+// entering and leaving counted.
+void writeMarketFigures(const TradeTicket& t, const ResultView& out, Num C, Num N, Num F,
+                        const Distances& dist) {
+    {
+        const Num P = t.number(t.pointValue);
+        out.marketRiskPercent.setText(t.format(round2(F / C * 100 + P * N * dist.loss / C * 100)));
+    }
+    {
+        const Num P = t.number(t.pointValue);
+        out.yieldPercent.setText(t.format(round2(P * N * dist.profit / C * 100 - F / C * 100)));
+    }
+    out.yieldMoney.setText(t.money(round2(C * t.number(out.yieldPercent) / 100)));
+    out.marketRiskMoney.setText(t.money(round2(C * t.number(out.marketRiskPercent) / 100)));
+}
+
 } // namespace
 
 void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSide side,
                          double futuresCommission, Dialogs& dialogs) {
     const bool isLong = side == PositionSide::Long;
-
-    // The margin of the requested contracts must fit into the capital; equal fits.
-    {
-        const Num N = t.number(t.contracts);
-        const Num G = t.number(t.marginPerContract);
-        const Num C = t.number(t.capital);
-        if (N * G > C) {
-            dialogs.information(messages::kMarginLimit);
-            // Only whole contracts can be bought: as many as the capital covers.
-            t.contracts.setText(t.format(truncOf(C / G)));
-            return;
-        }
-    }
+    if (!marginFits(t, dialogs)) return;
 
     const Num C = t.number(t.capital);
     const Num E = t.number(t.entryPrice);
@@ -138,16 +154,7 @@ void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSi
 
     // The commission of entering and leaving, kept as the double it is between steps.
     const Num F = toDouble(round2(N * K * 2).value());
-    {
-        const Num P = t.number(t.pointValue);
-        out.marketRiskPercent.setText(t.format(round2(F / C * 100 + P * N * dist.loss / C * 100)));
-    }
-    {
-        const Num P = t.number(t.pointValue);
-        out.yieldPercent.setText(t.format(round2(P * N * dist.profit / C * 100 - F / C * 100)));
-    }
-    out.yieldMoney.setText(t.money(round2(C * t.number(out.yieldPercent) / 100)));
-    out.marketRiskMoney.setText(t.money(round2(C * t.number(out.marketRiskPercent) / 100)));
+    writeMarketFigures(t, out, C, N, F, dist);
 
     // The judgement uses the figures as shown.
     const Num m = t.number(out.marketRiskPercent);
