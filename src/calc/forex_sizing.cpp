@@ -10,6 +10,29 @@
 
 namespace pelorix {
 
+namespace {
+
+// A lot may be at most a hundred times the capital; equal passes. Otherwise the user is told and
+// the lot field is emptied.
+bool lotFits(const TradeTicket& t, Dialogs& dialogs) {
+    if (t.number(t.lot) <= t.number(t.capital) / Num(0.01L)) return true;
+    dialogs.information(messages::kLotLimit);
+    t.lot.setText("");
+    return false;
+}
+
+// Market risk and yield of the requested lot, in percent and money.
+void writeMarketFigures(const TradeTicket& t, const ResultView& out, Num C, Num step, Num loss,
+                        Num profit) {
+    out.marketRiskPercent.setText(
+        t.format(round2(loss / step * t.number(t.pipValueUsd) / C * 100)));
+    out.yieldPercent.setText(t.format(round2(profit / step * t.number(t.pipValueUsd) / C * 100)));
+    out.yieldMoney.setText(dollars(t, round2(t.number(out.yieldPercent) / 100 * C)));
+    out.marketRiskMoney.setText(dollars(t, round2(t.number(out.marketRiskPercent) / 100 * C)));
+}
+
+} // namespace
+
 ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, PositionSide side,
                               const TableHandle& instrument, Dialogs& dialogs) {
     const bool isLong = side == PositionSide::Long;
@@ -17,12 +40,7 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
         return Num(parseNumber(text, t.decimalSeparator));
     };
 
-    // A lot may be at most a hundred times the capital; equal passes.
-    if (t.number(t.lot) > t.number(t.capital) / Num(0.01L)) {
-        dialogs.information(messages::kLotLimit);
-        t.lot.setText("");
-        return ForexSizing::Done;
-    }
+    if (!lotFits(t, dialogs)) return ForexSizing::Done;
 
     const Num spread = read(instrument.fieldText(kSpread));
     const Num step = read(instrument.fieldText(kPriceStep));
@@ -40,11 +58,7 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
     const Num profit = isLong ? T - F : F - T;
 
     const Num C = t.number(t.capital);
-    out.marketRiskPercent.setText(
-        t.format(round2(loss / step * t.number(t.pipValueUsd) / C * 100)));
-    out.yieldPercent.setText(t.format(round2(profit / step * t.number(t.pipValueUsd) / C * 100)));
-    out.yieldMoney.setText(dollars(t, round2(t.number(out.yieldPercent) / 100 * C)));
-    out.marketRiskMoney.setText(dollars(t, round2(t.number(out.marketRiskPercent) / 100 * C)));
+    writeMarketFigures(t, out, C, step, loss, profit);
 
     // The lot whose loss at the stop is the accepted risk, cut to whole thousands. It is worked
     // out before the judgement, so a market risk shown as 0 stops every case here.
