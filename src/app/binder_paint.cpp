@@ -111,21 +111,8 @@ void paintAction(QAction& action, const Control& control) {
     action.setEnabled(control.enabled());
 }
 
-} // namespace
-
-void Binder::paint(Control& control) {
-    QObject* object = objectOf(control);
-    if (!object) return;
-    if (auto* action = qobject_cast<QAction*>(object)) {
-        paintAction(*action, control);
-        return;
-    }
-    if (auto* menu = qobject_cast<QMenu*>(object)) {
-        paintAction(*menu->menuAction(), control);
-        return;
-    }
-    auto& widget = static_cast<QWidget&>(*object);
-    const QSignalBlocker quiet(widget);
+// What a control of each kind shows: its text, value, colour or picture.
+void paintContent(QWidget& widget, Control& control) {
     switch (control.kind()) {
     case ControlKind::Edit:
         paintEdit(static_cast<QLineEdit&>(widget), static_cast<Edit&>(control));
@@ -164,6 +151,24 @@ void Binder::paint(Control& control) {
     default:
         break;
     }
+}
+
+} // namespace
+
+void Binder::paint(Control& control) {
+    QObject* object = objectOf(control);
+    if (!object) return;
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        paintAction(*action, control);
+        return;
+    }
+    if (auto* menu = qobject_cast<QMenu*>(object)) {
+        paintAction(*menu->menuAction(), control);
+        return;
+    }
+    auto& widget = static_cast<QWidget&>(*object);
+    const QSignalBlocker quiet(widget);
+    paintContent(widget, control);
     widget.setEnabled(control.enabled());
     widget.setVisible(control.visible());
 }
