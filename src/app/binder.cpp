@@ -114,33 +114,43 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
         run([this, control] { form_.setFocus(*control); });
         return false;
-    case QEvent::MouseButtonPress:
-        if (qobject_cast<QLineEdit*>(watched) &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && control->onClick)
-            run(control->onClick);
+    default:
+        mouseEvent(*control, *watched, *event);
         return false;
+    }
+}
+
+// Clicks on a field or a label and the mouse passing over a label run their handlers; the
+// widget still gets each event.
+void Binder::mouseEvent(Control& control, QObject& watched, QEvent& event) {
+    auto* label = qobject_cast<QLabel*>(&watched);
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        if (qobject_cast<QLineEdit*>(&watched) &&
+            static_cast<QMouseEvent&>(event).button() == Qt::LeftButton && control.onClick)
+            run(control.onClick);
+        break;
     case QEvent::MouseButtonDblClick:
         // The button going up after a double click ends no second click.
-        if (qobject_cast<QLabel*>(watched)) doubleClicked_ = watched;
-        return false;
+        if (label) doubleClicked_ = &watched;
+        break;
     case QEvent::MouseButtonRelease: {
-        if (std::exchange(doubleClicked_, nullptr) == watched) return false;
-        auto* label = qobject_cast<QLabel*>(watched);
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (label && mouse->button() == Qt::LeftButton &&
-            label->rect().contains(mouse->position().toPoint()) && control->onClick)
-            run(control->onClick);
-        return false;
+        if (std::exchange(doubleClicked_, nullptr) == &watched) break;
+        const auto& mouse = static_cast<QMouseEvent&>(event);
+        if (label && mouse.button() == Qt::LeftButton &&
+            label->rect().contains(mouse.position().toPoint()) && control.onClick)
+            run(control.onClick);
+        break;
     }
     case QEvent::Enter:
     case QEvent::MouseMove:
-        if (qobject_cast<QLabel*>(watched) && control->onMouseMove) run(control->onMouseMove);
-        return false;
+        if (label && control.onMouseMove) run(control.onMouseMove);
+        break;
     case QEvent::Leave:
-        if (qobject_cast<QLabel*>(watched) && control->onMouseLeave) run(control->onMouseLeave);
-        return false;
+        if (label && control.onMouseLeave) run(control.onMouseLeave);
+        break;
     default:
-        return false;
+        break;
     }
 }
 

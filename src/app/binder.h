@@ -96,6 +96,7 @@ private:
     bool windowEvent(QEvent& event);
     bool keyPress(Control& control, QObject& receiver, QKeyEvent& event);
     bool inputMethodText(Control& control, QObject& receiver, QInputMethodEvent& event);
+    void mouseEvent(Control& control, QObject& watched, QEvent& event);
     // What the control's key filter lets through of the typed characters, as replaced.
     std::u32string filtered(Control& control, const std::u32string& typed);
     void resend(QObject& receiver, QEvent& replacement);
