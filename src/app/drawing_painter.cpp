@@ -33,35 +33,25 @@ private:
     QRect area_;
 };
 
-} // namespace
-
-void paintDrawing(QWidget& widget, const Drawing& drawing) {
-    QPainter painter(&widget);
-    painter.fillRect(widget.rect(), Qt::white);
-    painter.setPen(QColor(189, 189, 189));
-    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
-    if (drawing.empty()) return;
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Scale at(drawing, widget.rect().adjusted(4, 8, -4, -8));
-
-    for (const Drawing::Zone& z : drawing.zones)
-        painter.fillRect(QRectF(at(z.from), at(z.to)).normalized(), colourOf(z.fill));
-    for (const Drawing::Line& l : drawing.lines) {
-        QPen pen(colourOf(l.ink), l.dashed ? 1 : 2);
-        if (l.dashed) pen.setStyle(Qt::DashLine);
-        painter.setPen(pen);
-        QPainterPath path;
-        for (std::size_t i = 0; i < l.points.size(); ++i) {
-            const QPointF p = at(l.points[i]);
-            if (i == 0)
-                path.moveTo(p);
-            else
-                path.lineTo(p);
-        }
-        painter.drawPath(path);
+void paintLine(QPainter& painter, const Scale& at, const Drawing::Line& line) {
+    QPen pen(colourOf(line.ink), line.dashed ? 1 : 2);
+    if (line.dashed) pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    QPainterPath path;
+    for (std::size_t i = 0; i < line.points.size(); ++i) {
+        const QPointF p = at(line.points[i]);
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
     }
-    // Captions at nearly the same height are moved apart, keeping their order, so that none
-    // hides another; a thin leader joins a moved one to its point.
+    painter.drawPath(path);
+}
+
+// Captions at nearly the same height are moved apart, keeping their order, so that none hides
+// another; a thin leader joins a moved one to its point.
+void paintCaptions(QPainter& painter, const Scale& at, const Drawing& drawing,
+                   const QWidget& widget) {
     const double height = painter.fontMetrics().height();
     std::vector<std::pair<QPointF, const Drawing::Caption*>> placed;
     for (const Drawing::Caption& c : drawing.captions)
@@ -84,6 +74,23 @@ void paintDrawing(QWidget& widget, const Drawing& drawing) {
             QRectF(point.x() + 8, ys[i] - height / 2, widget.width() - point.x() - 8, height),
             Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(caption->text));
     }
+}
+
+} // namespace
+
+void paintDrawing(QWidget& widget, const Drawing& drawing) {
+    QPainter painter(&widget);
+    painter.fillRect(widget.rect(), Qt::white);
+    painter.setPen(QColor(189, 189, 189));
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+    if (drawing.empty()) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Scale at(drawing, widget.rect().adjusted(4, 8, -4, -8));
+    for (const Drawing::Zone& z : drawing.zones)
+        painter.fillRect(QRectF(at(z.from), at(z.to)).normalized(), colourOf(z.fill));
+    for (const Drawing::Line& l : drawing.lines)
+        paintLine(painter, at, l);
+    paintCaptions(painter, at, drawing, widget);
 }
 
 } // namespace pelorix
