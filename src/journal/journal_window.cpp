@@ -288,8 +288,9 @@ void JournalWindow::exportClick() {
                                                   env().dataFolder() / "journal.csv");
     if (!file) return;
     writeCsvFile(*file, journalCsv(table_.shown(), env().decimalSeparator));
-    env().dialogs.information("В файл «" + file->string() +
-                              "» записано сделок: " + std::to_string(table_.shown().size()) + ".");
+    // A path in straight quotes, as every message that names a file.
+    env().dialogs.information("В файл \"" + file->string() +
+                              "\" записано сделок: " + std::to_string(table_.shown().size()) + ".");
 }
 
 void JournalWindow::importClick() {

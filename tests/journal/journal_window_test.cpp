@@ -249,8 +249,8 @@ TEST_F(JournalWindowTest, ExportsTheEntriesShownAndImportsAChosenFile) {
     const std::vector<JournalEntry> all = store.entries();
     EXPECT_EQ(folder.readBytes("акции.csv"), journalCsv({all[0], all[3]}, ','));
     EXPECT_EQ(dialogs.boxes, (Lines{"save file: Экспорт журнала в CSV",
-                                    "info: В файл «" + folder.file("акции.csv").string() +
-                                        "» записано сделок: 2."}));
+                                    "info: В файл \"" + folder.file("акции.csv").string() +
+                                        "\" записано сделок: 2."}));
 
     // A cancelled chooser writes nothing; a folder that is not there is named.
     dialogs.boxes.clear();
