@@ -82,6 +82,7 @@ private:
     // its search saves the row being edited here, makes the main window's instrument current
     // and updates the main window's point value.
     QuoteLookup rerunQuoteLookup();
+    void storeBeforeCsv();
 };
 
 } // namespace pelorix

@@ -1,4 +1,5 @@
 #include "base/app_error.h"
+#include "base/forex_instrument.h"
 #include "forex/instrument_csv.h"
 #include "forex/tform3.h"
 #include "settings/csv.h"
@@ -15,12 +16,16 @@ constexpr const char* kFinishRowFirst =
 
 } // namespace
 
-// The file holds the table as stored; a row the editor would refuse stays in edit and is not
-// half-exported.
-void TForm3::exportCsv() {
+// The file and the table meet as stored: a row still being edited is stored first, and one the
+// editor would refuse stays in edit and stops the export or import.
+void TForm3::storeBeforeCsv() {
     if (ADOTable1.unavailable()) throw AppError(ADOTable1.unavailableReason());
     storePendingEdit();
     if (ADOTable1.editPending()) throw Refusal(kFinishRowFirst);
+}
+
+void TForm3::exportCsv() {
+    storeBeforeCsv();
     const auto file =
         env().dialogs.chooseCsvFile(kExportTitle, true, env().dataFolder() / "instruments.csv");
     if (!file) return;
@@ -31,9 +36,7 @@ void TForm3::exportCsv() {
 }
 
 bool TForm3::importCsv() {
-    if (ADOTable1.unavailable()) throw AppError(ADOTable1.unavailableReason());
-    storePendingEdit();
-    if (ADOTable1.editPending()) throw Refusal(kFinishRowFirst);
+    storeBeforeCsv();
     const auto file = env().dialogs.chooseCsvFile(kImportTitle, false, env().dataFolder());
     if (!file) return false;
     if (!importInstruments(ADOConnection1, env().dialogs, readCsvFile(*file),
@@ -41,13 +44,11 @@ bool TForm3::importCsv() {
         return false;
     // The table is read again; the instrument the main window and the editor were on stays
     // current when it is still there.
-    const bool wasOpen = ADOTable1.active();
-    const std::string chosen =
-        wasOpen ? ADOTable1.cellText(ADOTable1.currentIndex(), "currency") : std::string();
-    if (wasOpen) {
+    if (ADOTable1.active()) {
+        const std::string chosen = ADOTable1.cellText(ADOTable1.currentIndex(), kInstrumentName);
         ADOTable1.close();
         ADOTable1.open();
-        if (!chosen.empty()) ADOTable1.locate("currency", chosen);
+        if (!chosen.empty()) ADOTable1.locate(kInstrumentName, chosen);
     }
     env().dialogs.information("Справочник инструментов Forex обновлён из файла \"" +
                               file->string() + "\".");
