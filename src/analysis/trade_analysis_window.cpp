@@ -45,9 +45,10 @@ bool blank(const std::string& text) {
 
 } // namespace
 
-TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs,
+TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
                                          std::function<void()> saveToJournal)
-    : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), marketTabs_(marketTabs) {
+    : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), plan_(plan),
+      planChanges_(plan.subscribe([this] { refresh(); })) {
     journalSaveButton.onClick = std::move(saveToJournal);
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
@@ -58,27 +59,7 @@ TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, const TabContro
     refresh();
 }
 
-void TradeAnalysisWindow::follow(const std::optional<SizedTrade>& trade) {
-    if (trade) {
-        trade_ = trade;
-        stale_ = false;
-    } else if (trade_) {
-        stale_ = true;
-    }
-    refresh();
-}
-
-std::string TradeAnalysisWindow::plannedTargets() const {
-    const char sep = env().decimalSeparator;
-    std::string text;
-    for (const TargetLeg& leg : legs_)
-        text += (text.empty() ? "" : "; ") + formatNumber(leg.price, sep) + " — " +
-                formatNumber(leg.sharePercent, sep) + " %";
-    return text;
-}
-
 void TradeAnalysisWindow::showEmpty() {
-    legs_.clear();
     say(stateLabel, texts::kEmpty);
     for (Label* label : {&requestedFigures, &optimalFigures, &winRateNote, &targetsNote,
                          &simulationNote, &simulationFigures})
@@ -88,24 +69,23 @@ void TradeAnalysisWindow::showEmpty() {
 }
 
 void TradeAnalysisWindow::refresh() {
-    journalSaveButton.setEnabled(trade_ && !stale_);
-    if (!trade_) {
+    const bool stale = plan_.current() == nullptr;
+    journalSaveButton.setEnabled(!stale);
+    if (!plan_.last()) {
         showEmpty();
         return;
     }
-    const SizedTrade& trade = *trade_;
+    const SizedTrade& trade = plan_.last()->sized;
     const char sep = env().decimalSeparator;
     const FigureText text{sep, priceDecimalsOf(trade.entry, trade.stop, trade.target, sep),
                           trade.currency};
     say(stateLabel,
-        texts::tradeLine(trade,
-                         marketTabs_.tabs().at(static_cast<std::size_t>(tabIndexOf(trade.market))),
-                         text) +
-            (stale_ ? "\n" + std::string(texts::kStale) : ""),
-        stale_ ? kWarning : kBlack);
+        texts::tradeLine(trade, marketName(trade.market), text) +
+            (stale ? "\n" + std::string(texts::kStale) : ""),
+        stale ? kWarning : kBlack);
 
     const TargetsRead targets = readTargetsShown(trade);
-    legs_ = targets.legs;
+    plan_.setTargets(targets.legs);
     const auto figuresAt = [&](const SizedPosition& p, Real winRate) {
         if (targets.legs.empty())
             return figuresOf(trade, p, p.yieldMoney, p.exitCostAt(trade.target), winRate);

@@ -6,7 +6,7 @@
 #include "analysis/trade_figures.h"
 #include "base/drawing.h"
 #include "base/form.h"
-#include "calc/sized_trade.h"
+#include "calc/current_plan.h"
 
 #include <functional>
 #include <optional>
@@ -21,19 +21,12 @@ namespace pelorix {
 // calculations and never changes the main window.
 class TradeAnalysisWindow : public Form {
 public:
-    // `marketTabs` is the main window's tab strip: its captions name the markets.
-    // `saveToJournal` is the program's one "Записать в журнал" action: it saves the last
-    // successful calculation, which is the one this window shows.
-    TradeAnalysisWindow(const Environment& env, const TabControl& marketTabs,
+    // The window follows the program's current plan: a refused or failed calculation keeps the
+    // last good analysis on screen, marked as such. The several targets it uses become the
+    // plan's. `saveToJournal` is the program's one "Записать в журнал" action: it saves the
+    // current plan, which is the one this window shows.
+    TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
                         std::function<void()> saveToJournal);
-
-    // Each calculation of the main window: what it sized, or none when it was refused or failed.
-    // A failure keeps the last good analysis, marked as such.
-    void follow(const std::optional<SizedTrade>& trade);
-
-    // The several targets the analysis uses, as a plan records them ("105 — 50 %; 110 — 50 %");
-    // empty while it uses the calculation's one target (none typed, or the rows refused).
-    std::string plannedTargets() const;
 
     // What the window rests on: the calculation, its state line.
     Label stateLabel{this, "stateLabel"};
@@ -87,10 +80,8 @@ private:
     void showSimulation(const SizedTrade& trade, const PositionFigures& requested,
                         const std::optional<Real>& winRate, const FigureText& text);
 
-    const TabControl& marketTabs_;
-    std::optional<SizedTrade> trade_;
-    std::vector<TargetLeg> legs_; // the targets of the analysis shown
-    bool stale_ = false;          // the last calculation failed; trade_ is the one before
+    CurrentPlan& plan_;
+    Subscription planChanges_;
 };
 
 } // namespace pelorix

@@ -3,9 +3,31 @@
 #include "base/app_error.h"
 
 #include <cctype>
+#include <ctime>
 #include <new>
 
 namespace pelorix {
+
+namespace {
+
+class SystemClock : public Clock {
+public:
+    std::string now() const override {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        return text;
+    }
+};
+
+} // namespace
+
+Clock& systemClock() {
+    static SystemClock clock;
+    return clock;
+}
 
 std::string errorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";

@@ -38,6 +38,31 @@ public:
     virtual bool open(const std::string& target) = 0;
 };
 
+// The time as the program reads it: every "now" and "today" (a plan's time, the exit date
+// offered, the day's figures) comes from here, so that tests and the scenario runner set it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The local time, "YYYY-MM-DD HH:MM:SS".
+    virtual std::string now() const = 0;
+    // The local day, "YYYY-MM-DD".
+    std::string today() const { return now().substr(0, 10); }
+};
+
+// The machine's own clock.
+Clock& systemClock();
+
+// A clock that stands at the time it is set to, for tests and scripts.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(std::string time) : time_(std::move(time)) {}
+    void set(std::string time) { time_ = std::move(time); }
+    std::string now() const override { return time_; }
+
+private:
+    std::string time_;
+};
+
 // What every window is handed at creation: the seams and the facts of the platform.
 struct Environment {
     Dialogs& dialogs;
@@ -48,6 +73,7 @@ struct Environment {
     // Where the user's own files live when not beside the program (a program installed for
     // every user of the machine); empty for beside the program.
     std::filesystem::path userDataFolder = {};
+    Clock& clock = systemClock();
 
     // The folder of every file the program writes: settings files, the reference database, the
     // trade journal. Help and pictures are read from the program folder.

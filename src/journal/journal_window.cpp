@@ -124,9 +124,8 @@ std::vector<std::string> JournalWindow::marketItems() {
             marketName(MarketTab::Forex)};
 }
 
-JournalWindow::JournalWindow(const Environment& env, JournalStore& store, Clock clock)
-    : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), clock_(std::move(clock)),
-      table_(env.decimalSeparator) {
+JournalWindow::JournalWindow(const Environment& env, JournalStore& store)
+    : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), table_(env.decimalSeparator) {
     entriesGrid.bind(table_, env.dialogs);
     tableChanges_ = table_.subscribe([this](TableChange) {
         showFigures();
@@ -172,8 +171,16 @@ void JournalWindow::reload() {
     table_.setEntries(std::move(read));
 }
 
-std::string JournalWindow::today() const {
-    return clock_().substr(0, 10);
+void JournalWindow::offerToday() {
+    const std::string today = env().clock.today();
+    if (offeredDay_.empty() || offeredDay_ == today) return;
+    // A date the user typed is his own.
+    if (exitDateEdit.text() != russianDay(offeredDay_)) {
+        offeredDay_.clear();
+        return;
+    }
+    offeredDay_ = today;
+    exitDateEdit.setText(russianDay(today));
 }
 
 void JournalWindow::applyFilter() {
@@ -239,10 +246,11 @@ void JournalWindow::showChosen() {
     }
     const char sep = env().decimalSeparator;
     chosenEntry.setText(describe(*e, sep));
-    if (e->id == filledFor_) return;
+    if (e->id == filledFor_) return offerToday();
     filledFor_ = e->id;
     exitPriceEdit.setText(e->exitPrice ? formatNumber(*e->exitPrice, sep) : "");
-    exitDateEdit.setText(russianDay(e->exitDate.empty() ? today() : e->exitDate));
+    offeredDay_ = e->exitDate.empty() ? env().clock.today() : std::string();
+    exitDateEdit.setText(russianDay(e->exitDate.empty() ? offeredDay_ : e->exitDate));
     noteEdit.setText(e->note);
 }
 
@@ -259,6 +267,7 @@ void JournalWindow::recordClick() {
         throw Refusal("Цена выхода «" + shortenedForMessage(priceText) + "» — не число.");
     }
     if (price <= 0) throw Refusal("Цена выхода должна быть больше нуля.");
+    offerToday();
     const auto day = journalDay(trimmed(exitDateEdit.text()));
     if (!day)
         throw Refusal(std::string("Дата выхода — в виде ") + kDayFormat + ", например 05.03.2026.");

@@ -19,10 +19,8 @@ namespace pelorix {
 // shows the journal: every change goes through the window's fields and buttons to the store.
 class JournalWindow : public Form {
 public:
-    // The local time now, "YYYY-MM-DD HH:MM:SS": its day is the exit date offered.
-    using Clock = std::function<std::string()>;
-
-    JournalWindow(const Environment& env, JournalStore& store, Clock clock);
+    // The exit date offered is the day of the program's clock.
+    JournalWindow(const Environment& env, JournalStore& store);
 
     // "Журнал сделок": reads the journal afresh and shows the window.
     void open();
@@ -71,10 +69,12 @@ private:
     void recordClick();
     void exportClick();
     void importClick();
-    std::string today() const;
+    // A window left open past midnight offers the new day, unless the user typed a date.
+    void FormActivate() override { offerToday(); }
+    void offerToday();
 
     JournalStore& store_;
-    Clock clock_;
+    std::string offeredDay_; // "YYYY-MM-DD": the exit date the window put in the field
     JournalTable table_;
     std::int64_t filledFor_ = -1;       // the entry the outcome fields were last filled from
     std::uint64_t figuredVersion_ = -1; // the entries shown the figures were last made of

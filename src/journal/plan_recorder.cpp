@@ -2,33 +2,33 @@
 
 #include "base/app_error.h"
 
-#include <ctime>
-
 namespace pelorix {
 
-std::string marketName(MarketTab market) {
-    switch (market) {
-    case MarketTab::Stocks:
-        return "Акции";
-    case MarketTab::Futures:
-        return "Фьючерсы";
-    case MarketTab::Forex:
-        return "Forex";
-    }
-    return {};
+namespace {
+
+// The several targets as the journal keeps them: "105 — 50 %; 110 — 50 %".
+std::string targetsText(const std::vector<TargetLeg>& legs, char sep) {
+    std::string text;
+    for (const TargetLeg& leg : legs)
+        text += (text.empty() ? "" : "; ") + formatNumber(leg.price, sep) + " — " +
+                formatNumber(leg.sharePercent, sep) + " %";
+    return text;
 }
 
-JournalEntry planEntry(const SizedTrade& trade, const std::string& instrument,
-                       const std::string& verdict, std::string savedAt) {
+} // namespace
+
+JournalEntry planEntry(const TradePlan& plan, std::string savedAt, char sep) {
+    const SizedTrade& trade = plan.sized;
     const SizedPosition& p = trade.requested;
     JournalEntry e;
     e.savedAt = std::move(savedAt);
     e.market = marketName(trade.market);
-    if (trade.market == MarketTab::Forex) e.instrument = instrument;
-    e.side = trade.isLong() ? "Лонг" : "Шорт";
+    e.instrument = plan.inputs.instrument();
+    e.side = sideName(trade.side);
     e.entry = trade.entry;
     e.stop = trade.stop;
     e.target = trade.target;
+    e.targets = targetsText(plan.targets, sep);
     e.requestedSize = p.size;
     if (trade.optimal) e.optimalSize = trade.optimal->size;
     e.riskMoney = p.riskMoney;
@@ -38,7 +38,7 @@ JournalEntry planEntry(const SizedTrade& trade, const std::string& instrument,
         e.yieldPercent = (Num(p.yieldMoney) / trade.capital * 100).value();
     }
     e.currency = trade.currency;
-    e.verdict = verdict;
+    e.verdict = plan.verdict;
     e.valuePerPrice = p.valuePerPrice;
     e.entryCost = p.entryCost;
     e.exitCostFixed = p.exitCostFixed;
@@ -46,34 +46,15 @@ JournalEntry planEntry(const SizedTrade& trade, const std::string& instrument,
     return e;
 }
 
-std::string journalTimestampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
-PlanRecorder::PlanRecorder(JournalStore& store, Dialogs& dialogs, ContextReader context,
-                           Clock clock)
-    : store_(store), dialogs_(dialogs), context_(std::move(context)), clock_(std::move(clock)) {}
-
-void PlanRecorder::heard(const std::optional<SizedTrade>& sized) {
-    plan_.reset();
-    if (!sized) return;
-    // The window's comment and instrument are read now, as the calculation left them.
-    const Context c = context_();
-    plan_ = planEntry(*sized, c.instrument, c.verdict, "");
-}
+PlanRecorder::PlanRecorder(JournalStore& store, const Environment& env, const CurrentPlan& plan)
+    : store_(store), env_(env), plan_(plan) {}
 
 std::int64_t PlanRecorder::save() {
-    if (!plan_) throw Refusal(kNothingToSave);
-    JournalEntry entry = *plan_;
-    entry.savedAt = clock_();
-    if (targets_) entry.targets = targets_();
+    const TradePlan* plan = plan_.current();
+    if (!plan) throw Refusal(kNothingToSave);
+    JournalEntry entry = planEntry(*plan, env_.clock.now(), env_.decimalSeparator);
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
-    dialogs_.information(kPlanSaved);
+    env_.dialogs.information(kPlanSaved);
     saves_.notify();
     return entry.id;
 }

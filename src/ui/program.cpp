@@ -24,24 +24,13 @@ Program::Program(const Environment& env)
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
-      Form5(env), TradeAnalysis(env, Form1.TabControl1, [this] { planRecorder.save(); }),
-      journal(env.dataFolder()),
-      planRecorder(journal, env.dialogs,
-                   [this] {
-                       return PlanRecorder::Context{Form1.ComboBox3.text(), Form1.Label17.text()};
-                   }),
-      Journal(env, journal, [this] { return planRecorder.now(); }), forms_{&Form1,  &Form2,
-                                                                           &Form3,  &Form4,
-                                                                           &Form5,  &TradeAnalysis,
-                                                                           &Journal},
-      analysisFollowsCalculations_(Form1.subscribeCalculations(
-          [this](const std::optional<SizedTrade>& trade) { TradeAnalysis.follow(trade); })),
-      calculations_(Form1.subscribeCalculations(
-          [this](const std::optional<SizedTrade>& sized) { planRecorder.heard(sized); })),
-      journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
-    // A plan goes to the journal with the targets its analysis shows.
-    planRecorder.setTargetsReader([this] { return TradeAnalysis.plannedTargets(); });
-}
+      Form5(env), TradeAnalysis(env, plan, [this] { planRecorder.save(); }),
+      journal(env.dataFolder()), planRecorder(journal, env, plan),
+      Journal(env, journal), forms_{&Form1, &Form2,         &Form3,  &Form4,
+                                    &Form5, &TradeAnalysis, &Journal},
+      planFollowsCalculations_(Form1.subscribeCalculations(
+          [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
+      journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {}
 
 void Program::importInstruments() {
     // The point value the main window shows follows the imported terms.

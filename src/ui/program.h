@@ -17,7 +17,7 @@
 
 namespace pelorix {
 
-// The five windows of a run, built in their fixed order, and the boundary their events pass.
+// The windows of a run, built in their fixed order, and the boundary their events pass.
 // Closing the main window ends the program.
 class Program : public HandlerBoundary {
 public:
@@ -28,10 +28,13 @@ public:
     TForm3 Form3;
     TForm4 Form4;
     TForm5 Form5;
-    // The project's own window: the analysis of the main window's calculations.
+    // The plan of the main window's last calculation: the analysis shows it and adds the
+    // trader's targets to it, the journal saves it.
+    CurrentPlan plan;
+    // The project's own window: the analysis of the current plan.
     TradeAnalysisWindow TradeAnalysis;
-    // The trade journal beside the reference database, and the one action that saves the last
-    // successful calculation to it (the main menu's and the trade analysis window's).
+    // The trade journal beside the reference database, and the one action that saves the
+    // current plan to it (the main menu's and the trade analysis window's).
     JournalStore journal;
     PlanRecorder planRecorder;
     // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
@@ -63,8 +66,7 @@ private:
     void importInstruments();
 
     std::vector<Form*> forms_;
-    Subscription analysisFollowsCalculations_;
-    Subscription calculations_;
+    Subscription planFollowsCalculations_;
     Subscription journalFollowsSaves_;
 };
 

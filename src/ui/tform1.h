@@ -3,7 +3,7 @@
 #include "base/current_row.h"
 #include "base/form.h"
 #include "base/late_ref.h"
-#include "calc/sized_trade.h"
+#include "calc/trade_plan.h"
 #include "calc/trade_ticket.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
@@ -52,6 +52,8 @@ public:
 
     // The trade as the window's fields hold it, and the fields a calculation writes.
     TradeTicket ticket();
+    // What the trader typed, as a value (ui/ticket_entry.h enters one as typing does).
+    TicketInputs inputs() const;
     ResultView results();
     // The fields the Forex quote lookup reads and writes.
     QuoteFields quoteFields();
@@ -70,9 +72,9 @@ public:
 
     // The calculation (tform1_calculate.cpp).
     void Button1Click();
-    // The listener hears of every calculation: what it sized, or none when it was refused,
+    // The listener hears of every calculation: the plan it made, or none when it was refused,
     // stopped early or failed.
-    using CalculationListener = std::function<void(const std::optional<SizedTrade>&)>;
+    using CalculationListener = std::function<void(const std::optional<TradePlan>&)>;
     Subscription subscribeCalculations(CalculationListener listener) {
         return calculations_.subscribe(std::move(listener));
     }
@@ -148,7 +150,10 @@ public:
     Label Label19{this, "Label19", "руб."};
 
     // The market tabs and the trade parameters on them.
-    TabControl TabControl1{this, "TabControl1", {"Акции", "Фьючерсы", "Forex"}};
+    TabControl TabControl1{this,
+                           "TabControl1",
+                           {marketName(MarketTab::Stocks), marketName(MarketTab::Futures),
+                            marketName(MarketTab::Forex)}};
     GroupBox GroupBox1{this, "GroupBox1"};
     Label Label33{this, "Label33", "запоните поля - параметры сделки и нажмите расчитать"};
     Label Label4{this, "Label4", "Цена входа"};
@@ -176,7 +181,10 @@ public:
     Label Label36{this, "Label36", "222"};
     Label Label41{this, "Label41", "10000000"};
     Label Label3{this, "Label3", "Тип позиции"};
-    ComboBox ComboBox1{this, "ComboBox1", "Лонг", {"Лонг", "Шорт"}};
+    ComboBox ComboBox1{this,
+                       "ComboBox1",
+                       sideName(PositionSide::Long),
+                       {sideName(PositionSide::Long), sideName(PositionSide::Short)}};
     Image Image1{this, "Image1"};
     Button Button1{this, "Button1", "Расcчитать"};
 
@@ -286,7 +294,7 @@ private:
     std::vector<Slot*> settingsSlots();
 
     const Links links_;
-    Listeners<const std::optional<SizedTrade>&> calculations_;
+    Listeners<const std::optional<TradePlan>&> calculations_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;
     bool settingsSaveFailed_ = false;

@@ -41,8 +41,25 @@ ResultView TForm1::results() {
             .quotationLine = Label43};
 }
 
-// Whoever follows the calculations hears of each run: what it sized, or nothing when it was
-// refused, stopped or failed.
+TicketInputs TForm1::inputs() const {
+    return {.market = market(),
+            .side = positionSideOf(ComboBox1.text()).value_or(PositionSide::Long),
+            .capital = Edit1.text(),
+            .riskPercent = Edit2.text(),
+            .entry = Edit3.text(),
+            .stop = Edit4.text(),
+            .target = Edit5.text(),
+            .margin = Edit9.text(),
+            .contracts = Edit11.text(),
+            .pointValue = Edit10.text(),
+            .pair = ComboBox3.text(),
+            .lot = ComboBox2.text(),
+            .usdRate = Edit15.text()};
+}
+
+// Whoever follows the calculations hears of each run: the plan it made, or nothing when it was
+// refused, stopped or failed. The plan is read from the window as the calculation left it (it
+// may have cut the contracts to what the margin allows).
 void TForm1::Button1Click() {
     std::optional<SizedTrade> sized;
     ResultView out = results();
@@ -53,7 +70,8 @@ void TForm1::Button1Click() {
         calculations_.notify(std::nullopt);
         throw;
     }
-    calculations_.notify(sized);
+    if (!sized) return calculations_.notify(std::nullopt);
+    calculations_.notify(TradePlan{inputs(), *sized, {}, Label17.text()});
 }
 
 } // namespace pelorix

@@ -11,8 +11,9 @@ namespace {
 class Followed : public ::testing::Test {
 protected:
     Followed() {
-        follow = harness.form.subscribeCalculations(
-            [this](const std::optional<SizedTrade>& trade) { heard.push_back(trade); });
+        follow = harness.form.subscribeCalculations([this](const std::optional<TradePlan>& plan) {
+            heard.push_back(plan ? std::optional(plan->sized) : std::nullopt);
+        });
     }
     // The record of one calculation of the ticket.
     std::optional<SizedTrade> calculate(const Ticket& t) {

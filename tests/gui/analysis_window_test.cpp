@@ -20,6 +20,10 @@ SizedTrade stockTrade(PositionSide side) {
     return t;
 }
 
+TradePlan planOf(const SizedTrade& trade) {
+    return {{}, trade, {}, ""};
+}
+
 // How many pixels of the widget's picture are not white.
 int paintedPixels(QWidget& widget) {
     const QImage image = widget.grab().toImage();
@@ -55,14 +59,14 @@ TEST_F(AnalysisWindowTest, IsBuiltWhenFirstShownAndPaintsItsPictures) {
               std::string::npos);
 
     for (PositionSide side : {PositionSide::Long, PositionSide::Short}) {
-        form.follow(stockTrade(side));
+        p.program.plan.calculated(planOf(stockTrade(side)));
         EXPECT_GT(paintedPixels(ladder), 1000);
         EXPECT_GT(paintedPixels(widget(form.fanPicture)), 500);
     }
 }
 
 TEST_F(AnalysisWindowTest, TypingAWinRateRecomputes) {
-    form.follow(stockTrade(PositionSide::Long));
+    p.program.plan.calculated(planOf(stockTrade(PositionSide::Long)));
     form.show();
     auto& winRate = *qobject_cast<QLineEdit*>(&widget(form.winRateEdit));
     QTest::keyClicks(&winRate, "50");

@@ -50,11 +50,12 @@ protected:
     testing::TempFolder folder;
     testing::RecordingDialogs dialogs;
     testing::RecordingShell shell;
-    Environment env{dialogs, shell, folder.path(), ',', "Pelorix"};
+    FixedClock clock{"2026-03-20 18:00:00"};
+    Environment env{dialogs, shell, folder.path(), ',', "Pelorix", {}, clock};
     HandlerBoundary boundary{env};
     UserActions user{boundary};
     JournalStore store{folder.path(), std::chrono::milliseconds(50)};
-    JournalWindow window{env, store, [] { return std::string("2026-03-20 18:00:00"); }};
+    JournalWindow window{env, store};
 };
 
 TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
@@ -186,6 +187,26 @@ TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     user.chooseRow(window, window.entriesGrid, 1);
     EXPECT_EQ(window.exitPriceEdit.text(), "104,5");
     EXPECT_EQ(window.noteEdit.text(), "по плану; \"тейк\"");
+}
+
+TEST_F(JournalWindowTest, TheExitDateOfferedFollowsTheClockPastMidnight) {
+    user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
+    EXPECT_EQ(window.exitDateEdit.text(), "20.03.2026");
+    clock.set("2026-03-21 00:05:00");
+    // Left open overnight: the trader comes back to the window and records without a date.
+    boundary.activate(window);
+    EXPECT_EQ(window.exitDateEdit.text(), "21.03.2026");
+    clock.set("2026-03-22 09:00:00");
+    type(window.exitPriceEdit, "104.5");
+    user.click(window, window.recordButton);
+    EXPECT_EQ(store.entries().at(1).exitDate, "2026-03-22");
+
+    // A date the trader typed is his own, whatever the clock says.
+    user.chooseRow(window, window.entriesGrid, 2);
+    type(window.exitDateEdit, "19.03.2026");
+    clock.set("2026-03-23 09:00:00");
+    boundary.activate(window);
+    EXPECT_EQ(window.exitDateEdit.text(), "19.03.2026");
 }
 
 TEST_F(JournalWindowTest, AnOutcomeItCannotTakeIsRefusedAndNothingIsWritten) {

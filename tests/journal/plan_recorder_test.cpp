@@ -16,19 +16,25 @@ SizedTrade forexShort() {
     return t;
 }
 
-TEST(PlanRecorder, SavesTheLastSuccessfulCalculationWithItsCosts) {
+TradePlan planOf(const SizedTrade& trade, const std::string& pair) {
+    TicketInputs inputs;
+    inputs.market = trade.market;
+    inputs.pair = pair;
+    return {inputs, trade, {}, "Риск в пределах нормы"};
+}
+
+TEST(PlanRecorder, SavesTheCurrentPlanWithItsCostsAtTheProgramsClock) {
     testing::TempFolder folder;
     testing::RecordingDialogs dialogs;
+    testing::RecordingShell shell;
+    FixedClock clock("2026-03-02 10:15:00");
+    const Environment env{dialogs, shell, folder.path(), ',', "Pelorix", {}, clock};
     JournalStore store(folder.path());
-    PlanRecorder recorder(
-        store, dialogs,
-        [] {
-            return PlanRecorder::Context{"EUR/USD", "Риск в пределах нормы"};
-        },
-        [] { return std::string("2026-03-02 10:15:00"); });
+    CurrentPlan plan;
+    PlanRecorder recorder(store, env, plan);
 
     EXPECT_EQ(testing::errorOf([&] { recorder.save(); }), kNothingToSave);
-    recorder.heard(forexShort());
+    plan.calculated(planOf(forexShort(), "EUR/USD"));
     const std::int64_t id = recorder.save();
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{std::string("info: ") + kPlanSaved});
 
@@ -50,18 +56,20 @@ TEST(PlanRecorder, SavesTheLastSuccessfulCalculationWithItsCosts) {
     EXPECT_NEAR(double(*resultAt(e, 1.11).r), -1, 1e-12);
 
     // A calculation that was refused leaves nothing to save, not the plan before it.
-    recorder.heard(std::nullopt);
-    EXPECT_FALSE(recorder.canSave());
+    plan.calculated(std::nullopt);
     EXPECT_EQ(testing::errorOf([&] { recorder.save(); }), kNothingToSave);
     EXPECT_EQ(store.entries().size(), 1u);
 }
 
-TEST(PlanRecorder, TheInstrumentBelongsToForexOnly) {
+TEST(PlanRecorder, TheInstrumentBelongsToForexOnlyAndTheTargetsGoWithThePlan) {
     SizedTrade stocks(MarketTab::Stocks, PositionSide::Long, 100000, 2, 100, 95, 110, "руб.");
     stocks.requested = stocks.priced(SizedPosition::shares(40, 100, 0.05));
-    const JournalEntry e = planEntry(stocks, "EUR/USD", "", "2026-03-02 10:15:00");
+    TradePlan plan = planOf(stocks, "EUR/USD");
+    plan.targets = {{105.5, 60}, {110, 40}};
+    const JournalEntry e = planEntry(plan, "2026-03-02 10:15:00", ',');
     EXPECT_EQ(e.market, "Акции");
     EXPECT_EQ(e.instrument, "");
+    EXPECT_EQ(e.targets, "105,5 — 60 %; 110 — 40 %");
     EXPECT_DOUBLE_EQ(double(e.exitCostPerPrice), 0.02);
     EXPECT_DOUBLE_EQ(double(e.entryCost), 2);
 }

@@ -14,7 +14,7 @@
 namespace pelorix::testing {
 
 // A program folder as shipped — the seven settings files and the reference database — and the
-// five windows over it, with recording boxes and shell.
+// program's windows over it, with recording boxes and shell.
 class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() {

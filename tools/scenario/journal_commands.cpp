@@ -91,7 +91,8 @@ void recordOutcome(Program& program, const std::string& rest) {
 
 } // namespace
 
-bool runJournalCommand(Program& program, const std::string& command, const std::string& rest) {
+bool runJournalCommand(Program& program, FixedClock& clock, const std::string& command,
+                       const std::string& rest) {
     if (command != "journal") return false;
     const std::string verb = rest.substr(0, rest.find(' '));
     const std::string arg = rest.size() > verb.size() ? rest.substr(verb.size() + 1) : "";
@@ -99,10 +100,10 @@ bool runJournalCommand(Program& program, const std::string& command, const std::
     const char sep = program.env().decimalSeparator;
     Dialogs& dialogs = program.env().dialogs;
     if (command == "journal" && verb == "save") {
-        if (!arg.empty()) program.planRecorder.setClock([arg] { return arg; });
+        if (!arg.empty()) clock.set(arg);
         program.dispatch([&] { program.planRecorder.save(); });
     } else if (command == "journal" && verb == "clock") {
-        program.planRecorder.setClock([arg] { return arg; });
+        clock.set(arg);
     } else if (command == "journal" && verb == "outcome") {
         recordOutcome(program, arg);
     } else if (command == "journal" && verb == "dump") {

@@ -103,8 +103,8 @@ const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
 
 class Runner {
 public:
-    Runner(const Environment& env, scenario::PrintingDialogs& dialogs)
-        : env_(env), program_(std::make_unique<Program>(env)), dialogs_(dialogs) {}
+    Runner(const Environment& env, scenario::PrintingDialogs& dialogs, FixedClock& clock)
+        : env_(env), program_(std::make_unique<Program>(env)), dialogs_(dialogs), clock_(clock) {}
 
     void run(const std::string& line) {
         std::string command = line.substr(0, line.find(' '));
@@ -187,7 +187,7 @@ public:
                 << scenario::unescape(text);
         } else if (command == "file") {
             printFile(rest);
-        } else if (scenario::runJournalCommand(*program_, command, rest)) {
+        } else if (scenario::runJournalCommand(*program_, clock_, command, rest)) {
         } else {
             throw ScriptError("unknown command " + command);
         }
@@ -274,6 +274,7 @@ private:
     const Environment& env_;
     std::unique_ptr<Program> program_;
     scenario::PrintingDialogs& dialogs_;
+    FixedClock& clock_;
 };
 
 fs::path temporaryProgramFolder() {
@@ -324,8 +325,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
 int runScript(std::istream& in, const fs::path& folder, char separator) {
     scenario::PrintingDialogs dialogs(folder);
     scenario::NullShell shell;
-    const Environment env{dialogs, shell, folder, separator, "Pelorix"};
-    Runner runner(env, dialogs);
+    // The program's clock stands still while a script runs; "journal clock" moves it.
+    FixedClock clock(systemClock().now());
+    const Environment env{dialogs, shell, folder, separator, "Pelorix", {}, clock};
+    Runner runner(env, dialogs, clock);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

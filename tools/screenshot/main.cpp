@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
 
     QtDialogs dialogs("Pelorix");
     QtShell shell;
-    const Environment env{dialogs, shell, folder.path().toStdString(), ',', "Pelorix"};
+    FixedClock clock("2026-03-20 18:00:00");
+    const Environment env{dialogs, shell, folder.path().toStdString(), ',', "Pelorix", {}, clock};
     Program program(env);
     Skin skin(program);
     program.create();
@@ -124,7 +125,6 @@ int main(int argc, char** argv) {
     }
     if (mode == "--journal") {
         fillJournal(program.journal);
-        program.planRecorder.setClock([] { return std::string("2026-03-20 18:00:00"); });
         program.dispatch([&program] { program.Journal.open(); });
     }
     const Form* shown = mode.rfind("--analysis", 0) == 0 ? &program.TradeAnalysis

@@ -75,8 +75,9 @@ int main(int argc, char* argv[]) {
 
     pelorix::bench::SilentDialogs dialogs;
     pelorix::bench::NoShell shell;
-    const pelorix::Environment env{dialogs, shell, folder, ','};
-    pelorix::JournalWindow window(env, store, [] { return std::string("2026-03-20 12:00:00"); });
+    pelorix::FixedClock clock("2026-03-20 12:00:00");
+    const pelorix::Environment env{dialogs, shell, folder, ',', "Pelorix", {}, clock};
+    pelorix::JournalWindow window(env, store);
     std::size_t cellBytes = 0;
     const double open = medianMs([&] {
         window.open();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/sized_trade.h"
+#include "calc/target_leg.h"
+#include "calc/ticket_inputs.h"
+
+#include <string>
+#include <vector>
+
+namespace pelorix {
+
+// A trade as data: what the trader typed, what the calculation sized from it, the exits he
+// plans and the calculation's verdict. Everything after a calculation (the analysis, the
+// journal) works on this value, never on another window's fields.
+struct TradePlan {
+    TicketInputs inputs;
+    SizedTrade sized;
+    // The several targets the trader set in the analysis; empty for the ticket's one target.
+    std::vector<TargetLeg> targets;
+    std::string verdict; // the calculation's comment, as the window shows it
+};
+
+} // namespace pelorix
