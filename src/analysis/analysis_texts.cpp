@@ -20,7 +20,7 @@ namespace {
 
 std::string sizeText(const SizedTrade& trade, const SizedPosition& p, bool isRequested,
                      const FigureText& text) {
-    const std::string count = formatNumber(roundDecimalTo2(p.size), text.sep);
+    const std::string count = twoDecimals(p.size, text.sep);
     switch (trade.market) {
     case MarketTab::Stocks:
         return count + " акций" + (isRequested ? " (весь капитал)" : "");

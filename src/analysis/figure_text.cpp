@@ -22,20 +22,19 @@ int decimalsShown(Real value, char sep) {
 } // namespace
 
 std::string FigureText::money(Real value) const {
-    return formatNumber(roundDecimalTo2(value), sep) + " " + currency;
+    return twoDecimals(value, sep) + " " + currency;
 }
 
 std::string FigureText::signedMoney(Real value) const {
-    const Real shown = roundDecimalTo2(value);
-    return (shown > 0 ? "+" : "") + money(value);
+    return signedTwoDecimals(value, sep) + " " + currency;
 }
 
 std::string FigureText::percent(Real value) const {
-    return formatNumber(roundDecimalTo2(value), sep) + " %";
+    return twoDecimals(value, sep) + " %";
 }
 
 std::string FigureText::ratio(Real value) const {
-    return formatNumber(roundDecimalTo2(value), sep);
+    return twoDecimals(value, sep);
 }
 
 std::string FigureText::price(Real value) const {
@@ -43,8 +42,7 @@ std::string FigureText::price(Real value) const {
 }
 
 std::string FigureText::rMultiple(Real value) const {
-    const Real shown = roundDecimalTo2(value);
-    return (shown > 0 ? "+" : "") + formatNumber(shown, sep) + "R";
+    return signedTwoDecimals(value, sep) + "R";
 }
 
 std::string FigureText::orDash(const std::optional<std::string>& text) {

@@ -1,14 +1,10 @@
 #include "analysis/several_targets.h"
 
-#include "base/app_error.h"
+#include "base/text.h"
 
 namespace pelorix {
 
 namespace {
-
-bool filled(const std::string& text) {
-    return text.find_first_not_of(' ') != std::string::npos;
-}
 
 std::string rowName(std::size_t index) {
     return "Цель " + std::to_string(index + 1);
@@ -22,20 +18,14 @@ TargetsRead readTargets(const std::vector<TargetText>& rows, const SizedTrade& t
     const auto fail = [&](std::string message) { return TargetsRead{{}, std::move(message)}; };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TargetText& row = rows[i];
-        if (!filled(row.price) && !filled(row.share)) continue;
-        if (!filled(row.price)) return fail(rowName(i) + ": укажите цену.");
-        if (!filled(row.share)) return fail(rowName(i) + ": укажите долю позиции в процентах.");
-        TargetLeg leg;
-        try {
-            leg.price = parseNumber(row.price, sep);
-        } catch (const AppError&) {
-            return fail(rowName(i) + ": цена «" + row.price + "» не является числом.");
-        }
-        try {
-            leg.sharePercent = parseNumber(row.share, sep);
-        } catch (const AppError&) {
-            return fail(rowName(i) + ": доля «" + row.share + "» не является числом.");
-        }
+        if (isBlank(row.price) && isBlank(row.share)) continue;
+        if (isBlank(row.price)) return fail(rowName(i) + ": укажите цену.");
+        if (isBlank(row.share)) return fail(rowName(i) + ": укажите долю позиции в процентах.");
+        const auto price = numberOrNone(row.price, sep);
+        if (!price) return fail(rowName(i) + ": цена «" + row.price + "» не является числом.");
+        const auto share = numberOrNone(row.share, sep);
+        if (!share) return fail(rowName(i) + ": доля «" + row.share + "» не является числом.");
+        const TargetLeg leg{*price, *share};
         const std::string entry = formatNumber(trade.entry, sep);
         if (trade.isLong() && leg.price <= trade.entry)
             return fail(rowName(i) + " должна быть выше цены входа " + entry + ".");
@@ -48,7 +38,7 @@ TargetsRead readTargets(const std::vector<TargetText>& rows, const SizedTrade& t
         read.legs.push_back(leg);
     }
     if (!read.legs.empty() && roundDecimalTo2(sum) != 100)
-        return fail("Доли целей в сумме дают " + formatNumber(roundDecimalTo2(sum), sep) +
+        return fail("Доли целей в сумме дают " + twoDecimals(sum, sep) +
                     " %, а должны давать 100 %.");
     return read;
 }

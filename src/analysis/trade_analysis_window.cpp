@@ -5,6 +5,7 @@
 #include "analysis/several_targets.h"
 #include "base/app_error.h"
 #include "base/number_key_filter.h"
+#include "base/text.h"
 
 #include <cmath>
 
@@ -14,33 +15,20 @@ namespace texts = analysis_texts;
 
 namespace {
 
-const Color kBlack = Color::fromRgb(0, 0, 0);
-const Color kWarning = Color::fromRgb(198, 40, 40);
+const Color kBlack = Color::black();
+const Color kWarning = Color::warning();
 
 void say(Label& label, const std::string& text, Color ink = kBlack) {
     label.setText(text);
     label.setFontColor(ink);
 }
 
-// A field's number, or none for a text that is none.
-std::optional<Real> numberIn(const Edit& field, char sep) {
-    try {
-        return parseNumber(field.text(), sep);
-    } catch (const AppError&) {
-        return std::nullopt;
-    }
-}
-
 // A whole number within [low, high], or none.
 std::optional<Real> wholeIn(const Edit& field, char sep, Real low, Real high) {
-    const auto value = numberIn(field, sep);
+    const auto value = numberOrNone(field.text(), sep);
     if (!value || *value < low || *value > high || std::floor(*value) != *value)
         return std::nullopt;
     return value;
-}
-
-bool blank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
 }
 
 } // namespace
@@ -130,12 +118,12 @@ TargetsRead TradeAnalysisWindow::readTargetsShown(const SizedTrade& trade) {
 std::optional<Real>
 TradeAnalysisWindow::readWinRateShown(const std::optional<Real>& breakEvenWinRate,
                                       const FigureText& text) {
-    if (blank(winRateEdit.text())) {
+    if (isBlank(winRateEdit.text())) {
         const Real fallback = defaultWinRate(breakEvenWinRate);
         say(winRateNote, "По умолчанию: безубыточная доля + 10 п. = " + text.percent(fallback));
         return fallback;
     }
-    const auto typed = numberIn(winRateEdit, env().decimalSeparator);
+    const auto typed = numberOrNone(winRateEdit.text(), env().decimalSeparator);
     if (typed && *typed >= 0 && *typed <= 100) {
         say(winRateNote, "");
         return typed;

@@ -23,9 +23,9 @@ QString serverNameFor(const std::filesystem::path& folder) {
 
 } // namespace
 
-SingleInstance::SingleInstance(const std::filesystem::path& programFolder)
-    : lock_(QString::fromStdU16String((programFolder / kLockFileName).u16string())),
-      serverName_(serverNameFor(programFolder)) {
+SingleInstance::SingleInstance(const std::filesystem::path& dataFolder)
+    : lock_(QString::fromStdU16String((dataFolder / kLockFileName).u16string())),
+      serverName_(serverNameFor(dataFolder)) {
     // Only a lock whose process is gone is stale; a copy left running for days keeps its folder.
     lock_.setStaleLockTime(0);
 }

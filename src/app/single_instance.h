@@ -12,15 +12,16 @@ namespace pelorix {
 constexpr const char* kAlreadyRunning =
     "Pelorix уже запущен из этой папки. Закройте его, прежде чем запускать снова.";
 
-// One running copy per program folder: two copies would both write the same settings files at
-// close, and the one closed last would silently undo the other's values. The first copy holds a
-// lock file in the folder and listens on a local socket named after the folder; a second start
+// One running copy per data folder (the folder the settings, the database and the journal are
+// written to): two copies would both write the same settings files at close, and the one closed
+// last would silently undo the other's values. The first copy holds a lock file in the folder
+// and listens on a local socket named after the folder; a second start
 // finds the lock held, asks the first copy to bring its main window to the front, and ends. A
 // lock left behind by a copy that was killed is taken over.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    explicit SingleInstance(const std::filesystem::path& programFolder);
+    explicit SingleInstance(const std::filesystem::path& dataFolder);
 
     // True when this copy is the one running for the folder (also when the folder cannot hold a
     // lock at all: then nothing can be guarded, and the program runs as before).

@@ -22,6 +22,9 @@ struct Color {
     static Color white() { return {Role::White, 0xFFFFFF}; }
     static Color red() { return {Role::Red, 0xFF0000}; }
     static Color menuHighlight() { return {Role::MenuHighlight, 0}; }
+    // The ink of ordinary text, and of a note that asks the trader to look again.
+    static Color black() { return fromRgb(0, 0, 0); }
+    static Color warning() { return fromRgb(198, 40, 40); }
     static Color fromRgb(int r, int g, int b) {
         return {Role::Rgb, static_cast<std::uint32_t>((r << 16) | (g << 8) | b)};
     }
@@ -95,7 +98,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     Color color_ = Color::white();
-    Color fontColor_ = Color::fromRgb(0, 0, 0);
+    Color fontColor_ = Color::black();
     Listeners<> listeners_;
 };
 

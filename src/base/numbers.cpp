@@ -177,6 +177,14 @@ std::string placedDigits(const std::string& digits, int exponent, char sep) {
 
 } // namespace
 
+std::optional<Real> numberOrNone(std::string_view text, char sep) {
+    try {
+        return parseNumber(text, sep);
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
 Real parseNumber(std::string_view text, char sep) {
     std::string_view s = text;
     // Blanks around the figure are what a user leaves when pasting; tabs are not accepted.
@@ -262,6 +270,15 @@ Real roundDecimalTo2(Real value) {
         hundredths = plusOne(hundredths);
     if (hundredths.empty() || hundredths.find_first_not_of('0') == std::string::npos) return 0;
     return parseNumber(sign + hundredths + "E-2", '.');
+}
+
+std::string twoDecimals(Real value, char sep) {
+    return formatNumber(roundDecimalTo2(value), sep);
+}
+
+std::string signedTwoDecimals(Real value, char sep) {
+    const Real shown = roundDecimalTo2(value);
+    return (shown > 0 ? "+" : "") + formatNumber(shown, sep);
 }
 
 std::int64_t trunc64(Real value) {

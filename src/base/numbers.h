@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ using Real = long double;
 // Real is refused; one below its normal range reads as the nearest subnormal value or 0.
 // Throws AppError("'<text>' is not a valid floating point value"), a long text shortened.
 Real parseNumber(std::string_view text, char sep);
+// The same, or none for a text that is no number.
+std::optional<Real> numberOrNone(std::string_view text, char sep);
 // The same for a number kept as a double (a table column): a text beyond its range is no
 // number either, and fails with the same error.
 double parseDouble(std::string_view text, char sep);
@@ -35,6 +38,10 @@ Real roundTo2(Real value);
 // never lets the binary form decide a tie: 0,775 → 0,78 and 2,675 → 2,68, where × 100 gives
 // 77,4999… and 267,4999…. An infinity or NaN is returned as it is.
 Real roundDecimalTo2(Real value);
+// A figure as the project's own windows show money, percentages and R: to hundredths as the
+// trader reads it; the signed form writes "+" before a gain.
+std::string twoDecimals(Real value, char sep);
+std::string signedTwoDecimals(Real value, char sep);
 
 // Nearest whole number, ties to even (2,5 → 2, 3,5 → 4), whatever the processor's rounding
 // mode; never a negative zero. An infinity or NaN is an invalid operation.

@@ -1,6 +1,16 @@
 #include "base/text.h"
 
 namespace pelorix {
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
 namespace {
 bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;

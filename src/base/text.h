@@ -13,6 +13,11 @@ inline bool hasValue(std::string_view text) {
 }
 
 // UTF-8 helpers: the behaviour counts characters, not bytes.
+// Nothing but blanks (or nothing at all), and a text without the blanks around it: what the
+// trader leaves around a figure is not part of it.
+bool isBlank(std::string_view text);
+std::string trimmed(std::string_view text);
+
 std::size_t codePointCount(std::string_view text);
 std::string firstCodePoints(std::string_view text, std::size_t count);
 std::string dropLastCodePoint(std::string_view text);

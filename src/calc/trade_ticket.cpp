@@ -20,11 +20,7 @@ Num TradeTicket::number(const TextControl& field) const {
 }
 
 std::optional<Real> TradeTicket::numberIfAny(const TextControl& field) const {
-    try {
-        return parseNumber(field.text(), decimalSeparator);
-    } catch (const AppError&) {
-        return std::nullopt;
-    }
+    return numberOrNone(field.text(), decimalSeparator);
 }
 
 std::string TradeTicket::format(Num value) const {

@@ -6,6 +6,7 @@
 #include "base/seams.h"
 #include "base/text.h"
 #include "settings/connection.h"
+#include "settings/csv_flow.h"
 #include "settings/database_error.h"
 #include "settings/reference_database.h"
 #include "settings/statement.h"
@@ -162,10 +163,7 @@ bool importInstruments(Connection& connection, Dialogs& dialogs, std::string_vie
         else if (!(found->second == r))
             differing.push_back(r.name);
     }
-    std::string report;
-    if (!file.refused.empty())
-        report = "Отклонено строк: " + std::to_string(file.refused.size()) + "\r" +
-                 refusalReport(file.refused);
+    const std::string report = refusedLinesReport(file.refused);
     bool update = false;
     if (!differing.empty())
         update = dialogs.confirm(report +

@@ -24,11 +24,8 @@ const std::string kMissingTerms =
 // A step of 0 would make every point worthless and the Forex sizing divide by it, so it counts
 // as no step at all. A step that is no number is reported where it is read.
 bool stepReadsZero(const TableHandle& row, char separator) {
-    try {
-        return parseNumber(row.fieldText(kPriceStep), separator) == 0;
-    } catch (const AppError&) {
-        return false;
-    }
+    const auto step = numberOrNone(row.fieldText(kPriceStep), separator);
+    return step && *step == 0;
 }
 
 bool lacksTerms(const TableHandle& row, char separator) {

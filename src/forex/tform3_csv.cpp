@@ -2,7 +2,7 @@
 #include "base/forex_instrument.h"
 #include "forex/instrument_csv.h"
 #include "forex/tform3.h"
-#include "settings/csv.h"
+#include "settings/csv_flow.h"
 
 namespace pelorix {
 
@@ -26,32 +26,33 @@ void TForm3::storeBeforeCsv() {
 
 void TForm3::exportCsv() {
     storeBeforeCsv();
-    const auto file =
-        env().dialogs.chooseCsvFile(kExportTitle, true, env().dataFolder() / "instruments.csv");
+    std::size_t written = 0;
+    const auto file = exportCsvFile(env(), kExportTitle, "instruments.csv", [&] {
+        const std::vector<InstrumentRow> rows = storedInstruments(ADOConnection1);
+        written = rows.size();
+        return instrumentsCsv(rows, env().decimalSeparator);
+    });
     if (!file) return;
-    const std::vector<InstrumentRow> rows = storedInstruments(ADOConnection1);
-    writeCsvFile(*file, instrumentsCsv(rows, env().decimalSeparator));
     env().dialogs.information("Инструменты Forex записаны в файл \"" + file->string() +
-                              "\": " + std::to_string(rows.size()) + ".");
+                              "\": " + std::to_string(written) + ".");
 }
 
 bool TForm3::importCsv() {
     storeBeforeCsv();
-    const auto file = env().dialogs.chooseCsvFile(kImportTitle, false, env().dataFolder());
-    if (!file) return false;
-    if (!importInstruments(ADOConnection1, env().dialogs, readCsvFile(*file),
-                           env().decimalSeparator))
+    const auto chosen = chooseCsvToImport(env(), kImportTitle);
+    if (!chosen) return false;
+    if (!importInstruments(ADOConnection1, env().dialogs, chosen->bytes, env().decimalSeparator))
         return false;
     // The table is read again; the instrument the main window and the editor were on stays
     // current when it is still there.
     if (ADOTable1.active()) {
-        const std::string chosen = ADOTable1.cellText(ADOTable1.currentIndex(), kInstrumentName);
+        const std::string current = ADOTable1.cellText(ADOTable1.currentIndex(), kInstrumentName);
         ADOTable1.close();
         ADOTable1.open();
-        if (!chosen.empty()) ADOTable1.locate(kInstrumentName, chosen);
+        if (!current.empty()) ADOTable1.locate(kInstrumentName, current);
     }
     env().dialogs.information("Справочник инструментов Forex обновлён из файла \"" +
-                              file->string() + "\".");
+                              chosen->file.string() + "\".");
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/seams.h"
 #include "journal/journal_csv.h"
+#include "settings/csv_flow.h"
 
 #include <set>
 
@@ -18,10 +19,7 @@ bool importJournal(JournalStore& store, Dialogs& dialogs, std::string_view bytes
     std::erase_if(file.accepted,
                   [&](const JournalEntry& e) { return held.contains(journalCsv({e}, sep)); });
     const auto alreadyHeld = before - file.accepted.size();
-    std::string report;
-    if (!file.refused.empty())
-        report = "Отклонено строк: " + std::to_string(file.refused.size()) + "\r" +
-                 refusalReport(file.refused);
+    std::string report = refusedLinesReport(file.refused);
     if (alreadyHeld > 0)
         report += "Уже есть в журнале и пропущено записей: " + std::to_string(alreadyHeld) + "\r";
     if (file.accepted.empty()) {

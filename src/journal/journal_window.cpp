@@ -7,7 +7,7 @@
 #include "journal/journal_dates.h"
 #include "journal/journal_import.h"
 #include "journal/plan_recorder.h"
-#include "settings/csv.h"
+#include "settings/csv_flow.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -17,14 +17,8 @@ namespace pelorix {
 
 namespace {
 
-const Color kBlack = Color::fromRgb(0, 0, 0);
-const Color kWarning = Color::fromRgb(198, 40, 40);
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+const Color kBlack = Color::black();
+const Color kWarning = Color::warning();
 
 // A date field takes digits and points (a comma, as the numeric keypad types it, becomes a
 // point), ten characters at most.
@@ -35,15 +29,6 @@ void filterDateKeys(Edit& field) {
         if ((ch < '0' || ch > '9') && ch != '.') return false;
         return codePointCount(field.textOutsideSelection()) < 10;
     };
-}
-
-std::string twoDecimals(Real value, char sep) {
-    return formatNumber(roundDecimalTo2(value), sep);
-}
-
-std::string signedTwo(Real value, char sep) {
-    const Real shown = roundDecimalTo2(value);
-    return (shown > 0 ? "+" : "") + formatNumber(shown, sep);
 }
 
 std::string orDash(const std::optional<Real>& value, const std::function<std::string(Real)>& f) {
@@ -67,11 +52,11 @@ std::string statisticsText(const EntryRefs& shown, char sep) {
     const JournalStatistics s = statisticsOf(shown);
     std::string currency;
     const bool mixed = currenciesMix(shown, currency);
-    const auto r = [sep](Real v) { return signedTwo(v, sep) + "R"; };
+    const auto r = [sep](Real v) { return signedTwoDecimals(v, sep) + "R"; };
     const std::string expectancy =
         mixed ? orDash(s.expectancyR, r) + " на сделку (в деньгах — нет: валюты разные)"
               : orDash(s.expectancyR, r) + " или " + orDash(s.expectancyMoney, [&](Real v) {
-                    return signedTwo(v, sep) + " " + currency;
+                    return signedTwoDecimals(v, sep) + " " + currency;
                 }) + " на сделку";
     const std::string profitFactor =
         mixed ? "— (валюты разные)"
@@ -92,8 +77,8 @@ std::string describe(const JournalEntry& e, char sep) {
             (e.targets.empty() ? "цель " + formatNumber(e.target, sep) : "цели " + e.targets) +
             ", риск " + twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
     if (e.resultMoney)
-        text += signedTwo(*e.resultMoney, sep) + " " + e.currency +
-                (e.resultR ? ", " + signedTwo(*e.resultR, sep) + "R" : "");
+        text += signedTwoDecimals(*e.resultMoney, sep) + " " + e.currency +
+                (e.resultR ? ", " + signedTwoDecimals(*e.resultR, sep) + "R" : "");
     else
         text += "не записан";
     return text;
@@ -108,8 +93,10 @@ Drawing withScale(Drawing curve, char sep) {
     for (const Drawing::Point& p : curve.lines.back().points)
         high = std::max(high, p.y), low = std::min(low, p.y);
     curve.captions.push_back({{curve.low.x, 0}, "0R", ink});
-    if (high > 0) curve.captions.push_back({{curve.low.x, high}, signedTwo(high, sep) + "R", ink});
-    if (low < 0) curve.captions.push_back({{curve.low.x, low}, signedTwo(low, sep) + "R", ink});
+    if (high > 0)
+        curve.captions.push_back({{curve.low.x, high}, signedTwoDecimals(high, sep) + "R", ink});
+    if (low < 0)
+        curve.captions.push_back({{curve.low.x, low}, signedTwoDecimals(low, sep) + "R", ink});
     return curve;
 }
 
@@ -260,12 +247,9 @@ void JournalWindow::recordClick() {
     const char sep = env().decimalSeparator;
     const std::string priceText = trimmed(exitPriceEdit.text());
     if (priceText.empty()) throw Refusal("Введите цену выхода.");
-    Real price = 0;
-    try {
-        price = parseNumber(priceText, sep);
-    } catch (const AppError&) {
-        throw Refusal("Цена выхода «" + shortenedForMessage(priceText) + "» — не число.");
-    }
+    const auto typed = numberOrNone(priceText, sep);
+    if (!typed) throw Refusal("Цена выхода «" + shortenedForMessage(priceText) + "» — не число.");
+    const Real price = *typed;
     if (price <= 0) throw Refusal("Цена выхода должна быть больше нуля.");
     offerToday();
     const auto day = journalDay(trimmed(exitDateEdit.text()));
@@ -287,28 +271,26 @@ void JournalWindow::recordClick() {
     store_.recordOutcome(updated, price, *day, noteEdit.text());
     table_.replace(updated);
     env().dialogs.information(
-        "Итог сделки записан в журнал: " + signedTwo(*updated.resultMoney, sep) + " " +
-        updated.currency + (updated.resultR ? ", " + signedTwo(*updated.resultR, sep) + "R" : "") +
-        ".");
+        "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
+        updated.currency +
+        (updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : "") + ".");
 }
 
 void JournalWindow::exportClick() {
-    const auto file = env().dialogs.chooseCsvFile("Экспорт журнала в CSV", true,
-                                                  env().dataFolder() / "journal.csv");
+    const auto file = exportCsvFile(env(), "Экспорт журнала в CSV", "journal.csv", [this] {
+        return journalCsv(table_.shown(), env().decimalSeparator);
+    });
     if (!file) return;
-    writeCsvFile(*file, journalCsv(table_.shown(), env().decimalSeparator));
     // A path in straight quotes, as every message that names a file.
     env().dialogs.information("В файл \"" + file->string() +
                               "\" записано сделок: " + std::to_string(table_.shown().size()) + ".");
 }
 
 void JournalWindow::importClick() {
-    const auto file =
-        env().dialogs.chooseCsvFile("Импорт журнала из CSV", false, env().dataFolder());
-    if (!file) return;
-    const std::string bytes = readCsvFile(*file);
+    const auto chosen = chooseCsvToImport(env(), "Импорт журнала из CSV");
+    if (!chosen) return;
     const std::size_t before = table_.entries().size();
-    if (!importJournal(store_, env().dialogs, bytes, env().decimalSeparator)) return;
+    if (!importJournal(store_, env().dialogs, chosen->bytes, env().decimalSeparator)) return;
     reload();
     env().dialogs.information(
         "Добавлено записей в журнал: " + std::to_string(table_.entries().size() - before) + ".");

@@ -109,13 +109,7 @@ void TForm1::loadSlot(const SettingsStore& store, Slot& slot, std::string_view f
 }
 
 bool TForm1::readsAsNumber(const std::string& text) const {
-    if (text.empty()) return true;
-    try {
-        parseNumber(text, env().decimalSeparator);
-        return true;
-    } catch (const AppError&) {
-        return false;
-    }
+    return text.empty() || numberOrNone(text, env().decimalSeparator).has_value();
 }
 
 std::vector<Slot*> TForm1::settingsSlots() {

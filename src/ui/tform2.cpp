@@ -14,7 +14,7 @@ TForm2::TForm2(const Environment& env, const Label& homePage)
     Label2.onMouseLeave = [this] { Label2MouseLeave(); };
     Label7.onClick = [this] { Label7Click(); };
     Label7.onMouseMove = [this] { Label7.setFontColor(kLinkHover); };
-    Label7.onMouseLeave = [this] { Label7.setFontColor(Color::fromRgb(0, 0, 0)); };
+    Label7.onMouseLeave = [this] { Label7.setFontColor(Color::black()); };
 }
 
 std::string TForm2::dataFolderText(const Environment& env) {
@@ -45,7 +45,7 @@ void TForm2::Label2MouseMove() {
 }
 
 void TForm2::Label2MouseLeave() {
-    Label2.setFontColor(Color::fromRgb(0, 0, 0));
+    Label2.setFontColor(Color::black());
 }
 
 } // namespace pelorix
