@@ -11,6 +11,7 @@
 #include "settings/reference_database.h"
 #include "settings/statement.h"
 
+#include <algorithm>
 #include <map>
 #include <sqlite3.h>
 
@@ -21,9 +22,28 @@ namespace {
 const std::vector<std::string> kHeader = {"Инструмент", "Тип", "Шаг цены", "Спред"};
 
 std::string numberText(const std::optional<double>& v, char sep) {
-    return v ? formatNumber(*v, sep) : std::string();
+    return v ? exactNumberCell(*v, sep) : std::string();
 }
 
+// Instrument names are told apart as the trader reads them: "eur/usd" is EUR/USD.
+std::string nameKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        c = asciiUpper(c);
+    return key;
+}
+
+bool hasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// The name as the file means it: the blanks around it dropped, a spreadsheet's guard taken off.
+std::string nameIn(const std::string& cell) {
+    return trimmed(textFromSpreadsheet(trimmed(cell)));
+}
+
+// What is wrong with a line, by the editor's own rules; empty when nothing is.
 std::string faultOf(const std::vector<std::string>& cells, char fileSep, char sep) {
     if (cells.size() != kHeader.size())
         return "столбцов " + std::to_string(cells.size()) + " вместо " +
@@ -31,14 +51,19 @@ std::string faultOf(const std::vector<std::string>& cells, char fileSep, char se
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (cells[i].size() > kMaxCellBytes)
             return "слишком длинное значение в столбце «" + kHeader[i] + "»";
-    if (cells[0].empty()) return "нет названия инструмента";
+    const std::string name = nameIn(cells[0]);
+    if (name.empty()) return "нет названия инструмента";
+    if (hasControlCharacter(name))
+        return "в названии инструмента есть табуляция, перевод строки или другой служебный знак";
     if (!pairTypeOf(cells[1]))
         return "тип «" + shortenedForMessage(cells[1]) +
                "» не «прямая», не «обратная» и не «кросс-курс»";
     if (!isNumberCell(cells[2], fileSep, sep)) return "шаг цены не число";
-    if (numberCell(cells[2], fileSep, sep) <= 0) return "шаг цены должен быть больше нуля";
+    if (!priceStepUsable(numberCell(cells[2], fileSep, sep)))
+        return "шаг цены должен быть больше нуля и не больше 1000000";
     if (!isNumberCell(cells[3], fileSep, sep)) return "спред не число";
-    if (numberCell(cells[3], fileSep, sep) < 0) return "спред не может быть отрицательным";
+    if (!spreadUsable(numberCell(cells[3], fileSep, sep)))
+        return "спред должен быть не меньше нуля и не больше 1000000";
     return {};
 }
 
@@ -59,7 +84,8 @@ std::string joined(const std::vector<std::string>& names) {
 std::string instrumentsCsv(const std::vector<InstrumentRow>& rows, char sep) {
     std::string out = std::string(kUtf8Bom) + csvRow(kHeader);
     for (const InstrumentRow& r : rows)
-        out += csvRow({r.name, r.kind, numberText(r.priceStep, sep), numberText(r.spread, sep)});
+        out += csvRow({spreadsheetText(r.name), r.kind, numberText(r.priceStep, sep),
+                       numberText(r.spread, sep)});
     return out;
 }
 
@@ -74,14 +100,14 @@ InstrumentImport readInstrumentsCsv(std::string_view bytes, char sep) {
         const CsvRecord& rec = doc.records[r];
         std::string fault = faultOf(rec.cells, doc.separator, sep);
         if (fault.empty()) {
-            const auto [at, fresh] = lineOf.emplace(rec.cells[0], rec.line);
+            const auto [at, fresh] = lineOf.emplace(nameKey(nameIn(rec.cells[0])), rec.line);
             if (!fresh) fault = "инструмент уже задан в строке " + std::to_string(at->second);
         }
         if (!fault.empty()) {
             result.refused.push_back({rec.line, std::move(fault)});
             continue;
         }
-        result.accepted.push_back({rec.cells[0], rec.cells[1],
+        result.accepted.push_back({nameIn(rec.cells[0]), rec.cells[1],
                                    numberCell(rec.cells[2], doc.separator, sep),
                                    numberCell(rec.cells[3], doc.separator, sep)});
     }
@@ -150,10 +176,17 @@ ImportCounts writeInstruments(Connection& connection, const std::vector<Instrume
 }
 
 bool importInstruments(Connection& connection, Dialogs& dialogs, std::string_view bytes, char sep) {
-    const InstrumentImport file = readInstrumentsCsv(bytes, sep);
+    InstrumentImport file = readInstrumentsCsv(bytes, sep);
     std::map<std::string, InstrumentRow> stored;
-    for (InstrumentRow& r : storedInstruments(connection))
+    std::map<std::string, std::string> storedSpelling;
+    for (InstrumentRow& r : storedInstruments(connection)) {
+        storedSpelling.emplace(nameKey(r.name), r.name);
         stored.emplace(r.name, std::move(r));
+    }
+    // A line for "eur/usd" changes the stored EUR/USD, under the name the table has.
+    for (InstrumentRow& r : file.accepted)
+        if (const auto found = storedSpelling.find(nameKey(r.name)); found != storedSpelling.end())
+            r.name = found->second;
     std::vector<std::string> differing;
     int fresh = 0;
     for (const InstrumentRow& r : file.accepted) {

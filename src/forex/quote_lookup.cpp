@@ -77,6 +77,9 @@ void writePointValue(const QuoteFields& f, const TableHandle& row, PairType kind
     const auto number = [&](std::string_view text) { return Num(parseNumber(text, sep)); };
     const std::string lot = f.lot.text();
     const std::string entry = f.entryPrice.text();
+    // The value of an inverse or cross pair is divided by the entry: one that reads as zero
+    // ("0," on the way to "0,85") is still being typed and gives no value yet.
+    const auto entryDivides = [&] { return hasValue(entry) && number(entry) != 0; };
     std::optional<Num> value;
     switch (kind) {
     case PairType::Direct:
@@ -87,12 +90,12 @@ void writePointValue(const QuoteFields& f, const TableHandle& row, PairType kind
         break;
     case PairType::Inverse:
         hideRateField(f);
-        if (hasValue(entry) && hasValue(lot))
+        if (entryDivides() && hasValue(lot))
             value = number(row.fieldText(kPriceStep)) * number(lot) / number(entry);
         break;
     case PairType::Cross:
         showRateField(f);
-        if (hasValue(entry) && hasValue(f.usdRate.text()) && hasValue(lot))
+        if (entryDivides() && hasValue(f.usdRate.text()) && hasValue(lot))
             value = number(row.fieldText(kPriceStep)) * number(lot) * number(f.usdRate.text()) /
                     number(entry);
         break;

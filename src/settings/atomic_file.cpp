@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -146,26 +148,43 @@ int rewriteInPlace(int fd, const std::filesystem::path& target, std::string_view
     return error;
 }
 
-bool isOwnTemporary(std::string_view entry, std::string_view fileName, pid_t& pid) {
-    // "." name "." pid "." counter ".tmp"
-    if (!entry.starts_with('.') || !entry.ends_with(kTemporarySuffix)) return false;
+// A temporary file writeWholeFile makes: "." name "." pid "." counter ".tmp".
+struct Temporary {
+    std::string_view name;
+    pid_t pid = 0;
+};
+std::optional<Temporary> temporaryOf(std::string_view entry) {
+    if (!entry.starts_with('.') || !entry.ends_with(kTemporarySuffix)) return std::nullopt;
     entry.remove_prefix(1);
     entry.remove_suffix(kTemporarySuffix.size());
-    if (entry.size() <= fileName.size() + 1 ||
-        !equalsIgnoringAsciiCase(entry.substr(0, fileName.size()), fileName) ||
-        entry[fileName.size()] != '.')
-        return false;
-    entry.remove_prefix(fileName.size() + 1);
-    const std::size_t dot = entry.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == entry.size()) return false;
     const auto allDigits = [](std::string_view s) {
-        return s.find_first_not_of("0123456789") == std::string_view::npos;
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
     };
-    const std::string_view pidText = entry.substr(0, dot);
-    if (!allDigits(pidText) || !allDigits(entry.substr(dot + 1)) || pidText.size() > 9)
-        return false;
-    pid = static_cast<pid_t>(std::stol(std::string(pidText)));
-    return true;
+    const std::size_t counterDot = entry.rfind('.');
+    if (counterDot == std::string_view::npos || !allDigits(entry.substr(counterDot + 1)))
+        return std::nullopt;
+    const std::size_t pidDot = entry.rfind('.', counterDot - 1);
+    if (pidDot == std::string_view::npos || pidDot == 0 || counterDot == 0) return std::nullopt;
+    const std::string_view pidText = entry.substr(pidDot + 1, counterDot - pidDot - 1);
+    if (!allDigits(pidText) || pidText.size() > 9) return std::nullopt;
+    return Temporary{entry.substr(0, pidDot), static_cast<pid_t>(std::stol(std::string(pidText)))};
+}
+
+// Removes the temporaries in `folder` whose name `belongs` and whose program is gone.
+void removeStaleTemporariesIf(const std::filesystem::path& folder,
+                              const std::function<bool(std::string_view)>& belongs) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        const auto temporary = temporaryOf(entry);
+        if (!temporary || !belongs(temporary->name)) continue;
+        // A program still running in the same folder may be writing this one right now.
+        if (temporary->pid != ::getpid() && ::kill(temporary->pid, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
 }
 
 } // namespace
@@ -280,17 +299,15 @@ BatchOutcome writeWholeFiles(const std::vector<FileContent>& files) {
 }
 
 void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view fileName) {
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        pid_t pid = 0;
-        if (!isOwnTemporary(it->path().filename().string(), fileName, pid)) continue;
-        // A program still running in the same folder may be writing this one right now.
-        if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) {
-            std::error_code ignored;
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
+    removeStaleTemporariesIf(folder, [fileName](std::string_view name) {
+        return equalsIgnoringAsciiCase(name, fileName);
+    });
+}
+
+void removeStaleCsvTemporaries(const std::filesystem::path& folder) {
+    removeStaleTemporariesIf(folder, [](std::string_view name) {
+        return name.size() > 4 && equalsIgnoringAsciiCase(name.substr(name.size() - 4), ".csv");
+    });
 }
 
 } // namespace pelorix

@@ -43,5 +43,7 @@ BatchOutcome writeWholeFiles(const std::vector<FileContent>& files);
 // killed mid-write (".<name>.<pid>.<n>.tmp", the name in any letter case, the process gone),
 // removed on a best-effort basis.
 void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view fileName);
+// The same for every CSV file of the folder: what an export killed mid-write left behind.
+void removeStaleCsvTemporaries(const std::filesystem::path& folder);
 
 } // namespace pelorix

@@ -5,6 +5,10 @@
 #include "base/text.h"
 #include "settings/file_encoding.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 namespace pelorix {
 
 namespace {
@@ -63,6 +67,58 @@ std::string csvRow(const std::vector<std::string>& cells) {
         row += '"';
     }
     return row + "\r\n";
+}
+
+namespace {
+
+bool runsAsFormula(std::string_view text) {
+    if (text.empty()) return false;
+    switch (text.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    case '\'':
+        return runsAsFormula(text.substr(1));
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::string spreadsheetText(std::string_view text) {
+    return runsAsFormula(text) ? "'" + std::string(text) : std::string(text);
+}
+
+std::string textFromSpreadsheet(std::string_view cell) {
+    if (cell.starts_with('\'') && runsAsFormula(cell.substr(1))) cell.remove_prefix(1);
+    return std::string(cell);
+}
+
+std::string exactNumberCell(double value, char localeSeparator) {
+    const auto readsBack = [&](const std::string& text) {
+        return parseDouble(text, localeSeparator) == value;
+    };
+    const std::string shown = formatNumber(value, localeSeparator);
+    if (!std::isfinite(value) || readsBack(shown)) return shown;
+    // The shortest digits that name the double, or all seventeen: read through the extended
+    // type, the shortest can land on a tie of two doubles and come back as the other one.
+    for (const bool shortest : {true, false}) {
+        char digits[64];
+        const auto end = shortest ? std::to_chars(digits, digits + sizeof digits, value).ptr
+                                  : std::to_chars(digits, digits + sizeof digits, value,
+                                                  std::chars_format::general, 17)
+                                        .ptr;
+        std::string text(digits, end);
+        std::replace(text.begin(), text.end(), '.', localeSeparator);
+        std::replace(text.begin(), text.end(), 'e', 'E');
+        if (readsBack(text)) return text;
+    }
+    return shown;
 }
 
 CsvDocument readCsv(std::string_view bytes) {

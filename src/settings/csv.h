@@ -16,6 +16,17 @@ inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 inline constexpr char kCsvSeparator = ';';
 std::string csvRow(const std::vector<std::string>& cells);
 
+// A text cell a spreadsheet shows as text: one it would take for a formula (starting with "=",
+// "+", "-", "@", a tab or a carriage return) is written with an apostrophe before it, so a
+// note such as =HYPERLINK(…) never runs; textFromSpreadsheet reads any such cell back as it was
+// (an apostrophe the user typed before one of them is kept by a second one).
+std::string spreadsheetText(std::string_view text);
+std::string textFromSpreadsheet(std::string_view cell);
+
+// A stored number as a cell, with the digits needed to read back the very same double: the
+// 15-digit figure the windows show when it is exact, all the digits otherwise.
+std::string exactNumberCell(double value, char localeSeparator);
+
 // One row read back, with the line of the file it starts on (the header is line 1).
 struct CsvRecord {
     std::size_t line = 0;

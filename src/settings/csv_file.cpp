@@ -56,6 +56,9 @@ std::string readCsvFile(const std::filesystem::path& file) {
 }
 
 void writeCsvFile(const std::filesystem::path& file, std::string_view bytes) {
+    // An export killed mid-write left its temporary file in the user's folder: this export
+    // to the same folder takes it away.
+    removeStaleCsvTemporaries(file.parent_path().empty() ? "." : file.parent_path());
     if (const int error = writeWholeFile(file, bytes); error != 0)
         throw AppError("Не удалось записать файл " + quoted(file) + ": " + reasonOf(error) +
                        ". Файл не изменён.");

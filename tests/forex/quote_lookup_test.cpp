@@ -207,16 +207,29 @@ const LookupCase kCases[] = {
      false,
      kDesignedCaption,
      {}},
+    // An entry that reads as zero is one still being typed ("0," on the way to "0,85"): no
+    // point value yet, and no box at the keystroke.
     {"InversePairAtAnEntryPriceReadingZero",
      [](OnForexTab& h) {
          h.write(h.form.Edit3, "0,0"); // a direct pair's value needs no entry price
          h.write(h.form.ComboBox3, "USD/JPY");
      },
-     "1",
+     "",
      false,
      false,
      kDesignedCaption,
-     {errorBox("Floating point division by zero.")}},
+     {}},
+    {"CrossPairWhileItsEntryIsTypedFromZero",
+     [](OnForexTab& h) {
+         h.write(h.form.ComboBox3, "EUR/GBP");
+         h.write(h.form.Edit15, "1,3");
+         h.write(h.form.Edit3, "0,");
+     },
+     "",
+     true,
+     true,
+     "Курс EUR/USD: ",
+     {}},
     // On the other tabs the entry price only changes its colour.
     {"EntryPriceOnTheStocksTab",
      [](OnForexTab& h) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace pelorix {
 namespace {
@@ -111,6 +112,20 @@ TEST(CsvFiles, WhatCannotBeReadOrWrittenIsNamedAndNothingChanges) {
                   ": такой папки нет. Файл не изменён.");
     writeCsvFile(folder.file("out.csv"), "a;b\r\n");
     EXPECT_EQ(readCsvFile(folder.file("out.csv")), "a;b\r\n");
+}
+
+TEST(CsvFiles, AnExportTakesAwayWhatAKilledExportLeftInTheFolder) {
+    testing::TempFolder folder;
+    // No process has a number this high; the parent of this test is alive.
+    const std::string gone = ".Journal.CSV.999999999.0.tmp";
+    const std::string running = ".journal.csv." + std::to_string(::getppid()) + ".0.tmp";
+    const std::string setting = ".capital.txt.999999999.0.tmp";
+    for (const std::string& name : {gone, running, setting, std::string("notes.tmp")})
+        folder.writeBytes(name, "half");
+    writeCsvFile(folder.file("other.csv"), "a\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file(gone)));
+    for (const std::string& name : {running, setting, std::string("notes.tmp")})
+        EXPECT_TRUE(std::filesystem::exists(folder.file(name))) << name;
 }
 
 } // namespace
