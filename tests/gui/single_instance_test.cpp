@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 
 namespace pelorix::testing {
 namespace {
@@ -19,10 +20,17 @@ class SingleInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid() && temp.isValid());
-        oldTemp = qgetenv("TMPDIR");
+        oldTemp =
+            qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
         qputenv("TMPDIR", temp.path().toUtf8());
     }
-    void TearDown() override { qputenv("TMPDIR", oldTemp); }
+    // An empty TMPDIR is not an unset one: the tests after these would have no temporary folder.
+    void TearDown() override {
+        if (oldTemp)
+            qputenv("TMPDIR", *oldTemp);
+        else
+            qunsetenv("TMPDIR");
+    }
 
     QStringList socketsInTemp() const {
         return QDir(temp.path()).entryList({"pelorix-*"}, QDir::System | QDir::Files);
@@ -31,7 +39,7 @@ protected:
 
     QTemporaryDir folder;
     QTemporaryDir temp;
-    QByteArray oldTemp;
+    std::optional<QByteArray> oldTemp;
 };
 
 // The second start over the folder is refused and its call raises the first copy's window.
