@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QString>
 
 #include <filesystem>
 
@@ -18,10 +18,16 @@ constexpr const char* kAlreadyRunning =
 // and listens on a local socket named after the folder; a second start
 // finds the lock held, asks the first copy to bring its main window to the front, and ends. A
 // lock left behind by a copy that was killed is taken over.
+//
+// The socket is a plain Unix-domain socket watched by the event loop: Qt's local sockets would
+// load QtNetwork and its Kerberos and proxy libraries at every start for one connection.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(const std::filesystem::path& dataFolder);
+    ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     // True when this copy is the one running for the folder (also when the folder cannot hold a
     // lock at all: then nothing can be guarded, and the program runs as before).
@@ -36,9 +42,12 @@ signals:
     void raiseRequested();
 
 private:
+    void listen();
+    void answerCallers();
+
     QLockFile lock_;
-    QLocalServer server_;
-    QString serverName_;
+    QString socketPath_;
+    int listener_ = -1;
 };
 
 } // namespace pelorix
