@@ -1,6 +1,7 @@
 #include "base/png_check.h"
 
 #include "base/app_error.h"
+#include "base/system_reason.h"
 
 #include <array>
 #include <cerrno>
@@ -70,7 +71,7 @@ void requireWholePng(const std::filesystem::path& path) {
     // Without blocking: a named pipe in place of the picture must not hang the window.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw AppError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
+        throw AppError("Cannot open file \"" + path.string() + "\". " + systemReason(errno));
     std::string bytes;
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestPicture) {

@@ -1,6 +1,7 @@
 #include "settings/connection.h"
 
 #include "base/app_error.h"
+#include "base/system_reason.h"
 #include "settings/database_error.h"
 #include "settings/folder_entry.h"
 #include "settings/reference_database.h"
@@ -19,15 +20,13 @@ void checkFileExists(const std::filesystem::path& file) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            throw AppError("Could not find file '" + file.string() + "'.");
-        throw AppError("Cannot open the database file '" + file.string() + "'. " +
-                       std::strerror(error));
+        if (error == ENOENT || error == ENOTDIR) throw AppError(missingDatabase(file));
+        throw AppError("Не удалось открыть файл базы данных '" + file.string() + "'. " +
+                       systemReason(error));
     }
     // SQLite takes an empty file for an empty database, which would only fail later for want
     // of its tables.
-    if (S_ISREG(info.st_mode) && info.st_size == 0)
-        throw AppError("Unrecognized database format '" + file.string() + "'.");
+    if (S_ISREG(info.st_mode) && info.st_size == 0) throw AppError(notADatabase(file));
 }
 
 } // namespace
@@ -51,7 +50,7 @@ std::filesystem::path Connection::file() const {
 void Connection::open() {
     if (db_) return;
     const std::filesystem::path path = file();
-    if (path.empty()) throw AppError(name_ + ": No program folder is set for the database");
+    if (path.empty()) throw AppError(name_ + ": не задана папка базы данных");
     checkFileExists(path);
 
     // The reference tables are a few pages each: a lookaside pool and a preallocated page cache

@@ -1,4 +1,5 @@
 #include "base/app_error.h"
+#include "base/system_reason.h"
 #include "settings/atomic_file.h"
 #include "settings/csv.h"
 
@@ -11,27 +12,6 @@
 namespace pelorix {
 
 namespace {
-
-// The usual reasons in the user's words; anything rarer as the system says it.
-std::string reasonOf(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return "на диске нет места";
-    case EACCES:
-    case EPERM:
-        return "нет прав на запись";
-    case EROFS:
-        return "диск доступен только для чтения";
-    case ENOENT:
-    case ENOTDIR:
-        return "такой папки нет";
-    case EISDIR:
-        return "это папка";
-    default:
-        return std::strerror(error);
-    }
-}
 
 std::string quoted(const std::filesystem::path& file) {
     return "\"" + file.string() + "\"";
@@ -60,7 +40,7 @@ void writeCsvFile(const std::filesystem::path& file, std::string_view bytes) {
     // to the same folder takes it away.
     removeStaleCsvTemporaries(file.parent_path().empty() ? "." : file.parent_path());
     if (const int error = writeWholeFile(file, bytes); error != 0)
-        throw AppError("Не удалось записать файл " + quoted(file) + ": " + reasonOf(error) +
+        throw AppError("Не удалось записать файл " + quoted(file) + ". " + systemReason(error) +
                        ". Файл не изменён.");
 }
 

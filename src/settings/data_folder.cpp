@@ -1,6 +1,7 @@
 #include "settings/data_folder.h"
 
 #include "base/app_error.h"
+#include "base/system_reason.h"
 #include "settings/folder_entry.h"
 
 #include <cerrno>
@@ -16,7 +17,7 @@ namespace pelorix {
 namespace {
 
 [[noreturn]] void cannotCreate(const std::filesystem::path& path, int error) {
-    throw AppError("Cannot create file \"" + path.string() + "\". " + std::strerror(error));
+    throw AppError("Cannot create file \"" + path.string() + "\". " + systemReason(error));
 }
 
 bool isRegularFile(const std::filesystem::path& path) {

@@ -1,7 +1,9 @@
 #include "settings/database_check.h"
 
 #include "base/app_error.h"
+#include "base/system_reason.h"
 #include "settings/connection.h"
+#include "settings/database_error.h"
 #include "settings/reference_database.h"
 #include "settings/shipped_database.h"
 #include "settings/statement.h"
@@ -42,7 +44,7 @@ std::string tableProblem(const Connection& connection, const TableFields& t) {
 }
 
 bool isLockError(const std::string& message) {
-    return message.find("is locked by another program") != std::string::npos;
+    return message.find("занята другой программой") != std::string::npos;
 }
 
 } // namespace
@@ -58,7 +60,7 @@ DatabaseCheck checkDatabase(const std::filesystem::path& programFolder) {
     std::error_code ec;
     if (!std::filesystem::exists(connection.file(), ec)) {
         check.verdict = DatabaseCheck::Verdict::Missing;
-        check.detail = "Could not find file '" + connection.file().string() + "'.";
+        check.detail = missingDatabase(connection.file());
         allUnreadable();
         return check;
     }
@@ -110,7 +112,7 @@ std::filesystem::path restoreShippedDatabase(const std::filesystem::path& progra
     char* error = nullptr;
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, std::string(shippedDatabaseText()).c_str(), nullptr, nullptr, &error);
-    const std::string detail = error ? error : sqlite3_errstr(rc);
+    const std::string detail = databaseErrorText(db, rc, fresh);
     sqlite3_free(error);
     sqlite3_close(db);
     if (rc != SQLITE_OK) {
@@ -125,12 +127,14 @@ std::filesystem::path restoreShippedDatabase(const std::filesystem::path& progra
         std::filesystem::rename(file, kept, ec);
         if (ec) {
             std::filesystem::remove(fresh);
-            throw AppError("Не удалось переименовать файл \"" + file.string() +
-                           "\": " + ec.message());
+            throw AppError("Не удалось переименовать файл \"" + file.string() + "\". " +
+                           systemReason(ec.value()));
         }
     }
     std::filesystem::rename(fresh, target, ec);
-    if (ec) throw AppError("Не удалось восстановить справочную базу данных: " + ec.message());
+    if (ec)
+        throw AppError("Не удалось восстановить справочную базу данных. " +
+                       systemReason(ec.value()));
     return kept;
 }
 

@@ -2,36 +2,83 @@
 
 #include "base/app_error.h"
 
+#include <cstring>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace pelorix {
 
-void throwDatabaseError(sqlite3* db, int resultCode, const std::filesystem::path& file,
-                        DatabaseStep step) {
-    const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode);
-    const std::string where = "'" + file.string() + "'";
+namespace {
+
+std::string quotedFile(const std::filesystem::path& file) {
+    return "'" + file.string() + "'";
+}
+
+// SQLite names a missing table or column only in its English message ("no such column:
+// spread"); the name is what tells the user which part of the file is gone.
+std::string missingPart(sqlite3* db) {
+    const std::string_view message = db ? sqlite3_errmsg(db) : "";
+    for (const auto& [prefix, part] :
+         {std::pair{"no such table: ", "таблицы"}, std::pair{"no such column: ", "столбца"}})
+        if (message.starts_with(prefix))
+            return std::string(part) + " «" + std::string(message.substr(std::strlen(prefix))) +
+                   "»";
+    return {};
+}
+
+} // namespace
+
+std::string missingDatabase(const std::filesystem::path& file) {
+    return "Файл базы данных " + quotedFile(file) + " не найден.";
+}
+
+std::string notADatabase(const std::filesystem::path& file) {
+    return "Файл " + quotedFile(file) +
+           " — не база данных программы: он повреждён или заменён другим файлом.";
+}
+
+std::string databaseErrorText(sqlite3* db, int resultCode, const std::filesystem::path& file,
+                              DatabaseStep step) {
+    const std::string where = quotedFile(file);
     switch (resultCode & 0xFF) {
     case SQLITE_NOTADB:
-        throw AppError("Unrecognized database format " + where + ".");
+        return notADatabase(file);
     case SQLITE_CORRUPT:
-        throw AppError("The database file " + where + " is damaged: " + detail);
+        return "База данных " + where + " повреждена";
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         if (step == DatabaseStep::Opening)
-            throw AppError("The database file " + where +
-                           " is locked by another program; close that program and start this "
-                           "one again, its tables stay closed until then");
-        throw AppError("The database file " + where +
-                       " is locked by another program; nothing was changed, try again later");
+            return "База данных " + where +
+                   " занята другой программой: закройте её и запустите Pelorix снова, до тех "
+                   "пор таблицы закрыты";
+        return "База данных " + where +
+               " занята другой программой: ничего не изменено, повторите позже";
     case SQLITE_FULL:
-        throw AppError("The disk holding the database file " + where +
-                       " is full; nothing was changed");
+        return "На диске с базой данных " + where + " нет места: ничего не изменено";
     case SQLITE_READONLY:
-        throw AppError("The database file " + where + " cannot be written: " + detail);
+        return "База данных " + where + " доступна только для чтения: ничего не изменено";
+    case SQLITE_IOERR:
+        return "Ошибка чтения или записи диска с базой данных " + where +
+               ": ничего не изменено, проверьте диск";
+    case SQLITE_CANTOPEN:
+        return "Не удалось открыть базу данных " + where +
+               ": проверьте, что файл и его папка на месте и доступны";
+    case SQLITE_CONSTRAINT:
+        return "База данных " + where + " не приняла изменение: его запрещает правило самого файла";
+    case SQLITE_TOOBIG:
+        return "Значение слишком велико для базы данных " + where;
     default:
-        throw AppError("The database file " + where + " reports an error: " + detail);
+        if (const std::string part = missingPart(db); !part.empty())
+            return "В базе данных " + where + " нет " + part + ": файл изменён другой программой";
+        return "Ошибка базы данных " + where + " (код SQLite " + std::to_string(resultCode) + ")";
     }
+}
+
+void throwDatabaseError(sqlite3* db, int resultCode, const std::filesystem::path& file,
+                        DatabaseStep step) {
+    throw AppError(databaseErrorText(db, resultCode, file, step));
 }
 
 } // namespace pelorix

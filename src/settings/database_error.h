@@ -1,18 +1,27 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 struct sqlite3;
 
 namespace pelorix {
 
-// Turns a failed SQLite call into the AppError the user sees, worded for the situation he can
-// act on: a file that is no database, a damaged one, one locked by another program, a full disk.
-// `db` may be null (the message then comes from the result code alone).
+// Turns a failed SQLite call into the AppError the user sees, in Russian, worded for the
+// situation he can act on: a file that is no database, a damaged one, one locked by another
+// program, a full or read-only disk, a table or column missing, a rule of the file refusing the
+// change. SQLite's own English never reaches him; `db` may be null.
 //
 // A lock met while a window opens its tables at start leaves them closed for the whole run, so
 // it says to restart; one met while saving leaves the user's edit pending, to try again.
 enum class DatabaseStep { Opening, Changing };
+// Why the call failed, as throwDatabaseError says it.
+std::string databaseErrorText(sqlite3* db, int resultCode, const std::filesystem::path& file,
+                              DatabaseStep step = DatabaseStep::Changing);
+// A database file that is not there.
+std::string missingDatabase(const std::filesystem::path& file);
+// A file that is not a database at all (an empty one, a text, a picture).
+std::string notADatabase(const std::filesystem::path& file);
 [[noreturn]] void throwDatabaseError(sqlite3* db, int resultCode, const std::filesystem::path& file,
                                      DatabaseStep step = DatabaseStep::Changing);
 

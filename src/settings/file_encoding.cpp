@@ -1,6 +1,7 @@
 #include "settings/file_encoding.h"
 
 #include "base/app_error.h"
+#include "base/system_reason.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw AppError(std::string("No conversion from ") + from + " to " + to +
-                           " is available");
+            throw AppError(std::string("Не удалось перекодировать текст из ") + from + " в " + to +
+                           ": в системе нет такой кодировки");
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
@@ -44,7 +45,7 @@ public:
             const int error = errno;
             out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
             if (rc != static_cast<std::size_t>(-1) || error == E2BIG) continue;
-            if (error != EILSEQ && error != EINVAL) throw AppError(std::strerror(error));
+            if (error != EILSEQ && error != EINVAL) throw AppError(systemReason(error));
             std::size_t used = onBad(std::string_view(inPtr, inLeft), out);
             used = std::clamp<std::size_t>(used, 1, inLeft);
             inPtr += used;

@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
 #include "base/app_error.h"
+#include "base/system_reason.h"
 #include "settings/atomic_file.h"
 #include "settings/file_encoding.h"
 #include "settings/folder_entry.h"
@@ -15,7 +16,7 @@ namespace pelorix {
 namespace {
 
 [[noreturn]] void throwOpenError(const std::filesystem::path& path, int error) {
-    throw AppError("Cannot open file \"" + path.string() + "\". " + std::strerror(error));
+    throw AppError("Cannot open file \"" + path.string() + "\". " + systemReason(error));
 }
 
 // A settings file holds one short value. Anything bigger is no value of the user's (a log
@@ -24,7 +25,7 @@ constexpr std::size_t kLargestFile = 64 * 1024;
 
 [[noreturn]] void throwTooLarge(const std::filesystem::path& path) {
     throw AppError("Cannot open file \"" + path.string() +
-                   "\". The file is larger than 64 KiB, too large for a settings value");
+                   "\". Файл больше 64 КБ: это не значение настройки");
 }
 
 // The whole file; any failure on the way is the open error. A named pipe in place of the file
@@ -78,7 +79,7 @@ std::string SettingsStore::load(std::string_view fileName) const {
 namespace {
 
 [[noreturn]] void cannotCreate(const std::filesystem::path& path, int error) {
-    throw AppError("Cannot create file \"" + path.string() + "\". " + std::strerror(error));
+    throw AppError("Cannot create file \"" + path.string() + "\". " + systemReason(error));
 }
 
 } // namespace

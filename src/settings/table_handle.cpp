@@ -28,8 +28,9 @@ bool holdsNumbers(std::string declared) {
 
 const FieldValue kNull{};
 
-constexpr const char* kRowChanged = "Row cannot be located for updating. Some values may have been "
-                                    "changed since it was last read.";
+constexpr const char* kRowChanged =
+    "Строку не удалось сохранить: другая программа изменила или удалила её после того, как она "
+    "была прочитана. Ничего не изменено.";
 
 } // namespace
 
@@ -155,7 +156,7 @@ void TableHandle::insert() {
 
 void TableHandle::post() {
     requireOpen();
-    if (state_ == State::Browsing) throw AppError(name_ + ": Dataset not in edit or insert mode");
+    if (state_ == State::Browsing) throw AppError(name_ + ": таблица не в режиме правки");
     if (postCheck_) postCheck_();
     writeCurrentRow();
 }

@@ -87,7 +87,7 @@ void TableHandle::moveTo(int row) {
     checkBrowseMode();
     if (dropsNewRow && row > from) --row;
     if (row < 0 || row >= rowCount())
-        throw AppError(name_ + ": Row " + std::to_string(row + 1) + " does not exist");
+        throw AppError(name_ + ": строки " + std::to_string(row + 1) + " в таблице нет");
     current_ = static_cast<std::size_t>(row);
     eof_ = false;
     notify(TableChange::RowMoved);

@@ -11,7 +11,8 @@ TEST(ErrorBox, AppendsAFullStopOnlyAfterACharacterAboveIt) {
     EXPECT_EQ(errorBoxText("Floating point division by zero"), "Floating point division by zero.");
     EXPECT_EQ(errorBoxText("'abc' is not a valid floating point value"),
               "'abc' is not a valid floating point value.");
-    EXPECT_EQ(errorBoxText("Could not find file 'x.mdb'."), "Could not find file 'x.mdb'.");
+    EXPECT_EQ(errorBoxText("Файл базы данных 'x.mdb' не найден."),
+              "Файл базы данных 'x.mdb' не найден.");
     EXPECT_EQ(errorBoxText("ends in a quote '"), "ends in a quote '");
     EXPECT_EQ(errorBoxText("ends in a comma,"), "ends in a comma,");
     EXPECT_EQ(errorBoxText("Внесите их"), "Внесите их.");

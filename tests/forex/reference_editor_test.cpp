@@ -194,7 +194,8 @@ TEST_F(ReferenceEditor, ARowChangedElsewhereIsNeverOverwrittenUnseen) {
         dialogs.boxes.clear();
         EXPECT_FALSE(save());
         ASSERT_EQ(dialogs.boxes.size(), 1u);
-        EXPECT_NE(dialogs.boxes[0].find("Row cannot be located for updating"), std::string::npos);
+        EXPECT_NE(dialogs.boxes[0].find("Строку не удалось сохранить: другая программа изменила"),
+                  std::string::npos);
         EXPECT_TRUE(editor().visible());
         EXPECT_EQ(editor().DBEdit2.text(), "5");
         EXPECT_EQ(editor().ADOTable1.fieldText("spread"), "3");
@@ -220,7 +221,7 @@ TEST_F(ReferenceEditor, AFullDiskIsReportedOnceAndTheEditStays) {
     dialogs.boxes.clear();
     EXPECT_FALSE(save());
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_NE(dialogs.boxes[0].find("is full"), std::string::npos) << dialogs.boxes[0];
+    EXPECT_NE(dialogs.boxes[0].find("нет места"), std::string::npos) << dialogs.boxes[0];
     EXPECT_TRUE(editor().visible());
     EXPECT_TRUE(editor().ADOTable1.editPending());
 }

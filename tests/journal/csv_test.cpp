@@ -109,7 +109,7 @@ TEST(CsvFiles, WhatCannotBeReadOrWrittenIsNamedAndNothingChanges) {
 
     EXPECT_EQ(testing::errorOf([&] { writeCsvFile(folder.file("no/such.csv"), "x"); }),
               "Не удалось записать файл " + quoted("no/such.csv") +
-                  ": такой папки нет. Файл не изменён.");
+                  ". Такого файла или папки нет. Файл не изменён.");
     writeCsvFile(folder.file("out.csv"), "a;b\r\n");
     EXPECT_EQ(readCsvFile(folder.file("out.csv")), "a;b\r\n");
 }

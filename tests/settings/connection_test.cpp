@@ -31,7 +31,7 @@ protected:
 TEST_F(ConnectionTest, MissingDatabaseIsReportedAndNotCreated) {
     TableHandle table(connection, "ADOTable1", std::string(kCurrencyTable), ',');
     EXPECT_EQ(openError(table),
-              "Could not find file '" + folder.file("currency.mdb").string() + "'.");
+              "Файл базы данных '" + folder.file("currency.mdb").string() + "' не найден.");
     EXPECT_FALSE(folder.exists("currency.mdb"));
     EXPECT_FALSE(table.active());
     EXPECT_FALSE(connection.connected());
@@ -42,7 +42,8 @@ TEST_F(ConnectionTest, FileThatIsNoDatabaseIsReportedClearly) {
         folder.writeBytes("currency.mdb", bytes);
         TableHandle table(connection, "ADOTable1", std::string(kCurrencyTable), ',');
         EXPECT_EQ(openError(table),
-                  "Unrecognized database format '" + folder.file("currency.mdb").string() + "'.")
+                  "Файл '" + folder.file("currency.mdb").string() +
+                      "' — не база данных программы: он повреждён или заменён другим файлом.")
             << bytes.size() << " bytes";
         EXPECT_FALSE(table.active());
     }
@@ -75,9 +76,9 @@ TEST_F(ConnectionTest, DatabaseLockedAtStartSaysToRestart) {
     ASSERT_EQ(sqlite3_open(folder.file("currency.mdb").c_str(), &locker), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     TableHandle table(connection, "ADOTable1", std::string(kCurrencyTable), ',');
-    EXPECT_EQ(openError(table), "The database file '" + folder.file("currency.mdb").string() +
-                                    "' is locked by another program; close that program and "
-                                    "start this one again, its tables stay closed until then");
+    EXPECT_EQ(openError(table), "База данных '" + folder.file("currency.mdb").string() +
+                                    "' занята другой программой: закройте её и запустите "
+                                    "Pelorix снова, до тех пор таблицы закрыты");
     EXPECT_FALSE(table.active());
     sqlite3_close(locker);
 }
@@ -85,7 +86,8 @@ TEST_F(ConnectionTest, DatabaseLockedAtStartSaysToRestart) {
 TEST_F(ConnectionTest, MissingTableLeavesTheHandleClosed) {
     folder.createDatabase("CREATE TABLE other (x TEXT);");
     TableHandle table(connection, "ADOTable1", std::string(kCommissionTable), ',');
-    EXPECT_NE(openError(table).find("no such table: commis"), std::string::npos);
+    EXPECT_NE(openError(table).find("нет таблицы «commis»: файл изменён другой программой"),
+              std::string::npos);
     EXPECT_FALSE(table.active());
 }
 

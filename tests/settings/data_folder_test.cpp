@@ -123,7 +123,7 @@ TEST_F(FirstStart, ADataFolderThatCannotBeMadeIsTheCreateErrorNamingIt) {
         FAIL() << "no error";
     } catch (const AppError& e) {
         EXPECT_EQ(e.message(),
-                  "Cannot create file \"" + dataFolder().string() + "\". Not a directory");
+                  "Cannot create file \"" + dataFolder().string() + "\". Часть пути — не папка");
     }
 }
 

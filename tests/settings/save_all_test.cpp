@@ -80,7 +80,7 @@ TEST_F(SaveAllTest, AFailingFileStopsTheSaveThereAsASingleSaveWould) {
     std::filesystem::create_directory(folder.file("coefficient.txt"));
     const std::string path = folder.file("coefficient.txt").string();
     EXPECT_EQ(errorOf([&] { store.saveAll(kClose); }),
-              "Cannot create file \"" + path + "\". Is a directory");
+              "Cannot create file \"" + path + "\". Это папка, а не файл");
     EXPECT_EQ(values(), (std::vector<std::string>{"250000", "4000", "(folder)", "1", "1"}));
     EXPECT_EQ(entryCount(), 5u) << "a temporary file stays";
 }
@@ -98,7 +98,7 @@ TEST_F(SaveAllTest, InAClosedFolderWritableFilesAreWrittenInPlaceUpToAReadOnlyOn
         asUnprivileged([&] { return errorOf([&] { store.saveAll(kClose); }); });
     std::filesystem::permissions(folder.path(), Perms::owner_all);
     EXPECT_EQ(error, "Cannot create file \"" + folder.file("kolvo.txt").string() +
-                         "\". Permission denied");
+                         "\". Нет прав на доступ к файлу: проверьте права на него и на его папку");
     EXPECT_EQ(values(), (std::vector<std::string>{"250000", "4000", "12", "1", "1"}));
     EXPECT_EQ(entryCount(), 5u);
 }

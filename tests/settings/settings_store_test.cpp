@@ -152,16 +152,16 @@ TEST_F(SettingsStoreTest, OfTwoSpellingsOnDiskReadAndWriteUseTheSameOne) {
 TEST_F(SettingsStoreTest, MissingFileFailsWithTheOpenError) {
     EXPECT_EQ(errorOf([&] { store.load("type.txt"); }), "Cannot open file \"" +
                                                             folder.file("type.txt").string() +
-                                                            "\". No such file or directory");
+                                                            "\". Такого файла или папки нет");
 }
 
 TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileFailsBothWays) {
     std::filesystem::create_directory(folder.file("Kolvo.txt"));
     const std::string path = folder.file("Kolvo.txt").string();
     EXPECT_EQ(errorOf([&] { store.load("kolvo.txt"); }),
-              "Cannot open file \"" + path + "\". Is a directory");
+              "Cannot open file \"" + path + "\". Это папка, а не файл");
     EXPECT_EQ(errorOf([&] { store.save("Kolvo.txt", "3"); }),
-              "Cannot create file \"" + path + "\". Is a directory");
+              "Cannot create file \"" + path + "\". Это папка, а не файл");
     EXPECT_EQ(entryCount(folder.path()), 1u) << "the temporary file is left behind";
 }
 
@@ -169,7 +169,7 @@ TEST_F(SettingsStoreTest, MissingFolderFailsWithTheCreateError) {
     SettingsStore nowhere(folder.file("gone"));
     EXPECT_EQ(errorOf([&] { nowhere.save("risk.txt", "2"); }),
               "Cannot create file \"" + folder.file("gone").string() +
-                  "/risk.txt\". No such file or directory");
+                  "/risk.txt\". Такого файла или папки нет");
 }
 
 // The code page for whatever it can hold; UTF-8 behind its mark for any other text, which reads
@@ -220,7 +220,7 @@ TEST_F(SettingsStoreTest, FileOver64KiBFailsWithTheOpenError) {
     folder.writeBytes("capital.txt", std::string(64 * 1024 + 1, '1'));
     EXPECT_EQ(errorOf([&] { store.load("capital.txt"); }),
               "Cannot open file \"" + folder.file("capital.txt").string() +
-                  "\". The file is larger than 64 KiB, too large for a settings value");
+                  "\". Файл больше 64 КБ: это не значение настройки");
 }
 
 TEST_F(SettingsStoreTest, FolderOfTheSameNameDoesNotShadowTheFile) {
@@ -234,9 +234,9 @@ TEST_F(SettingsStoreTest, FolderOfTheSameNameDoesNotShadowTheFile) {
 TEST_F(SettingsStoreTest, NamedPipeInPlaceOfTheFileDoesNotHang) {
     ASSERT_EQ(::mkfifo(folder.file("go.txt").c_str(), 0644), 0);
     EXPECT_EQ(store.load("go.txt"), "");
-    EXPECT_EQ(errorOf([&] { store.save("Go.txt", "3000"); }), "Cannot create file \"" +
-                                                                  folder.file("go.txt").string() +
-                                                                  "\". No such device or address");
+    EXPECT_EQ(errorOf([&] { store.save("Go.txt", "3000"); }),
+              "Cannot create file \"" + folder.file("go.txt").string() +
+                  "\". Это не обычный файл, а устройство");
 }
 
 TEST_F(SettingsStoreTest, LinkIsWrittenThroughToItsTarget) {
@@ -299,13 +299,16 @@ constexpr Perms kReadOnlyFile = Perms::owner_read | Perms::group_read | Perms::o
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RightsTest,
-    ::testing::Values(
-        Rights{"closed folder, writable file", kClosedFolder, kWritableFile, nullptr},
-        Rights{"open folder, writable file", kOpenFolder, kWritableFile, nullptr},
-        Rights{"open folder, no file", kOpenFolder, std::nullopt, nullptr},
-        Rights{"open folder, read-only file", kOpenFolder, kReadOnlyFile, "Permission denied"},
-        Rights{"closed folder, read-only file", kClosedFolder, kReadOnlyFile, "Permission denied"},
-        Rights{"closed folder, no file", kClosedFolder, std::nullopt, "Permission denied"}));
+    ::testing::Values(Rights{"closed folder, writable file", kClosedFolder, kWritableFile, nullptr},
+                      Rights{"open folder, writable file", kOpenFolder, kWritableFile, nullptr},
+                      Rights{"open folder, no file", kOpenFolder, std::nullopt, nullptr},
+                      Rights{"open folder, read-only file", kOpenFolder, kReadOnlyFile,
+                             "Нет прав на доступ к файлу: проверьте права на него и на его папку"},
+                      Rights{"closed folder, read-only file", kClosedFolder, kReadOnlyFile,
+                             "Нет прав на доступ к файлу: проверьте права на него и на его папку"},
+                      Rights{
+                          "closed folder, no file", kClosedFolder, std::nullopt,
+                          "Нет прав на доступ к файлу: проверьте права на него и на его папку"}));
 
 // A write that fails halfway (here: the file-size limit, as a full disk would) must leave the
 // old value whole and no temporary file behind.
@@ -323,8 +326,8 @@ TEST_F(SettingsStoreTest, WriteFailingHalfwayKeepsTheOldValue) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(message,
-              "Cannot create file \"" + folder.file("capital.txt").string() + "\". File too large");
+    EXPECT_EQ(message, "Cannot create file \"" + folder.file("capital.txt").string() +
+                           "\". Файл слишком велик");
     EXPECT_EQ(folder.readBytes("capital.txt"), "250000");
     EXPECT_EQ(entryCount(folder.path()), 1u);
 }

@@ -11,8 +11,9 @@ using testing::errorOf;
 using testing::TableHandleTest;
 using State = TableHandle::State;
 
-constexpr const char* kRowChanged = "Row cannot be located for updating. Some values may have "
-                                    "been changed since it was last read.";
+constexpr const char* kRowChanged =
+    "Строку не удалось сохранить: другая программа изменила или удалила её после того, как она "
+    "была прочитана. Ничего не изменено.";
 
 // Two windows hold the same table through their own connections.
 class TwoHandlesTest : public TableHandleTest {
@@ -121,8 +122,8 @@ TEST_F(TableHandleTest, SavingWhileAnotherProgramLocksTheFileFailsAndKeepsTheEdi
 
     mine.setFieldText("currency", "AA");
     EXPECT_EQ(errorOf([&] { mine.post(); }),
-              "The database file '" + folder.file("currency.mdb").string() +
-                  "' is locked by another program; nothing was changed, try again later");
+              "База данных '" + folder.file("currency.mdb").string() +
+                  "' занята другой программой: ничего не изменено, повторите позже");
     EXPECT_EQ(mine.state(), State::Editing);
 
     sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -121,7 +121,7 @@ TEST_F(TableHandleTest, EmptyTableStartsANewRowThatPostInserts) {
 
 TEST_F(TableHandleTest, PostWhileBrowsingIsRefused) {
     TableHandle& table = currencies();
-    EXPECT_EQ(errorOf([&] { table.post(); }), "ADOTable1: Dataset not in edit or insert mode");
+    EXPECT_EQ(errorOf([&] { table.post(); }), "ADOTable1: таблица не в режиме правки");
 }
 
 TEST_F(TableHandleTest, NumberColumnsConvertTextInTheLocale) {

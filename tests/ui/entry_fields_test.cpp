@@ -327,7 +327,7 @@ TEST_F(EntryFields, ThePositionTypeShowsItsPictureAndAMissingOneKeepsTheLast) {
     paste(f.ComboBox1, "Шорт");
     EXPECT_EQ(dialogs.boxes, std::vector<std::string>{"error: Cannot open file \"" +
                                                       folder.file("StockIndexDown.png").string() +
-                                                      "\". No such file or directory. [Pelorix]"});
+                                                      "\". Такого файла или папки нет. [Pelorix]"});
     EXPECT_EQ(f.Image1.picture(), folder.file("StockIndexUp.png").string());
 }
 

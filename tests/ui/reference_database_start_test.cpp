@@ -32,7 +32,8 @@ TEST_F(ReferenceDatabaseStart, AMissingDatabaseDeclinedIsToldOnceThenOncePerActi
     dialogs.answers = {false};
     auto& f = start();
     ASSERT_EQ(dialogs.boxes.size(), 1u) << "one box at start, not one per window";
-    EXPECT_EQ(confirmBox().rfind("confirm: Could not find file '" + path() + "'.\r\r", 0), 0u)
+    EXPECT_EQ(confirmBox().rfind("confirm: Файл базы данных '" + path() + "' не найден.\r\r", 0),
+              0u)
         << "the words of a missing file stay, with the offer after them";
     EXPECT_FALSE(folder.exists("currency.mdb")) << "declined: nothing created";
 
@@ -123,9 +124,9 @@ TEST_F(ReferenceDatabaseStart, ALockedDatabaseIsToldOnceInItsOwnWords) {
     start();
     sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(locker);
-    EXPECT_EQ(dialogs.boxes, Boxes{"error: The database file '" + path() +
-                                   "' is locked by another program; close that program and start "
-                                   "this one again, its tables stay closed until then. [Pelorix]"});
+    EXPECT_EQ(dialogs.boxes, Boxes{"error: База данных '" + path() +
+                                   "' занята другой программой: закройте её и запустите Pelorix "
+                                   "снова, до тех пор таблицы закрыты. [Pelorix]"});
     EXPECT_FALSE(folder.exists("currency-damaged.mdb"));
 }
 

@@ -14,7 +14,7 @@ class StartUp : public testing::ProgramTest {
 protected:
     std::string cannotOpen(const std::string& file) const {
         return "error: Cannot open file \"" + folder.file(file).string() +
-               "\". No such file or directory. [Pelorix]";
+               "\". Такого файла или папки нет. [Pelorix]";
     }
 };
 
