@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/sized_trade.h"
+#include "calc/target_leg.h"
 
 #include <string>
 #include <vector>
@@ -14,11 +15,6 @@ constexpr int kMaxTargets = 4;
 struct TargetText {
     std::string price;
     std::string share;
-};
-
-struct TargetLeg {
-    Real price = 0;
-    Real sharePercent = 0;
 };
 
 // The targets read from the rows, or the reason they cannot be used. No rows filled in means

@@ -68,15 +68,6 @@ void TradeAnalysisWindow::follow(const std::optional<SizedTrade>& trade) {
     refresh();
 }
 
-std::string TradeAnalysisWindow::plannedTargets() const {
-    const char sep = env().decimalSeparator;
-    std::string text;
-    for (const TargetLeg& leg : legs_)
-        text += (text.empty() ? "" : "; ") + formatNumber(leg.price, sep) + " — " +
-                formatNumber(leg.sharePercent, sep) + " %";
-    return text;
-}
-
 void TradeAnalysisWindow::showEmpty() {
     legs_.clear();
     say(stateLabel, texts::kEmpty);

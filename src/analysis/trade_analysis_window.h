@@ -31,9 +31,9 @@ public:
     // A failure keeps the last good analysis, marked as such.
     void follow(const std::optional<SizedTrade>& trade);
 
-    // The several targets the analysis uses, as a plan records them ("105 — 50 %; 110 — 50 %");
-    // empty while it uses the calculation's one target (none typed, or the rows refused).
-    std::string plannedTargets() const;
+    // The several targets the analysis uses, as a plan records them; empty while it uses the
+    // calculation's one target (none typed, or the rows refused).
+    const std::vector<TargetLeg>& plannedTargets() const { return legs_; }
 
     // What the window rests on: the calculation, its state line.
     Label stateLabel{this, "stateLabel"};

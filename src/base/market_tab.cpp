@@ -15,4 +15,16 @@ std::optional<MarketTab> marketTabOf(int tabIndex) {
     }
 }
 
+std::string marketName(MarketTab market) {
+    switch (market) {
+    case MarketTab::Stocks:
+        return "Акции";
+    case MarketTab::Futures:
+        return "Фьючерсы";
+    case MarketTab::Forex:
+        return "Forex";
+    }
+    return {};
+}
+
 } // namespace pelorix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace pelorix {
 
@@ -9,6 +10,9 @@ enum class MarketTab { Stocks = 0, Futures = 1, Forex = 2 };
 
 // Tabs 0, 1 and 2; any other index names no market.
 std::optional<MarketTab> marketTabOf(int tabIndex);
+
+// The market as the main window's tabs name it: the one place its Russian word is written.
+std::string marketName(MarketTab market);
 
 constexpr int tabIndexOf(MarketTab market) {
     return static_cast<int>(market);

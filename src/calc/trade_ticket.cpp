@@ -6,9 +6,13 @@
 namespace pelorix {
 
 std::optional<PositionSide> positionSideOf(std::string_view text) {
-    if (text == "Лонг") return PositionSide::Long;
-    if (text == "Шорт") return PositionSide::Short;
+    for (const PositionSide side : {PositionSide::Long, PositionSide::Short})
+        if (text == sideName(side)) return side;
     return std::nullopt;
+}
+
+std::string sideName(PositionSide side) {
+    return side == PositionSide::Long ? "Лонг" : "Шорт";
 }
 
 Num TradeTicket::number(const TextControl& field) const {

@@ -17,6 +17,9 @@ enum class PositionSide { Long, Short };
 
 // Long for exactly "Лонг", Short for exactly "Шорт"; any other text names no side.
 std::optional<PositionSide> positionSideOf(std::string_view text);
+// The side as the position-type box names it, "Лонг" or "Шорт": the one place the words are
+// written.
+std::string sideName(PositionSide side);
 
 // The trade as the main window's fields hold it. The fields are read at the moment a step needs
 // them, never copied, because a calculation may rewrite one of them (the contracts after the

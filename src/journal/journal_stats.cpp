@@ -10,15 +10,15 @@ const Color kCurveInk = Color::fromRgb(21, 101, 192);
 const Color kZeroInk = Color::fromRgb(158, 158, 158);
 const Color kDrawdownZone = Color::fromRgb(255, 205, 210);
 
-std::string dayOf(const std::string& timestamp) {
-    return timestamp.substr(0, 10);
+std::string_view dayOf(const std::string& timestamp) {
+    return std::string_view(timestamp).substr(0, 10);
 }
 
 } // namespace
 
 bool JournalFilter::shows(const JournalEntry& entry) const {
-    if (!market.empty() && entry.market != market) return false;
-    const std::string day = dayOf(entry.savedAt);
+    if (market && entry.market != *market) return false;
+    const std::string_view day = dayOf(entry.savedAt);
     if (!from.empty() && day < from) return false;
     if (!to.empty() && day > to) return false;
     return true;

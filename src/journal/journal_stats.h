@@ -10,10 +10,10 @@
 
 namespace pelorix {
 
-// Which entries the journal window shows: one market or all (empty), and the days saved from
+// Which entries the journal window shows: one market or all (none), and the days saved from
 // and to, inclusive ("YYYY-MM-DD"; empty for no bound).
 struct JournalFilter {
-    std::string market;
+    std::optional<MarketTab> market;
     std::string from;
     std::string to;
     bool shows(const JournalEntry& entry) const;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "journal/journal_entry.h"
-#include "journal/journal_file_name.h"
+#include "journal/journal_schema.h"
+#include "settings/statement.h"
 
 #include <chrono>
 #include <filesystem>
@@ -23,8 +24,7 @@ inline constexpr const char* kNotSaved = "Запись в журнал не со
 class JournalStore {
 public:
     // The schema this program writes; older journals are brought up to it when opened.
-    static constexpr int kSchemaVersion = 2;
-    static constexpr std::chrono::milliseconds kBusyTimeout{3000};
+    static constexpr int kSchemaVersion = kJournalSchemaVersion;
 
     explicit JournalStore(std::filesystem::path folder,
                           std::chrono::milliseconds busyTimeout = kBusyTimeout);
@@ -35,6 +35,8 @@ public:
     std::filesystem::path file() const;
     // Opens the journal, creating it when missing; nothing when already open. A file that is no
     // journal, or one written by a newer program, is refused with a clear message and left alone.
+    // A journal of an older version is copied aside first ("journal-v2-backup.db" beside it; an
+    // older copy is never replaced) and then brought up to date in one transaction.
     void open();
     bool isOpen() const { return db_ != nullptr; }
 
@@ -53,9 +55,14 @@ public:
 
 private:
     void createOrUpgrade();
-    void insert(JournalEntry& entry);
+    int storedVersion();
+    void migrateFrom(int version);
+    void backUp(int version) const;
+    void insert(Statement& statement, JournalEntry& entry);
     void runTransaction(const char* action, const std::function<void()>& body);
     [[noreturn]] void fail(const char* action, int resultCode) const;
+    // The failure of a statement run for `action`, worded as the journal's messages are.
+    DatabaseFailure failing(const char* action) const;
 
     std::filesystem::path folder_;
     std::chrono::milliseconds busyTimeout_;

@@ -6,7 +6,7 @@
 #include "journal/journal_csv.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_import.h"
-#include "journal/plan_recorder.h"
+#include "journal/journal_targets.h"
 #include "settings/csv.h"
 
 #include <algorithm>
@@ -85,11 +85,12 @@ std::string statisticsText(const EntryRefs& shown, char sep) {
 }
 
 std::string describe(const JournalEntry& e, char sep) {
-    std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + e.market;
+    std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + marketName(e.market);
     if (!e.instrument.empty()) text += " " + e.instrument;
-    text += ", " + e.side + ", вход " + formatNumber(e.entry, sep) + ", стоп " +
+    text += ", " + sideName(e.side) + ", вход " + formatNumber(e.entry, sep) + ", стоп " +
             formatNumber(e.stop, sep) + ", " +
-            (e.targets.empty() ? "цель " + formatNumber(e.target, sep) : "цели " + e.targets) +
+            (e.targets.empty() ? "цель " + formatNumber(e.target, sep)
+                               : "цели " + targetsText(e.targets, sep)) +
             ", риск " + twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
     if (e.resultMoney)
         text += signedTwo(*e.resultMoney, sep) + " " + e.currency +
@@ -184,12 +185,9 @@ void JournalWindow::applyFilter() {
     };
     const std::string market = trimmed(marketBox.text());
     if (market != kAllMarkets) {
-        bool known = false;
-        for (const std::string& item : marketItems())
-            known = known || item == market;
-        if (known)
-            filter.market = market;
-        else
+        for (const MarketTab m : {MarketTab::Stocks, MarketTab::Futures, MarketTab::Forex})
+            if (market == marketName(m)) filter.market = m;
+        if (!filter.market)
             note("Рынка «" + shortenedForMessage(market) + "» нет: показаны все рынки.");
     }
     for (auto [field, bound, name] :

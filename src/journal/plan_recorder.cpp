@@ -6,26 +6,14 @@
 
 namespace pelorix {
 
-std::string marketName(MarketTab market) {
-    switch (market) {
-    case MarketTab::Stocks:
-        return "Акции";
-    case MarketTab::Futures:
-        return "Фьючерсы";
-    case MarketTab::Forex:
-        return "Forex";
-    }
-    return {};
-}
-
 JournalEntry planEntry(const SizedTrade& trade, const std::string& instrument,
                        const std::string& verdict, std::string savedAt) {
     const SizedPosition& p = trade.requested;
     JournalEntry e;
     e.savedAt = std::move(savedAt);
-    e.market = marketName(trade.market);
-    if (trade.market == MarketTab::Forex) e.instrument = instrument;
-    e.side = trade.isLong() ? "Лонг" : "Шорт";
+    e.market = trade.market;
+    e.instrument = instrument;
+    e.side = trade.side;
     e.entry = trade.entry;
     e.stop = trade.stop;
     e.target = trade.target;

@@ -8,15 +8,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pelorix {
 
-// The market as the main window's tabs name it, the journal's market column.
-std::string marketName(MarketTab market);
-
 // The journal entry of a plan: the ticket and what the calculation sized, the requested
-// position's point value and costs kept with it. `instrument` is the Forex instrument (ignored
-// on the other markets), `verdict` the calculation's comment, `savedAt` "YYYY-MM-DD HH:MM:SS".
+// position's point value and costs kept with it. `instrument` is what the ticket names (on any
+// market), `verdict` the calculation's comment, `savedAt` "YYYY-MM-DD HH:MM:SS".
 JournalEntry planEntry(const SizedTrade& trade, const std::string& instrument,
                        const std::string& verdict, std::string savedAt);
 
@@ -45,9 +43,11 @@ public:
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The time now by that clock.
     std::string now() const { return clock_(); }
-    // The several targets the plan goes with, as the trade analysis window shows them when the
+    // The several targets the plan goes with, as the trade analysis window has them when the
     // plan is saved (typed after the calculation); none read, the calculation's one target.
-    void setTargetsReader(std::function<std::string()> targets) { targets_ = std::move(targets); }
+    void setTargetsReader(std::function<std::vector<TargetLeg>()> targets) {
+        targets_ = std::move(targets);
+    }
     // Each listener hears of every plan saved, for as long as its subscription lasts.
     Subscription subscribeSaves(std::function<void()> listener) {
         return saves_.subscribe(std::move(listener));
@@ -61,7 +61,7 @@ private:
     Dialogs& dialogs_;
     ContextReader context_;
     Clock clock_;
-    std::function<std::string()> targets_;
+    std::function<std::vector<TargetLeg>()> targets_;
     std::optional<JournalEntry> plan_;
     Listeners<> saves_;
 };

@@ -28,7 +28,10 @@ Program::Program(const Environment& env)
       journal(env.dataFolder()),
       planRecorder(journal, env.dialogs,
                    [this] {
-                       return PlanRecorder::Context{Form1.ComboBox3.text(), Form1.Label17.text()};
+                       // Of the markets, only Forex names its instrument on the main window.
+                       return PlanRecorder::Context{
+                           Form1.market() == MarketTab::Forex ? Form1.ComboBox3.text() : "",
+                           Form1.Label17.text()};
                    }),
       Journal(env, journal, [this] { return planRecorder.now(); }), forms_{&Form1,  &Form2,
                                                                            &Form3,  &Form4,

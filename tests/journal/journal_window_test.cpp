@@ -25,9 +25,10 @@ protected:
     JournalWindowTest() {
         std::vector<JournalEntry> entries{
             closedAt("2026-03-02 10:00:00", 110, "2026-03-03"),
-            closedAt("2026-03-05 11:00:00", 97.5, "2026-03-06", "Фьючерсы"),
-            plannedTrade("2026-03-09 12:00:00", "Forex"),
-            closedAt("2026-03-12 13:00:00", 105, "2026-03-13", "Акции", "Шорт"),
+            closedAt("2026-03-05 11:00:00", 97.5, "2026-03-06", MarketTab::Futures),
+            plannedTrade("2026-03-09 12:00:00", MarketTab::Forex),
+            closedAt("2026-03-12 13:00:00", 105, "2026-03-13", MarketTab::Stocks,
+                     PositionSide::Short),
         };
         entries[2].instrument = "EUR/USD";
         store.addAll(entries);
@@ -264,8 +265,9 @@ TEST_F(JournalWindowTest, ExportsTheEntriesShownAndImportsAChosenFile) {
               0u);
 
     // A file of another journal: one new entry and one the journal already holds.
-    folder.writeBytes("other.csv",
-                      journalCsv({plannedTrade("2026-02-27 09:00:00", "Фьючерсы"), all[0]}, ','));
+    folder.writeBytes(
+        "other.csv",
+        journalCsv({plannedTrade("2026-02-27 09:00:00", MarketTab::Futures), all[0]}, ','));
     dialogs.boxes.clear();
     dialogs.files = {folder.file("other.csv")};
     user.click(window, window.importButton);

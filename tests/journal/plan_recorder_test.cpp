@@ -35,9 +35,9 @@ TEST(PlanRecorder, SavesTheLastSuccessfulCalculationWithItsCosts) {
     const JournalEntry e = store.entries().at(0);
     EXPECT_EQ(e.id, id);
     EXPECT_EQ(e.savedAt, "2026-03-02 10:15:00");
-    EXPECT_EQ(e.market, "Forex");
+    EXPECT_EQ(e.market, MarketTab::Forex);
     EXPECT_EQ(e.instrument, "EUR/USD");
-    EXPECT_EQ(e.side, "Шорт");
+    EXPECT_EQ(e.side, PositionSide::Short);
     EXPECT_EQ(e.verdict, "Риск в пределах нормы");
     EXPECT_DOUBLE_EQ(double(e.requestedSize), 0.5);
     EXPECT_DOUBLE_EQ(double(*e.optimalSize), 0.18);
@@ -56,12 +56,14 @@ TEST(PlanRecorder, SavesTheLastSuccessfulCalculationWithItsCosts) {
     EXPECT_EQ(store.entries().size(), 1u);
 }
 
-TEST(PlanRecorder, TheInstrumentBelongsToForexOnly) {
+// Whatever the ticket names is kept, on any market: which market names one is the window's
+// business, not the journal's.
+TEST(PlanRecorder, TheInstrumentIsKeptOnEveryMarket) {
     SizedTrade stocks(MarketTab::Stocks, PositionSide::Long, 100000, 2, 100, 95, 110, "руб.");
     stocks.requested = stocks.priced(SizedPosition::shares(40, 100, 0.05));
-    const JournalEntry e = planEntry(stocks, "EUR/USD", "", "2026-03-02 10:15:00");
-    EXPECT_EQ(e.market, "Акции");
-    EXPECT_EQ(e.instrument, "");
+    const JournalEntry e = planEntry(stocks, "SBER", "", "2026-03-02 10:15:00");
+    EXPECT_EQ(e.market, MarketTab::Stocks);
+    EXPECT_EQ(e.instrument, "SBER");
     EXPECT_DOUBLE_EQ(double(e.exitCostPerPrice), 0.02);
     EXPECT_DOUBLE_EQ(double(e.entryCost), 2);
 }
