@@ -33,17 +33,49 @@ private:
     QRect area_;
 };
 
+// The points of a line as the pixels can show them. A run of points within one pixel column
+// (the equity curve of a long journal puts hundreds there) is painted through its first, lowest,
+// highest and last point: the picture is the same, and the painter is spared tens of thousands
+// of segments nobody could see.
+std::vector<QPointF> visiblePoints(const Scale& at, const Drawing::Line& line) {
+    std::vector<QPointF> shown;
+    shown.reserve(std::min<std::size_t>(line.points.size(), 4096));
+    std::size_t runStart = 0; // where the points of the current pixel column begin in `shown`
+    for (const Drawing::Point& point : line.points) {
+        const QPointF p = at(point);
+        if (shown.empty() || std::floor(p.x()) != std::floor(shown[runStart].x())) {
+            runStart = shown.size();
+            shown.push_back(p);
+            continue;
+        }
+        // Within the column: keep the first, the lowest and the highest so far, and this one as
+        // the last.
+        std::vector<QPointF> run(shown.begin() + static_cast<std::ptrdiff_t>(runStart),
+                                 shown.end());
+        run.push_back(p);
+        const auto [low, high] =
+            std::minmax_element(run.begin() + 1, run.end(),
+                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        std::vector<QPointF> kept{run.front()};
+        for (auto it = run.begin() + 1; it != run.end(); ++it)
+            if (it == low || it == high || it + 1 == run.end()) kept.push_back(*it);
+        shown.resize(runStart);
+        shown.insert(shown.end(), kept.begin(), kept.end());
+    }
+    return shown;
+}
+
 void paintLine(QPainter& painter, const Scale& at, const Drawing::Line& line) {
     QPen pen(colourOf(line.ink), line.dashed ? 1 : 2);
     if (line.dashed) pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
+    const std::vector<QPointF> points = visiblePoints(at, line);
     QPainterPath path;
-    for (std::size_t i = 0; i < line.points.size(); ++i) {
-        const QPointF p = at(line.points[i]);
+    for (std::size_t i = 0; i < points.size(); ++i) {
         if (i == 0)
-            path.moveTo(p);
+            path.moveTo(points[i]);
         else
-            path.lineTo(p);
+            path.lineTo(points[i]);
     }
     painter.drawPath(path);
 }

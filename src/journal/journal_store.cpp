@@ -163,6 +163,8 @@ void JournalStore::backUp(int version) const {
 }
 
 void JournalStore::runTransaction(const char* action, const std::function<void()>& body) {
+    // Counted before it is tried: a write that fails may still have reached the file.
+    ++ownWrites_;
     // IMMEDIATE takes the write lock at once, so a locked file is found before anything changes.
     executeSql(db_, "BEGIN IMMEDIATE", failing(action));
     try {
@@ -237,6 +239,13 @@ void JournalStore::limitPagesForTest(int pages) {
     open();
     const std::string sql = "PRAGMA max_page_count = " + std::to_string(pages);
     sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+JournalMark JournalStore::mark() {
+    open();
+    Statement q(db_, std::string_view("PRAGMA data_version"), failing(kNotRead));
+    q.step();
+    return {ownWrites_, q.integer(0)};
 }
 
 std::vector<JournalEntry> JournalStore::entries() {

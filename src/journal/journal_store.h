@@ -5,6 +5,7 @@
 #include "settings/statement.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -20,6 +21,13 @@ namespace pelorix {
 // as it was and says so in Russian.
 // The start of every message of a write that did not happen.
 inline constexpr const char* kNotSaved = "Запись в журнал не сохранена";
+
+// Where the journal stands: it differs whenever entries() may read something else than before.
+struct JournalMark {
+    std::uint64_t ownWrites = 0; // writes through this store
+    std::int64_t others = 0;     // SQLite's count of commits by any other connection
+    bool operator==(const JournalMark&) const = default;
+};
 
 class JournalStore {
 public:
@@ -42,6 +50,9 @@ public:
 
     // Every entry, newest first (by the time saved, then by the order saved).
     std::vector<JournalEntry> entries();
+    // Where the journal stands now: a window that read it at the same mark holds what it holds,
+    // and need not read a hundred thousand entries again.
+    JournalMark mark();
     // Stores a new entry and gives it its id. Throws AppError("Запись в журнал не сохранена…").
     void add(JournalEntry& entry);
     // Stores several new entries at once: all of them or, on any failure, none.
@@ -67,6 +78,7 @@ private:
     std::filesystem::path folder_;
     std::chrono::milliseconds busyTimeout_;
     sqlite3* db_ = nullptr;
+    std::uint64_t ownWrites_ = 0;
 };
 
 } // namespace pelorix

@@ -50,11 +50,10 @@ std::string orDash(const std::optional<Real>& value, const std::function<std::st
     return value ? f(*value) : "—";
 }
 
-// Whether the closed entries shown count their money in more than one currency: then no sum of
-// money means anything.
-bool currenciesMix(const EntryRefs& shown, std::string& currency) {
-    for (const JournalEntry* e : shown) {
-        if (!e->resultMoney) continue;
+// Whether the closed entries count their money in more than one currency: then no sum of money
+// means anything.
+bool currenciesMix(const EntryRefs& closed, std::string& currency) {
+    for (const JournalEntry* e : closed) {
         if (currency.empty())
             currency = e->currency;
         else if (currency != e->currency)
@@ -63,10 +62,10 @@ bool currenciesMix(const EntryRefs& shown, std::string& currency) {
     return false;
 }
 
-std::string statisticsText(const EntryRefs& shown, char sep) {
-    const JournalStatistics s = statisticsOf(shown);
+std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char sep) {
+    const JournalStatistics s = statisticsOfClosed(shown.size(), closed);
     std::string currency;
-    const bool mixed = currenciesMix(shown, currency);
+    const bool mixed = currenciesMix(closed, currency);
     const auto r = [sep](Real v) { return signedTwo(v, sep) + "R"; };
     const std::string expectancy =
         mixed ? orDash(s.expectancyR, r) + " на сделку (в деньгах — нет: валюты разные)"
@@ -163,14 +162,21 @@ void JournalWindow::journalChanged() {
 
 void JournalWindow::reload() {
     std::vector<JournalEntry> read;
+    JournalMark mark;
     try {
+        mark = store_.mark();
+        // Nothing written since the table was read, by this program or another: it holds the
+        // journal as it is, and the user is spared the wait of reading it all again.
+        if (readAt_ == mark) return;
         read = store_.entries();
     } catch (const AppError&) {
         // A journal that cannot be read shows nothing rather than what it held before.
+        readAt_.reset();
         table_.setEntries({});
         throw;
     }
     table_.setEntries(std::move(read));
+    readAt_ = mark;
 }
 
 std::string JournalWindow::today() const {
@@ -219,8 +225,9 @@ void JournalWindow::showSortOrder() {
 void JournalWindow::showFigures() {
     if (table_.shownVersion() == figuredVersion_) return;
     figuredVersion_ = table_.shownVersion();
-    statisticsFigures.setText(statisticsText(table_.shown(), env().decimalSeparator));
-    const Drawing curve = equityCurve(table_.shown());
+    const EntryRefs closed = closedInOrder(table_.shown());
+    statisticsFigures.setText(statisticsText(table_.shown(), closed, env().decimalSeparator));
+    const Drawing curve = equityCurveOfClosed(closed);
     // An empty frame alone would look like a fault.
     equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);
     equityPicture.setDrawing(withScale(curve, env().decimalSeparator));

@@ -58,6 +58,30 @@ protected:
     JournalWindow window{env, store, [] { return std::string("2026-03-20 18:00:00"); }};
 };
 
+// Opened again, the window shows the journal as it is now, whoever wrote to it: this program
+// (a plan saved) or another one, on its own connection to the file.
+TEST_F(JournalWindowTest, OpenedAgainItShowsEveryWriteSinceAndOnlyThen) {
+    window.hide();
+    window.open();
+    EXPECT_EQ(times().size(), 4u);
+
+    window.hide();
+    JournalEntry saved = plannedTrade("2026-03-14 09:00:00");
+    store.add(saved);
+    window.open();
+    EXPECT_EQ(times().front(), "14.03.2026 09:00");
+
+    window.hide();
+    sqlite3* other = nullptr;
+    sqlite3_open(folder.file("journal.db").c_str(), &other);
+    sqlite3_exec(other, "UPDATE entries SET saved_at = '2026-03-15 10:00:00' WHERE id = 1", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(other);
+    window.open();
+    EXPECT_EQ(times().front(), "15.03.2026 10:00");
+    EXPECT_EQ(times().size(), 5u);
+}
+
 TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
     EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "09.03.2026 12:00", "05.03.2026 11:00",
                               "02.03.2026 10:00"}));
