@@ -249,25 +249,33 @@ JournalMark JournalStore::mark() {
 }
 
 std::vector<JournalEntry> JournalStore::entries() {
-    open();
     std::vector<JournalEntry> result;
+    readEntries(result);
+    return result;
+}
+
+void JournalStore::readEntries(std::vector<JournalEntry>& into) {
+    open();
     {
         // Room for them all at once: growing a vector of a hundred thousand entries step by
         // step would move each of them several times.
         Statement count(db_, std::string_view("SELECT count(*) FROM entries"), failing(kNotRead));
         count.step();
-        result.reserve(static_cast<std::size_t>(count.integer(0)));
+        into.resize(static_cast<std::size_t>(count.integer(0)));
     }
     static const std::string sql =
         "SELECT id, " + journalColumns() + " FROM entries ORDER BY saved_at DESC, id DESC";
     Statement q(db_, sql, failing(kNotRead));
+    std::size_t read = 0;
     while (q.step()) {
-        JournalEntry& e = result.emplace_back();
+        // Another program may have added an entry since they were counted.
+        if (read == into.size()) into.emplace_back();
+        JournalEntry& e = into[read++];
         if (!readEntry(q, e))
             throw AppError(std::string(kNotRead) + ": в файле '" + file().string() + "' запись " +
                            std::to_string(e.id) + " с неизвестным рынком, позицией или целями");
     }
-    return result;
+    into.resize(read);
 }
 
 } // namespace pelorix

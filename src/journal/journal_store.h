@@ -50,6 +50,9 @@ public:
 
     // Every entry, newest first (by the time saved, then by the order saved).
     std::vector<JournalEntry> entries();
+    // The same into `into`, in place of what it held: the texts and the room of the entries read
+    // before are used again, which spares a re-read of a large journal most of its allocations.
+    void readEntries(std::vector<JournalEntry>& into);
     // Where the journal stands now: a window that read it at the same mark holds what it holds,
     // and need not read a hundred thousand entries again.
     JournalMark mark();

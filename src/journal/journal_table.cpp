@@ -82,6 +82,20 @@ void JournalTable::setEntries(std::vector<JournalEntry> entries) {
     arrange(chosen);
 }
 
+void JournalTable::refill(const std::function<void(std::vector<JournalEntry>&)>& read) {
+    const std::int64_t chosen = currentId();
+    shown_.clear(); // it points into the entries read again
+    ++shownVersion_;
+    try {
+        read(entries_);
+    } catch (...) {
+        entries_.clear();
+        arrange(0);
+        throw;
+    }
+    arrange(chosen);
+}
+
 void JournalTable::replace(const JournalEntry& changed) {
     const std::int64_t chosen = currentId();
     for (JournalEntry& e : entries_)

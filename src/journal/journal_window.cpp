@@ -161,22 +161,20 @@ void JournalWindow::journalChanged() {
 }
 
 void JournalWindow::reload() {
-    std::vector<JournalEntry> read;
-    JournalMark mark;
     try {
-        mark = store_.mark();
+        const JournalMark mark = store_.mark();
         // Nothing written since the table was read, by this program or another: it holds the
         // journal as it is, and the user is spared the wait of reading it all again.
         if (readAt_ == mark) return;
-        read = store_.entries();
+        readAt_.reset();
+        table_.refill([this](std::vector<JournalEntry>& entries) { store_.readEntries(entries); });
+        readAt_ = mark;
     } catch (const AppError&) {
         // A journal that cannot be read shows nothing rather than what it held before.
         readAt_.reset();
         table_.setEntries({});
         throw;
     }
-    table_.setEntries(std::move(read));
-    readAt_ = mark;
 }
 
 std::string JournalWindow::today() const {
