@@ -33,34 +33,29 @@ private:
     QRect area_;
 };
 
-// The points of a line as the pixels can show them. A run of points within one pixel column
+// The points of a line as the pixels can show them. A pixel column of more than four points
 // (the equity curve of a long journal puts hundreds there) is painted through its first, lowest,
-// highest and last point: the picture is the same, and the painter is spared tens of thousands
-// of segments nobody could see.
+// highest and last one: the curve reaches the same heights in each column, and the painter is
+// spared tens of thousands of segments nobody could tell apart. Any other line is painted
+// through each of its points, as ever.
 std::vector<QPointF> visiblePoints(const Scale& at, const Drawing::Line& line) {
+    constexpr std::size_t kPointsPerColumn = 4;
+    const auto byHeight = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
     std::vector<QPointF> shown;
     shown.reserve(std::min<std::size_t>(line.points.size(), 4096));
     std::size_t runStart = 0; // where the points of the current pixel column begin in `shown`
     for (const Drawing::Point& point : line.points) {
         const QPointF p = at(point);
-        if (shown.empty() || std::floor(p.x()) != std::floor(shown[runStart].x())) {
+        if (!shown.empty() && std::floor(p.x()) != std::floor(shown[runStart].x()))
             runStart = shown.size();
-            shown.push_back(p);
-            continue;
-        }
-        // Within the column: keep the first, the lowest and the highest so far, and this one as
-        // the last.
-        std::vector<QPointF> run(shown.begin() + static_cast<std::ptrdiff_t>(runStart),
-                                 shown.end());
-        run.push_back(p);
-        const auto [low, high] =
-            std::minmax_element(run.begin() + 1, run.end(),
-                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
-        std::vector<QPointF> kept{run.front()};
-        for (auto it = run.begin() + 1; it != run.end(); ++it)
-            if (it == low || it == high || it + 1 == run.end()) kept.push_back(*it);
-        shown.resize(runStart);
-        shown.insert(shown.end(), kept.begin(), kept.end());
+        shown.push_back(p);
+        if (shown.size() - runStart <= kPointsPerColumn) continue;
+        const auto first = shown.begin() + static_cast<std::ptrdiff_t>(runStart);
+        const auto [low, high] = std::minmax_element(first + 1, shown.end(), byHeight);
+        auto kept = first + 1;
+        for (auto it = first + 1; it != shown.end(); ++it)
+            if (it == low || it == high || it + 1 == shown.end()) *kept++ = *it;
+        shown.erase(kept, shown.end());
     }
     return shown;
 }

@@ -107,6 +107,12 @@ void JournalStore::open() {
     }
 }
 
+void JournalStore::refuseNewer() const {
+    // Nothing has been written: a newer program finds its journal as it left it.
+    throw AppError(std::string(kNotOpened) + ": файл '" + file().string() +
+                   "' записан более новой версией программы; он оставлен как есть");
+}
+
 int JournalStore::storedVersion() {
     Statement q(db_, std::string_view("PRAGMA user_version"), failing(kNotOpened));
     q.step();
@@ -117,9 +123,7 @@ void JournalStore::createOrUpgrade() {
     // A commit returns only once the journal is on the disk.
     executeSql(db_, "PRAGMA synchronous = FULL", failing(kNotOpened));
     const int version = storedVersion();
-    if (version > kSchemaVersion)
-        throw AppError(std::string(kNotOpened) + ": файл '" + file().string() +
-                       "' записан более новой версией программы; он оставлен как есть");
+    if (version > kSchemaVersion) refuseNewer();
     if (version == kSchemaVersion) return;
     runTransaction(kNotOpened, [&] {
         // Another copy of the program may have brought it up to date while this one waited.
@@ -135,9 +139,7 @@ void JournalStore::createOrUpgrade() {
 }
 
 void JournalStore::migrateFrom(int version) {
-    if (version > kSchemaVersion)
-        throw AppError(std::string(kNotOpened) + ": файл '" + file().string() +
-                       "' записан более новой версией программы; он оставлен как есть");
+    if (version > kSchemaVersion) refuseNewer();
     // Under the write lock taken and before the first change: the copy is the journal as the
     // older program left it.
     backUp(version);

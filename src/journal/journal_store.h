@@ -70,6 +70,7 @@ public:
 private:
     void createOrUpgrade();
     int storedVersion();
+    [[noreturn]] void refuseNewer() const;
     void migrateFrom(int version);
     void backUp(int version) const;
     void insert(Statement& statement, JournalEntry& entry);
