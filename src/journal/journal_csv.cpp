@@ -4,8 +4,6 @@
 #include "base/numbers.h"
 #include "journal/journal_fields.h"
 
-#include <cmath>
-
 namespace pelorix {
 
 namespace {
@@ -29,13 +27,15 @@ bool isTimestamp(std::string_view s, bool withTime) {
 std::string faultOf(const JournalEntry& e) {
     if (!isTimestamp(e.savedAt, true)) return "дата не в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС";
     if (e.riskMoney < 0) return "отрицательный риск";
-    if (!e.targets.empty()) {
-        Real shares = 0;
-        for (const TargetLeg& leg : e.targets)
-            shares += leg.sharePercent;
-        // The window takes legs whose shares make the whole position, to the hundredth.
-        if (std::fabs(shares - 100) > 0.005L) return "доли целей в сумме не 100 %";
+    // The legs as the trade analysis window takes them: each a share above 0 and at most 100 %,
+    // together the whole position to the hundredth.
+    Real shares = 0;
+    for (const TargetLeg& leg : e.targets) {
+        if (!(leg.sharePercent > 0 && leg.sharePercent <= 100))
+            return "доля цели должна быть больше 0 и не больше 100 %";
+        shares += leg.sharePercent;
     }
+    if (!e.targets.empty() && roundDecimalTo2(shares) != 100) return "доли целей в сумме не 100 %";
     const bool anyOutcome = e.exitPrice || !e.exitDate.empty() || e.resultMoney;
     if (anyOutcome && !(e.exitPrice && e.resultMoney && isTimestamp(e.exitDate, false)))
         return "итог сделки неполон: нужны цена выхода, дата выхода (ГГГГ-ММ-ДД) и результат";

@@ -88,8 +88,10 @@ TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
     words.replace(words.find(";90;;"), 5, ";90;до 90 всё;");
     std::string part = row;
     part.replace(part.find(";90;;"), 5, ";90;\"95 — 60 %; 90 — 30 %\";");
+    std::string negative = row;
+    negative.replace(negative.find(";90;;"), 5, ";90;\"95 — 120 %; 90 — -20 %\";");
     const JournalImport result = readJournalCsv(
-        header + "1;2;3\r\n" + textInNumber + huge + market + words + part + row, ',');
+        header + "1;2;3\r\n" + textInNumber + huge + market + words + part + negative + row, ',');
     ASSERT_EQ(result.accepted.size(), 1u);
     EXPECT_EQ(refusalReport(result.refused),
               "Строка 2: столбцов 3 вместо 25\r"
@@ -97,7 +99,8 @@ TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
               "Строка 4: слишком длинное значение в столбце «Инструмент»\r"
               "Строка 5: неизвестный рынок «Крипто»\r"
               "Строка 6: в столбце «Цели» не цели вида «110 — 60 %; 125 — 40 %»\r"
-              "Строка 7: доли целей в сумме не 100 %\r");
+              "Строка 7: доли целей в сумме не 100 %\r"
+              "Строка 8: доля цели должна быть больше 0 и не больше 100 %\r");
 }
 
 // A file the program wrote before the journal kept its targets as numbers: the words and the
