@@ -33,17 +33,44 @@ private:
     QRect area_;
 };
 
+// The points of a line as the pixels can show them. A pixel column of more than four points
+// (the equity curve of a long journal puts hundreds there) is painted through its first, lowest,
+// highest and last one: the curve reaches the same heights in each column, and the painter is
+// spared tens of thousands of segments nobody could tell apart. Any other line is painted
+// through each of its points, as ever.
+std::vector<QPointF> visiblePoints(const Scale& at, const Drawing::Line& line) {
+    constexpr std::size_t kPointsPerColumn = 4;
+    const auto byHeight = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+    std::vector<QPointF> shown;
+    shown.reserve(std::min<std::size_t>(line.points.size(), 4096));
+    std::size_t runStart = 0; // where the points of the current pixel column begin in `shown`
+    for (const Drawing::Point& point : line.points) {
+        const QPointF p = at(point);
+        if (!shown.empty() && std::floor(p.x()) != std::floor(shown[runStart].x()))
+            runStart = shown.size();
+        shown.push_back(p);
+        if (shown.size() - runStart <= kPointsPerColumn) continue;
+        const auto first = shown.begin() + static_cast<std::ptrdiff_t>(runStart);
+        const auto [low, high] = std::minmax_element(first + 1, shown.end(), byHeight);
+        auto kept = first + 1;
+        for (auto it = first + 1; it != shown.end(); ++it)
+            if (it == low || it == high || it + 1 == shown.end()) *kept++ = *it;
+        shown.erase(kept, shown.end());
+    }
+    return shown;
+}
+
 void paintLine(QPainter& painter, const Scale& at, const Drawing::Line& line) {
     QPen pen(colourOf(line.ink), line.dashed ? 1 : 2);
     if (line.dashed) pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
+    const std::vector<QPointF> points = visiblePoints(at, line);
     QPainterPath path;
-    for (std::size_t i = 0; i < line.points.size(); ++i) {
-        const QPointF p = at(line.points[i]);
+    for (std::size_t i = 0; i < points.size(); ++i) {
         if (i == 0)
-            path.moveTo(p);
+            path.moveTo(points[i]);
         else
-            path.lineTo(p);
+            path.lineTo(points[i]);
     }
     painter.drawPath(path);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "base/market_tab.h"
 #include "base/numbers.h"
+#include "calc/target_leg.h"
+#include "calc/trade_ticket.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pelorix {
 
@@ -12,17 +16,17 @@ namespace pelorix {
 // later its outcome. The plan's terms are kept whole so that a change of the settings never
 // rewrites what was planned, and the result at any exit price follows from the entry alone.
 struct JournalEntry {
-    std::int64_t id = 0;    // 0 until stored
-    std::string savedAt;    // "YYYY-MM-DD HH:MM:SS", local time
-    std::string market;     // "Акции", "Фьючерсы" or "Forex"
-    std::string instrument; // the Forex instrument; empty on the other markets
-    std::string side;       // "Лонг" or "Шорт"
+    std::int64_t id = 0; // 0 until stored
+    std::string savedAt; // "YYYY-MM-DD HH:MM:SS", local time
+    MarketTab market = MarketTab::Stocks;
+    std::string instrument; // what the ticket named, on any market; may be empty
+    PositionSide side = PositionSide::Long;
     Real entry = 0;
     Real stop = 0;
     Real target = 0;
-    // The several targets of the trade analysis window as it showed them ("105 — 50 %; 110 — 50
-    // %"); empty when the plan has the calculation's one target.
-    std::string targets;
+    // The several exits of the trade analysis window; empty when the plan has the calculation's
+    // one target.
+    std::vector<TargetLeg> targets;
     Real requestedSize = 0;
     std::optional<Real> optimalSize;
     Real riskPercent = 0; // of the capital, the requested position's loss at the stop
@@ -45,7 +49,7 @@ struct JournalEntry {
     std::optional<Real> resultMoney;
     std::optional<Real> resultR;
 
-    bool isLong() const { return side == "Лонг"; }
+    bool isLong() const { return side == PositionSide::Long; }
     bool closed() const { return resultR.has_value(); }
 };
 

@@ -1,6 +1,9 @@
 #include "journal/journal_stats.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <tuple>
 
 namespace pelorix {
 
@@ -10,15 +13,15 @@ const Color kCurveInk = Color::fromRgb(21, 101, 192);
 const Color kZeroInk = Color::fromRgb(158, 158, 158);
 const Color kDrawdownZone = Color::fromRgb(255, 205, 210);
 
-std::string dayOf(const std::string& timestamp) {
-    return timestamp.substr(0, 10);
+std::string_view dayOf(const std::string& timestamp) {
+    return std::string_view(timestamp).substr(0, 10);
 }
 
 } // namespace
 
 bool JournalFilter::shows(const JournalEntry& entry) const {
-    if (!market.empty() && entry.market != market) return false;
-    const std::string day = dayOf(entry.savedAt);
+    if (market && entry.market != *market) return false;
+    const std::string_view day = dayOf(entry.savedAt);
     if (!from.empty() && day < from) return false;
     if (!to.empty() && day > to) return false;
     return true;
@@ -40,24 +43,67 @@ EntryRefs refsTo(const std::vector<JournalEntry>& entries) {
     return refs;
 }
 
+namespace {
+
+// An entry's place on the equity curve, copied out of it: a sort of tens of thousands of trades
+// compares keys lying side by side instead of fetching two entries from all over the memory for
+// every comparison. Kept days and times have fixed lengths, so the bytes compare as the texts.
+struct CurveKey {
+    std::array<char, 10> exitDate;
+    std::array<char, 19> savedAt;
+    std::int64_t id;
+    const JournalEntry* entry;
+
+    auto tie() const { return std::tie(exitDate, savedAt, id); }
+};
+
+bool keyable(const JournalEntry& e) {
+    return e.exitDate.size() == 10 && e.savedAt.size() == 19;
+}
+
+bool savedBefore(const JournalEntry* a, const JournalEntry* b) {
+    if (a->exitDate != b->exitDate) return a->exitDate < b->exitDate;
+    if (a->savedAt != b->savedAt) return a->savedAt < b->savedAt;
+    return a->id < b->id;
+}
+
+} // namespace
+
 EntryRefs closedInOrder(const EntryRefs& shown) {
     EntryRefs closed;
+    bool allKeyable = true;
     for (const JournalEntry* e : shown)
-        if (e->resultMoney) closed.push_back(e);
-    std::stable_sort(closed.begin(), closed.end(), [](const auto* a, const auto* b) {
-        if (a->exitDate != b->exitDate) return a->exitDate < b->exitDate;
-        if (a->savedAt != b->savedAt) return a->savedAt < b->savedAt;
-        return a->id < b->id;
-    });
+        if (e->resultMoney) closed.push_back(e), allKeyable = allKeyable && keyable(*e);
+    if (!allKeyable) {
+        // A day or time of another length (a damaged file): ordered by the texts themselves.
+        std::stable_sort(closed.begin(), closed.end(), savedBefore);
+        return closed;
+    }
+    std::vector<CurveKey> keys(closed.size());
+    for (std::size_t i = 0; i < closed.size(); ++i) {
+        const JournalEntry& e = *closed[i];
+        CurveKey& k = keys[i];
+        std::copy_n(e.exitDate.data(), k.exitDate.size(), k.exitDate.begin());
+        std::copy_n(e.savedAt.data(), k.savedAt.size(), k.savedAt.begin());
+        k.id = e.id;
+        k.entry = &e;
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const CurveKey& a, const CurveKey& b) { return a.tie() < b.tie(); });
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        closed[i] = keys[i].entry;
     return closed;
 }
 
 JournalStatistics statisticsOf(const EntryRefs& shown) {
+    return statisticsOfClosed(shown.size(), closedInOrder(shown));
+}
+
+JournalStatistics statisticsOfClosed(std::size_t shownCount, const EntryRefs& closed) {
     JournalStatistics s;
-    s.count = shown.size();
+    s.count = shownCount;
     std::size_t wins = 0, withR = 0, winsWithR = 0;
     Real money = 0, grossProfit = 0, grossLoss = 0, sumR = 0, winR = 0, lossR = 0;
-    const EntryRefs closed = closedInOrder(shown);
     for (const JournalEntry* e : closed) {
         ++s.closed;
         const Real m = *e->resultMoney;
@@ -99,12 +145,16 @@ JournalStatistics statisticsOf(const EntryRefs& shown) {
 }
 
 Drawing equityCurve(const EntryRefs& shown) {
+    return equityCurveOfClosed(closedInOrder(shown));
+}
+
+Drawing equityCurveOfClosed(const EntryRefs& closed) {
     Drawing d;
     Drawing::Line curve{{{0, 0}}, kCurveInk, false};
     Real equity = 0, peak = 0, deepest = 0;
     Real peakX = 0, troughX = 0, peakAtDeepest = 0, troughY = 0;
     Real x = 0;
-    for (const JournalEntry* e : closedInOrder(shown)) {
+    for (const JournalEntry* e : closed) {
         if (!e->resultR) continue;
         ++x;
         equity += *e->resultR;

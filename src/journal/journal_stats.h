@@ -10,10 +10,10 @@
 
 namespace pelorix {
 
-// Which entries the journal window shows: one market or all (empty), and the days saved from
+// Which entries the journal window shows: one market or all (none), and the days saved from
 // and to, inclusive ("YYYY-MM-DD"; empty for no bound).
 struct JournalFilter {
-    std::string market;
+    std::optional<MarketTab> market;
     std::string from;
     std::string to;
     bool shows(const JournalEntry& entry) const;
@@ -39,6 +39,9 @@ struct JournalStatistics {
     Real largestDrawdownR = 0;           // deepest fall of the equity curve from a peak, ≥ 0
 };
 JournalStatistics statisticsOf(const EntryRefs& shown);
+// The same of `shownCount` entries whose closed ones are `closed`, as closedInOrder lists them:
+// the statistics and the curve of one journal share that list, made once.
+JournalStatistics statisticsOfClosed(std::size_t shownCount, const EntryRefs& closed);
 inline JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown) {
     return statisticsOf(refsTo(shown));
 }
@@ -49,6 +52,7 @@ EntryRefs closedInOrder(const EntryRefs& shown);
 // The equity curve in R: the running sum of the closed trades' R against the trade number,
 // starting at 0 before the first trade, with the zero line and the deepest drawdown marked.
 Drawing equityCurve(const EntryRefs& shown);
+Drawing equityCurveOfClosed(const EntryRefs& closed);
 inline Drawing equityCurve(const std::vector<JournalEntry>& shown) {
     return equityCurve(refsTo(shown));
 }

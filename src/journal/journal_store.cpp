@@ -1,128 +1,44 @@
 #include "journal/journal_store.h"
 
 #include "base/app_error.h"
+#include "journal/journal_fields.h"
+#include "settings/data_folder.h"
 #include "settings/folder_entry.h"
 
 #include <sqlite3.h>
 #include <string>
+#include <system_error>
 
 namespace pelorix {
 
 namespace {
 
-constexpr const char* kCreateSchema = R"(
-CREATE TABLE IF NOT EXISTS entries (
-  id INTEGER PRIMARY KEY,
-  saved_at TEXT NOT NULL, market TEXT NOT NULL, instrument TEXT NOT NULL, side TEXT NOT NULL,
-  entry REAL NOT NULL, stop REAL NOT NULL, target REAL NOT NULL, targets TEXT NOT NULL DEFAULT '',
-  requested_size REAL NOT NULL, optimal_size REAL,
-  risk_percent REAL NOT NULL, risk_money REAL NOT NULL,
-  yield_percent REAL NOT NULL, yield_money REAL NOT NULL,
-  currency TEXT NOT NULL, verdict TEXT NOT NULL,
-  value_per_price REAL NOT NULL, entry_cost REAL NOT NULL,
-  exit_cost_fixed REAL NOT NULL, exit_cost_per_price REAL NOT NULL,
-  exit_price REAL, exit_date TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '',
-  result_money REAL, result_r REAL);
-CREATE INDEX IF NOT EXISTS entries_by_time ON entries(saved_at, id);
-)";
+constexpr const char* kNotOpened = "Журнал не открыт";
+constexpr const char* kNotRead = "Журнал не прочитан";
 
-// A journal of the first version gains the several targets; its plans had one.
-constexpr const char* kUpgradeFrom1 =
-    "ALTER TABLE entries ADD COLUMN targets TEXT NOT NULL DEFAULT ''";
-
-constexpr const char* kColumns =
-    "saved_at, market, instrument, side, entry, stop, target, targets, requested_size, "
-    "optimal_size, "
-    "risk_percent, risk_money, yield_percent, yield_money, currency, verdict, value_per_price, "
-    "entry_cost, exit_cost_fixed, exit_cost_per_price, exit_price, exit_date, note, "
-    "result_money, result_r";
-
-// A prepared statement of the journal, finalized when it goes.
-class Query {
-public:
-    Query(sqlite3* db, const char* sql) : db_(db) {
-        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-    }
-    ~Query() { sqlite3_finalize(stmt_); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    int prepared() const { return rc_; }
-    void text(int i, const std::string& v) {
-        sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    }
-    void real(int i, std::optional<Real> v) {
-        if (v)
-            sqlite3_bind_double(stmt_, i, static_cast<double>(*v));
-        else
-            sqlite3_bind_null(stmt_, i);
-    }
-    void integer(int i, std::int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
-    int step() { return sqlite3_step(stmt_); }
-
-    std::string textAt(int c) const {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
-        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c)))
-                 : std::string();
-    }
-    Real realAt(int c) const { return sqlite3_column_double(stmt_, c); }
-    std::optional<Real> optionalAt(int c) const {
-        if (sqlite3_column_type(stmt_, c) == SQLITE_NULL) return std::nullopt;
-        return realAt(c);
-    }
-    std::int64_t integerAt(int c) const { return sqlite3_column_int64(stmt_, c); }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
-    int rc_ = SQLITE_OK;
-};
-
-void bindEntry(Query& q, const JournalEntry& e) {
-    int i = 1;
-    for (const std::string* t : {&e.savedAt, &e.market, &e.instrument, &e.side})
-        q.text(i++, *t);
-    for (Real v : {e.entry, e.stop, e.target})
-        q.real(i++, v);
-    q.text(i++, e.targets);
-    q.real(i++, e.requestedSize);
-    q.real(i++, e.optimalSize);
-    for (Real v : {e.riskPercent, e.riskMoney, e.yieldPercent, e.yieldMoney})
-        q.real(i++, v);
-    q.text(i++, e.currency);
-    q.text(i++, e.verdict);
-    for (Real v : {e.valuePerPrice, e.entryCost, e.exitCostFixed, e.exitCostPerPrice})
-        q.real(i++, v);
-    q.real(i++, e.exitPrice);
-    q.text(i++, e.exitDate);
-    q.text(i++, e.note);
-    q.real(i++, e.resultMoney);
-    q.real(i++, e.resultR);
+const std::string& insertSql() {
+    static const std::string sql = [] {
+        std::string marks;
+        for (std::size_t i = 0; i < journalFields().size(); ++i)
+            marks += i == 0 ? "?" : ",?";
+        return "INSERT INTO entries (" + journalColumns() + ") VALUES (" + marks + ")";
+    }();
+    return sql;
 }
 
-JournalEntry entryAt(const Query& q) {
-    JournalEntry e;
-    int c = 0;
-    e.id = q.integerAt(c++);
-    for (std::string* t : {&e.savedAt, &e.market, &e.instrument, &e.side})
-        *t = q.textAt(c++);
-    for (Real* v : {&e.entry, &e.stop, &e.target})
-        *v = q.realAt(c++);
-    e.targets = q.textAt(c++);
-    e.requestedSize = q.realAt(c++);
-    e.optimalSize = q.optionalAt(c++);
-    for (Real* v : {&e.riskPercent, &e.riskMoney, &e.yieldPercent, &e.yieldMoney})
-        *v = q.realAt(c++);
-    e.currency = q.textAt(c++);
-    e.verdict = q.textAt(c++);
-    for (Real* v : {&e.valuePerPrice, &e.entryCost, &e.exitCostFixed, &e.exitCostPerPrice})
-        *v = q.realAt(c++);
-    e.exitPrice = q.optionalAt(c++);
-    e.exitDate = q.textAt(c++);
-    e.note = q.textAt(c++);
-    e.resultMoney = q.optionalAt(c++);
-    e.resultR = q.optionalAt(c++);
-    return e;
+void bindEntry(Statement& s, const JournalEntry& e) {
+    int index = 1;
+    for (const JournalField& f : journalFields())
+        bindField(s, index++, f, e);
+}
+
+// False when a column holds a code this program does not know.
+bool readEntry(const Statement& s, JournalEntry& e) {
+    e.id = s.integer(0);
+    int column = 1;
+    for (const JournalField& f : journalFields())
+        if (!readField(s, column++, f, e)) return false;
+    return true;
 }
 
 } // namespace
@@ -167,24 +83,22 @@ void JournalStore::fail(const char* action, int resultCode) const {
     throw AppError(std::string(action) + ": " + reason);
 }
 
+DatabaseFailure JournalStore::failing(const char* action) const {
+    return [this, action](sqlite3*, int resultCode) { fail(action, resultCode); };
+}
+
 void JournalStore::open() {
     if (db_) return;
     sqlite3* db = nullptr;
+    // One connection, used by one thread: SQLite need not lock it around every value read.
     const int rc =
-        sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file().c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_ = db;
-    if (rc != SQLITE_OK) {
-        try {
-            fail("Журнал не открыт", rc);
-        } catch (...) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-            throw;
-        }
-    }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
     try {
+        if (rc != SQLITE_OK) fail(kNotOpened, rc);
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
         createOrUpgrade();
     } catch (...) {
         sqlite3_close(db_);
@@ -193,61 +107,91 @@ void JournalStore::open() {
     }
 }
 
+void JournalStore::refuseNewer() const {
+    // Nothing has been written: a newer program finds its journal as it left it.
+    throw AppError(std::string(kNotOpened) + ": файл '" + file().string() +
+                   "' записан более новой версией программы; он оставлен как есть");
+}
+
+int JournalStore::storedVersion() {
+    Statement q(db_, std::string_view("PRAGMA user_version"), failing(kNotOpened));
+    q.step();
+    return static_cast<int>(q.integer(0));
+}
+
 void JournalStore::createOrUpgrade() {
     // A commit returns only once the journal is on the disk.
-    int rc = sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) fail("Журнал не открыт", rc);
-    int version = 0;
-    {
-        Query q(db_, "PRAGMA user_version");
-        if (q.prepared() != SQLITE_OK) fail("Журнал не открыт", q.prepared());
-        rc = q.step();
-        if (rc != SQLITE_ROW) fail("Журнал не открыт", rc);
-        version = static_cast<int>(q.integerAt(0));
-    }
-    if (version > kSchemaVersion)
-        throw AppError("Журнал не открыт: файл '" + file().string() +
-                       "' записан более новой версией программы");
+    executeSql(db_, "PRAGMA synchronous = FULL", failing(kNotOpened));
+    const int version = storedVersion();
+    if (version > kSchemaVersion) refuseNewer();
     if (version == kSchemaVersion) return;
-    runTransaction("Журнал не открыт", [&] {
-        int r = sqlite3_exec(db_, version == 1 ? kUpgradeFrom1 : kCreateSchema, nullptr, nullptr,
-                             nullptr);
-        if (r != SQLITE_OK) fail("Журнал не открыт", r);
-        const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
-        r = sqlite3_exec(db_, setVersion.c_str(), nullptr, nullptr, nullptr);
-        if (r != SQLITE_OK) fail("Журнал не открыт", r);
+    runTransaction(kNotOpened, [&] {
+        // Another copy of the program may have brought it up to date while this one waited.
+        const int found = storedVersion();
+        if (found == kSchemaVersion) return;
+        if (found == 0)
+            executeSql(db_, journalSchemaSql(), failing(kNotOpened));
+        else
+            migrateFrom(found);
+        executeSql(db_, "PRAGMA user_version = " + std::to_string(kSchemaVersion),
+                   failing(kNotOpened));
     });
 }
 
+void JournalStore::migrateFrom(int version) {
+    if (version > kSchemaVersion) refuseNewer();
+    // Under the write lock taken and before the first change: the copy is the journal as the
+    // older program left it.
+    backUp(version);
+    const DatabaseFailure failure = failing(kNotOpened);
+    const JournalFile journal{db_, failure, "'" + file().string() + "'"};
+    for (const JournalMigration& step : journalMigrations())
+        if (step.from >= version) step.apply(journal);
+}
+
+void JournalStore::backUp(int version) const {
+    const std::string stem = "journal-v" + std::to_string(version) + "-backup";
+    std::filesystem::path copy = folder_ / (stem + ".db");
+    for (int n = 2; std::filesystem::exists(copy); ++n)
+        copy = folder_ / (stem + "-" + std::to_string(n) + ".db");
+    std::error_code error;
+    std::filesystem::copy_file(file(), copy, std::filesystem::copy_options::none, error);
+    if (error) {
+        std::filesystem::remove(copy, error);
+        throw AppError(std::string(kNotOpened) + ": копия журнала '" + copy.string() +
+                       "' перед обновлением не сохранена (" + error.message() +
+                       "); журнал не изменён");
+    }
+}
+
 void JournalStore::runTransaction(const char* action, const std::function<void()>& body) {
+    // Counted before it is tried: a write that fails may still have reached the file.
+    ++ownWrites_;
     // IMMEDIATE takes the write lock at once, so a locked file is found before anything changes.
-    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) fail(action, rc);
+    executeSql(db_, "BEGIN IMMEDIATE", failing(action));
     try {
         body();
-        rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) fail(action, rc);
+        executeSql(db_, "COMMIT", failing(action));
     } catch (...) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
 
-void JournalStore::insert(JournalEntry& entry) {
-    static const std::string sql = std::string("INSERT INTO entries (") + kColumns +
-                                   ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-    Query q(db_, sql.c_str());
-    if (q.prepared() != SQLITE_OK) fail(kNotSaved, q.prepared());
-    bindEntry(q, entry);
-    const int rc = q.step();
-    if (rc != SQLITE_DONE) fail(kNotSaved, rc);
+void JournalStore::insert(Statement& statement, JournalEntry& entry) {
+    bindEntry(statement, entry);
+    statement.step();
+    statement.reset();
     entry.id = sqlite3_last_insert_rowid(db_);
 }
 
 void JournalStore::add(JournalEntry& entry) {
     open();
     JournalEntry stored = entry;
-    runTransaction(kNotSaved, [&] { insert(stored); });
+    runTransaction(kNotSaved, [&] {
+        Statement statement(db_, insertSql(), failing(kNotSaved));
+        insert(statement, stored);
+    });
     entry.id = stored.id;
 }
 
@@ -255,8 +199,9 @@ void JournalStore::addAll(std::vector<JournalEntry>& entries) {
     open();
     std::vector<JournalEntry> stored = entries;
     runTransaction(kNotSaved, [&] {
+        Statement statement(db_, insertSql(), failing(kNotSaved));
         for (JournalEntry& e : stored)
-            insert(e);
+            insert(statement, e);
     });
     entries = std::move(stored);
 }
@@ -271,18 +216,21 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
     updated.note = std::move(note);
     updated.resultMoney = result.money;
     updated.resultR = result.r;
+    const auto asDouble = [](const std::optional<Real>& v) {
+        return v ? std::optional<double>(static_cast<double>(*v)) : std::nullopt;
+    };
     runTransaction(kNotSaved, [&] {
-        Query q(db_, "UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
-                     "result_money = ?, result_r = ? WHERE id = ?");
-        if (q.prepared() != SQLITE_OK) fail(kNotSaved, q.prepared());
-        q.real(1, updated.exitPrice);
-        q.text(2, updated.exitDate);
-        q.text(3, updated.note);
-        q.real(4, updated.resultMoney);
-        q.real(5, updated.resultR);
-        q.integer(6, updated.id);
-        const int rc = q.step();
-        if (rc != SQLITE_DONE) fail(kNotSaved, rc);
+        Statement q(db_,
+                    std::string_view("UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
+                                     "result_money = ?, result_r = ? WHERE id = ?"),
+                    failing(kNotSaved));
+        q.bindReal(1, asDouble(updated.exitPrice));
+        q.bindText(2, updated.exitDate);
+        q.bindText(3, updated.note);
+        q.bindReal(4, asDouble(updated.resultMoney));
+        q.bindReal(5, asDouble(updated.resultR));
+        q.bind(6, updated.id);
+        q.step();
         if (sqlite3_changes(db_) != 1)
             throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
     });
@@ -295,18 +243,41 @@ void JournalStore::limitPagesForTest(int pages) {
     sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
-std::vector<JournalEntry> JournalStore::entries() {
+JournalMark JournalStore::mark() {
     open();
-    static const std::string sql =
-        std::string("SELECT id, ") + kColumns + " FROM entries ORDER BY saved_at DESC, id DESC";
-    Query q(db_, sql.c_str());
-    if (q.prepared() != SQLITE_OK) fail("Журнал не прочитан", q.prepared());
+    Statement q(db_, std::string_view("PRAGMA data_version"), failing(kNotRead));
+    q.step();
+    return {ownWrites_, q.integer(0)};
+}
+
+std::vector<JournalEntry> JournalStore::entries() {
     std::vector<JournalEntry> result;
-    int rc;
-    while ((rc = q.step()) == SQLITE_ROW)
-        result.push_back(entryAt(q));
-    if (rc != SQLITE_DONE) fail("Журнал не прочитан", rc);
+    readEntries(result);
     return result;
+}
+
+void JournalStore::readEntries(std::vector<JournalEntry>& into) {
+    open();
+    {
+        // Room for them all at once: growing a vector of a hundred thousand entries step by
+        // step would move each of them several times.
+        Statement count(db_, std::string_view("SELECT count(*) FROM entries"), failing(kNotRead));
+        count.step();
+        into.resize(static_cast<std::size_t>(count.integer(0)));
+    }
+    static const std::string sql =
+        "SELECT id, " + journalColumns() + " FROM entries ORDER BY saved_at DESC, id DESC";
+    Statement q(db_, sql, failing(kNotRead));
+    std::size_t read = 0;
+    while (q.step()) {
+        // Another program may have added an entry since they were counted.
+        if (read == into.size()) into.emplace_back();
+        JournalEntry& e = into[read++];
+        if (!readEntry(q, e))
+            throw AppError(std::string(kNotRead) + ": в файле '" + file().string() + "' запись " +
+                           std::to_string(e.id) + " с неизвестным рынком, позицией или целями");
+    }
+    into.resize(read);
 }
 
 } // namespace pelorix

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace pelorix {
@@ -27,6 +28,9 @@ public:
     // Takes the journal as read (newest first); the filter, the order and the current entry
     // (while it is still shown) stay.
     void setEntries(std::vector<JournalEntry> entries);
+    // The same, the journal read by `read` into the entries the table holds, in their place.
+    // When it throws, the table is left empty.
+    void refill(const std::function<void(std::vector<JournalEntry>&)>& read);
     // Puts a changed entry in place of the one with its id.
     void replace(const JournalEntry& changed);
     void setFilter(const JournalFilter& filter);

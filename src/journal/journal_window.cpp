@@ -6,7 +6,7 @@
 #include "journal/journal_csv.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_import.h"
-#include "journal/plan_recorder.h"
+#include "journal/journal_targets.h"
 #include "settings/csv_flow.h"
 
 #include <algorithm>
@@ -35,11 +35,10 @@ std::string orDash(const std::optional<Real>& value, const std::function<std::st
     return value ? f(*value) : "—";
 }
 
-// Whether the closed entries shown count their money in more than one currency: then no sum of
-// money means anything.
-bool currenciesMix(const EntryRefs& shown, std::string& currency) {
-    for (const JournalEntry* e : shown) {
-        if (!e->resultMoney) continue;
+// Whether the closed entries count their money in more than one currency: then no sum of money
+// means anything.
+bool currenciesMix(const EntryRefs& closed, std::string& currency) {
+    for (const JournalEntry* e : closed) {
         if (currency.empty())
             currency = e->currency;
         else if (currency != e->currency)
@@ -48,10 +47,10 @@ bool currenciesMix(const EntryRefs& shown, std::string& currency) {
     return false;
 }
 
-std::string statisticsText(const EntryRefs& shown, char sep) {
-    const JournalStatistics s = statisticsOf(shown);
+std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char sep) {
+    const JournalStatistics s = statisticsOfClosed(shown.size(), closed);
     std::string currency;
-    const bool mixed = currenciesMix(shown, currency);
+    const bool mixed = currenciesMix(closed, currency);
     const auto r = [sep](Real v) { return signedTwoDecimals(v, sep) + "R"; };
     const std::string expectancy =
         mixed ? orDash(s.expectancyR, r) + " на сделку (в деньгах — нет: валюты разные)"
@@ -70,11 +69,12 @@ std::string statisticsText(const EntryRefs& shown, char sep) {
 }
 
 std::string describe(const JournalEntry& e, char sep) {
-    std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + e.market;
+    std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + marketName(e.market);
     if (!e.instrument.empty()) text += " " + e.instrument;
-    text += ", " + e.side + ", вход " + formatNumber(e.entry, sep) + ", стоп " +
+    text += ", " + sideName(e.side) + ", вход " + formatNumber(e.entry, sep) + ", стоп " +
             formatNumber(e.stop, sep) + ", " +
-            (e.targets.empty() ? "цель " + formatNumber(e.target, sep) : "цели " + e.targets) +
+            (e.targets.empty() ? "цель " + formatNumber(e.target, sep)
+                               : "цели " + targetsText(e.targets, sep)) +
             ", риск " + twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
     if (e.resultMoney)
         text += signedTwoDecimals(*e.resultMoney, sep) + " " + e.currency +
@@ -147,15 +147,20 @@ void JournalWindow::journalChanged() {
 }
 
 void JournalWindow::reload() {
-    std::vector<JournalEntry> read;
     try {
-        read = store_.entries();
+        const JournalMark mark = store_.mark();
+        // Nothing written since the table was read, by this program or another: it holds the
+        // journal as it is, and the user is spared the wait of reading it all again.
+        if (readAt_ == mark) return;
+        readAt_.reset();
+        table_.refill([this](std::vector<JournalEntry>& entries) { store_.readEntries(entries); });
+        readAt_ = mark;
     } catch (const AppError&) {
         // A journal that cannot be read shows nothing rather than what it held before.
+        readAt_.reset();
         table_.setEntries({});
         throw;
     }
-    table_.setEntries(std::move(read));
 }
 
 void JournalWindow::offerToday() {
@@ -178,12 +183,9 @@ void JournalWindow::applyFilter() {
     };
     const std::string market = trimmed(marketBox.text());
     if (market != kAllMarkets) {
-        bool known = false;
-        for (const std::string& item : marketItems())
-            known = known || item == market;
-        if (known)
-            filter.market = market;
-        else
+        for (const MarketTab m : {MarketTab::Stocks, MarketTab::Futures, MarketTab::Forex})
+            if (market == marketName(m)) filter.market = m;
+        if (!filter.market)
             note("Рынка «" + shortenedForMessage(market) + "» нет: показаны все рынки.");
     }
     for (auto [field, bound, name] :
@@ -215,8 +217,9 @@ void JournalWindow::showSortOrder() {
 void JournalWindow::showFigures() {
     if (table_.shownVersion() == figuredVersion_) return;
     figuredVersion_ = table_.shownVersion();
-    statisticsFigures.setText(statisticsText(table_.shown(), env().decimalSeparator));
-    const Drawing curve = equityCurve(table_.shown());
+    const EntryRefs closed = closedInOrder(table_.shown());
+    statisticsFigures.setText(statisticsText(table_.shown(), closed, env().decimalSeparator));
+    const Drawing curve = equityCurveOfClosed(closed);
     // An empty frame alone would look like a fault.
     equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);
     equityPicture.setDrawing(withScale(curve, env().decimalSeparator));

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pelorix {
@@ -78,6 +79,7 @@ private:
     JournalTable table_;
     std::int64_t filledFor_ = -1;       // the entry the outcome fields were last filled from
     std::uint64_t figuredVersion_ = -1; // the entries shown the figures were last made of
+    std::optional<JournalMark> readAt_; // where the journal stood when the table was read
     Subscription tableChanges_;
 };
 

@@ -4,31 +4,18 @@
 
 namespace pelorix {
 
-namespace {
-
-// The several targets as the journal keeps them: "105 — 50 %; 110 — 50 %".
-std::string targetsText(const std::vector<TargetLeg>& legs, char sep) {
-    std::string text;
-    for (const TargetLeg& leg : legs)
-        text += (text.empty() ? "" : "; ") + formatNumber(leg.price, sep) + " — " +
-                formatNumber(leg.sharePercent, sep) + " %";
-    return text;
-}
-
-} // namespace
-
-JournalEntry planEntry(const TradePlan& plan, std::string savedAt, char sep) {
+JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     const SizedTrade& trade = plan.sized;
     const SizedPosition& p = trade.requested;
     JournalEntry e;
     e.savedAt = std::move(savedAt);
-    e.market = marketName(trade.market);
+    e.market = trade.market;
     e.instrument = plan.inputs.instrument();
-    e.side = sideName(trade.side);
+    e.side = trade.side;
     e.entry = trade.entry;
     e.stop = trade.stop;
     e.target = trade.target;
-    e.targets = targetsText(plan.targets, sep);
+    e.targets = plan.targets;
     e.requestedSize = p.size;
     if (trade.optimal) e.optimalSize = trade.optimal->size;
     e.riskMoney = p.riskMoney;
@@ -52,7 +39,7 @@ PlanRecorder::PlanRecorder(JournalStore& store, const Environment& env, const Cu
 std::int64_t PlanRecorder::save() {
     const TradePlan* plan = plan_.current();
     if (!plan) throw Refusal(kNothingToSave);
-    JournalEntry entry = planEntry(*plan, env_.clock.now(), env_.decimalSeparator);
+    JournalEntry entry = planEntry(*plan, env_.clock.now());
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
     env_.dialogs.information(kPlanSaved);
     saves_.notify();

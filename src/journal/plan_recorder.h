@@ -6,13 +6,14 @@
 #include "journal/journal_store.h"
 
 #include <string>
+#include <vector>
 
 namespace pelorix {
 
 // The journal entry of a plan: the ticket and what the calculation sized, the requested
 // position's point value and costs kept with it, the trader's targets and the verdict;
-// `savedAt` "YYYY-MM-DD HH:MM:SS"; the targets' numbers written with the separator `sep`.
-JournalEntry planEntry(const TradePlan& plan, std::string savedAt, char sep);
+// `savedAt` "YYYY-MM-DD HH:MM:SS".
+JournalEntry planEntry(const TradePlan& plan, std::string savedAt);
 
 // Saves the current plan to the journal: the one action behind "Записать в журнал" wherever it
 // is offered (the main menu, the trade analysis window).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/statement.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -12,8 +14,6 @@ namespace pelorix {
 // connections hold the same file open at once; each table handle reads through one of them.
 class Connection {
 public:
-    // Another program holding a write lock gets this long to finish before a save gives up.
-    static constexpr std::chrono::milliseconds kBusyTimeout{3000};
     // Opening waits no longer than this: every window opens its own connection at start, and
     // the user waits for all of them before the main window appears.
     static constexpr std::chrono::milliseconds kOpenBusyTimeout{250};

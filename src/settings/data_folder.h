@@ -1,6 +1,5 @@
 #pragma once
 
-#include "journal/journal_file_name.h"
 #include "settings/reference_database.h"
 #include "settings/settings_files.h"
 
@@ -11,6 +10,11 @@
 #include <string_view>
 
 namespace pelorix {
+
+// The trade journal's own database, beside the reference database in the same folder (found the
+// same way, names compared without regard to letter case), so that the reference tables stay as
+// they are.
+inline constexpr std::string_view kJournalFileName = "journal.db";
 
 // The user's own files: the settings values, the reference database and the trade journal.
 // A program installed for every user of the machine copies them from its program folder into

@@ -2,14 +2,20 @@
 
 #include "settings/database_error.h"
 
+#include <exception>
 #include <sqlite3.h>
 
 namespace pelorix {
 
 Statement::Statement(sqlite3* db, const std::string& sql, std::filesystem::path file)
-    : db_(db), file_(std::move(file)) {
+    : Statement(db, std::string_view(sql),
+                [file = std::move(file)](sqlite3* d, int rc) { throwDatabaseError(d, rc, file); }) {
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql, DatabaseFailure failure)
+    : db_(db), failure_(std::move(failure)) {
     const int rc =
-        sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
+        sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) fail(rc);
 }
 
@@ -18,7 +24,8 @@ Statement::~Statement() {
 }
 
 void Statement::fail(int resultCode) const {
-    throwDatabaseError(db_, resultCode, file_);
+    failure_(db_, resultCode);
+    std::terminate(); // a failure that does not throw would let the caller go on regardless
 }
 
 void Statement::bind(int index, const FieldValue& value) {
@@ -103,6 +110,45 @@ FieldValue Statement::value(int column) const {
 
 std::int64_t Statement::integer(int column) const {
     return sqlite3_column_int64(stmt_, column);
+}
+
+void Statement::bindText(int index, std::string_view text) {
+    const int rc =
+        sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc != SQLITE_OK) fail(rc);
+}
+
+void Statement::bindReal(int index, std::optional<double> value) {
+    const int rc =
+        value ? sqlite3_bind_double(stmt_, index, *value) : sqlite3_bind_null(stmt_, index);
+    if (rc != SQLITE_OK) fail(rc);
+}
+
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+double Statement::real(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
+
+std::string_view Statement::text(int column) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    if (!p) return {};
+    return {p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+void executeSql(sqlite3* db, const std::string& sql, const DatabaseFailure& failure) {
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        failure(db, rc);
+        std::terminate();
+    }
 }
 
 std::string quoteIdentifier(std::string_view name) {

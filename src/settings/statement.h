@@ -2,26 +2,41 @@
 
 #include "settings/field_value.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace pelorix {
 
-// A prepared statement that finalizes itself; every failure becomes the AppError of
-// throwDatabaseError. Values only ever reach SQL through bound parameters.
+// Another program holding a write lock on one of the user's databases (the reference database,
+// the journal) gets this long to finish before a save gives up and says the file is busy.
+inline constexpr std::chrono::milliseconds kBusyTimeout{3000};
+
+// How a failed SQLite call reaches the user: it throws the AppError worded for its database.
+using DatabaseFailure = std::function<void(sqlite3* db, int resultCode)>;
+
+// A prepared statement that finalizes itself; every failure becomes an AppError, by default that
+// of throwDatabaseError. Values only ever reach SQL through bound parameters.
 class Statement {
 public:
     Statement(sqlite3* db, const std::string& sql, std::filesystem::path file);
+    // A statement whose failures are worded by `failure` (which must throw).
+    Statement(sqlite3* db, std::string_view sql, DatabaseFailure failure);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     void bind(int index, const FieldValue& value); // 1-based, as SQLite counts
     void bind(int index, std::int64_t value);
+    void bindText(int index, std::string_view text);
+    void bindReal(int index, std::optional<double> value); // none binds Null
     // True while it yields a row, false when done.
     bool step();
     int columnCount() const;
@@ -29,14 +44,24 @@ public:
     std::string declaredType(int column) const; // empty for an expression
     FieldValue value(int column) const;
     std::int64_t integer(int column) const;
+    // The column's value read in place, without a FieldValue: what a read of many rows wants.
+    bool isNull(int column) const;
+    double real(int column) const;
+    std::string_view text(int column) const; // valid until the next step
+
+    // Makes the statement ready to run again with new values.
+    void reset();
 
 private:
     [[noreturn]] void fail(int resultCode) const;
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
-    std::filesystem::path file_;
+    DatabaseFailure failure_;
 };
+
+// Runs SQL that binds no value (a schema's statements, a transaction's bounds).
+void executeSql(sqlite3* db, const std::string& sql, const DatabaseFailure& failure);
 
 // An identifier quoted for SQL: "name", inner quotes doubled.
 std::string quoteIdentifier(std::string_view name);

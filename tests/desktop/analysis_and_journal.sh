@@ -23,7 +23,7 @@ journal() { sqlite3 -cmd ".timeout 3000" "$program/journal.db" "$1"; }
 menu_choose last 1
 wait_for_box >/dev/null || fail "no box after «Записать в журнал»"
 [ "$(journal "SELECT market, side, entry, stop, target FROM entries")" = \
-  "Акции|Лонг|100.0|95.0|110.0" ] || fail "the plan is not in the journal: $(journal 'SELECT * FROM entries')"
+  "stocks|long|100.0|95.0|110.0" ] || fail "the plan is not in the journal: $(journal 'SELECT * FROM entries')"
 kill -KILL "$pelorix_pid"
 wait_exit || fail "the program did not end"
 [ "$(journal "SELECT count(*) FROM entries")" = 1 ] || fail "the saved plan was lost with the program"

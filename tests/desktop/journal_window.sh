@@ -8,11 +8,12 @@ pelorix_start
 
 press ctrl+j
 journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not bring up the journal"
-# A plan of ten shares long at 100 with the stop at 95 (one R is 50), as a save would store it.
+# A plan of ten shares long at 100 with the stop at 95 (one R is 50), as a save would store it:
+# the market and the side as the codes the file keeps.
 journal_sql "INSERT INTO entries (saved_at, market, instrument, side, entry, stop, target,
   requested_size, risk_percent, risk_money, yield_percent, yield_money, currency, verdict,
   value_per_price, entry_cost, exit_cost_fixed, exit_cost_per_price)
-  VALUES ('2026-03-02 10:00:00', 'Акции', '', 'Лонг', 100, 95, 110, 10, 0.5, 50, 1, 100, 'руб.',
+  VALUES ('2026-03-02 10:00:00', 'stocks', '', 'long', 100, 95, 110, 10, 0.5, 50, 1, 100, 'руб.',
   '', 10, 0, 0, 0)"
 # Opened again, the window reads the journal afresh.
 wm_close "$journal"

@@ -15,8 +15,8 @@ namespace {
 JournalEntry plan(std::string savedAt, Real entry, std::optional<Real> exit) {
     JournalEntry e;
     e.savedAt = std::move(savedAt);
-    e.market = "Акции";
-    e.side = "Лонг";
+    e.market = MarketTab::Stocks;
+    e.side = PositionSide::Long;
     e.entry = entry;
     e.stop = entry - 5;
     e.target = entry + 10;

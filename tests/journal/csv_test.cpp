@@ -16,7 +16,7 @@ namespace {
 using testing::plannedTrade;
 
 std::vector<JournalEntry> twoEntries() {
-    JournalEntry open = plannedTrade("2026-03-03 10:00:00", "Forex", "Шорт");
+    JournalEntry open = plannedTrade("2026-03-03 10:00:00", MarketTab::Forex, PositionSide::Short);
     open.instrument = "EUR/USD";
     open.optimalSize = 0.37;
     JournalEntry closed = plannedTrade("2026-03-02 10:00:00");
@@ -24,7 +24,7 @@ std::vector<JournalEntry> twoEntries() {
     closed.exitPrice = 92.5;
     closed.exitDate = "2026-03-10";
     closed.note = " гэп ";
-    closed.targets = "105 — 50 %; 110 — 50 %";
+    closed.targets = {{105, 50}, {110.5L, 50}};
     closed.resultMoney = -75;
     closed.resultR = -1.5;
     return {open, closed};
@@ -50,7 +50,7 @@ TEST(JournalCsv, CommasPointsAndWindows1251AreReadToo) {
     // A file as a spreadsheet without a Russian locale saves it: commas, points, Windows-1251.
     std::vector<JournalEntry> entries = twoEntries();
     entries[1].verdict = "Риск \"высокий\"\r\nно допустимый"; // a semicolon would turn to a comma
-    entries[1].targets = "105 — 50 % и 110 — 50 %";
+    // The targets' semicolon turns to a comma too: "105 — 50 %, 110.5 — 50 %".
     std::string utf8 = journalCsv(entries, '.');
     utf8.erase(0, kUtf8Bom.size());
     for (char& c : utf8)
@@ -84,14 +84,44 @@ TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
     huge.replace(huge.find("EUR/USD"), 7, std::string(10 << 20, 'x'));
     std::string market = row;
     market.replace(market.find("Forex"), 5, "Крипто");
-    const JournalImport result =
-        readJournalCsv(header + "1;2;3\r\n" + textInNumber + huge + market + row, ',');
+    // Targets: words where legs go, and legs that leave part of the position without an exit.
+    std::string words = row;
+    words.replace(words.find(";90;;"), 5, ";90;до 90 всё;");
+    std::string part = row;
+    part.replace(part.find(";90;;"), 5, ";90;\"95 — 60 %; 90 — 30 %\";");
+    std::string negative = row;
+    negative.replace(negative.find(";90;;"), 5, ";90;\"95 — 120 %; 90 — -20 %\";");
+    const JournalImport result = readJournalCsv(
+        header + "1;2;3\r\n" + textInNumber + huge + market + words + part + negative + row, ',');
     ASSERT_EQ(result.accepted.size(), 1u);
     EXPECT_EQ(refusalReport(result.refused),
               "Строка 2: столбцов 3 вместо 25\r"
               "Строка 3: в столбце «Вход» не число\r"
               "Строка 4: слишком длинное значение в столбце «Инструмент»\r"
-              "Строка 5: неизвестный рынок «Крипто»\r");
+              "Строка 5: неизвестный рынок «Крипто»\r"
+              "Строка 6: в столбце «Цели» не цели вида «110 — 60 %; 125 — 40 %»\r"
+              "Строка 7: доли целей в сумме не 100 %\r"
+              "Строка 8: доля цели должна быть больше 0 и не больше 100 %\r");
+}
+
+// A file the program wrote before the journal kept its targets as numbers: the words and the
+// targets' sentences read back as the same plans, and written out again they are the same bytes.
+TEST(JournalCsv, AFileOfTheEarlierProgramStillImports) {
+    const std::string file = readCsvFile(std::filesystem::path(PELORIX_SOURCE_DIR) /
+                                         "tests/journal/fixtures/journal-v2.csv");
+    const JournalImport read = readJournalCsv(file, ',');
+    EXPECT_TRUE(read.refused.empty()) << refusalReport(read.refused);
+    ASSERT_EQ(read.accepted.size(), 3u);
+    const JournalEntry& futures = read.accepted[0];
+    EXPECT_EQ(futures.market, MarketTab::Futures);
+    EXPECT_EQ(futures.side, PositionSide::Long);
+    ASSERT_EQ(futures.targets.size(), 2u);
+    EXPECT_DOUBLE_EQ(double(futures.targets[0].price), 2550.25);
+    EXPECT_DOUBLE_EQ(double(futures.targets[0].sharePercent), 33.33);
+    EXPECT_DOUBLE_EQ(double(futures.targets[1].sharePercent), 66.67);
+    EXPECT_EQ(read.accepted[1].instrument, "EUR/USD");
+    EXPECT_TRUE(read.accepted[1].targets.empty());
+    EXPECT_EQ(journalCsv(read.accepted, ','), file);
 }
 
 TEST(CsvFiles, WhatCannotBeReadOrWrittenIsNamedAndNothingChanges) {

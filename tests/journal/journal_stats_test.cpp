@@ -59,11 +59,11 @@ TEST(JournalStatistics, FiguresWithoutTheTradesTheyNeedAreNone) {
 
 TEST(JournalStatistics, FilterByMarketAndPeriodInclusive) {
     std::vector<JournalEntry> all = handCheckedJournal();
-    all.push_back(plannedTrade("2026-03-03 23:59:59", "Forex"));
-    EXPECT_EQ(filtered(all, {"Forex", "", ""}).size(), 1u);
-    EXPECT_EQ(filtered(all, {"", "2026-03-03", "2026-03-04"}).size(), 3u);
-    EXPECT_EQ(filtered(all, {"Акции", "2026-03-03", "2026-03-04"}).size(), 2u);
-    EXPECT_EQ(filtered(all, {"", "", ""}).size(), all.size());
+    all.push_back(plannedTrade("2026-03-03 23:59:59", MarketTab::Forex));
+    EXPECT_EQ(filtered(all, {MarketTab::Forex, "", ""}).size(), 1u);
+    EXPECT_EQ(filtered(all, {std::nullopt, "2026-03-03", "2026-03-04"}).size(), 3u);
+    EXPECT_EQ(filtered(all, {MarketTab::Stocks, "2026-03-03", "2026-03-04"}).size(), 2u);
+    EXPECT_EQ(filtered(all, {std::nullopt, "", ""}).size(), all.size());
 }
 
 TEST(JournalResult, MoneyAndRAfterThePlansOwnCosts) {
@@ -77,7 +77,8 @@ TEST(JournalResult, MoneyAndRAfterThePlansOwnCosts) {
     EXPECT_DOUBLE_EQ(double(*r.r), (100 - 1 - 1.1) / 51.95);
 
     // Short: a fall is the gain; futures pay a fixed commission at each side.
-    JournalEntry futures = plannedTrade("2026-03-02 10:00:00", "Фьючерсы", "Шорт");
+    JournalEntry futures =
+        plannedTrade("2026-03-02 10:00:00", MarketTab::Futures, PositionSide::Short);
     futures.entryCost = futures.exitCostFixed = 2;
     futures.riskMoney = 54;
     r = resultAt(futures, 90);

@@ -1,8 +1,10 @@
 #include "journal/journal_store.h"
+#include "journal_on_the_side.h"
 #include "journal_test_entries.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -11,31 +13,16 @@
 namespace pelorix {
 namespace {
 
+using testing::onTheSide;
 using testing::plannedTrade;
 using testing::TempFolder;
-
-// Runs SQL on the journal through a connection of its own, as another program would.
-std::string onTheSide(const TempFolder& folder, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(folder.file("journal.db").c_str(), &db);
-    std::string out;
-    sqlite3_exec(
-        db, sql.c_str(),
-        [](void* o, int n, char** values, char**) {
-            for (int i = 0; i < n; ++i)
-                *static_cast<std::string*>(o) +=
-                    std::string(values[i] ? values[i] : "NULL") + (i + 1 < n ? "|" : "\n");
-            return 0;
-        },
-        &out, nullptr);
-    sqlite3_close(db);
-    return out;
-}
 
 TEST(JournalStore, KeepsThePlanAndItsOutcomeAcrossRuns) {
     TempFolder folder;
     JournalEntry first = plannedTrade("2026-03-02 10:00:00");
-    JournalEntry second = plannedTrade("2026-03-03 10:00:00", "Forex", "Шорт");
+    first.targets = {{105, 33.33L}, {110.1L, 66.67L}};
+    JournalEntry second =
+        plannedTrade("2026-03-03 10:00:00", MarketTab::Forex, PositionSide::Short);
     second.instrument = "EUR/USD";
     second.optimalSize = 0.37;
     second.note = "";
@@ -48,20 +35,29 @@ TEST(JournalStore, KeepsThePlanAndItsOutcomeAcrossRuns) {
         EXPECT_DOUBLE_EQ(double(*first.resultMoney), -75);
         EXPECT_DOUBLE_EQ(double(*first.resultR), -1.5);
     }
-    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "2\n");
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "3\n");
+    // The file keeps codes and numbers, never the words the window shows.
+    EXPECT_EQ(
+        onTheSide(folder, "SELECT market, instrument, side, targets FROM entries ORDER BY id"),
+        "stocks||long|105 33.33;110.1 66.67\nforex|EUR/USD|short|\n");
 
     JournalStore reopened(folder.path());
     const std::vector<JournalEntry> entries = reopened.entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].id, second.id); // newest first
     EXPECT_EQ(entries[0].instrument, "EUR/USD");
-    EXPECT_EQ(entries[0].side, "Шорт");
+    EXPECT_EQ(entries[0].market, MarketTab::Forex);
+    EXPECT_EQ(entries[0].side, PositionSide::Short);
+    EXPECT_TRUE(entries[0].targets.empty());
     EXPECT_DOUBLE_EQ(double(*entries[0].optimalSize), 0.37);
     EXPECT_FALSE(entries[0].closed());
     EXPECT_EQ(entries[1].note, "стоп проскользнул; «гэп»");
     EXPECT_EQ(entries[1].exitDate, "2026-03-10");
     EXPECT_DOUBLE_EQ(double(*entries[1].resultR), -1.5);
     EXPECT_FALSE(entries[1].optimalSize);
+    ASSERT_EQ(entries[1].targets.size(), 2u);
+    EXPECT_DOUBLE_EQ(double(entries[1].targets[1].price), 110.1);
+    EXPECT_DOUBLE_EQ(double(entries[1].targets[0].sharePercent), 33.33);
 }
 
 TEST(JournalStore, AnEntryReportedSavedSurvivesAKilledProgram) {
@@ -128,48 +124,19 @@ TEST(JournalStore, AFileItCannotUseIsLeftAlone) {
     EXPECT_EQ(folder.readBytes("journal.db"), "это не журнал, а заметки пользователя");
 
     TempFolder newer;
-    JournalStore(newer.path()).open();
+    {
+        JournalStore store(newer.path());
+        JournalEntry e = plannedTrade("2026-03-02 10:00:00");
+        store.add(e);
+    }
     onTheSide(newer, "PRAGMA user_version = " + std::to_string(JournalStore::kSchemaVersion + 1));
-    EXPECT_EQ(testing::errorOf([&] { JournalStore(newer.path()).open(); }),
+    const std::string bytes = newer.readBytes("journal.db");
+    EXPECT_EQ(testing::errorOf([&] { JournalStore(newer.path()).entries(); }),
               "Журнал не открыт: файл '" + newer.file("journal.db").string() +
-                  "' записан более новой версией программы");
-}
-
-// A journal written before the plans kept their several targets opens, keeps its entries (with
-// the one target they had) and takes new plans with their targets.
-// The version-1 schema is written out here on purpose: the program's own schema moves on, a file
-// of the first version never does.
-TEST(JournalStore, AJournalOfTheFirstVersionIsBroughtUpToDate) {
-    TempFolder folder;
-    onTheSide(folder, R"(
-CREATE TABLE entries (
-  id INTEGER PRIMARY KEY,
-  saved_at TEXT NOT NULL, market TEXT NOT NULL, instrument TEXT NOT NULL, side TEXT NOT NULL,
-  entry REAL NOT NULL, stop REAL NOT NULL, target REAL NOT NULL,
-  requested_size REAL NOT NULL, optimal_size REAL,
-  risk_percent REAL NOT NULL, risk_money REAL NOT NULL,
-  yield_percent REAL NOT NULL, yield_money REAL NOT NULL,
-  currency TEXT NOT NULL, verdict TEXT NOT NULL,
-  value_per_price REAL NOT NULL, entry_cost REAL NOT NULL,
-  exit_cost_fixed REAL NOT NULL, exit_cost_per_price REAL NOT NULL,
-  exit_price REAL, exit_date TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '',
-  result_money REAL, result_r REAL);
-CREATE INDEX entries_by_time ON entries(saved_at, id);
-INSERT INTO entries VALUES (1, '2026-03-02 10:00:00', 'Акции', '', 'Лонг', 100, 95, 110, 10,
-  NULL, 0.5, 50, 1, 100, 'руб.', 'ok', 10, 0, 0, 0, 92.5, '2026-03-10', 'стоп', -75, -1.5);
-PRAGMA user_version = 1;)");
-
-    JournalStore store(folder.path());
-    JournalEntry planned = plannedTrade("2026-03-04 10:00:00");
-    planned.targets = "105 — 50 %; 110 — 50 %";
-    store.add(planned);
-    const std::vector<JournalEntry> entries = store.entries();
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].targets, "105 — 50 %; 110 — 50 %");
-    EXPECT_EQ(entries[1].targets, "");
-    EXPECT_EQ(entries[1].note, "стоп");
-    EXPECT_DOUBLE_EQ(double(*entries[1].resultR), -1.5);
-    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "2\n");
+                  "' записан более новой версией программы; он оставлен как есть");
+    EXPECT_EQ(newer.readBytes("journal.db"), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(newer.path()), {}), 1)
+        << "no copy is made of a journal that is not changed";
 }
 
 TEST(JournalStore, FoundBesideTheProgramInAnyLetterCase) {

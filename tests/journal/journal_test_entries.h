@@ -7,13 +7,13 @@
 namespace pelorix::testing {
 
 // A plan of ten shares without costs: long at 100 with the stop at 95 risks 50, one R.
-inline JournalEntry plannedTrade(std::string savedAt, std::string market = "Акции",
-                                 std::string side = "Лонг") {
+inline JournalEntry plannedTrade(std::string savedAt, MarketTab market = MarketTab::Stocks,
+                                 PositionSide side = PositionSide::Long) {
     JournalEntry e;
     e.savedAt = std::move(savedAt);
-    e.market = std::move(market);
-    e.side = std::move(side);
-    const bool isLong = e.side == "Лонг";
+    e.market = market;
+    e.side = side;
+    const bool isLong = e.isLong();
     e.entry = 100;
     e.stop = isLong ? 95 : 105;
     e.target = isLong ? 110 : 90;
@@ -30,8 +30,9 @@ inline JournalEntry plannedTrade(std::string savedAt, std::string market = "Ак
 
 // The same plan closed at `exitPrice` on `exitDate`, its result as the journal computes it.
 inline JournalEntry closedAt(std::string savedAt, Real exitPrice, std::string exitDate,
-                             std::string market = "Акции", std::string side = "Лонг") {
-    JournalEntry e = plannedTrade(std::move(savedAt), std::move(market), std::move(side));
+                             MarketTab market = MarketTab::Stocks,
+                             PositionSide side = PositionSide::Long) {
+    JournalEntry e = plannedTrade(std::move(savedAt), market, side);
     const TradeResult r = resultAt(e, exitPrice);
     e.exitPrice = exitPrice;
     e.exitDate = std::move(exitDate);

@@ -25,9 +25,10 @@ protected:
     JournalWindowTest() {
         std::vector<JournalEntry> entries{
             closedAt("2026-03-02 10:00:00", 110, "2026-03-03"),
-            closedAt("2026-03-05 11:00:00", 97.5, "2026-03-06", "Фьючерсы"),
-            plannedTrade("2026-03-09 12:00:00", "Forex"),
-            closedAt("2026-03-12 13:00:00", 105, "2026-03-13", "Акции", "Шорт"),
+            closedAt("2026-03-05 11:00:00", 97.5, "2026-03-06", MarketTab::Futures),
+            plannedTrade("2026-03-09 12:00:00", MarketTab::Forex),
+            closedAt("2026-03-12 13:00:00", 105, "2026-03-13", MarketTab::Stocks,
+                     PositionSide::Short),
         };
         entries[2].instrument = "EUR/USD";
         store.addAll(entries);
@@ -57,6 +58,30 @@ protected:
     JournalStore store{folder.path(), std::chrono::milliseconds(50)};
     JournalWindow window{env, store};
 };
+
+// Opened again, the window shows the journal as it is now, whoever wrote to it: this program
+// (a plan saved) or another one, on its own connection to the file.
+TEST_F(JournalWindowTest, OpenedAgainItShowsEveryWriteSinceAndOnlyThen) {
+    window.hide();
+    window.open();
+    EXPECT_EQ(times().size(), 4u);
+
+    window.hide();
+    JournalEntry saved = plannedTrade("2026-03-14 09:00:00");
+    store.add(saved);
+    window.open();
+    EXPECT_EQ(times().front(), "14.03.2026 09:00");
+
+    window.hide();
+    sqlite3* other = nullptr;
+    sqlite3_open(folder.file("journal.db").c_str(), &other);
+    sqlite3_exec(other, "UPDATE entries SET saved_at = '2026-03-15 10:00:00' WHERE id = 1", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(other);
+    window.open();
+    EXPECT_EQ(times().front(), "15.03.2026 10:00");
+    EXPECT_EQ(times().size(), 5u);
+}
 
 TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
     EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "09.03.2026 12:00", "05.03.2026 11:00",
@@ -285,8 +310,9 @@ TEST_F(JournalWindowTest, ExportsTheEntriesShownAndImportsAChosenFile) {
               0u);
 
     // A file of another journal: one new entry and one the journal already holds.
-    folder.writeBytes("other.csv",
-                      journalCsv({plannedTrade("2026-02-27 09:00:00", "Фьючерсы"), all[0]}, ','));
+    folder.writeBytes(
+        "other.csv",
+        journalCsv({plannedTrade("2026-02-27 09:00:00", MarketTab::Futures), all[0]}, ','));
     dialogs.boxes.clear();
     dialogs.files = {folder.file("other.csv")};
     user.click(window, window.importButton);

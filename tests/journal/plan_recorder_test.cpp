@@ -41,9 +41,9 @@ TEST(PlanRecorder, SavesTheCurrentPlanWithItsCostsAtTheProgramsClock) {
     const JournalEntry e = store.entries().at(0);
     EXPECT_EQ(e.id, id);
     EXPECT_EQ(e.savedAt, "2026-03-02 10:15:00");
-    EXPECT_EQ(e.market, "Forex");
+    EXPECT_EQ(e.market, MarketTab::Forex);
     EXPECT_EQ(e.instrument, "EUR/USD");
-    EXPECT_EQ(e.side, "Шорт");
+    EXPECT_EQ(e.side, PositionSide::Short);
     EXPECT_EQ(e.verdict, "Риск в пределах нормы");
     EXPECT_DOUBLE_EQ(double(e.requestedSize), 0.5);
     EXPECT_DOUBLE_EQ(double(*e.optimalSize), 0.18);
@@ -66,10 +66,12 @@ TEST(PlanRecorder, TheInstrumentBelongsToForexOnlyAndTheTargetsGoWithThePlan) {
     stocks.requested = stocks.priced(SizedPosition::shares(40, 100, 0.05));
     TradePlan plan = planOf(stocks, "EUR/USD");
     plan.targets = {{105.5, 60}, {110, 40}};
-    const JournalEntry e = planEntry(plan, "2026-03-02 10:15:00", ',');
-    EXPECT_EQ(e.market, "Акции");
+    const JournalEntry e = planEntry(plan, "2026-03-02 10:15:00");
+    EXPECT_EQ(e.market, MarketTab::Stocks);
     EXPECT_EQ(e.instrument, "");
-    EXPECT_EQ(e.targets, "105,5 — 60 %; 110 — 40 %");
+    ASSERT_EQ(e.targets.size(), 2u);
+    EXPECT_EQ(double(e.targets[0].price), 105.5);
+    EXPECT_EQ(double(e.targets[1].sharePercent), 40);
     EXPECT_DOUBLE_EQ(double(e.exitCostPerPrice), 0.02);
     EXPECT_DOUBLE_EQ(double(e.entryCost), 2);
 }

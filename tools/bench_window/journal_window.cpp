@@ -1,8 +1,9 @@
 // Times the trade journal window on the real widgets over a journal of 100,000 entries (or the
 // count given): its first opening (the window built and bound, the journal read, filtered and
-// sorted, the grid's first screen painted), an opening of the built window, and a click on a
-// column title. Run it offscreen (QT_QPA_PLATFORM=offscreen) or on an X display. Each figure
-// after the first is the median of its runs, in milliseconds.
+// sorted, the grid's first screen painted), an opening of the built window, one after another
+// program wrote to the journal (so read again in full), and a click on a column title. Run it
+// offscreen (QT_QPA_PLATFORM=offscreen) or on an X display. Each figure after the first is the
+// median of its runs, in milliseconds.
 #include "../bench/journal/sample_journal.h"
 #include "../bench/silent_seams.h"
 #include "app/skin.h"
@@ -81,6 +82,15 @@ int main(int argc, char** argv) {
         app.processEvents();
         open();
     });
+    // Another program writes between the openings: each one reads the whole journal again.
+    JournalEntry written = bench::sampleJournal(1).front();
+    const double afterWrite = medianMilliseconds(runs, [&] {
+        journal.hide();
+        app.processEvents();
+        JournalStore other(path);
+        other.add(written);
+        open();
+    });
     auto& view = *qobject_cast<QTableView*>(skin.binder(journal).objectOf(journal.entriesGrid));
     QHeaderView& header = *view.horizontalHeader();
     const double sort = medianMilliseconds(runs, [&] {
@@ -88,11 +98,12 @@ int main(int argc, char** argv) {
                           QPoint(header.sectionViewportPosition(4) + 5, header.height() / 2));
         view.viewport()->repaint();
     });
-    std::printf("journal window over %d entries (goal 300 ms to open), medians of %d runs:\n"
+    std::printf("journal window over %d entries (goal 150 ms to open), medians of %d runs:\n"
                 "  first opening (window built)  %7.1f ms\n"
                 "  opening again                 %7.1f ms\n"
+                "  opening after another write   %7.1f ms (the journal read again)\n"
                 "  click on a column title       %7.1f ms\n",
-                view.model()->rowCount(), runs, first, again, sort);
+                view.model()->rowCount(), runs, first, again, afterWrite, sort);
     if (dialogs.shown != 0) std::fprintf(stderr, "note: %ld message boxes shown\n", dialogs.shown);
     return 0;
 }

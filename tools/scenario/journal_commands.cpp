@@ -6,6 +6,7 @@
 #include "journal/journal_csv.h"
 #include "journal/journal_import.h"
 #include "journal/journal_stats.h"
+#include "journal/journal_targets.h"
 #include "settings/atomic_file.h"
 #include "settings/csv.h"
 
@@ -40,26 +41,25 @@ void dumpJournal(Program& program) {
     const char sep = program.env().decimalSeparator;
     const std::vector<JournalEntry> entries = program.journal.entries();
     for (const JournalEntry& e : entries)
-        std::cout << "entry " << e.savedAt << " " << e.market << " \"" << escape(e.instrument)
-                  << "\" " << e.side << " entry=" << formatNumber(e.entry, sep)
-                  << " stop=" << formatNumber(e.stop, sep)
-                  << " target=" << formatNumber(e.target, sep)
-                  << (e.targets.empty() ? "" : " targets=\"" + escape(e.targets) + "\"")
-                  << " size=" << formatNumber(e.requestedSize, sep)
-                  << " optimal=" << optional(e.optimalSize, sep)
-                  << " risk=" << formatNumber(roundDecimalTo2(e.riskMoney), sep) << " "
-                  << e.currency << " (" << formatNumber(roundDecimalTo2(e.riskPercent), sep) << "%)"
-                  << " yield=" << formatNumber(roundDecimalTo2(e.yieldMoney), sep) << " verdict=\""
-                  << escape(e.verdict) << "\" exit=" << optional(e.exitPrice, sep) << " "
-                  << (e.exitDate.empty() ? "-" : e.exitDate) << " result="
-                  << optional(e.resultMoney ? std::optional<Real>(roundDecimalTo2(*e.resultMoney))
-                                            : std::nullopt,
-                              sep)
-                  << " R="
-                  << optional(e.resultR ? std::optional<Real>(roundDecimalTo2(*e.resultR))
-                                        : std::nullopt,
-                              sep)
-                  << " note=\"" << escape(e.note) << "\"\n";
+        std::cout
+            << "entry " << e.savedAt << " " << marketName(e.market) << " \"" << escape(e.instrument)
+            << "\" " << sideName(e.side) << " entry=" << formatNumber(e.entry, sep)
+            << " stop=" << formatNumber(e.stop, sep) << " target=" << formatNumber(e.target, sep)
+            << (e.targets.empty() ? "" : " targets=\"" + escape(targetsText(e.targets, sep)) + "\"")
+            << " size=" << formatNumber(e.requestedSize, sep)
+            << " optimal=" << optional(e.optimalSize, sep)
+            << " risk=" << formatNumber(roundDecimalTo2(e.riskMoney), sep) << " " << e.currency
+            << " (" << formatNumber(roundDecimalTo2(e.riskPercent), sep) << "%)"
+            << " yield=" << formatNumber(roundDecimalTo2(e.yieldMoney), sep) << " verdict=\""
+            << escape(e.verdict) << "\" exit=" << optional(e.exitPrice, sep) << " "
+            << (e.exitDate.empty() ? "-" : e.exitDate) << " result="
+            << optional(e.resultMoney ? std::optional<Real>(roundDecimalTo2(*e.resultMoney))
+                                      : std::nullopt,
+                        sep)
+            << " R="
+            << optional(e.resultR ? std::optional<Real>(roundDecimalTo2(*e.resultR)) : std::nullopt,
+                        sep)
+            << " note=\"" << escape(e.note) << "\"\n";
     const JournalStatistics s = statisticsOf(entries);
     auto two = [&](const std::optional<Real>& v) {
         return v ? formatNumber(roundDecimalTo2(*v), sep) : std::string("-");

@@ -21,12 +21,12 @@ using namespace pelorix;
 namespace {
 
 // A plan as a save stores it: `size` shares or contracts worth `perPrice` a unit of price each.
-JournalEntry plan(const char* savedAt, const char* market, const char* side, Real entry, Real stop,
+JournalEntry plan(const char* savedAt, MarketTab market, PositionSide side, Real entry, Real stop,
                   Real target, Real size, Real perPrice, const char* currency) {
     JournalEntry e;
     e.savedAt = savedAt;
     e.market = market;
-    e.instrument = std::string(market) == "Forex" ? "EUR/USD" : "";
+    e.instrument = market == MarketTab::Forex ? "EUR/USD" : "";
     e.side = side;
     e.entry = entry;
     e.stop = stop;
@@ -54,17 +54,23 @@ JournalEntry closed(JournalEntry e, Real exit, const char* exitDate, const char*
 // A month of a trader's stock and futures plans, most of them closed.
 void fillJournal(JournalStore& journal) {
     std::vector<JournalEntry> entries{
-        closed(plan("2026-03-02 10:05:00", "Акции", "Лонг", 250, 244, 268, 100, 1, "руб."), 266,
-               "2026-03-05", "по плану"),
-        closed(plan("2026-03-03 11:20:00", "Фьючерсы", "Шорт", 84200, 84900, 82500, 2, 1, "руб."),
+        closed(plan("2026-03-02 10:05:00", MarketTab::Stocks, PositionSide::Long, 250, 244, 268,
+                    100, 1, "руб."),
+               266, "2026-03-05", "по плану"),
+        closed(plan("2026-03-03 11:20:00", MarketTab::Futures, PositionSide::Short, 84200, 84900,
+                    82500, 2, 1, "руб."),
                84950, "2026-03-04", "стоп"),
-        closed(plan("2026-03-05 09:45:00", "Акции", "Лонг", 312.5, 305, 335, 50, 1, "руб."), 304.5,
-               "2026-03-06", "проскальзывание"),
-        closed(plan("2026-03-10 12:00:00", "Акции", "Шорт", 178, 183, 165, 120, 1, "руб."), 168.2,
-               "2026-03-13"),
-        closed(plan("2026-03-11 15:30:00", "Фьючерсы", "Лонг", 83100, 82600, 84600, 2, 1, "руб."),
+        closed(plan("2026-03-05 09:45:00", MarketTab::Stocks, PositionSide::Long, 312.5, 305, 335,
+                    50, 1, "руб."),
+               304.5, "2026-03-06", "проскальзывание"),
+        closed(plan("2026-03-10 12:00:00", MarketTab::Stocks, PositionSide::Short, 178, 183, 165,
+                    120, 1, "руб."),
+               168.2, "2026-03-13"),
+        closed(plan("2026-03-11 15:30:00", MarketTab::Futures, PositionSide::Long, 83100, 82600,
+                    84600, 2, 1, "руб."),
                84400, "2026-03-17", "частично по цели"),
-        plan("2026-03-18 10:10:00", "Акции", "Лонг", 96.4, 93, 104, 200, 1, "руб."),
+        plan("2026-03-18 10:10:00", MarketTab::Stocks, PositionSide::Long, 96.4, 93, 104, 200, 1,
+             "руб."),
     };
     journal.addAll(entries);
 }

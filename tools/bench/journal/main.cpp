@@ -1,9 +1,9 @@
 // Times the trade journal at 100,000 entries: reading them all (the store alone), the journal
 // window opening over them — read, filtered, sorted, its statistics and curve, the first screen
-// of cells formatted — (goal 300 ms), the statistics and the equity curve of all of them (goal
-// 50 ms), a click on a column title, and the CSV export (goal 1 s). Each figure is the median of
-// several runs. The journal is built once in a scratch folder given as the first argument
-// (default /tmp/pelorix-journal-bench) and reused by later runs.
+// of cells formatted — (goal 150 ms) and opening again with nothing written since, the statistics
+// and the equity curve of all of them (goal 50 ms), a click on a column title, and the CSV export
+// (goal 1 s). Each figure is the median of several runs. The journal is built once in a scratch
+// folder given as the first argument (default /tmp/pelorix-journal-bench) and reused by later runs.
 #include "../silent_seams.h"
 #include "sample_journal.h"
 
@@ -77,9 +77,18 @@ int main(int argc, char* argv[]) {
     pelorix::bench::NoShell shell;
     pelorix::FixedClock clock("2026-03-20 12:00:00");
     const pelorix::Environment env{dialogs, shell, folder, ',', "Pelorix", {}, clock};
-    pelorix::JournalWindow window(env, store);
     std::size_t cellBytes = 0;
+    // A window that has not read the journal yet: everything from the file to the first screen.
     const double open = medianMs([&] {
+        pelorix::JournalWindow fresh(env, store);
+        fresh.open();
+        cellBytes = firstScreen(fresh.entriesGrid);
+    });
+    // Opened again with nothing written since: what it read still stands.
+    pelorix::JournalWindow window(env, store);
+    window.open();
+    const double again = medianMs([&] {
+        window.hide();
         window.open();
         cellBytes = firstScreen(window.entriesGrid);
     });
@@ -88,9 +97,12 @@ int main(int argc, char* argv[]) {
 
     pelorix::JournalStatistics stats;
     pelorix::Drawing curve;
+    // As the window makes them: the closed trades put in order once, for both.
+    const pelorix::EntryRefs all = pelorix::refsTo(entries);
     const double statistics = medianMs([&] {
-        stats = pelorix::statisticsOf(entries);
-        curve = pelorix::equityCurve(entries);
+        const pelorix::EntryRefs closed = pelorix::closedInOrder(all);
+        stats = pelorix::statisticsOfClosed(all.size(), closed);
+        curve = pelorix::equityCurveOfClosed(closed);
     });
 
     std::string csv;
@@ -98,13 +110,14 @@ int main(int argc, char* argv[]) {
 
     std::printf("journal of %zu entries, medians of %d runs:\n"
                 "  store read            %7.1f ms\n"
-                "  window opened         %7.1f ms (goal 300; read, filtered, sorted, figures, "
+                "  window opened         %7.1f ms (goal 150; read, filtered, sorted, figures, "
                 "first screen of %zu bytes)\n"
+                "  opened again          %7.1f ms (nothing written since)\n"
                 "  column sort           %7.1f ms\n"
                 "  statistics and curve  %7.1f ms (goal 50)\n"
                 "  CSV export            %7.1f ms (goal 1000) for %zu bytes\n"
                 "%zu closed, drawdown %.2f R, %zu curve points\n",
-                entries.size(), kRuns, read, open, cellBytes, sort, statistics, exportMs,
+                entries.size(), kRuns, read, open, cellBytes, again, sort, statistics, exportMs,
                 csv.size(), stats.closed, double(stats.largestDrawdownR),
                 curve.lines.empty() ? 0 : curve.lines.back().points.size());
     return 0;

@@ -1,0 +1,230 @@
+#include "journal/journal_fields.h"
+
+#include "base/numbers.h"
+#include "journal/journal_targets.h"
+#include "settings/csv.h"
+#include "settings/statement.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pelorix {
+
+namespace {
+
+using E = JournalEntry;
+using K = FieldKind;
+using G = GridShown;
+
+constexpr std::string_view kText = "TEXT NOT NULL";
+constexpr std::string_view kTextOrEmpty = "TEXT NOT NULL DEFAULT ''";
+constexpr std::string_view kNumber = "REAL NOT NULL";
+constexpr std::string_view kOptionalNumber = "REAL";
+
+constexpr JournalField text(std::string_view sql, std::string_view type, std::string_view header,
+                            std::string E::*member, GridPlace grid = {}) {
+    return {sql, type, 1, header, K::Text, member, nullptr, nullptr, grid};
+}
+constexpr JournalField number(std::string_view sql, std::string_view header, Real E::*member,
+                              GridPlace grid = {}) {
+    return {sql, kNumber, 1, header, K::Number, nullptr, member, nullptr, grid};
+}
+constexpr JournalField optional(std::string_view sql, std::string_view header,
+                                std::optional<Real> E::*member, GridPlace grid = {}) {
+    return {sql, kOptionalNumber, 1, header, K::OptionalNumber, nullptr, nullptr, member, grid};
+}
+
+const std::array<JournalField, 25> kFields{{
+    text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
+    {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
+    text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
+    {"side", kText, 1, "Позиция", K::Side, nullptr, nullptr, nullptr, {3, 58, G::Text}},
+    number("entry", "Вход", &E::entry, {4, 62, G::Number}),
+    number("stop", "Стоп", &E::stop, {5, 62, G::Number}),
+    number("target", "Цель", &E::target, {6, 62, G::Number}),
+    {"targets", kTextOrEmpty, 2, "Цели", K::Targets},
+    number("requested_size", "Объём", &E::requestedSize, {7, 56, G::Number}),
+    optional("optimal_size", "Оптимальный объём", &E::optimalSize),
+    number("risk_percent", "Риск, %", &E::riskPercent, {8, 56, G::TwoDecimals}),
+    number("risk_money", "Риск", &E::riskMoney, {9, 64, G::TwoDecimals}),
+    number("yield_percent", "Доходность, %", &E::yieldPercent),
+    number("yield_money", "Доходность", &E::yieldMoney),
+    text("currency", kText, "Валюта", &E::currency, {10, 52, G::Text}),
+    text("verdict", kText, "Вывод", &E::verdict),
+    number("value_per_price", "Стоимость единицы цены", &E::valuePerPrice),
+    number("entry_cost", "Издержки входа", &E::entryCost),
+    number("exit_cost_fixed", "Издержки выхода", &E::exitCostFixed),
+    number("exit_cost_per_price", "Издержки выхода на единицу цены", &E::exitCostPerPrice),
+    optional("exit_price", "Цена выхода", &E::exitPrice, {11, 86, G::Number}),
+    text("exit_date", kTextOrEmpty, "Дата выхода", &E::exitDate, {12, 86, G::Day}),
+    text("note", kTextOrEmpty, "Заметка", &E::note, {15, 160, G::Text}),
+    optional("result_money", "Результат", &E::resultMoney, {13, 72, G::TwoDecimals}),
+    optional("result_r", "Результат, R", &E::resultR, {14, 86, G::TwoDecimals}),
+}};
+
+const auto kGridFields = [] {
+    std::vector<const JournalField*> shown;
+    for (const JournalField& f : kFields)
+        if (f.inGrid()) shown.push_back(&f);
+    std::ranges::sort(shown, {}, [](const JournalField* f) { return f->grid.column; });
+    return shown;
+}();
+
+constexpr std::array<std::string_view, 3> kMarketCodes{"stocks", "futures", "forex"};
+constexpr std::array<std::string_view, 2> kSideCodes{"long", "short"};
+
+// The number a text field holds in the CSV, or the reason it holds none.
+std::string numberOf(std::string_view cell, char fileSep, char sep, const JournalField& field,
+                     Real& value) {
+    if (!isNumberCell(cell, fileSep, sep))
+        return "в столбце «" + std::string(field.header) + "» не число";
+    value = numberCell(cell, fileSep, sep);
+    return {};
+}
+
+} // namespace
+
+std::span<const JournalField> journalFields() {
+    return kFields;
+}
+
+std::span<const JournalField* const> gridFields() {
+    return kGridFields;
+}
+
+std::string_view marketCode(MarketTab market) {
+    return kMarketCodes[static_cast<std::size_t>(tabIndexOf(market))];
+}
+
+std::optional<MarketTab> marketOfCode(std::string_view code) {
+    for (std::size_t i = 0; i < kMarketCodes.size(); ++i)
+        if (code == kMarketCodes[i]) return marketTabOf(static_cast<int>(i));
+    return std::nullopt;
+}
+
+std::string_view sideCode(PositionSide side) {
+    return kSideCodes[side == PositionSide::Long ? 0 : 1];
+}
+
+std::optional<PositionSide> sideOfCode(std::string_view code) {
+    if (code == kSideCodes[0]) return PositionSide::Long;
+    if (code == kSideCodes[1]) return PositionSide::Short;
+    return std::nullopt;
+}
+
+const std::string& marketWord(MarketTab market) {
+    static const std::array<std::string, 3> words{marketName(MarketTab::Stocks),
+                                                  marketName(MarketTab::Futures),
+                                                  marketName(MarketTab::Forex)};
+    return words[static_cast<std::size_t>(tabIndexOf(market))];
+}
+
+const std::string& sideWord(PositionSide side) {
+    static const std::array<std::string, 2> words{sideName(PositionSide::Long),
+                                                  sideName(PositionSide::Short)};
+    return words[side == PositionSide::Long ? 0 : 1];
+}
+
+std::string csvCell(const JournalField& field, const JournalEntry& e, char sep) {
+    switch (field.kind) {
+    case K::Text:
+        return e.*field.text;
+    case K::Number:
+        return formatNumber(e.*field.number, sep);
+    case K::OptionalNumber:
+        return e.*field.optional ? formatNumber(*(e.*field.optional), sep) : std::string();
+    case K::Market:
+        return marketWord(e.market);
+    case K::Side:
+        return sideWord(e.side);
+    case K::Targets:
+        return targetsText(e.targets, sep);
+    }
+    return {};
+}
+
+std::string readCsvCell(const JournalField& field, std::string_view cell, char fileSep, char sep,
+                        JournalEntry& e) {
+    switch (field.kind) {
+    case K::Text:
+        e.*field.text = cell;
+        return {};
+    case K::Number:
+        return numberOf(cell, fileSep, sep, field, e.*field.number);
+    case K::OptionalNumber: {
+        if (cell.empty()) return {};
+        Real value = 0;
+        std::string fault = numberOf(cell, fileSep, sep, field, value);
+        if (fault.empty()) e.*field.optional = value;
+        return fault;
+    }
+    case K::Market:
+        for (const MarketTab m : {MarketTab::Stocks, MarketTab::Futures, MarketTab::Forex})
+            if (cell == marketWord(m)) return e.market = m, std::string();
+        return "неизвестный рынок «" + std::string(cell) + "»";
+    case K::Side:
+        if (const auto side = positionSideOf(cell)) return e.side = *side, std::string();
+        return "позиция не «Лонг» и не «Шорт»";
+    case K::Targets:
+        if (auto legs = targetsOfText(cell)) return e.targets = std::move(*legs), std::string();
+        return "в столбце «Цели» не цели вида «110 — 60 %; 125 — 40 %»";
+    }
+    return {};
+}
+
+void bindField(Statement& s, int index, const JournalField& field, const JournalEntry& e) {
+    switch (field.kind) {
+    case K::Text:
+        return s.bindText(index, e.*field.text);
+    case K::Number:
+        return s.bindReal(index, static_cast<double>(e.*field.number));
+    case K::OptionalNumber: {
+        const std::optional<Real>& value = e.*field.optional;
+        return s.bindReal(index, value ? std::optional<double>(static_cast<double>(*value))
+                                       : std::nullopt);
+    }
+    case K::Market:
+        return s.bindText(index, marketCode(e.market));
+    case K::Side:
+        return s.bindText(index, sideCode(e.side));
+    case K::Targets:
+        return s.bindText(index, storedTargets(e.targets));
+    }
+}
+
+bool readField(const Statement& s, int column, const JournalField& field, JournalEntry& e) {
+    switch (field.kind) {
+    case K::Text:
+        e.*field.text = s.text(column);
+        return true;
+    case K::Number:
+        e.*field.number = s.real(column);
+        return true;
+    case K::OptionalNumber:
+        if (s.isNull(column))
+            e.*field.optional = std::nullopt;
+        else
+            e.*field.optional = s.real(column);
+        return true;
+    case K::Market: {
+        const auto market = marketOfCode(s.text(column));
+        if (market) e.market = *market;
+        return market.has_value();
+    }
+    case K::Side: {
+        const auto side = sideOfCode(s.text(column));
+        if (side) e.side = *side;
+        return side.has_value();
+    }
+    case K::Targets: {
+        const std::string_view stored = s.text(column);
+        if (stored.empty()) return e.targets.clear(), true;
+        auto legs = targetsOfStored(stored);
+        if (legs) e.targets = std::move(*legs);
+        return legs.has_value();
+    }
+    }
+    return false;
+}
+
+} // namespace pelorix

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "journal/journal_entry.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pelorix {
+
+class Statement;
+
+// How a field is held in the entry, and so how it is stored, written out and read back.
+enum class FieldKind { Text, Number, OptionalNumber, Market, Side, Targets };
+
+// How the journal window's grid shows a field: prices and sizes as kept; money, percent and R to
+// two decimals; the times in the Russian way.
+enum class GridShown { Text, Time, Day, Number, TwoDecimals };
+
+// Where a field stands in the grid; none for a field the grid does not show.
+struct GridPlace {
+    int column = -1;
+    int width = 0;
+    GridShown shown = GridShown::Text;
+};
+
+// One field of a journal entry, declared once: the file's column (SQL name, its declaration and
+// the schema version that brought it), the CSV column and the grid's title (one and the same
+// word), the grid's place, and where the entry keeps the value. The store's SQL, the CSV and
+// the grid are all made from the list of these.
+struct JournalField {
+    std::string_view sqlName;
+    // A field's declaration stays what it was in the version that brought it: a journal of that
+    // version already holds the column so declared.
+    std::string_view sqlType;
+    int sinceVersion = 1;
+    std::string_view header;
+    FieldKind kind = FieldKind::Text;
+    std::string JournalEntry::*text = nullptr;
+    Real JournalEntry::*number = nullptr;
+    std::optional<Real> JournalEntry::*optional = nullptr;
+    GridPlace grid{};
+
+    bool inGrid() const { return grid.column >= 0; }
+};
+
+// Every field, in the order of the file's columns and of the CSV.
+std::span<const JournalField> journalFields();
+// The fields the grid shows, in its order.
+std::span<const JournalField* const> gridFields();
+
+// The codes the file keeps for the market and the side: never the words the user reads, so
+// that a change of wording never touches stored data.
+std::string_view marketCode(MarketTab market);
+std::optional<MarketTab> marketOfCode(std::string_view code);
+std::string_view sideCode(PositionSide side);
+std::optional<PositionSide> sideOfCode(std::string_view code);
+// The words, made once: a grid of a hundred thousand lines compares them often.
+const std::string& marketWord(MarketTab market);
+const std::string& sideWord(PositionSide side);
+
+// The field's value as the user reads it in the CSV: words, numbers with `sep`, the targets as
+// "110 — 60 %; 125 — 40 %"; empty for a missing number.
+std::string csvCell(const JournalField& field, const JournalEntry& entry, char sep);
+// Reads a CSV cell into the field (numbers with the file's separator `fileSep` or the locale's
+// `sep`); the reason it cannot be read, or empty.
+std::string readCsvCell(const JournalField& field, std::string_view cell, char fileSep, char sep,
+                        JournalEntry& entry);
+
+// The field's value bound to parameter `index` of an insert.
+void bindField(Statement& statement, int index, const JournalField& field,
+               const JournalEntry& entry);
+// Reads column `column` of the row into the field; false for a code the journal does not know.
+bool readField(const Statement& statement, int column, const JournalField& field,
+               JournalEntry& entry);
+
+} // namespace pelorix

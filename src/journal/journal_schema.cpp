@@ -1,0 +1,130 @@
+#include "journal/journal_schema.h"
+
+#include "base/app_error.h"
+#include "journal/journal_fields.h"
+#include "journal/journal_targets.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace pelorix {
+
+namespace {
+
+// The columns a version brought, added to a journal of the version before.
+void addFieldsOf(const JournalFile& file, int version) {
+    for (const JournalField& f : journalFields())
+        if (f.sinceVersion == version)
+            executeSql(file.db,
+                       "ALTER TABLE entries ADD COLUMN " + std::string(f.sqlName) + " " +
+                           std::string(f.sqlType),
+                       file.failure);
+}
+
+void addSeveralTargets(const JournalFile& file) {
+    addFieldsOf(file, 2);
+}
+
+// The words a journal of version 2 holds, as the program wrote them then; whatever the window
+// calls them later, these are what such a file contains.
+struct StoredWord {
+    const char* column;
+    const char* word;
+    std::string_view code;
+};
+
+void wordsToCodes(const JournalFile& file) {
+    const std::array<StoredWord, 5> words{{
+        {"market", "Акции", marketCode(MarketTab::Stocks)},
+        {"market", "Фьючерсы", marketCode(MarketTab::Futures)},
+        {"market", "Forex", marketCode(MarketTab::Forex)},
+        {"side", "Лонг", sideCode(PositionSide::Long)},
+        {"side", "Шорт", sideCode(PositionSide::Short)},
+    }};
+    for (const StoredWord& w : words) {
+        Statement update(file.db,
+                         "UPDATE entries SET " + std::string(w.column) + " = ? WHERE " + w.column +
+                             " = ?",
+                         file.failure);
+        update.bindText(1, w.code);
+        update.bindText(2, w.word);
+        update.step();
+    }
+    Statement unknown(file.db,
+                      "SELECT count(*) FROM entries WHERE market NOT IN ('stocks', 'futures', "
+                      "'forex') OR side NOT IN ('long', 'short')",
+                      file.failure);
+    unknown.step();
+    if (unknown.integer(0) != 0)
+        throw AppError("Журнал не открыт: в файле " + file.where +
+                       " есть записи с неизвестным рынком или позицией; файл не изменён");
+}
+
+// A sentence that reads as legs becomes them. One that does not (typed by hand into a CSV that
+// was imported) is kept where the trader still reads it, at the end of the note, and the plan
+// keeps its one target: nothing the file held is lost.
+void sentencesToLegs(const JournalFile& file) {
+    struct Row {
+        std::int64_t id;
+        std::string targets;
+        std::string note;
+    };
+    std::vector<Row> rows;
+    {
+        Statement read(file.db, "SELECT id, targets, note FROM entries WHERE targets <> ''",
+                       file.failure);
+        while (read.step())
+            rows.push_back({read.integer(0), std::string(read.text(1)), std::string(read.text(2))});
+    }
+    Statement update(file.db, "UPDATE entries SET targets = ?, note = ? WHERE id = ?",
+                     file.failure);
+    for (Row& row : rows) {
+        if (const auto legs = targetsOfText(row.targets)) {
+            row.targets = storedTargets(*legs);
+        } else {
+            row.note += (row.note.empty() ? "" : "; ") + std::string("Цели: ") + row.targets;
+            row.targets.clear();
+        }
+        update.bindText(1, row.targets);
+        update.bindText(2, row.note);
+        update.bind(3, row.id);
+        update.step();
+        update.reset();
+    }
+}
+
+void codesAndLegs(const JournalFile& file) {
+    wordsToCodes(file);
+    sentencesToLegs(file);
+}
+
+constexpr std::array<JournalMigration, 2> kMigrations{{
+    {1, addSeveralTargets},
+    {2, codesAndLegs},
+}};
+
+} // namespace
+
+std::span<const JournalMigration> journalMigrations() {
+    return kMigrations;
+}
+
+std::string journalSchemaSql() {
+    std::string sql = "CREATE TABLE IF NOT EXISTS entries (id INTEGER PRIMARY KEY";
+    for (const JournalField& f : journalFields())
+        sql += ", " + std::string(f.sqlName) + " " + std::string(f.sqlType);
+    return sql + ");\nCREATE INDEX IF NOT EXISTS entries_by_time ON entries(saved_at, id);\n";
+}
+
+const std::string& journalColumns() {
+    static const std::string columns = [] {
+        std::string list;
+        for (const JournalField& f : journalFields())
+            list += (list.empty() ? "" : ", ") + std::string(f.sqlName);
+        return list;
+    }();
+    return columns;
+}
+
+} // namespace pelorix

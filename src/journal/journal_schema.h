@@ -1,0 +1,39 @@
+#pragma once
+
+#include "settings/statement.h"
+
+#include <span>
+#include <string>
+
+struct sqlite3;
+
+namespace pelorix {
+
+// The schema this program writes. Version 1 kept the plan with one target; version 2 added the
+// several targets as the sentence the window showed; version 3 keeps the market and the side as
+// codes and the targets as legs of numbers.
+inline constexpr int kJournalSchemaVersion = 3;
+
+// The journal's file as a migration step works on it: the connection, how a failed call is
+// worded, and the file's name for a message of its own.
+struct JournalFile {
+    sqlite3* db;
+    const DatabaseFailure& failure;
+    std::string where; // the path in quotes, as the messages name it
+};
+
+// One step of the journal's history: what brings a journal of version `from` to `from + 1`.
+// A later version appends its step; a step, once released, never changes, for the files of its
+// version never do.
+struct JournalMigration {
+    int from;
+    void (*apply)(const JournalFile& file);
+};
+std::span<const JournalMigration> journalMigrations();
+
+// The statements that make an empty journal of the current version.
+std::string journalSchemaSql();
+// The fields' columns, in the field table's order, comma-separated.
+const std::string& journalColumns();
+
+} // namespace pelorix

@@ -1,0 +1,140 @@
+#include "journal/journal_store.h"
+#include "journal_on_the_side.h"
+#include "journal_test_entries.h"
+#include "support/error_of.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace pelorix {
+namespace {
+
+using testing::onTheSide;
+using testing::TempFolder;
+
+// The schemas of the older versions are written out here on purpose: the program's own schema
+// moves on, a file of an older version never does.
+constexpr const char* kVersion1 = R"(
+CREATE TABLE entries (
+  id INTEGER PRIMARY KEY,
+  saved_at TEXT NOT NULL, market TEXT NOT NULL, instrument TEXT NOT NULL, side TEXT NOT NULL,
+  entry REAL NOT NULL, stop REAL NOT NULL, target REAL NOT NULL,
+  requested_size REAL NOT NULL, optimal_size REAL,
+  risk_percent REAL NOT NULL, risk_money REAL NOT NULL,
+  yield_percent REAL NOT NULL, yield_money REAL NOT NULL,
+  currency TEXT NOT NULL, verdict TEXT NOT NULL,
+  value_per_price REAL NOT NULL, entry_cost REAL NOT NULL,
+  exit_cost_fixed REAL NOT NULL, exit_cost_per_price REAL NOT NULL,
+  exit_price REAL, exit_date TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '',
+  result_money REAL, result_r REAL);
+CREATE INDEX entries_by_time ON entries(saved_at, id);
+INSERT INTO entries VALUES (1, '2026-03-02 10:00:00', 'Акции', '', 'Лонг', 100, 95, 110, 10,
+  NULL, 0.5, 50, 1, 100, 'руб.', 'ok', 10, 0, 0, 0, 92.5, '2026-03-10', 'стоп', -75, -1.5);
+INSERT INTO entries VALUES (2, '2026-03-03 11:00:00', 'Фьючерсы', '', 'Шорт', 2500, 2550, 2400,
+  2, 3, 1, 100, 2, 200, 'руб.', '', 2, 0, 2.5, 0, NULL, '', '', NULL, NULL);
+PRAGMA user_version = 1;)";
+
+// Version 2: the targets as the window's sentence, written with either decimal separator; one
+// sentence typed by hand into an imported CSV reads as no legs at all.
+constexpr const char* kVersion2 = R"(
+CREATE TABLE entries (
+  id INTEGER PRIMARY KEY,
+  saved_at TEXT NOT NULL, market TEXT NOT NULL, instrument TEXT NOT NULL, side TEXT NOT NULL,
+  entry REAL NOT NULL, stop REAL NOT NULL, target REAL NOT NULL, targets TEXT NOT NULL DEFAULT '',
+  requested_size REAL NOT NULL, optimal_size REAL,
+  risk_percent REAL NOT NULL, risk_money REAL NOT NULL,
+  yield_percent REAL NOT NULL, yield_money REAL NOT NULL,
+  currency TEXT NOT NULL, verdict TEXT NOT NULL,
+  value_per_price REAL NOT NULL, entry_cost REAL NOT NULL,
+  exit_cost_fixed REAL NOT NULL, exit_cost_per_price REAL NOT NULL,
+  exit_price REAL, exit_date TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '',
+  result_money REAL, result_r REAL);
+CREATE INDEX entries_by_time ON entries(saved_at, id);
+INSERT INTO entries VALUES (1, '2026-03-02 10:00:00', 'Акции', '', 'Лонг', 100, 95, 110,
+  '105 — 50 %; 110 — 50 %', 10, NULL, 0.5, 50, 1, 100, 'руб.', 'ok', 10, 0, 0, 0, 92.5,
+  '2026-03-10', 'стоп', -75, -1.5);
+INSERT INTO entries VALUES (2, '2026-03-03 11:00:00', 'Forex', 'EUR/USD', 'Шорт', 1.1, 1.11, 1.08,
+  '1,09 — 33,33 %; 1,08 — 66,67 %', 0.5, 0.18, 5.1, 510, 9.9, 990, '$', '', 50000, 10, 0, 0,
+  NULL, '', '', NULL, NULL);
+INSERT INTO entries VALUES (3, '2026-03-04 12:00:00', 'Фьючерсы', '', 'Лонг', 2500, 2450, 2600,
+  'до 2600 половину', 2, NULL, 1, 100, 2, 200, 'руб.', '', 2, 0, 2.5, 0, NULL, '', 'по сигналу',
+  NULL, NULL);
+PRAGMA user_version = 2;)";
+
+// Every older version comes up to the current one with each value where it was: the words as
+// codes, the sentences as legs, and the file as it was kept beside it under its version's name.
+struct OlderJournal {
+    const char* sql;
+    const char* backup;
+    // What the file holds afterwards, oldest first.
+    const char* stored;
+};
+
+class OlderJournals : public ::testing::TestWithParam<OlderJournal> {};
+
+TEST_P(OlderJournals, AreCopiedAsideAndBroughtUpToDate) {
+    TempFolder folder;
+    onTheSide(folder, GetParam().sql);
+    const std::string before = folder.readBytes("journal.db");
+
+    JournalStore store(folder.path());
+    const std::vector<JournalEntry> entries = store.entries();
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "3\n");
+    EXPECT_EQ(onTheSide(folder, "SELECT market, instrument, side, targets, note FROM entries "
+                                "ORDER BY id"),
+              GetParam().stored);
+    EXPECT_EQ(folder.readBytes(GetParam().backup), before);
+
+    // Nothing else changed: the oldest entry read back whole, its outcome included.
+    const JournalEntry& oldest = entries.back();
+    EXPECT_EQ(oldest.savedAt, "2026-03-02 10:00:00");
+    EXPECT_EQ(oldest.market, MarketTab::Stocks);
+    EXPECT_EQ(oldest.side, PositionSide::Long);
+    EXPECT_DOUBLE_EQ(double(oldest.entry), 100);
+    EXPECT_EQ(oldest.verdict, "ok");
+    EXPECT_EQ(oldest.exitDate, "2026-03-10");
+    EXPECT_DOUBLE_EQ(double(*oldest.resultR), -1.5);
+    EXPECT_FALSE(oldest.optimalSize);
+
+    // The journal takes new plans at once, and opening it again changes nothing more.
+    JournalEntry planned = testing::plannedTrade("2026-03-05 10:00:00");
+    planned.targets = {{105, 50}, {110, 50}};
+    store.add(planned);
+    EXPECT_EQ(JournalStore(folder.path()).entries().front().targets.size(), 2u);
+    EXPECT_FALSE(folder.exists(std::string(GetParam().backup).replace(17, 0, "-2")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journal, OlderJournals,
+    ::testing::Values(OlderJournal{kVersion1, "journal-v1-backup.db",
+                                   "stocks||long||стоп\nfutures||short||\n"},
+                      OlderJournal{kVersion2, "journal-v2-backup.db",
+                                   "stocks||long|105 50;110 50|стоп\n"
+                                   "forex|EUR/USD|short|1.09 33.33;1.08 66.67|\n"
+                                   "futures||long||по сигналу; Цели: до 2600 половину\n"}));
+
+TEST(JournalMigration, AnEarlierCopyIsNeverReplaced) {
+    TempFolder folder;
+    onTheSide(folder, kVersion2);
+    folder.writeBytes("journal-v2-backup.db", "копия прошлого месяца");
+    const std::string before = folder.readBytes("journal.db");
+    JournalStore(folder.path()).open();
+    EXPECT_EQ(folder.readBytes("journal-v2-backup.db"), "копия прошлого месяца");
+    EXPECT_EQ(folder.readBytes("journal-v2-backup-2.db"), before);
+}
+
+// A step that cannot finish takes back every step before it: the journal stays of its version,
+// byte for byte, and says why.
+TEST(JournalMigration, AJournalThatCannotBeBroughtUpIsLeftAsItWas) {
+    TempFolder folder;
+    onTheSide(folder, kVersion2);
+    onTheSide(folder, "UPDATE entries SET market = 'Крипто' WHERE id = 3");
+    const std::string before = folder.readBytes("journal.db");
+    EXPECT_EQ(testing::errorOf([&] { JournalStore(folder.path()).open(); }),
+              "Журнал не открыт: в файле '" + folder.file("journal.db").string() +
+                  "' есть записи с неизвестным рынком или позицией; файл не изменён");
+    EXPECT_EQ(folder.readBytes("journal.db"), before);
+}
+
+} // namespace
+} // namespace pelorix
