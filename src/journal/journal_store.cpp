@@ -3,6 +3,7 @@
 #include "base/app_error.h"
 #include "journal/journal_fields.h"
 #include "settings/data_folder.h"
+#include "settings/database_error.h"
 #include "settings/folder_entry.h"
 
 #include <sqlite3.h>
@@ -77,8 +78,8 @@ void JournalStore::fail(const char* action, int resultCode) const {
         reason = "файл журнала " + where + " недоступен для записи";
         break;
     default:
-        reason = "файл журнала " + where + ": " +
-                 (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(resultCode));
+        // SQLite's own words are English: the table of the reference database says it.
+        reason = databaseErrorText(db_, resultCode, file());
     }
     throw AppError(std::string(action) + ": " + reason);
 }
