@@ -194,7 +194,9 @@ void TForm1::Edit11Click() {
 }
 
 void TForm1::ComboBox1Change() {
-    const char* file = ComboBox1.text() == "Шорт" ? "StockIndexDown.png" : "StockIndexUp.png";
+    const char* file = positionSideOf(ComboBox1.text()) == PositionSide::Short
+                           ? "StockIndexDown.png"
+                           : "StockIndexUp.png";
     const std::filesystem::path path = SettingsStore(env().programFolder).pathOf(file);
     // A picture that cannot be read, or is damaged, is reported and the one shown before stays.
     requireWholePng(path);
