@@ -127,12 +127,15 @@ const std::string& sideWord(PositionSide side) {
 
 std::string csvCell(const JournalField& field, const JournalEntry& e, char sep) {
     switch (field.kind) {
+    // A text a spreadsheet would run as a formula goes out as text; a number with the digits
+    // that read back the very value stored.
     case K::Text:
-        return e.*field.text;
+        return spreadsheetText(e.*field.text);
     case K::Number:
-        return formatNumber(e.*field.number, sep);
+        return exactNumberCell(static_cast<double>(e.*field.number), sep);
     case K::OptionalNumber:
-        return e.*field.optional ? formatNumber(*(e.*field.optional), sep) : std::string();
+        return e.*field.optional ? exactNumberCell(static_cast<double>(*(e.*field.optional)), sep)
+                                 : std::string();
     case K::Market:
         return marketWord(e.market);
     case K::Side:
@@ -147,7 +150,7 @@ std::string readCsvCell(const JournalField& field, std::string_view cell, char f
                         JournalEntry& e) {
     switch (field.kind) {
     case K::Text:
-        e.*field.text = cell;
+        e.*field.text = textFromSpreadsheet(cell);
         return {};
     case K::Number:
         return numberOf(cell, fileSep, sep, field, e.*field.number);
