@@ -27,4 +27,11 @@ public:
     using AppError::AppError;
 };
 
+// The user answered a question that ends the action ("no" to setting a damaged file aside): the
+// question said what follows, so the handler ends without a further box.
+class Declined : public AppError {
+public:
+    using AppError::AppError;
+};
+
 } // namespace pelorix

@@ -50,6 +50,8 @@ bool runHandler(const Environment& env, const std::function<void()>& handler) {
     try {
         handler();
         return true;
+    } catch (const Declined&) {
+        return false;
     } catch (const Refusal& refusal) {
         env.dialogs.information(refusal.message());
         return false;

@@ -1,6 +1,7 @@
 #include "journal/journal_store.h"
 
 #include "base/app_error.h"
+#include "base/system_reason.h"
 #include "journal/journal_fields.h"
 #include "settings/data_folder.h"
 #include "settings/database_error.h"
@@ -81,6 +82,7 @@ void JournalStore::fail(const char* action, int resultCode) const {
         // SQLite's own words are English: the table of the reference database says it.
         reason = databaseErrorText(db_, resultCode, file());
     }
+    if (isDamage(db_, resultCode)) throw JournalDamaged(std::string(action) + ": " + reason);
     throw AppError(std::string(action) + ": " + reason);
 }
 
@@ -160,7 +162,7 @@ void JournalStore::backUp(int version) const {
     if (error) {
         std::filesystem::remove(copy, error);
         throw AppError(std::string(kNotOpened) + ": копия журнала '" + copy.string() +
-                       "' перед обновлением не сохранена (" + error.message() +
+                       "' перед обновлением не сохранена (" + systemReason(error.value()) +
                        "); журнал не изменён");
     }
 }
@@ -187,29 +189,33 @@ void JournalStore::insert(Statement& statement, JournalEntry& entry) {
 }
 
 void JournalStore::add(JournalEntry& entry) {
-    open();
-    JournalEntry stored = entry;
-    runTransaction(kNotSaved, [&] {
-        Statement statement(db_, insertSql(), failing(kNotSaved));
-        insert(statement, stored);
+    guarded([&] {
+        open();
+        JournalEntry stored = entry;
+        runTransaction(kNotSaved, [&] {
+            Statement statement(db_, insertSql(), failing(kNotSaved));
+            insert(statement, stored);
+        });
+        entry.id = stored.id;
     });
-    entry.id = stored.id;
 }
 
 void JournalStore::addAll(std::vector<JournalEntry>& entries) {
-    open();
-    std::vector<JournalEntry> stored = entries;
-    runTransaction(kNotSaved, [&] {
-        Statement statement(db_, insertSql(), failing(kNotSaved));
-        for (JournalEntry& e : stored)
-            insert(statement, e);
+    guarded([&] {
+        open();
+        std::vector<JournalEntry> stored = entries;
+        runTransaction(kNotSaved, [&] {
+            Statement statement(db_, insertSql(), failing(kNotSaved));
+            for (JournalEntry& e : stored)
+                insert(statement, e);
+        });
+        entries = std::move(stored);
     });
-    entries = std::move(stored);
 }
 
 void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate,
                                  std::string note) {
-    open();
+    guarded([&] { open(); });
     JournalEntry updated = entry;
     const TradeResult result = resultAt(entry, exitPrice);
     updated.exitPrice = exitPrice;
@@ -245,7 +251,7 @@ void JournalStore::limitPagesForTest(int pages) {
 }
 
 JournalMark JournalStore::mark() {
-    open();
+    guarded([&] { open(); });
     Statement q(db_, std::string_view("PRAGMA data_version"), failing(kNotRead));
     q.step();
     return {ownWrites_, q.integer(0)};
@@ -258,6 +264,10 @@ std::vector<JournalEntry> JournalStore::entries() {
 }
 
 void JournalStore::readEntries(std::vector<JournalEntry>& into) {
+    guarded([&] { readAll(into); });
+}
+
+void JournalStore::readAll(std::vector<JournalEntry>& into) {
     open();
     {
         // Room for them all at once: growing a vector of a hundred thousand entries step by

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/app_error.h"
 #include "journal/journal_entry.h"
 #include "journal/journal_schema.h"
 #include "settings/statement.h"
@@ -27,6 +28,12 @@ struct JournalMark {
     std::uint64_t ownWrites = 0; // writes through this store
     std::int64_t others = 0;     // SQLite's count of commits by any other connection
     bool operator==(const JournalMark&) const = default;
+};
+
+// A journal file found damaged: no database, a damaged page, its table or a column gone.
+class JournalDamaged : public AppError {
+public:
+    using AppError::AppError;
 };
 
 class JournalStore {
@@ -64,16 +71,29 @@ public:
     // money and in R is computed here from the plan's own terms.
     void recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate, std::string note);
 
+    // Asked once, when the journal is found damaged, whether to set the file aside
+    // ("journal-damaged.db" beside it, never deleted) and go on with a new, empty journal. Asked
+    // nothing (as in tests without it), or answered no, the journal stays closed for the run:
+    // the action ends without a further word, and every later one says the journal is closed.
+    void setDamageQuestion(std::function<bool(const std::string& question)> ask) {
+        ask_ = std::move(ask);
+    }
+
     // Lets the file grow to `pages` database pages at most, as a full disk would: for tests.
     void limitPagesForTest(int pages);
 
 private:
+    // Runs one of the journal's actions; a damaged file met on the way is offered to be set
+    // aside, and the action runs again on the new journal.
+    void guarded(const std::function<void()>& action);
+    void setAside();
     void createOrUpgrade();
     int storedVersion();
     [[noreturn]] void refuseNewer() const;
     void migrateFrom(int version);
     void backUp(int version) const;
     void insert(Statement& statement, JournalEntry& entry);
+    void readAll(std::vector<JournalEntry>& into);
     void runTransaction(const char* action, const std::function<void()>& body);
     [[noreturn]] void fail(const char* action, int resultCode) const;
     // The failure of a statement run for `action`, worded as the journal's messages are.
@@ -83,6 +103,8 @@ private:
     std::chrono::milliseconds busyTimeout_;
     sqlite3* db_ = nullptr;
     std::uint64_t ownWrites_ = 0;
+    std::function<bool(const std::string&)> ask_;
+    std::string closedBecause_; // once the user kept a damaged journal: why it stays closed
 };
 
 } // namespace pelorix

@@ -25,10 +25,20 @@ std::string missingPart(sqlite3* db) {
         if (message.starts_with(prefix))
             return std::string(part) + " «" + std::string(message.substr(std::strlen(prefix))) +
                    "»";
+    // An insert says it its own way: "table entries has no column named targets".
+    constexpr std::string_view named = " has no column named ";
+    if (const auto at = message.find(named); message.starts_with("table ") && at != message.npos)
+        return "столбца «" + std::string(message.substr(at + named.size())) + "»";
     return {};
 }
 
 } // namespace
+
+bool isDamage(sqlite3* db, int resultCode) {
+    const int primary = resultCode & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
+           (primary == SQLITE_ERROR && !missingPart(db).empty());
+}
 
 std::string missingDatabase(const std::filesystem::path& file) {
     return "Файл базы данных " + quotedFile(file) + " не найден.";

@@ -18,6 +18,9 @@ enum class DatabaseStep { Opening, Changing };
 // Why the call failed, as throwDatabaseError says it.
 std::string databaseErrorText(sqlite3* db, int resultCode, const std::filesystem::path& file,
                               DatabaseStep step = DatabaseStep::Changing);
+// Whether the failure means the file itself is damaged (no database, a damaged page, a table or
+// a column gone), not that it was busy, full or refused.
+bool isDamage(sqlite3* db, int resultCode);
 // A database file that is not there.
 std::string missingDatabase(const std::filesystem::path& file);
 // A file that is not a database at all (an empty one, a text, a picture).

@@ -30,7 +30,10 @@ Program::Program(const Environment& env)
                                     &Form5, &TradeAnalysis, &Journal},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
-      journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {}
+      journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
+    journal.setDamageQuestion(
+        [this](const std::string& question) { return this->env().dialogs.confirm(question); });
+}
 
 void Program::importInstruments() {
     // The point value the main window shows follows the imported terms.
