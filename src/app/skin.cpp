@@ -19,7 +19,7 @@ static void registerPictures() {
 
 namespace pelorix {
 
-Skin::Skin(Program& program) : program_(program) {
+Skin::Skin(Program& program) : program_(program), places_(program.env().dataFolder()) {
     registerPictures();
     const auto& forms = program.forms();
     build(*forms.front());
@@ -38,6 +38,9 @@ Skin::Skin(Program& program) : program_(program) {
 }
 
 Skin::~Skin() {
+    for (const auto& b : binders_)
+        if (b->form().role() == Form::Role::Work && b->window().isVisible())
+            keepPlace(b->form(), b->window());
     // Unhook the models before the widgets go.
     unbuilt_.clear();
     binders_.clear();
@@ -61,17 +64,27 @@ Binder& Skin::build(Form& form) {
         window->setParent(main_.get(), Qt::Tool);
         window.release(); // owned by the main window from here on
     }
-    binders_.push_back(
-        std::make_unique<Binder>(program_, form, bound, placement(bound, form.role())));
+    binders_.push_back(std::make_unique<Binder>(program_, form, bound, placement(bound, form)));
+    if (form.role() == Form::Role::Work)
+        QObject::connect(binders_.back().get(), &Binder::closed,
+                         [this, &form, &bound] { keepPlace(form, bound); });
     unbuilt_.erase(&form);
     return *binders_.back();
 }
 
-Binder::Placement Skin::placement(const QWidget& window, Form::Role role) const {
+Binder::Placement Skin::placement(const QWidget& window, const Form& form) const {
     if (&window == main_.get())
         return [](const QWidget& main) { return QRect(QPoint(0, 0), main.size()); };
-    const bool resizes = role == Form::Role::Work;
-    return [this, resizes](const QWidget& other) { return besideMainWindow(other, resizes); };
+    if (form.role() == Form::Role::Tool)
+        return [this](const QWidget& tool) { return besideMainWindow(tool, false); };
+    return [this, &form](const QWidget& work) {
+        const QRect screen = main_->screen()->availableGeometry();
+        return places_.placeOf(form.name(), screen).value_or(besideMainWindow(work, true));
+    };
+}
+
+void Skin::keepPlace(const Form& form, const QWidget& window) {
+    places_.keep(form.name(), QRect(window.frameGeometry().topLeft(), window.size()));
 }
 
 // Another window opens beside the main window, top edges level, so that it never covers the

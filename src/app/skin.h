@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/binder.h"
+#include "app/window_places.h"
 
 #include <QWidget>
 
@@ -32,7 +33,9 @@ public:
 
 private:
     Binder& build(Form& form);
-    Binder::Placement placement(const QWidget& window, Form::Role role) const;
+    Binder::Placement placement(const QWidget& window, const Form& form) const;
+    // Keeps where a work window is, for the next time it opens (in this run or the next).
+    void keepPlace(const Form& form, const QWidget& window);
     QRect besideMainWindow(const QWidget& other, bool resizes) const;
     // A work window made narrower to open beside the main window keeps at least this width.
     static constexpr int kNarrowestWorkWindow = 400;
@@ -40,6 +43,7 @@ private:
     Program& program_;
     std::unique_ptr<QWidget> main_;
     std::vector<std::unique_ptr<Binder>> binders_;
+    WindowPlaces places_;
     // The work windows, which have no owner window to go with.
     std::vector<std::unique_ptr<QWidget>> workWindows_;
     // The windows not built yet, each waiting to be shown.

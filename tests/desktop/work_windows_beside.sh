@@ -46,3 +46,27 @@ check_window() { # TITLE KEY-THAT-OPENS-IT
 }
 check_window 'Анализ сделки' F9
 check_window 'Журнал сделок' ctrl+j
+
+# Where the user puts the analysis it opens again: after Escape, and in the next run.
+analysis="$(xdotool windowactivate --sync "$main_window" key F9 2>/dev/null; wait_active '^Анализ сделки$')" ||
+  fail "F9 did not bring the analysis back"
+wmctrl -i -r "$analysis" -e 0,500,120,520,420
+moved() { [ "$(frame_geometry "$analysis")" = "$1" ]; }
+moved_and_resized() {
+  read -r x y w h <<<"$(frame_geometry "$analysis")"
+  [ "$x" -gt 450 ] && [ "$y" -gt 80 ] && [ "$w" -lt 600 ] && [ "$h" -lt 500 ]
+}
+wait_until moved_and_resized || fail "the window manager did not move the analysis"
+put="$(frame_geometry "$analysis")"
+press Escape
+wait_until window_gone_id "$analysis" || fail "Escape did not close the analysis"
+xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+press F9
+analysis="$(wait_active '^Анализ сделки$')" || fail "F9 did not bring the analysis back"
+wait_until moved "$put" || fail "the analysis came back at $(frame_geometry "$analysis"), not at $put"
+wm_close "$main_window"
+wait_exit || fail "the program did not end"
+pelorix_start
+press F9
+analysis="$(wait_active '^Анализ сделки$')" || fail "F9 did not bring the analysis up again"
+wait_until moved "$put" || fail "the next run put the analysis at $(frame_geometry "$analysis"), not at $put"
