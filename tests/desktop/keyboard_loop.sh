@@ -6,7 +6,7 @@
 # whose entry 312 must not become 100312. The keys of one ticket are counted in `keys`.
 source "$(dirname "$0")/lib.sh"
 desktop_start
-printf 0 >"$program/type.txt" # stocks
+printf 1 >"$program/type.txt" # stocks
 pelorix_start
 
 keys=0
