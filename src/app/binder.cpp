@@ -112,6 +112,10 @@ void Binder::makeScrolling(QWidget& clientArea, const QSize& client) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     window_->resize(client);
+    // A field reached by the keyboard scrolls into view, in a window narrowed beside the main one.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget*, QWidget* now) {
+        if (now && content->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
+    });
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {

@@ -145,6 +145,8 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store)
 void JournalWindow::open() {
     show();
     reload();
+    // The journal opens on its entries: the arrows choose a plan, Tab goes on to its outcome.
+    setFocus(entriesGrid);
 }
 
 void JournalWindow::journalChanged() {

@@ -50,3 +50,18 @@ ticket 312 300 330 ctrl+Return
   "312.0|300.0|330.0" ] ||
   fail "the second plan was typed onto the first: $(journal_sql 'SELECT * FROM entries')"
 [ "$(setting capital.txt)" = "100000" ] || fail "the walk changed the capital: $(setting capital.txt)"
+
+# The outcome by keyboard too, in the journal narrowed beside the main window: it opens on its
+# entries (the newest first), Tab leaves the grid for the exit price, scrolled into view, the
+# offered date stays, and Enter in the note records it.
+press ctrl+j
+journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not bring up the journal"
+press Tab
+type_text 330
+press Tab Tab
+type_text "plan kept"
+press Return
+wait_for_box >/dev/null || fail "Enter in the note recorded nothing"
+press Return
+[ "$(journal_sql "SELECT exit_price, note FROM entries WHERE entry = 312")" = "330.0|plan kept" ] ||
+  fail "the outcome is not stored: $(journal_sql 'SELECT * FROM entries')"

@@ -230,6 +230,6 @@ instruments() { sql "SELECT currency, quote(Price_step), quote(spread) FROM \"С
 open_editor_and_erase_step() {
   menu_choose 1 2 # Настройка → Настройки Forex
   editor="$(wait_active '^Справочник валют$')" || fail "the reference editor is not active when shown"
-  click "$editor" 200 99
+  click "$editor" 200 119
   press End $(printf 'BackSpace %.0s' {1..10})
 }
