@@ -39,6 +39,18 @@ ticket() {
   wait_until is_active "$main_window" || fail "the main window is not active after Escape"
 }
 
+# F10 opens the first menu; Alt on its own highlights the menu bar, as the style does it, and
+# Down opens the menu then. Escape twice gives the focus back to the capital.
+menu_open() { [ "$(visible_window_count)" -gt "$windows" ]; }
+menu_closed() { [ "$(visible_window_count)" -eq "$windows" ]; }
+windows="$(visible_window_count)"
+for opener in F10 'alt Down'; do
+  press $opener
+  wait_until menu_open || fail "$opener did not open the menu"
+  press Escape Escape
+  wait_until menu_closed || fail "Escape did not close the menu $opener opened"
+done
+
 ticket 100 95 110 Return
 [ "$(journal_sql "SELECT entry, stop, target FROM entries")" = "100.0|95.0|110.0" ] ||
   fail "the first plan is not in the journal: $(journal_sql 'SELECT * FROM entries')"
