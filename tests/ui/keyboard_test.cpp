@@ -77,7 +77,7 @@ TEST_F(Keyboard, TheTicketCalculatesFromItsLastFieldTheButtonAndCtrlEnter) {
         EXPECT_EQ(calculations(), 0);
         press(*form().find(c.last), Key::Enter);
         EXPECT_EQ(calculations(), 1);
-        // The specified move from the last field to the first stays after the calculation.
+        // The focus still moves on from the last field to the first after calculating.
         EXPECT_EQ(form().focused(), &form().Edit1);
         press(form().Edit2, Key::CtrlEnter);
         EXPECT_EQ(calculations(), 2);
