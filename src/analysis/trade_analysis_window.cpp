@@ -37,6 +37,7 @@ TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& pl
                                          std::function<void()> saveToJournal)
     : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), plan_(plan),
       planChanges_(plan.subscribe([this] { refresh(); })) {
+    setRole(Role::Work);
     journalSaveButton.onClick = std::move(saveToJournal);
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
@@ -54,6 +55,12 @@ void TradeAnalysisWindow::showEmpty() {
         say(*label, "");
     ladderPicture.setDrawing({});
     fanPicture.setDrawing({});
+}
+
+KeyAnswer TradeAnalysisWindow::FormKeyDown(Key key) {
+    if (key != Key::CtrlS) return Form::FormKeyDown(key);
+    if (journalSaveButton.enabled() && journalSaveButton.onClick) journalSaveButton.onClick();
+    return KeyAnswer::Taken;
 }
 
 void TradeAnalysisWindow::refresh() {

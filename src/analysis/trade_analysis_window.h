@@ -28,6 +28,9 @@ public:
     TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
                         std::function<void()> saveToJournal);
 
+    // Ctrl+S saves the plan shown, as the window's «Записать в журнал» button does.
+    KeyAnswer FormKeyDown(Key key) override;
+
     // What the window rests on: the calculation, its state line.
     Label stateLabel{this, "stateLabel"};
     // Saves the trade analysed to the journal; only while the analysis is of the last

@@ -12,7 +12,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMetaObject>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <utility>
@@ -85,7 +88,9 @@ void Binder::setUpWindow() {
     const QSize client = QSize(form_.clientWidth(), form_.clientHeight())
                              .expandedTo(QSize(content.right() + 1 + content.left(),
                                                content.bottom() + 1 + content.left()));
-    if (main && main->centralWidget()) {
+    if (form_.role() == Form::Role::Work) {
+        makeScrolling(clientArea, client);
+    } else if (main && main->centralWidget()) {
         // The client area excludes the menu bar; the frame follows from both.
         clientArea.setFixedSize(client);
         main->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -93,6 +98,24 @@ void Binder::setUpWindow() {
         window_->setFixedSize(client);
     }
     window_->installEventFilter(this);
+}
+
+void Binder::makeScrolling(QWidget& clientArea, const QSize& client) {
+    auto* content = new QWidget;
+    for (QWidget* child : clientArea.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) child->setParent(content);
+    content->setFixedSize(client);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(&clientArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    window_->resize(client);
+    // A field reached by the keyboard scrolls into view, in a window narrowed beside the main one.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget*, QWidget* now) {
+        if (now && content->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
+    });
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
@@ -111,9 +134,18 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         return keyPress(*control, *watched, static_cast<QKeyEvent&>(*event));
     case QEvent::InputMethod:
         return inputMethodText(*control, *watched, static_cast<QInputMethodEvent&>(*event));
-    case QEvent::FocusIn:
-        run([this, control] { form_.setFocus(*control); });
+    case QEvent::FocusIn: {
+        // Tab reaches a field as Enter and the arrows do: the field's text is selected whole.
+        const Qt::FocusReason reason = static_cast<QFocusEvent&>(*event).reason();
+        const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        run([this, control, byKey] {
+            if (byKey)
+                form_.moveFocus(*control);
+            else
+                form_.setFocus(*control);
+        });
         return false;
+    }
     default:
         mouseEvent(*control, *watched, *event);
         return false;
@@ -185,12 +217,23 @@ void Binder::resend(QObject& receiver, QEvent& replacement) {
     resending_ = false;
 }
 
+KeyAnswer Binder::windowKey(Control* focused, const QKeyEvent& event) {
+    const auto key = modelKey(event);
+    if (!key) return KeyAnswer::Pass;
+    KeyAnswer answer = KeyAnswer::Pass;
+    run([this, focused, k = *key, &answer] { answer = form_.keyDown(focused, k); });
+    // Closed as the window manager closes it, once the key's handling is over.
+    if (answer == KeyAnswer::Close)
+        QMetaObject::invokeMethod(window_.data(), &QWidget::close, Qt::QueuedConnection);
+    return answer;
+}
+
 bool Binder::keyPress(Control& control, QObject& receiver, QKeyEvent& event) {
     if (resending_) return false;
-    // The key-down handler comes first and never consumes the key: it still does its ordinary
-    // work in the field it was pressed in.
-    if (const auto key = modelKey(event); key && control.onKeyDown)
-        run([&control, k = *key] { control.onKeyDown(k); });
+    // The window and the key-down handler come first. A key the window takes (Ctrl+Enter,
+    // Escape, Ctrl+A) ends there; any other still does its ordinary work in the field it was
+    // pressed in.
+    if (windowKey(&control, event) != KeyAnswer::Pass) return true;
 
     const std::u32string typed = typedCharacters(event);
     if (typed.empty()) return false;
@@ -221,6 +264,11 @@ bool Binder::inputMethodText(Control& control, QObject& receiver, QInputMethodEv
 
 bool Binder::windowEvent(QEvent& event) {
     switch (event.type()) {
+    case QEvent::KeyPress:
+        // A key from a widget of no control (the window itself, a grid's cell editor): the
+        // window's own keys still work there. Keys of a control were answered in its filter.
+        if (controlOf_.contains(QApplication::focusWidget())) return false;
+        return windowKey(nullptr, static_cast<QKeyEvent&>(event)) != KeyAnswer::Pass;
     case QEvent::WindowActivate:
         if (passesFocusBackAfterBox(*window_)) return false;
         // Only a return from another window of the program counts; closing a message box over

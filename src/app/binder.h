@@ -52,8 +52,9 @@ QStringList captionMismatches(const Form& form, QWidget& window);
 class Binder : public QObject {
     Q_OBJECT
 public:
-    // Where a window's frame (title bar and borders included) goes when it is first shown.
-    using Placement = std::function<QPoint(const QWidget& window)>;
+    // Where a window's frame (title bar and borders included) goes when it is first shown: its
+    // top left corner, and the size of its client area (kept only by a window that resizes).
+    using Placement = std::function<QRect(const QWidget& window)>;
 
     // Throws BindError when the tree does not match the model. Without a placement the window
     // manager places the window.
@@ -92,9 +93,14 @@ private:
     void paintWindow();
     void placeFrame();
     void setUpWindow();
+    // A work window: its designed client area scrolls inside a window the user may resize.
+    void makeScrolling(QWidget& clientArea, const QSize& client);
 
     bool windowEvent(QEvent& event);
     bool keyPress(Control& control, QObject& receiver, QKeyEvent& event);
+    // Tells the window a key pressed in it, with `focused` (or none) holding the focus, and
+    // closes the window when the key asks for it.
+    KeyAnswer windowKey(Control* focused, const QKeyEvent& event);
     bool inputMethodText(Control& control, QObject& receiver, QInputMethodEvent& event);
     void mouseEvent(Control& control, QObject& watched, QEvent& event);
     // What the control's key filter lets through of the typed characters, as replaced.

@@ -1,6 +1,8 @@
 #include "app/binder.h"
 
 #include "app/display_text.h"
+#include "app/key_events.h"
+#include "app/menu_keys.h"
 #include "app/table_grid_model.h"
 
 #include <QAbstractButton>
@@ -50,8 +52,23 @@ void paintLineText(QLineEdit& edit, const QString& text) {
     if (edit.text() != text) edit.setText(text);
 }
 
+// The model's selection (Ctrl+A, a field reached by a key) in the field the user types in; a
+// selection the user made with the mouse or Shift was told to the model and looks the same.
+void paintSelection(QLineEdit& edit, const TextControl& model) {
+    if (model.selectionLength() == 0) return;
+    const std::u32string text = QString::fromStdString(model.text()).toStdU32String();
+    const auto utf16Length = [&text](std::size_t from, std::size_t count) {
+        return static_cast<int>(fromCodePoints(text.substr(from, count)).size());
+    };
+    const int start = utf16Length(0, model.selectionStart());
+    const int length = utf16Length(model.selectionStart(), model.selectionLength());
+    if (edit.selectionStart() != start || edit.selectedText().size() != length)
+        edit.setSelection(start, length);
+}
+
 void paintEdit(QLineEdit& edit, const Edit& model) {
     paintLineText(edit, QString::fromStdString(model.text()));
+    paintSelection(edit, model);
     setPaletteColor(edit, QPalette::Base, qtColor(model.color()));
 }
 
@@ -86,6 +103,7 @@ void paintCombo(QComboBox& box, const ComboBox& model) {
         box.setCurrentIndex(box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         box.setEditText(text);
     }
+    paintSelection(*box.lineEdit(), model);
     setPaletteColor(box, QPalette::Base, qtColor(model.color()));
 }
 
@@ -106,7 +124,8 @@ void paintPicture(QLabel& label, const Image& model) {
 }
 
 void paintAction(QAction& action, const Control& control) {
-    action.setText(displayText(static_cast<const TextControl&>(control).text()));
+    action.setText(
+        menuBarTitle(action, displayText(static_cast<const TextControl&>(control).text())));
     action.setVisible(control.visible());
     action.setEnabled(control.enabled());
 }
@@ -187,11 +206,12 @@ void Binder::paintWindow() {
         // Placed once, the first time it is shown; afterwards it opens where the user left it.
         // The window manager adds the frame only when it maps the window: the client area goes
         // to the place now, and the frame is put there once the window is on screen.
-        const QPoint place = placement_(*window_);
+        const QRect place = placement_(*window_);
         placement_ = nullptr;
-        window_->setGeometry(QRect(place, window_->size()));
+        const bool resizes = form_.role() == Form::Role::Work;
+        window_->setGeometry(QRect(place.topLeft(), resizes ? place.size() : window_->size()));
         window_->createWinId();
-        framePlace_ = place;
+        framePlace_ = place.topLeft();
         window_->windowHandle()->installEventFilter(this);
     }
     if (form_.raiseCount() != raisedCount_) {

@@ -34,6 +34,20 @@ std::u32string typedCharacters(const QKeyEvent& event) {
 }
 
 std::optional<Key> modelKey(const QKeyEvent& event) {
+    const auto mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::CtrlEnter;
+        case Qt::Key_S:
+            return Key::CtrlS;
+        case Qt::Key_A:
+            return Key::CtrlA;
+        default:
+            break;
+        }
+    }
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

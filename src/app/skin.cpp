@@ -1,9 +1,11 @@
 #include "app/skin.h"
 
+#include "app/menu_keys.h"
 #include "app/window_trees.h"
 #include "base/app_error.h"
 #include "ui/program.h"
 
+#include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 
@@ -17,7 +19,7 @@ static void registerPictures() {
 
 namespace pelorix {
 
-Skin::Skin(Program& program) : program_(program) {
+Skin::Skin(Program& program) : program_(program), places_(program.env().dataFolder()) {
     registerPictures();
     const auto& forms = program.forms();
     build(*forms.front());
@@ -36,9 +38,13 @@ Skin::Skin(Program& program) : program_(program) {
 }
 
 Skin::~Skin() {
+    for (const auto& b : binders_)
+        if (b->form().role() == Form::Role::Work && b->window().isVisible())
+            keepPlace(b->form(), b->window());
     // Unhook the models before the widgets go.
     unbuilt_.clear();
     binders_.clear();
+    workWindows_.clear();
     main_.reset();
 }
 
@@ -48,37 +54,64 @@ Binder& Skin::build(Form& form) {
     QWidget& bound = *window;
     if (!main_) {
         main_ = std::move(window);
+        if (auto* bar = main_->findChild<QMenuBar*>()) new MenuKeys(*bar); // owned by the bar
+    } else if (form.role() == Form::Role::Work) {
+        // No owner window: the window manager lists it and raises it by a click like any
+        // other, instead of keeping it above the main window.
+        window->setWindowFlag(Qt::Window);
+        workWindows_.push_back(std::move(window));
     } else {
         window->setParent(main_.get(), Qt::Tool);
         window.release(); // owned by the main window from here on
     }
-    binders_.push_back(std::make_unique<Binder>(program_, form, bound, placement(bound)));
+    binders_.push_back(std::make_unique<Binder>(program_, form, bound, placement(bound, form)));
+    if (form.role() == Form::Role::Work)
+        QObject::connect(binders_.back().get(), &Binder::closed,
+                         [this, &form, &bound] { keepPlace(form, bound); });
     unbuilt_.erase(&form);
     return *binders_.back();
 }
 
-Binder::Placement Skin::placement(const QWidget& window) const {
-    if (&window == main_.get()) return [](const QWidget&) { return QPoint(0, 0); };
-    return [this](const QWidget& tool) { return besideMainWindow(tool); };
+Binder::Placement Skin::placement(const QWidget& window, const Form& form) const {
+    if (&window == main_.get())
+        return [](const QWidget& main) { return QRect(QPoint(0, 0), main.size()); };
+    if (form.role() == Form::Role::Tool)
+        return [this](const QWidget& tool) { return besideMainWindow(tool, false); };
+    return [this, &form](const QWidget& work) {
+        const QRect screen = main_->screen()->availableGeometry();
+        return places_.placeOf(form.name(), screen).value_or(besideMainWindow(work, true));
+    };
 }
 
-// A tool window opens beside the main window, top edges level, so that it never covers the main
-// window's menu or fields; where the screen has no room on the right it goes to the left, and
-// it always stays within the screen.
-QPoint Skin::besideMainWindow(const QWidget& tool) const {
+void Skin::keepPlace(const Form& form, const QWidget& window) {
+    places_.keep(form.name(), QRect(window.frameGeometry().topLeft(), window.size()));
+}
+
+// Another window opens beside the main window, top edges level, so that it never covers the
+// main window's menu or fields: on the right, or on the left where only that side has room. A
+// work window that fits on neither side is made narrower (and lower) to fit the wider side, as
+// long as that leaves it usable; a tool window, or a screen with no such room, keeps the size
+// and stays within the screen, over the main window if it must.
+QRect Skin::besideMainWindow(const QWidget& other, bool resizes) const {
     const QRect main = main_->frameGeometry();
     const QRect screen = main_->screen()->availableGeometry();
-    // The tool window has no frame yet: the main window's frame stands in for its size.
+    // The window has no frame yet: the main window's frame stands in for its own.
     const QWindow* mainHandle = main_->windowHandle();
     const QMargins frame = mainHandle ? mainHandle->frameMargins() : QMargins();
-    const QSize size = tool.size().grownBy(frame);
+    QSize size = other.size().grownBy(frame);
+    const int roomRight = screen.right() - main.right();
+    const int roomLeft = main.left() - screen.left();
+    if (resizes) {
+        const int room = std::max(roomRight, roomLeft);
+        if (size.width() > room && room >= kNarrowestWorkWindow) size.setWidth(room);
+        size.setHeight(std::min(size.height(), screen.height()));
+    }
     int x = main.right() + 1;
-    if (x + size.width() > screen.right() + 1 && main.left() - size.width() >= screen.left())
-        x = main.left() - size.width();
+    if (size.width() > roomRight && size.width() <= roomLeft) x = main.left() - size.width();
     x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
     const int y = std::clamp(main.top(), screen.top(),
                              std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    return {x, y};
+    return {QPoint(x, y), size.shrunkBy(frame)};
 }
 
 Binder& Skin::binder(const Form& form) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/binder.h"
+#include "app/window_places.h"
 
 #include <QWidget>
 
@@ -13,10 +14,10 @@ namespace pelorix {
 class Program;
 
 // The program's windows on screen: each built from its Designer file and bound to its model.
-// The first window is the main one, built at once; the others are tool windows it owns, so they
-// go with it, and each is built the first time its model is shown (or asked for here), which
-// keeps start-up short. The main window opens at the top left corner of the screen, frame
-// included; a tool window opens beside it.
+// The first window is the main one, built at once; the tool windows are owned by it, so they go
+// with it, the work windows stand on their own; each is built the first time its model is shown (or
+// asked for here), which keeps start-up short. The main window opens at the top left corner of the
+// screen, frame included; a tool window opens beside it.
 class Skin {
 public:
     // Throws BindError when the main window does not match its model.
@@ -32,12 +33,19 @@ public:
 
 private:
     Binder& build(Form& form);
-    Binder::Placement placement(const QWidget& window) const;
-    QPoint besideMainWindow(const QWidget& tool) const;
+    Binder::Placement placement(const QWidget& window, const Form& form) const;
+    // Keeps where a work window is, for the next time it opens (in this run or the next).
+    void keepPlace(const Form& form, const QWidget& window);
+    QRect besideMainWindow(const QWidget& other, bool resizes) const;
+    // A work window made narrower to open beside the main window keeps at least this width.
+    static constexpr int kNarrowestWorkWindow = 400;
 
     Program& program_;
     std::unique_ptr<QWidget> main_;
     std::vector<std::unique_ptr<Binder>> binders_;
+    WindowPlaces places_;
+    // The work windows, which have no owner window to go with.
+    std::vector<std::unique_ptr<QWidget>> workWindows_;
     // The windows not built yet, each waiting to be shown.
     std::map<const Form*, Subscription> unbuilt_;
 };

@@ -152,6 +152,9 @@ TableGridModel& attachGridView(QTableView& view, Grid& grid, TableGridModel::Run
                                    view.horizontalHeader()->sectionSizeHint(column) + markRoom)
                         : model->columnWidth(column));
     view.setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the grid for the next control, as from any field; the arrows move between
+    // cells. A Tab that moved to the next row's first cell changed the row edited unseen.
+    view.setTabKeyNavigation(false);
     // A grid only read is chosen from by whole lines; an edited one cell by cell.
     view.setSelectionBehavior(grid.readOnly() ? QAbstractItemView::SelectRows
                                               : QAbstractItemView::SelectItems);

@@ -107,8 +107,17 @@ void TextControl::edit(const std::string& after) {
 
 void TextControl::select(std::size_t start, std::size_t length) {
     const std::size_t size = codePointCount(text_);
-    selectionStart_ = std::min(start, size);
-    selectionLength_ = std::min(length, size - selectionStart_);
+    start = std::min(start, size);
+    length = std::min(length, size - start);
+    if (start == selectionStart_ && length == selectionLength_) return;
+    selectionStart_ = start;
+    selectionLength_ = length;
+    // The skin shows a selection the model made (Ctrl+A, a field reached by a key).
+    changed();
+}
+
+void TextControl::selectAll() {
+    select(0, codePointCount(text_));
 }
 
 std::string TextControl::textOutsideSelection() const {

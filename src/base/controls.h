@@ -33,7 +33,22 @@ struct Color {
     std::string name() const;
 };
 
-enum class Key { Enter, Left, Right, Up, Down, Insert, CtrlDelete, Escape, Delete };
+// The keys the windows answer. Ctrl+Enter, Ctrl+S and Ctrl+A are window or field commands,
+// never typed characters.
+enum class Key {
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    Insert,
+    CtrlDelete,
+    Escape,
+    Delete,
+    CtrlEnter,
+    CtrlS,
+    CtrlA
+};
 
 enum class ControlKind {
     Edit,
@@ -139,6 +154,10 @@ public:
     // The characters the user has selected, counted in code points; the skin tells the model
     // before a typed key is filtered. Any change of the text ends the selection.
     void select(std::size_t start, std::size_t length);
+    // Typing replaces the whole text from here on (Ctrl+A, or a field reached by a key).
+    void selectAll();
+    std::size_t selectionStart() const { return selectionStart_; }
+    std::size_t selectionLength() const { return selectionLength_; }
     std::string textOutsideSelection() const;
 
 private:

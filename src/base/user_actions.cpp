@@ -31,7 +31,9 @@ void UserActions::select(Form& form, TextControl& control, const std::string& it
 
 void UserActions::key(Form& form, Control& control, Key key) {
     focus(form, control);
-    if (control.onKeyDown) boundary_.dispatch([&] { control.onKeyDown(key); });
+    KeyAnswer answer = KeyAnswer::Pass;
+    boundary_.dispatch([&] { answer = form.keyDown(&control, key); });
+    if (answer == KeyAnswer::Close) boundary_.close(form);
 }
 
 void UserActions::click(Form& form, Control& control) {

@@ -29,7 +29,8 @@ public:
     void selectText(Form& form, TextControl& control, std::size_t start, std::size_t length);
     // Focuses a list box and chooses an item (or any text) from it.
     void select(Form& form, TextControl& control, const std::string& item);
-    // Focuses the control and presses a key.
+    // Focuses the control and presses a key, which the window answers first (Escape may close
+    // it, as the window manager's close does).
     void key(Form& form, Control& control, Key key);
     // Focuses the control when it takes the focus, then clicks it.
     void click(Form& form, Control& control);

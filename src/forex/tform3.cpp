@@ -23,6 +23,10 @@ TForm3::TForm3(const Environment& env, const QuoteFields& mainWindowQuote)
     // The pair type is chosen from the list, never typed.
     DBComboBox1.onKeyPress = [](char32_t&) { return false; };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
+    // The spread is the last field of a row: Enter there saves it, as the button does.
+    DBEdit2.onKeyDown = [this](Key key) {
+        if (key == Key::Enter) BitBtn1Click();
+    };
     // However the row is left (another row chosen, the main window's lookup, the program's
     // close), it is not stored without what the figures need.
     ADOTable1.setPostCheck([this] { refuseIncompleteRow(); });

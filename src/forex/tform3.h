@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/field_link.h"
+#include "base/forex_instrument.h"
 #include "base/form.h"
 #include "base/grid.h"
 #include "forex/quote_fields.h"
@@ -46,6 +47,8 @@ public:
                           env().decimalSeparator};
 
     Label Label1{this, "Label1", "Здесь вы можете менять параметры "};
+    // The instrument of the current row, which the fields beside the grid edit.
+    Label editedInstrument{this, "editedInstrument"};
     Grid DBGrid1{this,
                  "DBGrid1",
                  {{"currency", "Инструмент", 120, true},
@@ -72,6 +75,7 @@ private:
     FieldLink priceStepLink_{DBEdit1, ADOTable1, "Price_step"};
     FieldLink spreadLink_{DBEdit2, ADOTable1, "spread"};
     FieldLink typeLink_{DBComboBox1, ADOTable1, "type"};
+    FieldLink instrumentLink_{editedInstrument, ADOTable1, std::string(kInstrumentName)};
     // Whether the price step would leave the sizing with a step of zero to divide by: no value,
     // or a text such as "0,0" that reads as zero.
     bool priceStepMissing() const;

@@ -113,6 +113,7 @@ std::vector<std::string> JournalWindow::marketItems() {
 
 JournalWindow::JournalWindow(const Environment& env, JournalStore& store)
     : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), table_(env.decimalSeparator) {
+    setRole(Role::Work);
     entriesGrid.bind(table_, env.dialogs);
     tableChanges_ = table_.subscribe([this](TableChange) {
         showFigures();
@@ -130,6 +131,10 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store)
     filterDateKeys(exitDateEdit);
     filterNumberKeys(exitPriceEdit, env.decimalSeparator, LengthCap::None);
     recordButton.onClick = [this] { recordClick(); };
+    // The note is the last thing typed for an outcome: Enter there records it.
+    noteEdit.onKeyDown = [this](Key key) {
+        if (key == Key::Enter && recordButton.enabled()) recordClick();
+    };
     exportButton.onClick = [this] { exportClick(); };
     importButton.onClick = [this] { importClick(); };
     showSortOrder();
@@ -140,6 +145,8 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store)
 void JournalWindow::open() {
     show();
     reload();
+    // The journal opens on its entries: the arrows choose a plan, Tab goes on to its outcome.
+    setFocus(entriesGrid);
 }
 
 void JournalWindow::journalChanged() {

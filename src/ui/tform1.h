@@ -72,6 +72,8 @@ public:
 
     // The calculation (tform1_calculate.cpp).
     void Button1Click();
+    // Ctrl+Enter calculates wherever the focus is in the window; Escape never closes it.
+    KeyAnswer FormKeyDown(Key key) override;
     // The listener hears of every calculation: the plan it made, or none when it was refused,
     // stopped early or failed.
     using CalculationListener = std::function<void(const std::optional<TradePlan>&)>;
@@ -265,6 +267,8 @@ private:
     void wireEntryFields();
     // The field the focus moves to from `from` for a navigation key, or nullptr.
     Control* focusTarget(const Control& from, Key key);
+    // The market's last ticket field, where Enter calculates before the focus moves on.
+    bool lastTicketField(const Control& field) const;
     // Label36: capital / margin rounded to whole contracts, when both have a value and the
     // margin is not 0; empty otherwise.
     void showMaximumContracts();

@@ -40,7 +40,9 @@ void TForm1::wireEntryFields() {
          std::initializer_list<Control*>{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10,
                                          &Edit11, &Edit15, &ComboBox2, &ComboBox3})
         field->onKeyDown = [this, field](Key key) {
-            if (Control* next = focusTarget(*field, key)) setFocus(*next);
+            // A calculation that fails stops here, leaving the focus on the field to correct.
+            if (key == Key::Enter && lastTicketField(*field)) Button1Click();
+            if (Control* next = focusTarget(*field, key)) moveFocus(*next);
         };
 
     Edit1.onChange = [this] { Edit1Change(); };
@@ -86,6 +88,26 @@ Control* TForm1::focusTarget(const Control& from, Key key) {
     if (&from == &ComboBox3) return pick(ComboBox2, beforeInstrument);
     if (&from == &ComboBox2) return pick(Edit1, ComboBox3);
     return nullptr;
+}
+
+bool TForm1::lastTicketField(const Control& field) const {
+    const auto market = marketTabOf(TabControl1.tabIndex());
+    if (!market) return false;
+    switch (*market) {
+    case MarketTab::Stocks:
+        return &field == &Edit5;
+    case MarketTab::Futures:
+        return &field == &Edit10;
+    case MarketTab::Forex:
+        return &field == &ComboBox2;
+    }
+    return false;
+}
+
+KeyAnswer TForm1::FormKeyDown(Key key) {
+    if (key != Key::CtrlEnter) return KeyAnswer::Pass;
+    if (Button1.visible() && Button1.enabled()) Button1Click();
+    return KeyAnswer::Taken;
 }
 
 // No maximum stays beside a capital or margin it was not computed from, and a margin that reads

@@ -7,7 +7,7 @@ pelorix_start
 before="$(instruments)"
 
 open_editor_and_erase_step
-click "$editor" 210 180
+click "$editor" 210 200
 box="$(wait_for_box)" || fail "no box for the empty price step"
 press Return
 wait_until window_gone_id "$box" || fail "the box stayed open"
@@ -18,7 +18,7 @@ wait_active '^Справочник валют$' >/dev/null || fail "the editor d
 # the spread and once more to the price step, and a step typed now is saved with the button.
 press shift+Tab shift+Tab
 type_text 0,0005
-click "$editor" 210 180
+click "$editor" 210 200
 wait_until window_gone '^Справочник валют$' || fail "the editor stayed open after a good save"
 [ "$(sql "SELECT count(*) FROM \"Сurrency\" WHERE Price_step = 0.0005")" = 1 ] ||
   fail "the typed step was not stored: $(diff <(echo "$before") <(instruments))"

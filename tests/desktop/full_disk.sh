@@ -18,10 +18,10 @@ dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1 || true # until the disk
 
 menu_choose 1 2 # Настройка → Настройки Forex
 editor="$(wait_active '^Справочник валют$')" || fail "the reference editor is not active when shown"
-click "$editor" 200 120 # a change to the current instrument, pending
+click "$editor" 200 140 # a change to the current instrument, pending
 press End BackSpace
 type_text 7
-click "$editor" 210 180 # save
+click "$editor" 210 200 # save
 box="$(wait_for_box)" || fail "no box for the full disk"
 press Return
 wait_until window_gone_id "$box" || fail "the box stayed open"

@@ -2,6 +2,9 @@
 # The trade journal window on the real program: Ctrl+J opens it over the main window, the outcome
 # of the chosen plan is typed into its fields, and the button stores it in journal.db — the exit
 # price, the date offered (today), the note and the result in R.
+# A screen with room for the whole journal beside the main window, so the clicks below find its
+# fields at their places in the design (a smaller screen narrows it, its fields then scroll).
+DESKTOP_SCREEN="${DESKTOP_SCREEN:-1600x1200}"
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start

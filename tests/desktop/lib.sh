@@ -15,6 +15,8 @@
 set -euo pipefail
 
 : "${PELORIX_PROGRAM_DIR:?the program folder to test (build/program)}"
+# The test screen's size, WIDTHxHEIGHT.
+DESKTOP_SCREEN="${DESKTOP_SCREEN:-1024x768}"
 # Seconds any single wait may take before the test fails.
 DESKTOP_TIMEOUT="${DESKTOP_TIMEOUT:-15}"
 SKIPPED=77
@@ -82,7 +84,7 @@ desktop_start() {
   chmod 700 "$desktop_work"
   local displayfile="$desktop_work/display"
   : >"$displayfile"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 ${DESKTOP_SCREEN}x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
   desktop_pids+=($!)
   wait_until grep -q . "$displayfile" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$displayfile")"
@@ -228,6 +230,6 @@ instruments() { sql "SELECT currency, quote(Price_step), quote(spread) FROM \"С
 open_editor_and_erase_step() {
   menu_choose 1 2 # Настройка → Настройки Forex
   editor="$(wait_active '^Справочник валют$')" || fail "the reference editor is not active when shown"
-  click "$editor" 200 99
+  click "$editor" 200 119
   press End $(printf 'BackSpace %.0s' {1..10})
 }

@@ -286,10 +286,15 @@ TEST_F(BinderEventsTest, TheKeyFilterRefusesAndReplacesInTheWidget) {
     EXPECT_EQ(form.Edit2.text(), "2,5");
     EXPECT_EQ(seen.size(), before);
 
-    // The shortcuts for paste and select-all type control characters, refused here.
+    // The paste shortcut types a control character, refused here; select-all is no typing: it
+    // selects the whole text in the field and in the model, so the next digit replaces it.
+    QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(seen.back(), char32_t{22});
+    EXPECT_EQ(entry.text(), "2,5");
     QTest::keyClick(&entry, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(seen.back(), char32_t{1});
-    EXPECT_EQ(entry.selectedText(), "");
+    EXPECT_EQ(seen.back(), char32_t{22});
+    EXPECT_EQ(entry.selectedText(), "2,5");
+    EXPECT_EQ(form.Edit2.selectionLength(), 3u);
 
     // Text an input method commits passes the same filter.
     entry.end(false);

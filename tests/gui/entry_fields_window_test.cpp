@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,6 +142,42 @@ TEST_F(EntryFieldsInTheWindow, AClickOnATabSwitchesTheModeAndCodeSwitchesRunNoth
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
     EXPECT_TRUE(edit(form.Edit9).isHidden());
     EXPECT_EQ(widget<QLabel>(form.Label30).text(), " руб.");
+}
+
+} // namespace
+} // namespace pelorix::testing
+
+namespace pelorix::testing {
+namespace {
+
+// The keyboard in the real window: a field reached by Enter shows its value selected, so the
+// digits typed replace it (the risk of 2 % must not become 21 %), Ctrl+A selects a field that
+// was clicked into, and Return on the focused button and Ctrl+Enter anywhere calculate.
+TEST_F(EntryFieldsInTheWindow, TheKeyboardReplacesValuesAndCalculates) {
+    int calculations = 0;
+    const Subscription counting =
+        form.subscribeCalculations([&](const std::optional<TradePlan>&) { ++calculations; });
+    click(edit(form.Edit1));
+    QTest::keyClick(&edit(form.Edit1), Qt::Key_Return);
+    auto& risk = edit(form.Edit2);
+    ASSERT_EQ(QApplication::focusWidget(), &risk);
+    EXPECT_EQ(risk.selectedText(), "2");
+    QTest::keyClicks(&risk, "1");
+    EXPECT_EQ(form.Edit2.text(), "1");
+
+    click(edit(form.Edit1));
+    QTest::keyClick(&edit(form.Edit1), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit(form.Edit1).selectedText(), "100000");
+    QTest::keyClicks(&edit(form.Edit1), "5");
+    EXPECT_EQ(form.Edit1.text(), "5");
+    EXPECT_EQ(calculations, 0);
+
+    QTest::keyClick(&edit(form.Edit1), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(calculations, 1);
+    auto& calculate = widget<QPushButton>(form.Button1);
+    calculate.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&calculate, Qt::Key_Return);
+    EXPECT_EQ(calculations, 2);
 }
 
 } // namespace

@@ -104,9 +104,11 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     auto& window = static_cast<QMainWindow&>(skin.mainWindow());
     const auto bar = window.menuBar()->actions();
     ASSERT_EQ(bar.size(), 5);
-    EXPECT_EQ(bar[0]->text(), "Справка");
-    EXPECT_EQ(bar[1]->text(), "Настройка");
-    EXPECT_EQ(bar[2]->text(), "О программе");
+    // Each title underlines a letter of its own: Alt with it opens the menu.
+    EXPECT_EQ(bar[0]->text(), "&Справка");
+    EXPECT_EQ(bar[1]->text(), "&Настройка");
+    EXPECT_EQ(bar[2]->text(), "&О программе");
+    EXPECT_EQ(bar[1]->menu()->actions().front()->text(), "Общие");
     EXPECT_EQ(bar[2]->menu(), nullptr);
     EXPECT_EQ(bar[1]->menu()->actions().size(), 3);
 
@@ -116,7 +118,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     EXPECT_EQ(skin.window(p.program.Form2).windowTitle(), "О программе \"Pelorix\"");
 
     // The project's own window, also on F9.
-    EXPECT_EQ(bar[3]->text(), "Анализ сделки");
+    EXPECT_EQ(bar[3]->text(), "&Анализ сделки");
     EXPECT_EQ(bar[3]->shortcut(), QKeySequence(Qt::Key_F9));
     bar[3]->trigger();
     EXPECT_TRUE(p.program.TradeAnalysis.visible());
@@ -124,7 +126,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
 
     // The journal's menu: saving the plan, the journal window on Ctrl+J, the instrument table
     // in and out of CSV.
-    EXPECT_EQ(bar[4]->text(), "Журнал");
+    EXPECT_EQ(bar[4]->text(), "&Журнал");
     const auto journal = bar[4]->menu()->actions();
     ASSERT_EQ(journal.size(), 5);
     EXPECT_EQ(journal[0]->text(), "Записать в журнал");

@@ -107,5 +107,26 @@ TEST_F(SecondaryWindows, TheLogoAndTheSaveButtonShowTheirPictures) {
     EXPECT_FALSE(widget<QAbstractButton>(editor, editor.BitBtn1).icon().isNull());
 }
 
+// Escape puts a window other than the main one away as its close button does; in a grid it
+// first takes back a row being typed, and Tab leaves the grid for the next control.
+TEST_F(SecondaryWindows, EscapeClosesAWindowAndTabLeavesItsGrid) {
+    QWidget& editor = open(p.program.Form1.Forex2, p.program.Form3);
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto& grid = widget<QTableView>(p.program.Form3, p.program.Form3.DBGrid1);
+    grid.setFocus(Qt::OtherFocusReason);
+    const int rows = grid.model()->rowCount();
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_EQ(grid.model()->rowCount(), rows);
+    QTest::qWait(50);
+    EXPECT_TRUE(editor.isVisible()) << "the first Escape only took the new row back";
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &grid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!editor.isVisible());
+    EXPECT_FALSE(p.program.Form3.visible());
+}
+
 } // namespace
 } // namespace pelorix::testing

@@ -183,6 +183,18 @@ TEST_F(JournalWindowTest, TheGridOnlyShowsTheJournal) {
     EXPECT_EQ(store.entries().size(), 4u);
 }
 
+// The note is the last field of an outcome: Enter there records it, as the button does.
+TEST_F(JournalWindowTest, EnterInTheNoteRecordsTheOutcome) {
+    user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
+    type(window.exitPriceEdit, "104.5");
+    user.key(window, window.exitPriceEdit, Key::Enter);
+    EXPECT_EQ(lastBox(), ""); // not from the other fields
+    type(window.noteEdit, "по плану");
+    user.key(window, window.noteEdit, Key::Enter);
+    EXPECT_EQ(lastBox(), "info: Итог сделки записан в журнал: +45 руб., +0,9R.");
+    EXPECT_EQ(store.entries().at(1).note, "по плану");
+}
+
 TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
     EXPECT_EQ(window.chosenEntry.text(),

@@ -23,7 +23,10 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
   mark FormN.Control S N      focus the control and select N characters from the S-th (from
                               0); the next typed character replaces them
   key FormN.Control KEY       focus the control and press KEY: Enter Left Right Up Down Insert
-                              CtrlDelete Escape Delete
+                              CtrlDelete Escape Delete CtrlEnter CtrlS CtrlA; the window
+                              answers first (Ctrl+Enter calculates, Ctrl+S saves the plan,
+                              Escape closes a window other than the main one); Ctrl+A selects
+                              the whole field, as a field reached by Enter or an arrow is
   click FormN.Control         focus it when it takes focus, then click it
   row FormN.Grid N            focus the grid and choose its line N (counted from 0); the row
                               left is stored when changed

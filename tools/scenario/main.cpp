@@ -99,7 +99,10 @@ const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
                                           {"Insert", Key::Insert},
                                           {"CtrlDelete", Key::CtrlDelete},
                                           {"Escape", Key::Escape},
-                                          {"Delete", Key::Delete}};
+                                          {"Delete", Key::Delete},
+                                          {"CtrlEnter", Key::CtrlEnter},
+                                          {"CtrlS", Key::CtrlS},
+                                          {"CtrlA", Key::CtrlA}};
 
 class Runner {
 public:

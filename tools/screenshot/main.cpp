@@ -10,6 +10,7 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -139,6 +140,10 @@ int main(int argc, char** argv) {
                                                          : nullptr;
     QWidget& window = shown ? skin.window(*shown) : skin.mainWindow();
     window.show();
+    // A work window opens narrowed to the room beside the main window; the picture shows its
+    // whole design.
+    if (const auto* scroll = window.findChild<QScrollArea*>())
+        window.resize(scroll->widget()->size());
     app.processEvents();
     return window.grab().save(argv[1]) ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace pelorix {
+
+// Where the user left each work window (the trade analysis, the journal) when it was last put
+// away: its frame's top left corner and its client size, by the window's name, kept in the
+// small file "windows.txt" of the data folder so that the next run opens it there. A file that
+// is missing or cannot be read means no place is known; one that cannot be written is not told:
+// the windows then open beside the main window again.
+class WindowPlaces {
+public:
+    explicit WindowPlaces(std::filesystem::path folder);
+
+    // The place kept for the window, when one is and its frame lies wholly on `screen`.
+    std::optional<QRect> placeOf(const std::string& window, const QRect& screen) const;
+    // Keeps the place and writes the file at once (a run may end by a kill).
+    void keep(const std::string& window, const QRect& place);
+
+    static constexpr const char* kFileName = "windows.txt";
+
+private:
+    std::filesystem::path file_;
+    std::map<std::string, QRect> places_;
+};
+
+} // namespace pelorix
