@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory against an empty Qt window, side by side under Xvfb (the shared
-# bench script /work/shared/bench/startup_time.sh, or $STARTUP_BENCH). The goals are a memory
-# ratio of at most 1.2 and a time ratio of at most 1.25. The program runs from a scratch copy of
+# bench script ../shared/bench/startup_time.sh beside the repository, or $STARTUP_BENCH). The
+# goals are a memory ratio of at most 1.2 and a time ratio of at most 1.25. The program runs from a scratch copy of
 # its folder: the bench ends it with SIGTERM, which saves its settings, and a copy left running
 # in build/program would hold the folder's lock.
 #
@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-15}"
 folder="${2:-$root/build/program}"
-bench="${STARTUP_BENCH:-/work/shared/bench/startup_time.sh}"
+bench="${STARTUP_BENCH:-$root/../shared/bench/startup_time.sh}"
 [ -x "$folder/Pelorix" ] || { echo "no program in $folder: build first (tools/build.sh)" >&2; exit 2; }
 [ -x "$bench" ] || { echo "no bench script at $bench (set STARTUP_BENCH)" >&2; exit 2; }
 scratch="$(mktemp -d -p "$root/build" startup-bench.XXXXXX)"
