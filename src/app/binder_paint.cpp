@@ -66,10 +66,22 @@ void paintSelection(QLineEdit& edit, const TextControl& model) {
         edit.setSelection(start, length);
 }
 
+// A field the window fills and the trader does not type in (the money at risk, the yield) is
+// disabled, yet its figure is the one he reads first: it keeps a dark ink (about 12 : 1 on its
+// white) instead of the style's pale grey (under 2 : 1).
+void keepFigureReadable(QLineEdit& edit) {
+    const QColor ink(0x33, 0x33, 0x33);
+    if (edit.palette().color(QPalette::Disabled, QPalette::Text) == ink) return;
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, ink);
+    edit.setPalette(palette);
+}
+
 void paintEdit(QLineEdit& edit, const Edit& model) {
     paintLineText(edit, QString::fromStdString(model.text()));
     paintSelection(edit, model);
     setPaletteColor(edit, QPalette::Base, qtColor(model.color()));
+    keepFigureReadable(edit);
 }
 
 void paintTabBar(QTabBar& bar, const TabControl& model) {

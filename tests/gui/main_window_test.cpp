@@ -11,6 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pelorix::testing {
 namespace {
 
@@ -27,6 +30,34 @@ protected:
         return *w;
     }
 };
+
+// The relative luminance of a colour, as contrast ratios are worked out.
+double luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+TEST_F(MainWindowTest, TheMoneyAtRiskReadsAsClearlyAsTypedText) {
+    for (Edit* field : {&form.Edit12, &form.Edit13}) {
+        SCOPED_TRACE(field->name());
+        field->setText("106004000 руб.");
+        auto& edit = widget<QLineEdit>(*field);
+        ASSERT_FALSE(edit.isEnabled()); // the trader does not type there
+        edit.resize(200, 22);
+        const QImage image = edit.grab().toImage();
+        double darkest = 1, lightest = 0;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x) {
+                const double l = luminance(image.pixel(x, y));
+                darkest = std::min(darkest, l), lightest = std::max(lightest, l);
+            }
+        EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 4.5);
+    }
+}
 
 TEST_F(MainWindowTest, TypingIntoTheCapitalReachesTheModel) {
     auto& capital = widget<QLineEdit>(form.Edit1);
