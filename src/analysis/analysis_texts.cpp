@@ -11,7 +11,7 @@ const char* const kStale =
 const char* const kNoOptimal = "Расчёт не предложил оптимальную позицию.";
 const char* const kWinRateRange = "Доля прибыльных сделок — число от 0 до 100 %.";
 const char* const kTradesRange = "Число сделок — целое число от 1 до 10000.";
-const char* const kSeedRange = "Начальное число — целое число от 0 до 4294967295.";
+const char* const kSeedRange = "Номер прогона — целое число от 0 до 4294967295.";
 const char* const kRiskRange =
     "Допустимый риск главного окна должен быть больше 0 и меньше 100 %: моделировать нечего.";
 const char* const kNoReward = "У сделки нет прибыли при цели: моделировать нечего.";
@@ -86,9 +86,9 @@ std::string simulationText(const SimulationResult& r, int trades, Real capital,
     return "Капитал после " + std::to_string(trades) +
            " сделок (10000 последовательностей): " + "медиана " + money(r.finalMedian) +
            ", 5 %: " + money(r.finalP5) + ", 95 %: " + money(r.finalP95) + "\n" +
-           "Просадка от пика не менее 20 %: " + text.percent(r.drawdown20 * 100) +
+           "Вероятность просадки от пика не менее 20 %: " + text.percent(r.drawdown20 * 100) +
            ", не менее 50 %: " + text.percent(r.drawdown50 * 100) + "\n" +
-           "Итог ниже начального капитала: " + text.percent(r.endBelowStart * 100);
+           "Вероятность закончить ниже начального капитала: " + text.percent(r.endBelowStart * 100);
 }
 
 Drawing fanChart(const SimulationResult& r, Real capital, const FigureText& text) {

@@ -23,19 +23,21 @@ struct Ladder {
     const FigureText& text;
     Drawing drawing;
 
-    // The result at the price, in money and in R, as a caption's tail.
-    std::string resultAt(Real price) const {
-        const Real result = trade.netResultAt(position, price);
+    // The result at the price, in money and in R, as a caption's tail: of the whole position, or
+    // of the share a target closes (every cost is proportional to the size closed).
+    std::string resultAt(Real price, Real sharePercent) const {
+        const Real result = trade.netResultAt(position, price) * sharePercent / 100;
         std::string tail = " · " + text.signedMoney(result);
         if (position.riskMoney > 0) tail += " · " + text.rMultiple(result / position.riskMoney);
         return tail;
     }
 
-    void add(Real price, const std::string& name, Color ink, bool dashed, bool withResult) {
+    void add(Real price, const std::string& name, Color ink, bool dashed, bool withResult,
+             Real sharePercent = 100) {
         drawing.lines.push_back({{{0, price}, {kLineEnd, price}}, ink, dashed});
         drawing.captions.push_back(
             {{kCaptionStart, price},
-             name + " " + text.price(price) + (withResult ? resultAt(price) : ""),
+             name + " " + text.price(price) + (withResult ? resultAt(price, sharePercent) : ""),
              ink});
     }
 };
@@ -73,7 +75,7 @@ Drawing priceLadder(const SizedTrade& trade, const SizedPosition& position,
                                      ? "Цель"
                                      : "Цель " + std::to_string(i + 1) + " (" +
                                            formatNumber(targets[i].sharePercent, text.sep) + " %)";
-        ladder.add(targets[i].price, name, kTargetInk, false, true);
+        ladder.add(targets[i].price, name, kTargetInk, false, true, targets[i].sharePercent);
     }
     if (figures.breakEvenPrice)
         ladder.add(*figures.breakEvenPrice, "Безубыток", kGuideInk, true, false);

@@ -192,8 +192,9 @@ TEST(PriceLadder, ShortHasTheLossZoneAboveAndEachTargetWithItsShare) {
     EXPECT_LT(d.low.y, 80);
     EXPECT_GT(d.high.y, 105);
     const std::string text = d.describe(',');
-    EXPECT_NE(text.find("Цель 1 (50 %) 90 · +9620 руб. · +1,78R"), std::string::npos) << text;
-    EXPECT_NE(text.find("Цель 2 (50 %) 80 · +19640 руб. · +3,63R"), std::string::npos) << text;
+    // Each target's caption is the money of the half it closes there, with its costs.
+    EXPECT_NE(text.find("Цель 1 (50 %) 90 · +4810 руб. · +0,89R"), std::string::npos) << text;
+    EXPECT_NE(text.find("Цель 2 (50 %) 80 · +9820 руб. · +1,82R"), std::string::npos) << text;
 }
 
 TEST(DrawdownSimulation, TheSeedRepeatsTheResultAndAnotherSeedChangesIt) {
