@@ -86,9 +86,9 @@ std::string simulationText(const SimulationResult& r, int trades, Real capital,
     return "Капитал после " + std::to_string(trades) +
            " сделок (10000 последовательностей): " + "медиана " + money(r.finalMedian) +
            ", 5 %: " + money(r.finalP5) + ", 95 %: " + money(r.finalP95) + "\n" +
-           "Вероятность просадки от пика не менее 20 %: " + text.percent(r.drawdown20 * 100) +
-           ", не менее 50 %: " + text.percent(r.drawdown50 * 100) + "\n" +
-           "Вероятность закончить ниже начального капитала: " + text.percent(r.endBelowStart * 100);
+           "Вероятность просадки от пика ≥ 20 %: " + text.percent(r.drawdown20 * 100) +
+           ", ≥ 50 %: " + text.percent(r.drawdown50 * 100) + "\n" +
+           "Вероятность закончить в убытке: " + text.percent(r.endBelowStart * 100);
 }
 
 Drawing fanChart(const SimulationResult& r, Real capital, const FigureText& text) {
