@@ -38,7 +38,7 @@ std::string FigureText::ratio(Real value) const {
 }
 
 std::string FigureText::price(Real value) const {
-    return formatNumber(roundTo(value, priceDecimals), sep);
+    return plainNumber(roundTo(value, priceDecimals), sep);
 }
 
 std::string FigureText::rMultiple(Real value) const {

@@ -38,8 +38,11 @@ Real roundTo2(Real value);
 // never lets the binary form decide a tie: 0,775 → 0,78 and 2,675 → 2,68, where × 100 gives
 // 77,4999… and 267,4999…. An infinity or NaN is returned as it is.
 Real roundDecimalTo2(Real value);
+// formatNumber's figure written out in full, never in the scientific form: a typo'd price of
+// 265260 for 260 makes a result of 2,9E25 that the trader must still be able to read as a number.
+std::string plainNumber(Real value, char sep);
 // A figure as the project's own windows show money, percentages and R: to hundredths as the
-// trader reads it; the signed form writes "+" before a gain.
+// trader reads it, never in the scientific form; the signed form writes "+" before a gain.
 std::string twoDecimals(Real value, char sep);
 std::string signedTwoDecimals(Real value, char sep);
 
