@@ -34,6 +34,13 @@ void checkFileExists(const std::filesystem::path& file) {
 Connection::Connection(std::string name, std::chrono::milliseconds busyTimeout)
     : name_(std::move(name)), busyTimeout_(busyTimeout) {}
 
+void Connection::keepReadOnly() {
+    readOnly_ = true;
+    if (!db_) return;
+    close();
+    open();
+}
+
 Connection::~Connection() {
     close();
 }
@@ -65,7 +72,8 @@ void Connection::open() {
 
     sqlite3* db = nullptr;
     // Without SQLITE_OPEN_CREATE: a database that vanished must not come back empty.
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db,
                              static_cast<int>(std::min(busyTimeout_, kOpenBusyTimeout).count()));

@@ -33,12 +33,16 @@ public:
     // "currency.mdb" in any letter case; empty before the folder is set.
     std::filesystem::path file() const;
 
-    // Opens the database file; nothing when already open. A missing file is never created:
-    // AppError("Could not find file '<path>'."). A file that is no database (an empty one
-    // included), a damaged one or one that another program holds locked fails with a clear
-    // AppError too, and the connection stays closed.
+    // Opens the database file; nothing when already open. A missing file is never created and
+    // is told as missing. A file that is no database (an empty one included), a damaged one or
+    // one that another program holds locked fails with a clear AppError too, and the
+    // connection stays closed.
     void open();
     void close();
+    // From now on the file is opened for reading only (an open connection is opened again): a
+    // database found damaged, which the user chose to keep, must not be written into. Every
+    // change is then refused with the database's read-only message.
+    void keepReadOnly();
     bool connected() const { return db_ != nullptr; }
 
     // The open database; null while closed.
@@ -49,6 +53,7 @@ private:
     std::chrono::milliseconds busyTimeout_;
     std::filesystem::path folder_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
 };
 
 } // namespace pelorix

@@ -51,6 +51,11 @@ void Program::create() {
     for (Form* f : {static_cast<Form*>(&Form1), static_cast<Form*>(&Form2)})
         dispatch([f] { f->FormCreate(); });
     const DatabaseCheck check = checkDatabaseAtStart();
+    // A damaged database the user kept is read, never written: a change could spread the damage.
+    if (check.verdict == DatabaseCheck::Verdict::Damaged)
+        for (Connection* c : {&Form3.ADOConnection1, &Form4.ADOConnection1, &Form4.ADOConnection2,
+                              &Form5.ADOConnection1})
+            c->keepReadOnly();
     for (Form* f :
          {static_cast<Form*>(&Form3), static_cast<Form*>(&Form4), static_cast<Form*>(&Form5)}) {
         if (check.verdict == DatabaseCheck::Verdict::Usable) {

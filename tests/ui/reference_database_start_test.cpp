@@ -116,6 +116,25 @@ TEST_F(ReferenceDatabaseStart, WithTheInstrumentsDamagedTheCommissionRatesStillS
     EXPECT_TRUE(folder.exists("currency.mdb")) << "declined: the file is left alone";
 }
 
+// Declined, a damaged database is read but never written: a change could spread the damage.
+TEST_F(ReferenceDatabaseStart, ADamagedDatabaseKeptIsNeverWritten) {
+    folder.query("ALTER TABLE \"Сurrency\" DROP COLUMN spread");
+    dialogs.answers = {false};
+    start();
+    auto& settings = program->Form4;
+    ASSERT_TRUE(settings.ADOTable2.active());
+    const std::string before = folder.readBytes("currency.mdb");
+    dialogs.boxes.clear();
+    UserActions user(*program);
+    user.paste(settings.DBEdit1, "0,2");
+    user.click(settings, settings.Button1);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_NE(dialogs.boxes[0].find("доступна только для чтения: ничего не изменено"),
+              std::string::npos)
+        << dialogs.boxes[0];
+    EXPECT_EQ(folder.readBytes("currency.mdb"), before);
+}
+
 // Another program holds the file: its own words, once; nothing is offered or moved.
 TEST_F(ReferenceDatabaseStart, ALockedDatabaseIsToldOnceInItsOwnWords) {
     sqlite3* locker = nullptr;
