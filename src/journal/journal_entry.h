@@ -15,39 +15,43 @@ namespace pelorix {
 // One trade in the journal: the plan as the calculation sized it, with the costs it counted, and
 // later its outcome. The plan's terms are kept whole so that a change of the settings never
 // rewrites what was planned, and the result at any exit price follows from the entry alone.
+//
+// Its numbers are doubles, as the file keeps them: a hundred thousand entries read at the
+// window's opening take a third less memory than in the extended type, and a figure computed
+// from them (resultAt) still works in the extended type and is rounded to a double once.
 struct JournalEntry {
     std::int64_t id = 0; // 0 until stored
     std::string savedAt; // "YYYY-MM-DD HH:MM:SS", local time
     MarketTab market = MarketTab::Stocks;
     std::string instrument; // what the ticket named, on any market; may be empty
     PositionSide side = PositionSide::Long;
-    Real entry = 0;
-    Real stop = 0;
-    Real target = 0;
+    double entry = 0;
+    double stop = 0;
+    double target = 0;
     // The several exits of the trade analysis window; empty when the plan has the calculation's
     // one target.
     std::vector<TargetLeg> targets;
-    Real requestedSize = 0;
-    std::optional<Real> optimalSize;
-    Real riskPercent = 0; // of the capital, the requested position's loss at the stop
-    Real riskMoney = 0;
-    Real yieldPercent = 0;
-    Real yieldMoney = 0;
+    double requestedSize = 0;
+    std::optional<double> optimalSize;
+    double riskPercent = 0; // of the capital, the requested position's loss at the stop
+    double riskMoney = 0;
+    double yieldPercent = 0;
+    double yieldMoney = 0;
     std::string currency;
     std::string verdict; // the calculation's comment as the window showed it
     // How the requested position turns a price move into money, and what it pays: the point
     // value and the commission rates of the day it was planned.
-    Real valuePerPrice = 0;    // money per unit of price in the trade's favour
-    Real entryCost = 0;        // commission at entry, or the Forex spread
-    Real exitCostFixed = 0;    // commission at exit per position (futures)
-    Real exitCostPerPrice = 0; // commission at exit per unit of exit price (stocks)
+    double valuePerPrice = 0;    // money per unit of price in the trade's favour
+    double entryCost = 0;        // commission at entry, or the Forex spread
+    double exitCostFixed = 0;    // commission at exit per position (futures)
+    double exitCostPerPrice = 0; // commission at exit per unit of exit price (stocks)
 
     // The outcome, once recorded.
-    std::optional<Real> exitPrice;
+    std::optional<double> exitPrice;
     std::string exitDate; // "YYYY-MM-DD"
     std::string note;
-    std::optional<Real> resultMoney;
-    std::optional<Real> resultR;
+    std::optional<double> resultMoney;
+    std::optional<double> resultR;
 
     bool isLong() const { return side == PositionSide::Long; }
     bool closed() const { return resultR.has_value(); }

@@ -25,12 +25,12 @@ constexpr JournalField text(std::string_view sql, std::string_view type, std::st
                             std::string E::*member, GridPlace grid = {}) {
     return {sql, type, 1, header, K::Text, member, nullptr, nullptr, grid};
 }
-constexpr JournalField number(std::string_view sql, std::string_view header, Real E::*member,
+constexpr JournalField number(std::string_view sql, std::string_view header, double E::*member,
                               GridPlace grid = {}) {
     return {sql, kNumber, 1, header, K::Number, nullptr, member, nullptr, grid};
 }
 constexpr JournalField optional(std::string_view sql, std::string_view header,
-                                std::optional<Real> E::*member, GridPlace grid = {}) {
+                                std::optional<double> E::*member, GridPlace grid = {}) {
     return {sql, kOptionalNumber, 1, header, K::OptionalNumber, nullptr, nullptr, member, grid};
 }
 
@@ -132,10 +132,9 @@ std::string csvCell(const JournalField& field, const JournalEntry& e, char sep) 
     case K::Text:
         return spreadsheetText(e.*field.text);
     case K::Number:
-        return exactNumberCell(static_cast<double>(e.*field.number), sep);
+        return exactNumberCell(e.*field.number, sep);
     case K::OptionalNumber:
-        return e.*field.optional ? exactNumberCell(static_cast<double>(*(e.*field.optional)), sep)
-                                 : std::string();
+        return e.*field.optional ? exactNumberCell(*(e.*field.optional), sep) : std::string();
     case K::Market:
         return marketWord(e.market);
     case K::Side:
@@ -152,13 +151,17 @@ std::string readCsvCell(const JournalField& field, std::string_view cell, char f
     case K::Text:
         e.*field.text = textFromSpreadsheet(cell);
         return {};
-    case K::Number:
-        return numberOf(cell, fileSep, sep, field, e.*field.number);
+    case K::Number: {
+        Real value = 0;
+        std::string fault = numberOf(cell, fileSep, sep, field, value);
+        if (fault.empty()) e.*field.number = static_cast<double>(value);
+        return fault;
+    }
     case K::OptionalNumber: {
         if (cell.empty()) return {};
         Real value = 0;
         std::string fault = numberOf(cell, fileSep, sep, field, value);
-        if (fault.empty()) e.*field.optional = value;
+        if (fault.empty()) e.*field.optional = static_cast<double>(value);
         return fault;
     }
     case K::Market:
@@ -180,12 +183,9 @@ void bindField(Statement& s, int index, const JournalField& field, const Journal
     case K::Text:
         return s.bindText(index, e.*field.text);
     case K::Number:
-        return s.bindReal(index, static_cast<double>(e.*field.number));
-    case K::OptionalNumber: {
-        const std::optional<Real>& value = e.*field.optional;
-        return s.bindReal(index, value ? std::optional<double>(static_cast<double>(*value))
-                                       : std::nullopt);
-    }
+        return s.bindReal(index, e.*field.number);
+    case K::OptionalNumber:
+        return s.bindReal(index, e.*field.optional);
     case K::Market:
         return s.bindText(index, marketCode(e.market));
     case K::Side:

@@ -38,8 +38,8 @@ struct JournalField {
     std::string_view header;
     FieldKind kind = FieldKind::Text;
     std::string JournalEntry::*text = nullptr;
-    Real JournalEntry::*number = nullptr;
-    std::optional<Real> JournalEntry::*optional = nullptr;
+    double JournalEntry::*number = nullptr;
+    std::optional<double> JournalEntry::*optional = nullptr;
     GridPlace grid{};
 
     bool inGrid() const { return grid.column >= 0; }

@@ -223,19 +223,16 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
     updated.note = std::move(note);
     updated.resultMoney = result.money;
     updated.resultR = result.r;
-    const auto asDouble = [](const std::optional<Real>& v) {
-        return v ? std::optional<double>(static_cast<double>(*v)) : std::nullopt;
-    };
     runTransaction(kNotSaved, [&] {
         Statement q(db_,
                     std::string_view("UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
                                      "result_money = ?, result_r = ? WHERE id = ?"),
                     failing(kNotSaved));
-        q.bindReal(1, asDouble(updated.exitPrice));
+        q.bindReal(1, updated.exitPrice);
         q.bindText(2, updated.exitDate);
         q.bindText(3, updated.note);
-        q.bindReal(4, asDouble(updated.resultMoney));
-        q.bindReal(5, asDouble(updated.resultR));
+        q.bindReal(4, updated.resultMoney);
+        q.bindReal(5, updated.resultR);
         q.bind(6, updated.id);
         q.step();
         if (sqlite3_changes(db_) != 1)
@@ -271,17 +268,17 @@ void JournalStore::readAll(std::vector<JournalEntry>& into) {
     open();
     {
         // Room for them all at once: growing a vector of a hundred thousand entries step by
-        // step would move each of them several times.
+        // step would move each of them several times. Each new entry is made as its row comes,
+        // not all of them before: one pass over fresh memory in place of two.
         Statement count(db_, std::string_view("SELECT count(*) FROM entries"), failing(kNotRead));
         count.step();
-        into.resize(static_cast<std::size_t>(count.integer(0)));
+        into.reserve(static_cast<std::size_t>(count.integer(0)));
     }
     static const std::string sql =
         "SELECT id, " + journalColumns() + " FROM entries ORDER BY saved_at DESC, id DESC";
     Statement q(db_, sql, failing(kNotRead));
     std::size_t read = 0;
     while (q.step()) {
-        // Another program may have added an entry since they were counted.
         if (read == into.size()) into.emplace_back();
         JournalEntry& e = into[read++];
         if (!readEntry(q, e))

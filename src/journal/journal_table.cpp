@@ -19,8 +19,8 @@ std::string shownNumber(Real value, char sep) {
     return std::isfinite(value) ? formatNumber(value, sep) : std::string();
 }
 
-std::optional<Real> numberOf(const JournalField& f, const JournalEntry& e) {
-    return f.number ? std::optional<Real>(e.*f.number) : e.*f.optional;
+std::optional<double> numberOf(const JournalField& f, const JournalEntry& e) {
+    return f.number ? std::optional<double>(e.*f.number) : e.*f.optional;
 }
 
 // The words and texts a column is ordered by, for the columns that hold no number.
@@ -48,7 +48,7 @@ std::string cellOf(const JournalField& f, const JournalEntry& e, char sep) {
         if (f.grid.shown == G::Day) return russianDay(*words);
         return *words;
     }
-    const std::optional<Real> value = numberOf(f, e);
+    const std::optional<double> value = numberOf(f, e);
     if (!value) return {};
     return shownNumber(
         f.grid.shown == G::TwoDecimals && std::isfinite(*value) ? roundDecimalTo2(*value) : *value,

@@ -88,6 +88,16 @@ bool runsAsFormula(std::string_view text) {
     }
 }
 
+// Whether `text` (digits with '.') reads back as `value` the way parseDouble reads the cell: to
+// the extended type first, then to a double. Without parseDouble's checks of what a user may
+// type, which a figure made here never needs; a text beyond the double's range never reads back.
+bool readsBackAs(std::string_view text, double value) {
+    Real read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    return error == std::errc() && end == text.data() + text.size() &&
+           static_cast<double>(read) == value;
+}
+
 } // namespace
 
 std::string spreadsheetText(std::string_view text) {
@@ -100,11 +110,12 @@ std::string textFromSpreadsheet(std::string_view cell) {
 }
 
 std::string exactNumberCell(double value, char localeSeparator) {
-    const auto readsBack = [&](const std::string& text) {
-        return parseDouble(text, localeSeparator) == value;
+    const auto withSeparator = [localeSeparator](std::string text) {
+        std::replace(text.begin(), text.end(), '.', localeSeparator);
+        return text;
     };
-    const std::string shown = formatNumber(value, localeSeparator);
-    if (!std::isfinite(value) || readsBack(shown)) return shown;
+    const std::string shown = formatNumber(value, '.');
+    if (!std::isfinite(value) || readsBackAs(shown, value)) return withSeparator(shown);
     // The shortest digits that name the double, or all seventeen: read through the extended
     // type, the shortest can land on a tie of two doubles and come back as the other one.
     for (const bool shortest : {true, false}) {
@@ -114,11 +125,10 @@ std::string exactNumberCell(double value, char localeSeparator) {
                                                   std::chars_format::general, 17)
                                         .ptr;
         std::string text(digits, end);
-        std::replace(text.begin(), text.end(), '.', localeSeparator);
         std::replace(text.begin(), text.end(), 'e', 'E');
-        if (readsBack(text)) return text;
+        if (readsBackAs(text, value)) return withSeparator(std::move(text));
     }
-    return shown;
+    return withSeparator(shown);
 }
 
 CsvDocument readCsv(std::string_view bytes) {

@@ -1,3 +1,5 @@
+#include "base/app_error.h"
+#include "base/numbers.h"
 #include "journal/journal_csv.h"
 #include "journal_test_entries.h"
 #include "settings/csv.h"
@@ -5,9 +7,13 @@
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
+#include <bit>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 #include <unistd.h>
 
 namespace pelorix {
@@ -33,6 +39,39 @@ std::vector<JournalEntry> twoEntries() {
 TEST(Csv, RowsQuoteOnlyWhatNeedsIt) {
     EXPECT_EQ(csvRow({"EUR/USD", "1,5", "a\"b", "x;y", " z", "", "две\nстроки"}),
               "EUR/USD;\"1,5\";\"a\"\"b\";\"x;y\";\" z\";;\"две\nстроки\"\r\n");
+}
+
+// Whatever double the journal holds, its cell reads back as that double through the program's
+// own parser, and is the figure the window shows (15 digits) whenever that one reads back.
+TEST(Csv, ANumberCellReadsBackAndIsTheShownFigureWhenThatDoes) {
+    const auto readsBack = [](const std::string& text, double value) {
+        try {
+            return parseDouble(text, ',') == value;
+        } catch (const AppError&) {
+            return false; // beyond the double's range
+        }
+    };
+    std::vector<double> values{0.1 + 0.2,
+                               1.0 / 3.0,
+                               -0.0,
+                               100,
+                               5e-324,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::min(),
+                               -9007199254740993.0};
+    std::mt19937_64 bits(20260313);
+    while (values.size() < 20000) {
+        const double value = std::bit_cast<double>(bits());
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (const double value : values) {
+        const std::string cell = exactNumberCell(value, ',');
+        EXPECT_TRUE(readsBack(cell, value)) << cell;
+        const std::string shown = formatNumber(value, ',');
+        if (readsBack(shown, value)) {
+            EXPECT_EQ(cell, shown);
+        }
+    }
 }
 
 TEST(JournalCsv, ExportThenImportGivesTheSameBytes) {

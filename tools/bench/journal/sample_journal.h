@@ -21,7 +21,7 @@ inline std::vector<JournalEntry> sampleJournal(int count) {
         JournalEntry e = testing::plannedTrade(stamp, markets[i % 3],
                                                i % 2 ? PositionSide::Long : PositionSide::Short);
         e.instrument = i % 3 == 2 ? "EUR/USD" : "";
-        for (Real* price : {&e.entry, &e.stop, &e.target})
+        for (double* price : {&e.entry, &e.stop, &e.target})
             *price += i % 50;
         if (i % 5 != 0) {
             const long double exit =
