@@ -63,7 +63,7 @@ private:
     DatabaseCheck checkDatabaseAtStart();
     void closeUnusableTables(const DatabaseCheck& check);
     // The menu's instrument import, then the main window's Forex figures from the new terms.
-    void importInstruments();
+    std::string importInstruments();
 
     std::vector<Form*> forms_;
     Subscription planFollowsCalculations_;

@@ -41,10 +41,12 @@ public:
         // The menu «Журнал»: saving the last successful calculation, the journal window, the
         // Forex instrument table in and out of CSV.
         struct JournalActions {
-            std::function<void()> save;
+            // Each action that can succeed answers what to tell the trader of it (empty when
+            // the user cancelled): the main window says it in its status line.
+            std::function<std::string()> save;
             std::function<void()> showJournal;
-            std::function<void()> exportInstruments;
-            std::function<void()> importInstruments;
+            std::function<std::string()> exportInstruments;
+            std::function<std::string()> importInstruments;
         } journal;
     };
 
@@ -239,6 +241,9 @@ public:
     Slot Memo5{this, "Memo5"};
     Slot M6{this, "M6"};
     Slot m7{this, "m7"};
+
+    // The success of the last action taken from the menu «Журнал».
+    StatusLine statusLine{this};
 
 private:
     // A remembered number of the window: the slot that holds it while the program runs, the
