@@ -88,7 +88,7 @@ struct Environment {
     Clock& clock = systemClock();
 
     // The folder of every file the program writes: settings files, the reference database, the
-    // trade journal. Help and pictures are read from the program folder.
+    // trade journal. Pictures are read from the program folder.
     const std::filesystem::path& dataFolder() const {
         return userDataFolder.empty() ? programFolder : userDataFolder;
     }

@@ -15,19 +15,19 @@ Program::Program(const Environment& env)
                   .settingsWindow = Form4,
                   .currencyWindow = Form5,
                   .analysisWindow = TradeAnalysis,
+                  .helpWindow = Help,
                   .journal = {.save = [this] { return planRecorder.save().report; },
                               .showJournal = [this] { Journal.open(); },
                               .exportInstruments = [this] { return Form3.exportCsv(); },
                               .importInstruments = [this] { return importInstruments(); }}}),
-      Form2(env, Form1.Label29), Form3(env, Form1.quoteFields()),
+      Form2(env, Help), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
       Form5(env), TradeAnalysis(env, plan, [this] { return planRecorder.save().report; }),
-      journal(env.dataFolder()), planRecorder(journal, env, plan),
-      Journal(env, journal), forms_{&Form1, &Form2,         &Form3,  &Form4,
-                                    &Form5, &TradeAnalysis, &Journal},
+      journal(env.dataFolder()), planRecorder(journal, env, plan), Journal(env, journal),
+      Help(env), forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis, &Journal, &Help},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {

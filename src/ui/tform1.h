@@ -38,6 +38,7 @@ public:
         Form& settingsWindow;
         Form& currencyWindow;
         Form& analysisWindow;
+        Form& helpWindow;
         // The menu «Журнал»: saving the last successful calculation, the journal window, the
         // Forex instrument table in and out of CSV.
         struct JournalActions {
@@ -138,8 +139,9 @@ public:
 
     // Header: the maker's link and the addresses it opens.
     Label Label10{this, "Label10", "Pelorix - расчёт сделки до входа в рынок"};
-    Label Label28{this, "Label28", "https://pelorix.example/pages/?p=17"};
-    Label Label29{this, "Label29", "https://pelorix.example/"};
+    // The addresses of the maker's pages once; the program has none, and its links open the help.
+    Label Label28{this, "Label28"};
+    Label Label29{this, "Label29"};
     Label Label9{this, "Label9", "Введите следующие параметры:"};
 
     // Capital and accepted risk.
