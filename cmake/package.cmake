@@ -26,7 +26,8 @@ install(FILES ${PACKAGE_FILES}/pelorix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/
 
 set(CPACK_PACKAGE_NAME pelorix)
 set(CPACK_PACKAGE_VENDOR "Pelorix developers")
-set(CPACK_PACKAGE_CONTACT "Pelorix developers <support@pelorix.example>")
+# The project has no address of its own to give; an invented one would send mail nowhere.
+set(CPACK_PACKAGE_CONTACT "Pelorix developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "size a planned trade and weigh its risk")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -37,7 +38,7 @@ the investor accepts to risk. Each user keeps his own settings and reference
 database in ~/.local/share/pelorix.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pelorix.example/")
+# No Homepage: the project has no site; the help is inside the program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

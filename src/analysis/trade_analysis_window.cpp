@@ -34,11 +34,11 @@ std::optional<Real> wholeIn(const Edit& field, char sep, Real low, Real high) {
 } // namespace
 
 TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
-                                         std::function<void()> saveToJournal)
+                                         std::function<std::string()> saveToJournal)
     : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), plan_(plan),
       planChanges_(plan.subscribe([this] { refresh(); })) {
     setRole(Role::Work);
-    journalSaveButton.onClick = std::move(saveToJournal);
+    journalSaveButton.onClick = [this, save = std::move(saveToJournal)] { statusLine.run(save); };
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
           &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit}) {

@@ -25,8 +25,9 @@ public:
     // last good analysis on screen, marked as such. The several targets it uses become the
     // plan's. `saveToJournal` is the program's one "Записать в журнал" action: it saves the
     // current plan, which is the one this window shows.
+    // `saveToJournal` answers what to tell the trader of the save, shown in the status line.
     TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
-                        std::function<void()> saveToJournal);
+                        std::function<std::string()> saveToJournal);
 
     // Ctrl+S saves the plan shown, as the window's «Записать в журнал» button does.
     KeyAnswer FormKeyDown(Key key) override;
@@ -69,6 +70,9 @@ public:
     Label simulationNote{this, "simulationNote"};
     Label simulationFigures{this, "simulationFigures"};
     Picture fanPicture{this, "fanPicture"};
+
+    // The plan saved from this window.
+    StatusLine statusLine{this};
 
 private:
     void refresh();

@@ -3,7 +3,9 @@
 #include "app/box_owner.h"
 #include "app/display_text.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace pelorix {
 
@@ -51,6 +53,15 @@ QtDialogs::chooseCsvFile(const std::string& title, bool forSaving,
     returnFocusAfterBox(owner);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
+}
+
+std::filesystem::path QtDialogs::documentsFolder() const {
+    // Qt reads XDG_DOCUMENTS_DIR from the user's user-dirs.dirs and names ~/Documents without
+    // one, whether or not it exists; a chooser must open in a folder that does.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder =
+        !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    return std::filesystem::path(folder.toStdString());
 }
 
 } // namespace pelorix

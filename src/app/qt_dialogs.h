@@ -20,6 +20,7 @@ public:
     std::optional<std::filesystem::path>
     chooseCsvFile(const std::string& title, bool forSaving,
                   const std::filesystem::path& suggested) override;
+    std::filesystem::path documentsFolder() const override;
 
 private:
     static QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString& title,

@@ -11,10 +11,11 @@
 
 #include <algorithm>
 
-// The pictures drawn for the program (pictures.qrc) live in the skin's static library, whose
-// resources are registered by hand; outside any namespace, as Qt requires.
+// The pictures drawn for the program (pictures.qrc) and the help (help.qrc) live in the skin's
+// static library, whose resources are registered by hand; outside any namespace, as Qt requires.
 static void registerPictures() {
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(help);
 }
 
 namespace pelorix {

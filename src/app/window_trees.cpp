@@ -3,6 +3,7 @@
 #include "ui_about_window.h"
 #include "ui_currency_window.h"
 #include "ui_forex_window.h"
+#include "ui_help_window.h"
 #include "ui_journal_window.h"
 #include "ui_main_window.h"
 #include "ui_settings_window.h"
@@ -32,6 +33,7 @@ std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
     if (formName == "Form5") return build<Ui::CurrencyWindow, QWidget>();
     if (formName == "TradeAnalysis") return build<Ui::TradeAnalysisWindow, QWidget>();
     if (formName == "Journal") return build<Ui::JournalWindow, QWidget>();
+    if (formName == "Help") return build<Ui::HelpWindow, QWidget>();
     return nullptr;
 }
 

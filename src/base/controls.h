@@ -179,6 +179,20 @@ public:
         : TextControl(owner, ControlKind::Label, std::move(name), std::move(text)) {}
 };
 
+// A window's status line: what the last action taken in the window achieved, shown until the
+// next one there. A success is told here, not in a box, so that it costs the trader no key press
+// and the focus stays where he works.
+class StatusLine : public Label {
+public:
+    explicit StatusLine(Form* owner) : Label(owner, "statusLine") {}
+    // Runs one of the window's actions and shows its report (empty when it was cancelled). The
+    // line is emptied first, so that a refusal never stands beside an earlier success.
+    void run(const std::function<std::string()>& action) {
+        setText({});
+        setText(action());
+    }
+};
+
 class ComboBox : public TextControl {
 public:
     ComboBox(Form* owner, std::string name, std::string text = {},

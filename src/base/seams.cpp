@@ -29,6 +29,16 @@ Clock& systemClock() {
     return clock;
 }
 
+std::optional<std::filesystem::path> Dialogs::chooseCsv(const std::string& title, bool forSaving,
+                                                        const std::string& suggestedName) {
+    const std::filesystem::path folder =
+        lastCsvFolder_.empty() ? documentsFolder() : lastCsvFolder_;
+    auto file =
+        chooseCsvFile(title, forSaving, suggestedName.empty() ? folder : folder / suggestedName);
+    if (file) lastCsvFolder_ = file->parent_path();
+    return file;
+}
+
 std::string errorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
     return message;

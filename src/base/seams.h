@@ -28,6 +28,18 @@ public:
         (void)title, (void)forSaving, (void)suggested;
         return std::nullopt;
     }
+    // The user's documents folder as his desktop names it (his home folder when it names none
+    // that exists); empty when unknown.
+    virtual std::filesystem::path documentsFolder() const { return {}; }
+
+    // The file chooser as every CSV export and import opens it: in the folder the user last
+    // chose a file in during this run, else in his documents folder — never in the program's
+    // own data folder, which the package keeps hidden. `suggestedName` is offered when saving.
+    std::optional<std::filesystem::path> chooseCsv(const std::string& title, bool forSaving,
+                                                   const std::string& suggestedName = {});
+
+private:
+    std::filesystem::path lastCsvFolder_;
 };
 
 // The desktop shell's service that opens a document or an address with its application.
@@ -76,7 +88,7 @@ struct Environment {
     Clock& clock = systemClock();
 
     // The folder of every file the program writes: settings files, the reference database, the
-    // trade journal. Help and pictures are read from the program folder.
+    // trade journal. Pictures are read from the program folder.
     const std::filesystem::path& dataFolder() const {
         return userDataFolder.empty() ? programFolder : userDataFolder;
     }

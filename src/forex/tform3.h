@@ -31,10 +31,10 @@ public:
 
     // The instrument table in and out of a CSV file the user picks (tform3_csv.cpp): a row still
     // being edited is stored first, so the file holds what the editor shows; after an import
-    // the editor shows the new rows, the chosen instrument kept current. True when the import
-    // wrote to the table.
-    void exportCsv();
-    bool importCsv();
+    // the editor shows the new rows, the chosen instrument kept current. Each answers what to
+    // tell the trader of its success, empty when nothing was written.
+    std::string exportCsv();
+    std::string importCsv();
 
     static constexpr const char* kEnterPriceStep = "Введите шаг цены !";
     static constexpr const char* kEmptySpread =

@@ -24,7 +24,7 @@ void TForm3::storeBeforeCsv() {
     if (ADOTable1.editPending()) throw Refusal(kFinishRowFirst);
 }
 
-void TForm3::exportCsv() {
+std::string TForm3::exportCsv() {
     storeBeforeCsv();
     std::size_t written = 0;
     const auto file = exportCsvFile(env(), kExportTitle, "instruments.csv", [&] {
@@ -32,17 +32,17 @@ void TForm3::exportCsv() {
         written = rows.size();
         return instrumentsCsv(rows, env().decimalSeparator);
     });
-    if (!file) return;
-    env().dialogs.information("Инструменты Forex записаны в файл \"" + file->string() +
-                              "\": " + std::to_string(written) + ".");
+    if (!file) return {};
+    return "Инструменты Forex записаны в файл \"" + file->string() +
+           "\": " + std::to_string(written) + ".";
 }
 
-bool TForm3::importCsv() {
+std::string TForm3::importCsv() {
     storeBeforeCsv();
     const auto chosen = chooseCsvToImport(env(), kImportTitle);
-    if (!chosen) return false;
+    if (!chosen) return {};
     if (!importInstruments(ADOConnection1, env().dialogs, chosen->bytes, env().decimalSeparator))
-        return false;
+        return {};
     // The table is read again; the instrument the main window and the editor were on stays
     // current when it is still there.
     if (ADOTable1.active()) {
@@ -51,9 +51,7 @@ bool TForm3::importCsv() {
         ADOTable1.open();
         if (!current.empty()) ADOTable1.locate(kInstrumentName, current);
     }
-    env().dialogs.information("Справочник инструментов Forex обновлён из файла \"" +
-                              chosen->file.string() + "\".");
-    return true;
+    return "Справочник инструментов Forex обновлён из файла \"" + chosen->file.string() + "\".";
 }
 
 } // namespace pelorix

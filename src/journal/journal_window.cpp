@@ -130,13 +130,13 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store)
     }
     filterDateKeys(exitDateEdit);
     filterNumberKeys(exitPriceEdit, env.decimalSeparator, LengthCap::None);
-    recordButton.onClick = [this] { recordClick(); };
+    recordButton.onClick = [this] { statusLine.run([this] { return recordClick(); }); };
     // The note is the last thing typed for an outcome: Enter there records it.
     noteEdit.onKeyDown = [this](Key key) {
-        if (key == Key::Enter && recordButton.enabled()) recordClick();
+        if (key == Key::Enter && recordButton.enabled()) recordButton.onClick();
     };
-    exportButton.onClick = [this] { exportClick(); };
-    importButton.onClick = [this] { importClick(); };
+    exportButton.onClick = [this] { statusLine.run([this] { return exportClick(); }); };
+    importButton.onClick = [this] { statusLine.run([this] { return importClick(); }); };
     showSortOrder();
     showFigures();
     showChosen();
@@ -251,7 +251,7 @@ void JournalWindow::showChosen() {
     noteEdit.setText(e->note);
 }
 
-void JournalWindow::recordClick() {
+std::string JournalWindow::recordClick() {
     const JournalEntry* chosen = table_.current();
     if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
     const char sep = env().decimalSeparator;
@@ -280,30 +280,28 @@ void JournalWindow::recordClick() {
     JournalEntry updated = *chosen;
     store_.recordOutcome(updated, price, *day, noteEdit.text());
     table_.replace(updated);
-    env().dialogs.information(
-        "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
-        updated.currency +
-        (updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : "") + ".");
+    return "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
+           updated.currency +
+           (updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : "") + ".";
 }
 
-void JournalWindow::exportClick() {
+std::string JournalWindow::exportClick() {
     const auto file = exportCsvFile(env(), "Экспорт журнала в CSV", "journal.csv", [this] {
         return journalCsv(table_.shown(), env().decimalSeparator);
     });
-    if (!file) return;
+    if (!file) return {};
     // A path in straight quotes, as every message that names a file.
-    env().dialogs.information("В файл \"" + file->string() +
-                              "\" записано сделок: " + std::to_string(table_.shown().size()) + ".");
+    return "В файл \"" + file->string() +
+           "\" записано сделок: " + std::to_string(table_.shown().size()) + ".";
 }
 
-void JournalWindow::importClick() {
+std::string JournalWindow::importClick() {
     const auto chosen = chooseCsvToImport(env(), "Импорт журнала из CSV");
-    if (!chosen) return;
+    if (!chosen) return {};
     const std::size_t before = table_.entries().size();
-    if (!importJournal(store_, env().dialogs, chosen->bytes, env().decimalSeparator)) return;
+    if (!importJournal(store_, env().dialogs, chosen->bytes, env().decimalSeparator)) return {};
     reload();
-    env().dialogs.information(
-        "Добавлено записей в журнал: " + std::to_string(table_.entries().size() - before) + ".");
+    return "Добавлено записей в журнал: " + std::to_string(table_.entries().size() - before) + ".";
 }
 
 } // namespace pelorix

@@ -60,6 +60,9 @@ public:
     Button exportButton{this, "exportButton", "Экспорт в CSV…"};
     Button importButton{this, "importButton", "Импорт из CSV…"};
 
+    // The success of the window's last action.
+    StatusLine statusLine{this};
+
 private:
     static std::vector<std::string> marketItems();
     void reload();
@@ -67,9 +70,11 @@ private:
     void showSortOrder();
     void showFigures();
     void showChosen();
-    void recordClick();
-    void exportClick();
-    void importClick();
+    // The window's actions; each answers what to tell the trader of its success (empty when the
+    // user cancelled), shown in the status line.
+    std::string recordClick();
+    std::string exportClick();
+    std::string importClick();
     // A window left open past midnight offers the new day, unless the user typed a date.
     void FormActivate() override { offerToday(); }
     void offerToday();

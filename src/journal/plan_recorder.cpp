@@ -36,14 +36,13 @@ JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
 PlanRecorder::PlanRecorder(JournalStore& store, const Environment& env, const CurrentPlan& plan)
     : store_(store), env_(env), plan_(plan) {}
 
-std::int64_t PlanRecorder::save() {
+SavedPlan PlanRecorder::save() {
     const TradePlan* plan = plan_.current();
     if (!plan) throw Refusal(kNothingToSave);
     JournalEntry entry = planEntry(*plan, env_.clock.now());
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
-    env_.dialogs.information(kPlanSaved);
     saves_.notify();
-    return entry.id;
+    return {entry.id, kPlanSaved};
 }
 
 } // namespace pelorix

@@ -15,6 +15,12 @@ namespace pelorix {
 // `savedAt` "YYYY-MM-DD HH:MM:SS".
 JournalEntry planEntry(const TradePlan& plan, std::string savedAt);
 
+// A plan saved: its entry's id and the sentence that tells the trader so.
+struct SavedPlan {
+    std::int64_t id;
+    std::string report;
+};
+
 // Saves the current plan to the journal: the one action behind "Записать в журнал" wherever it
 // is offered (the main menu, the trade analysis window).
 class PlanRecorder {
@@ -25,10 +31,10 @@ public:
     Subscription subscribeSaves(std::function<void()> listener) {
         return saves_.subscribe(std::move(listener));
     }
-    // Saves the plan stamped with the program's clock and says so; without a current plan, or
-    // when the save fails, the user is told and the journal stays as it was. Returns the saved
-    // entry's id.
-    std::int64_t save();
+    // Saves the plan stamped with the program's clock; without a current plan, or when the save
+    // fails, the user is told and the journal stays as it was. The window the user saved from
+    // tells him of the success, in its status line.
+    SavedPlan save();
 
 private:
     JournalStore& store_;

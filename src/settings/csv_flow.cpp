@@ -5,13 +5,13 @@ namespace pelorix {
 std::optional<std::filesystem::path> exportCsvFile(const Environment& env, const std::string& title,
                                                    const std::string& suggestedName,
                                                    const std::function<std::string()>& contents) {
-    const auto file = env.dialogs.chooseCsvFile(title, true, env.dataFolder() / suggestedName);
+    const auto file = env.dialogs.chooseCsv(title, true, suggestedName);
     if (file) writeCsvFile(*file, contents());
     return file;
 }
 
 std::optional<ChosenCsv> chooseCsvToImport(const Environment& env, const std::string& title) {
-    const auto file = env.dialogs.chooseCsvFile(title, false, env.dataFolder());
+    const auto file = env.dialogs.chooseCsv(title, false);
     if (!file) return std::nullopt;
     return ChosenCsv{*file, readCsvFile(*file)};
 }

@@ -14,7 +14,7 @@ namespace pelorix {
 // The steps every CSV export and import of the program takes, so that each is chosen, written,
 // read and reported the same way.
 
-// Asks for the file to write, starting at `suggestedName` in the data folder, and writes what
+// Asks for the file to write, offering `suggestedName` (Dialogs::chooseCsv), and writes what
 // `contents` makes of the data then; the file written, or none when the user cancelled.
 std::optional<std::filesystem::path> exportCsvFile(const Environment& env, const std::string& title,
                                                    const std::string& suggestedName,

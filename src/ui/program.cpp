@@ -15,19 +15,19 @@ Program::Program(const Environment& env)
                   .settingsWindow = Form4,
                   .currencyWindow = Form5,
                   .analysisWindow = TradeAnalysis,
-                  .journal = {.save = [this] { planRecorder.save(); },
+                  .helpWindow = Help,
+                  .journal = {.save = [this] { return planRecorder.save().report; },
                               .showJournal = [this] { Journal.open(); },
-                              .exportInstruments = [this] { Form3.exportCsv(); },
-                              .importInstruments = [this] { importInstruments(); }}}),
-      Form2(env, Form1.Label29), Form3(env, Form1.quoteFields()),
+                              .exportInstruments = [this] { return Form3.exportCsv(); },
+                              .importInstruments = [this] { return importInstruments(); }}}),
+      Form2(env, Help), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
-      Form5(env), TradeAnalysis(env, plan, [this] { planRecorder.save(); }),
-      journal(env.dataFolder()), planRecorder(journal, env, plan),
-      Journal(env, journal), forms_{&Form1, &Form2,         &Form3,  &Form4,
-                                    &Form5, &TradeAnalysis, &Journal},
+      Form5(env), TradeAnalysis(env, plan, [this] { return planRecorder.save().report; }),
+      journal(env.dataFolder()), planRecorder(journal, env, plan), Journal(env, journal),
+      Help(env), forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis, &Journal, &Help},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
@@ -35,10 +35,12 @@ Program::Program(const Environment& env)
         [this](const std::string& question) { return this->env().dialogs.confirm(question); });
 }
 
-void Program::importInstruments() {
+std::string Program::importInstruments() {
+    std::string report = Form3.importCsv();
     // The point value the main window shows follows the imported terms.
-    if (Form3.importCsv() && Form1.market() == MarketTab::Forex)
+    if (!report.empty() && Form1.market() == MarketTab::Forex)
         Form1.lookupForexQuote(EntryPriceTest::Skip);
+    return report;
 }
 
 Form* Program::findForm(const std::string& name) const {

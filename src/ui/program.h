@@ -10,6 +10,7 @@
 #include "settings/database_check.h"
 #include "settings/tform4.h"
 #include "settings/tform5.h"
+#include "ui/help_window.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
 
@@ -39,6 +40,7 @@ public:
     PlanRecorder planRecorder;
     // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
     JournalWindow Journal;
+    HelpWindow Help;
 
     const std::vector<Form*>& forms() const { return forms_; }
     Form* findForm(const std::string& name) const;
@@ -63,7 +65,7 @@ private:
     DatabaseCheck checkDatabaseAtStart();
     void closeUnusableTables(const DatabaseCheck& check);
     // The menu's instrument import, then the main window's Forex figures from the new terms.
-    void importInstruments();
+    std::string importInstruments();
 
     std::vector<Form*> forms_;
     Subscription planFollowsCalculations_;

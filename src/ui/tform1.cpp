@@ -58,10 +58,10 @@ void TForm1::wireHandlers() {
     N4.onClick = [this] { N4Click(); };
     N2.onClick = [this] { N2Click(); };
     analysisMenu.onClick = [this] { analysisMenuClick(); };
-    journalSaveMenu.onClick = [this] { links_.journal.save(); };
+    journalSaveMenu.onClick = [this] { statusLine.run(links_.journal.save); };
     journalWindowMenu.onClick = [this] { links_.journal.showJournal(); };
-    instrumentsExportMenu.onClick = [this] { links_.journal.exportInstruments(); };
-    instrumentsImportMenu.onClick = [this] { links_.journal.importInstruments(); };
+    instrumentsExportMenu.onClick = [this] { statusLine.run(links_.journal.exportInstruments); };
+    instrumentsImportMenu.onClick = [this] { statusLine.run(links_.journal.importInstruments); };
 
     ComboBox2.onChange = [this] { ComboBox2Change(); };
     ComboBox3.onChange = [this] { ComboBox3Change(); };

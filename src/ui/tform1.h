@@ -38,13 +38,16 @@ public:
         Form& settingsWindow;
         Form& currencyWindow;
         Form& analysisWindow;
+        Form& helpWindow;
         // The menu «Журнал»: saving the last successful calculation, the journal window, the
         // Forex instrument table in and out of CSV.
         struct JournalActions {
-            std::function<void()> save;
+            // Each action that can succeed answers what to tell the trader of it (empty when
+            // the user cancelled): the main window says it in its status line.
+            std::function<std::string()> save;
             std::function<void()> showJournal;
-            std::function<void()> exportInstruments;
-            std::function<void()> importInstruments;
+            std::function<std::string()> exportInstruments;
+            std::function<std::string()> importInstruments;
         } journal;
     };
 
@@ -136,8 +139,9 @@ public:
 
     // Header: the maker's link and the addresses it opens.
     Label Label10{this, "Label10", "Pelorix - расчёт сделки до входа в рынок"};
-    Label Label28{this, "Label28", "https://pelorix.example/pages/?p=17"};
-    Label Label29{this, "Label29", "https://pelorix.example/"};
+    // The addresses of the maker's pages once; the program has none, and its links open the help.
+    Label Label28{this, "Label28"};
+    Label Label29{this, "Label29"};
     Label Label9{this, "Label9", "Введите следующие параметры:"};
 
     // Capital and accepted risk.
@@ -239,6 +243,9 @@ public:
     Slot Memo5{this, "Memo5"};
     Slot M6{this, "M6"};
     Slot m7{this, "m7"};
+
+    // The success of the last action taken from the menu «Журнал».
+    StatusLine statusLine{this};
 
 private:
     // A remembered number of the window: the slot that holds it while the program runs, the

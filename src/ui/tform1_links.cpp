@@ -3,8 +3,9 @@
 
 namespace pelorix {
 
+// The title opens the help: there is no site to go to.
 void TForm1::Label10Click() {
-    openWithShell(env(), Label29.text());
+    links_.helpWindow.show();
 }
 
 void TForm1::Label10MouseMove() {

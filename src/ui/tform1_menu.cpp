@@ -2,14 +2,14 @@
 
 namespace pelorix {
 
-// "Справка" → "Прочитать": the help document beside the program.
+// "Справка" → "Прочитать" (F1): the help window.
 void TForm1::online1Click() {
-    openWithShell(env(), (env().programFolder / "help.doc").string());
+    links_.helpWindow.show();
 }
 
-// "Справка" → "Перейти на сайт": a page of the maker's site.
+// "Справка" → "Перейти на сайт": the program has no site; the help is what it can offer.
 void TForm1::ofline1Click() {
-    openWithShell(env(), Label28.text());
+    links_.helpWindow.show();
 }
 
 // "Настройка" → "Общие": the general settings window.

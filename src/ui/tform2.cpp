@@ -4,8 +4,8 @@
 
 namespace pelorix {
 
-TForm2::TForm2(const Environment& env, const Label& homePage)
-    : Form(env, "Form2", "О программе \"Pelorix\"", 272, 250), homePage_(homePage) {
+TForm2::TForm2(const Environment& env, Form& helpWindow)
+    : Form(env, "Form2", "О программе \"Pelorix\"", 272, 250), helpWindow_(helpWindow) {
     Label1.setFontColor(Color::fromRgb(0, 0, 128));
     Label4.setFontColor(Color::fromRgb(128, 128, 128));
     Button1.onClick = [this] { Button1Click(); };
@@ -33,7 +33,7 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Label2Click() {
-    openWithShell(env(), homePage_.text());
+    helpWindow_.show();
 }
 
 void TForm2::Label7Click() {

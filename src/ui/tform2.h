@@ -9,8 +9,8 @@ namespace pelorix {
 // The About window.
 class TForm2 : public Form {
 public:
-    // `homePage`: the main window's label that holds the address of the maker's home page.
-    TForm2(const Environment& env, const Label& homePage);
+    // `helpWindow`: what the program's name opens, in place of a home page it does not have.
+    TForm2(const Environment& env, Form& helpWindow);
 
     void FormCreate() override;
     // The OK button closes the window.
@@ -30,15 +30,15 @@ public:
     Label Label2{this, "Label2", "Проект Pelorix — расчёт риска для частного инвестора"};
     Label Label3{this, "Label3", "© Проект Pelorix. Все права защищены."};
     Label Label17{this, "Label17", "Программа распространяется бесплатно."};
-    Label Label4{this, "Label4", "по любым вопросам обращайтесь по адресу:"};
-    Label Label5{this, "Label5", "support@pelorix.example"};
+    Label Label4{this, "Label4", "Ответы на вопросы — в справке (F1)."};
+    Label Label5{this, "Label5"};
     Label Label6{this, "Label6", "Разработчики проекта Pelorix"};
     Label Label7{this, "Label7", "Лицензия: GNU GPL версии 3 или более поздней"};
     Label Label8{this, "Label8", ""};
     Button Button1{this, "Button1", "Ок!"};
 
 private:
-    const Label& homePage_;
+    Form& helpWindow_;
 };
 
 } // namespace pelorix

@@ -52,5 +52,34 @@ TEST(HandlerBoundary, ShowsTheWholeMessageEvenPastANulByte) {
                   "error: '1\0002' is not a valid floating point value. [Pelorix]"s});
 }
 
+// The chooser starts where the user last chose a file in this run, else in his documents — never
+// in the program's data folder, which the package keeps hidden.
+TEST(FileChooser, StartsInTheFolderLastChosenElseInTheDocuments) {
+    testing::RecordingDialogs dialogs;
+    using Path = std::filesystem::path;
+    struct Step {
+        bool forSaving;
+        Path answer; // empty: cancelled
+        Path start;
+    };
+    const Path docs = dialogs.documents;
+    const Step steps[] = {
+        {true, {}, docs / "journal.csv"},
+        {false, {}, docs},
+        {false, "/mnt/флешка/old.csv", docs},
+        {true, "/tmp/out.csv", "/mnt/флешка/journal.csv"},
+        {false, {}, "/tmp"},
+    };
+    for (const Step& step : steps)
+        dialogs.files.push_back(step.answer);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.start.string());
+        const auto chosen =
+            dialogs.chooseCsv("CSV", step.forSaving, step.forSaving ? "journal.csv" : "");
+        EXPECT_EQ(dialogs.starts.back(), step.start);
+        EXPECT_EQ(chosen.value_or(Path{}), step.answer);
+    }
+}
+
 } // namespace
 } // namespace pelorix

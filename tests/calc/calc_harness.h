@@ -148,6 +148,7 @@ private:
                      .settingsWindow = otherWindow,
                      .currencyWindow = otherWindow,
                      .analysisWindow = otherWindow,
+                     .helpWindow = otherWindow,
                      .journal = {}}) {
         folder.createDatabase(shippedDatabaseSql() + std::string(extraInstruments));
         openForEditing(instrumentConnection, instruments, folder.path());

@@ -2,7 +2,8 @@
 # The Forex instrument table goes out to a CSV file and comes back in through the menu «Журнал»
 # and the real file chooser: the name typed into the chooser is the file written, the import's
 # questions are answered in boxes that keep the focus, and the database holds the new
-# instrument once the user has confirmed — nothing before.
+# instrument once the user has confirmed — nothing before. A success brings no box: the main
+# window has the focus back at once.
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
@@ -14,8 +15,8 @@ chooser="$(wait_for_box)" || fail "no file chooser for the export"
 type_text "$program/out.csv"
 press Return
 wait_until window_gone_id "$chooser" || fail "the chooser stayed open"
-wait_for_box >/dev/null || fail "no box saying the export was written"
-press Return
+wait_until test -s "$program/out.csv" || fail "the export wrote no file"
+wait_active '^Pelorix$' >/dev/null || fail "the main window did not get the focus back"
 [ "$(head -c 3 "$program/out.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
   fail "the export has no UTF-8 mark"
 [ "$(grep -c . "$program/out.csv")" = $(($(echo "$before" | wc -l) + 1)) ] ||
@@ -31,8 +32,6 @@ question="$(wait_for_box)" || fail "no question before the import writes"
 [ "$(instruments)" = "$before" ] || fail "the import wrote before the user confirmed"
 press Return
 wait_until window_gone_id "$question" || fail "the question stayed open"
-wait_for_box >/dev/null || fail "no box saying the import was written"
-press Return
 wait_active '^Pelorix$' >/dev/null || fail "the main window did not get the focus back"
 [ "$(sql "SELECT quote(Price_step), quote(spread), type FROM \"Сurrency\" WHERE currency = 'NOK/SEK'")" = \
   "0.0001|9.0|кросс-курс" ] || fail "the imported instrument is not stored: $(instruments)"

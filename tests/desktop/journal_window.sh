@@ -32,11 +32,10 @@ click "$journal" 864 565
 # Latin letters: xdotool drops now and then a letter it has to map into the keymap first.
 type_text "plan kept"
 click "$journal" 864 604
-box="$(wait_for_box)" || fail "no box after recording the outcome"
-press Return
-wait_until window_gone_id "$box" || fail "the box stayed open"
 
 today="$(date +%F)"
-[ "$(journal_sql "SELECT exit_price, exit_date, note, round(result_r, 6) FROM entries")" = \
-  "104.5|$today|plan kept|0.9" ] ||
+outcome() { journal_sql "SELECT exit_price, exit_date, note, round(result_r, 6) FROM entries"; }
+wait_until test "$(outcome)" = "104.5|$today|plan kept|0.9" ||
   fail "the outcome is not stored: $(journal_sql 'SELECT * FROM entries')"
+# Told in the window's status line: no box takes the focus from the journal.
+is_active "$journal" || fail "the focus left the journal for «$(active_window_name)»"

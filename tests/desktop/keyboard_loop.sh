@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The trader's daily loop without the mouse, on stocks: Enter walks to the entry, each field
 # reached takes the typing in place of its old value, Enter in the target (or Ctrl+Enter)
-# calculates, F9 brings up the analysis, Ctrl+S saves the plan, Enter closes the box that says
-# so, Escape puts the analysis away and the main window has the focus for the next ticket,
+# calculates, F9 brings up the analysis, Ctrl+S saves the plan (the analysis says so in its
+# status line, no box to close), Escape puts the analysis away and the main window has the focus for the next ticket,
 # whose entry 312 must not become 100312. The keys of one ticket are counted in `keys`.
 source "$(dirname "$0")/lib.sh"
 desktop_start
@@ -30,10 +30,13 @@ ticket() {
   key "$4"
   key F9
   analysis="$(wait_active '^Анализ сделки$')" || fail "F9 did not bring the analysis up"
+  local saved
+  # The journal file comes with the first plan saved.
+  saved="$(journal_sql "SELECT count(*) FROM entries" 2>/dev/null || echo 0)"
   key ctrl+s
-  wait_for_box >/dev/null || fail "Ctrl+S showed no box"
-  key Return
-  wait_active '^Анализ сделки$' >/dev/null || fail "the box did not give the analysis back"
+  wait_until test "$(journal_sql "SELECT count(*) FROM entries")" -gt "$saved" ||
+    fail "Ctrl+S saved nothing"
+  is_active "$analysis" || fail "the analysis lost the focus to «$(active_window_name)»"
   key Escape
   wait_until window_gone_id "$analysis" || fail "Escape did not close the analysis"
   wait_until is_active "$main_window" || fail "the main window is not active after Escape"
@@ -73,7 +76,6 @@ type_text 330
 press Tab Tab
 type_text "plan kept"
 press Return
-wait_for_box >/dev/null || fail "Enter in the note recorded nothing"
-press Return
-[ "$(journal_sql "SELECT exit_price, note FROM entries WHERE entry = 312")" = "330.0|plan kept" ] ||
+outcome() { journal_sql "SELECT exit_price, note FROM entries WHERE entry = 312"; }
+wait_until test "$(outcome)" = "330.0|plan kept" ||
   fail "the outcome is not stored: $(journal_sql 'SELECT * FROM entries')"

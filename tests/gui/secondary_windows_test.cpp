@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace pelorix::testing {
@@ -126,6 +127,30 @@ TEST_F(SecondaryWindows, EscapeClosesAWindowAndTabLeavesItsGrid) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!editor.isVisible());
     EXPECT_FALSE(p.program.Form3.visible());
+}
+
+// The help is the program's own document: F1 (the item's key) opens it in a window of the
+// program, and it covers what the trader needs, each part under its own heading.
+TEST_F(SecondaryWindows, TheHelpOpensByF1AndCoversEachPart) {
+    auto* read =
+        qobject_cast<QAction*>(skin.binder(p.program.Form1).objectOf(p.program.Form1.online1));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->shortcut(), QKeySequence(Qt::Key_F1));
+    QWidget& window = open(p.program.Form1.online1, p.program.Help);
+    auto* browser = window.findChild<QTextBrowser*>("skin_text");
+    ASSERT_NE(browser, nullptr);
+    const QString text = browser->toPlainText();
+    for (const char* heading : {"Расчёт сделки", "Анализ сделки (F9)", "Журнал сделок (Ctrl+J)",
+                                "CSV: выгрузка и загрузка", "Клавиши", "Где хранятся данные"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+    for (const char* fact : {"оптимальн", "вывод", "Ctrl+S", "~/.local/share/pelorix", "F1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fact))) << fact;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    browser->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(browser, Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
+    EXPECT_FALSE(p.program.Help.visible());
 }
 
 } // namespace

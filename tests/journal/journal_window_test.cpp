@@ -191,7 +191,8 @@ TEST_F(JournalWindowTest, EnterInTheNoteRecordsTheOutcome) {
     EXPECT_EQ(lastBox(), ""); // not from the other fields
     type(window.noteEdit, "по плану");
     user.key(window, window.noteEdit, Key::Enter);
-    EXPECT_EQ(lastBox(), "info: Итог сделки записан в журнал: +45 руб., +0,9R.");
+    EXPECT_EQ(window.statusLine.text(), "Итог сделки записан в журнал: +45 руб., +0,9R.");
+    EXPECT_EQ(lastBox(), "");
     EXPECT_EQ(store.entries().at(1).note, "по плану");
 }
 
@@ -206,7 +207,9 @@ TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     type(window.exitDateEdit, "19.03.2026");
     type(window.noteEdit, "по плану; \"тейк\"");
     user.click(window, window.recordButton);
-    EXPECT_EQ(lastBox(), "info: Итог сделки записан в журнал: +45 руб., +0,9R.");
+    // Told in the window, not in a box the trader must close.
+    EXPECT_EQ(window.statusLine.text(), "Итог сделки записан в журнал: +45 руб., +0,9R.");
+    EXPECT_EQ(dialogs.boxes, Lines{});
 
     const JournalEntry stored = store.entries().at(1);
     EXPECT_EQ(double(*stored.exitPrice), 104.5);
@@ -276,6 +279,7 @@ TEST_F(JournalWindowTest, AnOutcomeItCannotTakeIsRefusedAndNothingIsWritten) {
         dialogs.boxes.clear();
         user.click(window, window.recordButton);
         EXPECT_EQ(dialogs.boxes, Lines{"info: " + c.box});
+        EXPECT_EQ(window.statusLine.text(), "");
         EXPECT_FALSE(store.entries().at(1).exitPrice.has_value());
         EXPECT_EQ(window.entriesGrid.cellText(1, 11), "");
     }
@@ -306,14 +310,17 @@ TEST_F(JournalWindowTest, ExportsTheEntriesShownAndImportsAChosenFile) {
     user.click(window, window.exportButton);
     const std::vector<JournalEntry> all = store.entries();
     EXPECT_EQ(folder.readBytes("акции.csv"), journalCsv({all[0], all[3]}, ','));
-    EXPECT_EQ(dialogs.boxes, (Lines{"save file: Экспорт журнала в CSV",
-                                    "info: В файл \"" + folder.file("акции.csv").string() +
-                                        "\" записано сделок: 2."}));
+    EXPECT_EQ(dialogs.boxes, Lines{"save file: Экспорт журнала в CSV"});
+    EXPECT_EQ(window.statusLine.text(),
+              "В файл \"" + folder.file("акции.csv").string() + "\" записано сделок: 2.");
 
-    // A cancelled chooser writes nothing; a folder that is not there is named.
+    // A cancelled chooser writes nothing, and the line no longer tells of the export before; a
+    // folder that is not there is named. The chooser opens where the user chose last.
     dialogs.boxes.clear();
     dialogs.files = {{}, folder.file("нет/out.csv")};
     user.click(window, window.exportButton);
+    EXPECT_EQ(window.statusLine.text(), "");
+    EXPECT_EQ(dialogs.starts.back(), folder.file("journal.csv"));
     user.click(window, window.exportButton);
     ASSERT_EQ(dialogs.boxes.size(), 3u);
     EXPECT_EQ(dialogs.boxes[2].rfind("error: Не удалось записать файл \"" +
@@ -331,8 +338,8 @@ TEST_F(JournalWindowTest, ExportsTheEntriesShownAndImportsAChosenFile) {
     EXPECT_EQ(dialogs.boxes,
               (Lines{"open file: Импорт журнала из CSV",
                      "confirm: Уже есть в журнале и пропущено записей: 1\rБудет добавлено записей "
-                     "в журнал: 1. Записать?",
-                     "info: Добавлено записей в журнал: 1."}));
+                     "в журнал: 1. Записать?"}));
+    EXPECT_EQ(window.statusLine.text(), "Добавлено записей в журнал: 1.");
     // The filter stays: the new futures plan is in the journal, not among the stocks shown.
     EXPECT_EQ(store.entries().size(), 5u);
     EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "02.03.2026 10:00"}));

@@ -35,8 +35,11 @@ TEST(PlanRecorder, SavesTheCurrentPlanWithItsCostsAtTheProgramsClock) {
 
     EXPECT_EQ(testing::errorOf([&] { recorder.save(); }), kNothingToSave);
     plan.calculated(planOf(forexShort(), "EUR/USD"));
-    const std::int64_t id = recorder.save();
-    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{std::string("info: ") + kPlanSaved});
+    const SavedPlan saved = recorder.save();
+    const std::int64_t id = saved.id;
+    // The success is the caller's to show in its window; no box interrupts the trader.
+    EXPECT_EQ(saved.report, kPlanSaved);
+    EXPECT_TRUE(dialogs.boxes.empty());
 
     const JournalEntry e = store.entries().at(0);
     EXPECT_EQ(e.id, id);

@@ -29,10 +29,12 @@ public:
     }
 
     // The chooser takes the next of `files` (an empty path for a cancel), none when none is
-    // queued.
-    std::optional<std::filesystem::path> chooseCsvFile(const std::string& title, bool forSaving,
-                                                       const std::filesystem::path&) override {
+    // queued; where each chooser started goes to `starts`.
+    std::optional<std::filesystem::path>
+    chooseCsvFile(const std::string& title, bool forSaving,
+                  const std::filesystem::path& start) override {
         boxes.push_back(std::string(forSaving ? "save file: " : "open file: ") + title);
+        starts.push_back(start);
         if (files.empty() || files.front().empty()) {
             if (!files.empty()) files.pop_front();
             return std::nullopt;
@@ -42,9 +44,13 @@ public:
         return f;
     }
 
+    std::filesystem::path documentsFolder() const override { return documents; }
+
     std::vector<std::string> boxes;
     std::deque<bool> answers;
     std::deque<std::filesystem::path> files;
+    std::vector<std::filesystem::path> starts;
+    std::filesystem::path documents = "/home/trader/Документы";
 };
 
 class RecordingShell : public Shell {

@@ -125,8 +125,10 @@ TEST_F(Keyboard, CtrlSInTheAnalysisSavesThePlanOnlyWhenThereIsOne) {
     paste(form().Edit4, "95");
     paste(form().Edit5, "115");
     press(form().Edit1, Key::CtrlEnter);
+    const std::size_t boxes = dialogs.boxes.size();
     user().key(analysis, analysis.winRateEdit, Key::CtrlS);
-    EXPECT_EQ(dialogs.boxes.back(), "info: План сделки записан в журнал.");
+    EXPECT_EQ(dialogs.boxes.size(), boxes);
+    EXPECT_EQ(analysis.statusLine.text(), kPlanSaved);
     EXPECT_EQ(program->journal.entries().size(), 1u);
     EXPECT_TRUE(analysis.visible());
 }

@@ -16,35 +16,40 @@ protected:
     TForm2& about() const { return program->Form2; }
 };
 
-TEST_F(MenuAndLinks, EachLinkHandsItsTargetToTheShell) {
+// The program has no site: every link that pointed at one, and the help item, open the help
+// window inside the program; nothing reaches the shell, which may have no browser.
+TEST_F(MenuAndLinks, TheHelpLinksOpenTheHelpWindow) {
     struct Case {
         const char* link;
         const Handler<void()>& click;
-        std::string target;
     };
     const Case cases[] = {
-        {"Прочитать", main().online1.onClick, (folder.path() / "help.doc").string()},
-        {"Перейти на сайт", main().ofline1.onClick, main().Label28.text()},
-        {"Label10", main().Label10.onClick, main().Label29.text()},
-        {"About Label2", about().Label2.onClick, main().Label29.text()},
-        {"Licence", about().Label7.onClick, TForm2::kLicenceAddress},
+        {"Прочитать", main().online1.onClick},
+        {"Перейти на сайт", main().ofline1.onClick},
+        {"Label10", main().Label10.onClick},
+        {"About Label2", about().Label2.onClick},
     };
+    HelpWindow& help = program->Help;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
-        shell.opened.clear();
+        program->close(help);
+        ASSERT_FALSE(help.visible());
         ASSERT_TRUE(user(c.click));
-        EXPECT_EQ(shell.opened, Boxes{c.target});
+        EXPECT_TRUE(help.visible());
+        EXPECT_EQ(shell.opened, Boxes{});
         EXPECT_EQ(dialogs.boxes, Boxes{});
     }
+    // Escape puts it away, as every window but the main one.
+    EXPECT_EQ(help.keyDown(nullptr, Key::Escape), KeyAnswer::Close);
 }
 
-TEST_F(MenuAndLinks, TheHelpDocumentIsFoundInALongProgramFolder) {
-    const auto deep = folder.path() / std::string(120, 'x');
-    std::filesystem::create_directory(deep);
-    env.programFolder = deep;
-    start();
-    ASSERT_TRUE(user(main().online1.onClick));
-    EXPECT_EQ(shell.opened, Boxes{(deep / "help.doc").string()});
+TEST_F(MenuAndLinks, TheLicenceIsHandedToTheShell) {
+    ASSERT_TRUE(user(about().Label7.onClick));
+    EXPECT_EQ(shell.opened, Boxes{TForm2::kLicenceAddress});
+    shell.opened.clear();
+    shell.opens = false;
+    ASSERT_TRUE(user(about().Label7.onClick));
+    EXPECT_EQ(dialogs.boxes, Boxes{std::string("info: ") + kCannotOpen + TForm2::kLicenceAddress});
 }
 
 TEST_F(MenuAndLinks, TheAboutWindowSaysWhereTheDataIs) {
@@ -53,12 +58,6 @@ TEST_F(MenuAndLinks, TheAboutWindowSaysWhereTheDataIs) {
     start();
     EXPECT_EQ(about().Label8.text(),
               "Настройки, база данных и журнал: /home/ivan/.local/share/pelorix");
-}
-
-TEST_F(MenuAndLinks, AShellThatCannotOpenTheTargetIsReported) {
-    shell.opens = false;
-    ASSERT_TRUE(user(main().ofline1.onClick));
-    EXPECT_EQ(dialogs.boxes, Boxes{std::string("info: ") + kCannotOpen + main().Label28.text()});
 }
 
 TEST_F(MenuAndLinks, HoverColours) {

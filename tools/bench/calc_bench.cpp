@@ -108,6 +108,7 @@ TForm1::Links linksOver(const CurrentRow& rates, TableHandle& instruments, Form&
             .settingsWindow = other,
             .currencyWindow = other,
             .analysisWindow = other,
+            .helpWindow = other,
             .journal = {}};
 }
 

@@ -19,7 +19,8 @@
 namespace pelorix::scenario {
 
 const char* const kJournalHelp =
-    R"(  journal save [TIME]         "Записать в журнал" after the last calculation; TIME
+    R"(  journal save [TIME]         "Записать в журнал" after the last calculation, printing
+                              what it reports as `saved "TEXT"`; TIME
                               ("YYYY-MM-DD HH:MM:SS") stamps this and later saves
   journal outcome N PRICE DATE [NOTE]
                               record the outcome of entry N of the journal (0 = newest):
@@ -101,7 +102,10 @@ bool runJournalCommand(Program& program, FixedClock& clock, const std::string& c
     Dialogs& dialogs = program.env().dialogs;
     if (command == "journal" && verb == "save") {
         if (!arg.empty()) clock.set(arg);
-        program.dispatch([&] { program.planRecorder.save(); });
+        program.dispatch([&] {
+            const SavedPlan saved = program.planRecorder.save();
+            std::cout << "saved \"" << saved.report << "\"\n";
+        });
     } else if (command == "journal" && verb == "clock") {
         clock.set(arg);
     } else if (command == "journal" && verb == "outcome") {

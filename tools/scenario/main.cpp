@@ -39,10 +39,11 @@ std::size_t shownColumn(const Grid& grid) {
     throw ScriptError(grid.name() + " shows no column");
 }
 
-void dumpControl(const Form& form, const Control& c) {
+// A text naming a file of the runner's folder (a status line) is printed as the boxes print it.
+void dumpControl(const Form& form, const Control& c, const scenario::PrintingDialogs& print) {
     std::cout << form.name() << '.' << c.name();
     if (const auto* t = dynamic_cast<const TextControl*>(&c))
-        std::cout << " text=\"" << scenario::escape(t->text()) << '"';
+        std::cout << " text=\"" << print.shown(t->text()) << '"';
     std::cout << " visible=" << c.visible() << " enabled=" << c.enabled()
               << " color=" << c.color().name();
     switch (c.kind()) {
@@ -84,11 +85,11 @@ void dumpControl(const Form& form, const Control& c) {
     std::cout << '\n';
 }
 
-void dumpForm(const Form& form) {
+void dumpForm(const Form& form, const scenario::PrintingDialogs& print) {
     std::cout << form.name() << " caption=\"" << scenario::escape(form.caption())
               << "\" visible=" << form.visible() << '\n';
     for (const Control* c : form.controls())
-        dumpControl(form, *c);
+        dumpControl(form, *c, print);
 }
 
 const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
@@ -244,12 +245,12 @@ private:
     void dump(const std::string& what) const {
         if (what.empty()) {
             for (const Form* f : program_->forms())
-                dumpForm(*f);
+                dumpForm(*f, dialogs_);
         } else if (what.find('.') == std::string::npos) {
-            dumpForm(form(what));
+            dumpForm(form(what), dialogs_);
         } else {
             auto [f, c, ignored] = target(what);
-            dumpControl(*f, *c);
+            dumpControl(*f, *c, dialogs_);
         }
     }
 

@@ -54,14 +54,16 @@ public:
         return file;
     }
 
-private:
-    void box(const char* kind, const std::string& m) const {
-        std::cout << "box " << kind << " \"" << shown(m) << "\"\n";
-    }
+    // The text escaped for a line of output, the runner's folder written as "FOLDER".
     std::string shown(std::string text) const {
         for (std::size_t at; !folder_.empty() && (at = text.find(folder_)) != std::string::npos;)
             text.replace(at, folder_.size(), "FOLDER");
         return escape(text);
+    }
+
+private:
+    void box(const char* kind, const std::string& m) const {
+        std::cout << "box " << kind << " \"" << shown(m) << "\"\n";
     }
 
     std::string folder_;
