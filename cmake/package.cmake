@@ -26,8 +26,10 @@ install(FILES ${PACKAGE_FILES}/pelorix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/
 
 set(CPACK_PACKAGE_NAME pelorix)
 set(CPACK_PACKAGE_VENDOR "Pelorix developers")
-# The project has no address of its own to give; an invented one would send mail nowhere.
-set(CPACK_PACKAGE_CONTACT "Pelorix developers")
+# Debian requires the maintainer's address here and in the changelog's trailer (lintian refuses
+# a name alone). The project has no public mailbox yet: this one is to be replaced by the real
+# one together with the changelog's trailer.
+set(CPACK_PACKAGE_CONTACT "Pelorix developers <support@pelorix.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "size a planned trade and weigh its risk")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
