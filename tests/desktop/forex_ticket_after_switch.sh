@@ -17,16 +17,8 @@ xdotool windowactivate --sync "$main_window" 2>/dev/null || true
 wait_active '^Pelorix$' >/dev/null || fail "the main window is not active after the Save"
 
 # Capital, then entry, stop and target of a long EUR/USD ticket.
-enter() {
-  click "$main_window" "$1" "$2"
-  press End $(printf 'BackSpace %.0s' {1..10})
-  type_text "$3"
-}
-enter 177 64 10000
-enter 134 205 1,3
-enter 134 229 1,295
-enter 134 253 1,31
-click "$main_window" 300 346 # Расcчитать
+enter_field 177 64 10000
+calculate_ticket 1,3 1,295 1,31
 
 # No box: the menu opens and the settings window comes up over a calm main window.
 menu_choose 1 1

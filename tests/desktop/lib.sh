@@ -145,6 +145,22 @@ type_text() { xdotool type --delay 40 "$1"; }
 # click WINDOW X Y: a left click at a point of the window's client area.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
+# enter_field X Y TEXT: clicks the main window's field at X,Y, erases what it holds and types TEXT.
+enter_field() {
+  click "$main_window" "$1" "$2"
+  press End $(printf 'BackSpace %.0s' {1..10})
+  type_text "$3"
+}
+
+# calculate_ticket ENTRY STOP TARGET: types the prices of the ticket on the tab shown and presses
+# «Расcчитать» with the mouse.
+calculate_ticket() {
+  enter_field 134 205 "$1"
+  enter_field 134 229 "$2"
+  enter_field 134 253 "$3"
+  click "$main_window" 300 346
+}
+
 # menu_choose TITLE ITEM: chooses an item of the main window's menu bar as the mouse and the
 # keyboard do: TITLE counts the menu bar's titles from 0 ("Справка", "Настройка",
 # "О программе"), or is "last" for «Журнал» (the arrow keys stop at a title without a menu, so

@@ -6,15 +6,7 @@ source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
 
-enter() {
-  click "$main_window" "$1" "$2"
-  press End $(printf 'BackSpace %.0s' {1..10})
-  type_text "$3"
-}
-enter 134 205 100 # entry, stop and target of a long stock ticket
-enter 134 229 95
-enter 134 253 110
-click "$main_window" 300 346 # Расcчитать
+calculate_ticket 100 95 110 # a long stock ticket
 
 press F9
 analysis="$(wait_active '^Анализ сделки$')" || fail "F9 did not bring the trade analysis up"
