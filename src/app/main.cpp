@@ -11,9 +11,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,6 +53,29 @@ void bringToFront(pelorix::Skin& skin, pelorix::Program& program) {
         box->raise();
         box->activateWindow();
     }
+}
+
+// Runs `action` once the window is on the screen and painted, not merely asked to show: what
+// waits for it must not delay the first picture of the window.
+void afterFirstExposure(QWidget& window, std::function<void()> action) {
+    class FirstExposure : public QObject {
+    public:
+        explicit FirstExposure(std::function<void()> action) : action_(std::move(action)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    action_();
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> action_;
+    };
+    window.windowHandle()->installEventFilter(new FirstExposure(std::move(action)));
 }
 
 } // namespace
@@ -99,7 +125,8 @@ int main(int argc, char* argv[]) {
                      [&] { bringToFront(*skin, program); });
     const pelorix::SessionEnd sessionEnd([&skin] { skin->mainWindow().close(); },
                                          [&program] { program.saveForSessionEnd(); });
-    program.create();
+    program.createMainWindows();
     program.Form1.show();
+    afterFirstExposure(skin->mainWindow(), [&program] { program.openReferenceAfterShow(); });
     return QApplication::exec();
 }

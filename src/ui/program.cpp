@@ -50,8 +50,22 @@ Form* Program::findForm(const std::string& name) const {
 }
 
 void Program::create() {
+    createMainWindows();
+    openReference();
+}
+
+void Program::createMainWindows() {
     for (Form* f : {static_cast<Form*>(&Form1), static_cast<Form*>(&Form2)})
         dispatch([f] { f->FormCreate(); });
+}
+
+void Program::openReferenceAfterShow() {
+    openReference();
+    // The main window may have been activated before its list of pairs could be read.
+    dispatch([this] { Form1.FormActivate(); });
+}
+
+void Program::openReference() {
     const DatabaseCheck check = checkDatabaseAtStart();
     // A damaged database the user kept is read, never written: a change could spread the damage.
     if (check.verdict == DatabaseCheck::Verdict::Damaged)

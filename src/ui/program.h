@@ -51,6 +51,11 @@ public:
     // database back), and the tables that cannot be used stay closed with plain words for
     // every later action that needs them.
     void create();
+    // The same in two steps for the real start: the main window shows first, the reference
+    // database is opened the moment after, so the trader sees his window without waiting for
+    // the database's check (a box about it then stands over the window it concerns).
+    void createMainWindows();
+    void openReferenceAfterShow();
     // Before a logout the session asks for the user's data: written as a close writes it, with
     // the program left running until the session ends it (or the user cancels the logout, so
     // an editor row without its price step stays in edit rather than being dropped).
@@ -62,6 +67,7 @@ private:
     // `ending`: the program ends, and a reference row that cannot be stored is dropped.
     void savePendingEdits(bool ending);
     // The start's look at the database (program_database.cpp): its one box, the restore.
+    void openReference();
     DatabaseCheck checkDatabaseAtStart();
     void closeUnusableTables(const DatabaseCheck& check);
     // The menu's instrument import, then the main window's Forex figures from the new terms.

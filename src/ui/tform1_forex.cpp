@@ -21,7 +21,8 @@ QuoteLookup TForm1::lookupForexQuote(EntryPriceTest test) {
 }
 
 bool TForm1::referenceReadable() {
-    return !links_.instruments().unavailable();
+    // Before the reference is opened (the moment after the window shows) there is nothing to read.
+    return links_.instruments().active() && !links_.instruments().unavailable();
 }
 
 void TForm1::lookupForexQuoteOnTabSwitch() {
