@@ -4,12 +4,39 @@
 # page, the copyright file and the changelog. The launcher, metainfo and manual page are
 # installed by `cmake --install` too.
 set(PACKAGE_FILES ${CMAKE_BINARY_DIR}/package)
+
+# The package's maintainer is whoever builds it, named as Debian's own tools name him: from
+# DEBFULLNAME and DEBEMAIL (or EMAIL) when the build is configured, else the user at this
+# machine (which lintian refuses for a machine without a mail domain). It signs the control
+# file and the changelog's last entry.
+if(DEFINED ENV{DEBEMAIL})
+  set(maintainer_address "$ENV{DEBEMAIL}")
+elseif(DEFINED ENV{EMAIL})
+  set(maintainer_address "$ENV{EMAIL}")
+else()
+  cmake_host_system_information(RESULT maintainer_host QUERY FQDN)
+  execute_process(COMMAND id -un OUTPUT_VARIABLE maintainer_user OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(maintainer_address "${maintainer_user}@${maintainer_host}")
+  message(STATUS "Package maintainer guessed as ${maintainer_address}: set DEBEMAIL to sign it")
+endif()
+if(DEFINED ENV{DEBFULLNAME})
+  set(maintainer_name "$ENV{DEBFULLNAME}")
+else()
+  set(maintainer_name "Pelorix developers")
+endif()
+set(PELORIX_MAINTAINER "${maintainer_name} <${maintainer_address}>")
+configure_file(data/package/changelog.in ${PACKAGE_FILES}/changelog @ONLY)
+
 foreach(doc pelorix.1 changelog)
+  if(doc STREQUAL changelog)
+    set(doc_source ${PACKAGE_FILES}/changelog)
+  else()
+    set(doc_source ${CMAKE_SOURCE_DIR}/data/package/${doc})
+  endif()
   add_custom_command(OUTPUT ${PACKAGE_FILES}/${doc}.gz
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_FILES}
-                     COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/package/${doc}
-                             > ${PACKAGE_FILES}/${doc}.gz
-                     DEPENDS ${CMAKE_SOURCE_DIR}/data/package/${doc})
+                     COMMAND gzip -9nc ${doc_source} > ${PACKAGE_FILES}/${doc}.gz
+                     DEPENDS ${doc_source})
   list(APPEND PACKAGE_DOCS ${PACKAGE_FILES}/${doc}.gz)
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${PACKAGE_DOCS})
@@ -26,10 +53,7 @@ install(FILES ${PACKAGE_FILES}/pelorix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/
 
 set(CPACK_PACKAGE_NAME pelorix)
 set(CPACK_PACKAGE_VENDOR "Pelorix developers")
-# Debian requires the maintainer's address here and in the changelog's trailer (lintian refuses
-# a name alone). The project has no public mailbox yet: this one is to be replaced by the real
-# one together with the changelog's trailer.
-set(CPACK_PACKAGE_CONTACT "Pelorix developers <support@pelorix.example>")
+set(CPACK_PACKAGE_CONTACT "${PELORIX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "size a planned trade and weigh its risk")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
