@@ -177,6 +177,30 @@ TEST_F(ReferenceDatabaseStart, ADamageMetWhileSavingStopsEveryLaterWrite) {
     EXPECT_EQ(folder.readBytes("currency.mdb"), damaged) << "the commission rates' page is whole";
 }
 
+// A lock met while the user edits: told once with what to do, later moves end at once without a
+// box, and a row still pending when the program closes is said aloud rather than lost unseen.
+TEST_F(ReferenceDatabaseStart, ALockMetWhileEditingIsToldOnceAndAgainOnlyAtClose) {
+    start();
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("currency.mdb").c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    UserActions user(*program);
+    auto& currencies = program->Form5;
+    user.chooseRow(currencies, currencies.DBGrid1, 0);
+    user.typeCell(currencies, currencies.DBGrid1, 0, "ZZZ");
+    user.chooseRow(currencies, currencies.DBGrid1, 1);
+    ASSERT_EQ(dialogs.boxes,
+              Boxes{"error: " + lockedChangeText(folder.file("currency.mdb")) + ". [Pelorix]"});
+    user.chooseRow(currencies, currencies.DBGrid1, 2);
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "told once";
+    program->close(program->Form1);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1],
+              "error: " + stillLockedText(folder.file("currency.mdb")) + ". [Pelorix]");
+    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+}
+
 // Another program holds the file: its own words, once; nothing is offered or moved.
 TEST_F(ReferenceDatabaseStart, ALockedDatabaseIsToldOnceInItsOwnWords) {
     sqlite3* locker = nullptr;
