@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/app_error.h"
 #include "base/handler.h"
 #include "base/subscription.h"
 
@@ -186,10 +187,16 @@ class StatusLine : public Label {
 public:
     explicit StatusLine(Form* owner) : Label(owner, "statusLine") {}
     // Runs one of the window's actions and shows its report (empty when it was cancelled). The
-    // line is emptied first, so that a refusal never stands beside an earlier success.
+    // line is emptied first, so that a refusal never stands beside an earlier success. An action
+    // that ends without a box, because the user has been told why already, says so here.
     void run(const std::function<std::string()>& action) {
         setText({});
-        setText(action());
+        try {
+            setText(action());
+        } catch (const Declined& declined) {
+            setText(declined.message());
+            throw;
+        }
     }
 };
 

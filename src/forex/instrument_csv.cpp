@@ -7,7 +7,6 @@
 #include "base/text.h"
 #include "settings/connection.h"
 #include "settings/csv_flow.h"
-#include "settings/database_error.h"
 #include "settings/reference_database.h"
 #include "settings/statement.h"
 
@@ -67,9 +66,8 @@ std::string faultOf(const std::vector<std::string>& cells, char fileSep, char se
     return {};
 }
 
-void exec(sqlite3* db, const char* sql, const Connection& connection) {
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) throwDatabaseError(db, rc, connection.file());
+void exec(sqlite3* db, const char* sql, Connection& connection) {
+    executeSql(db, sql, connection.failure());
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -141,8 +139,7 @@ std::vector<InstrumentRow> storedInstruments(Connection& connection) {
 
 ImportCounts writeInstruments(Connection& connection, const std::vector<InstrumentRow>& rows,
                               bool updateExisting) {
-    connection.open();
-    sqlite3* db = connection.db();
+    sqlite3* db = connection.forChange();
     std::map<std::string, InstrumentRow> stored;
     for (InstrumentRow& r : storedInstruments(connection))
         stored.emplace(r.name, std::move(r));
@@ -159,7 +156,7 @@ ImportCounts writeInstruments(Connection& connection, const std::vector<Instrume
                                   " (type, Price_step, spread, currency) VALUES (?, ?, ?, ?)"
                             : "UPDATE " + table +
                                   " SET type = ?, Price_step = ?, spread = ? WHERE currency = ?",
-                        connection.file());
+                        connection.failure());
             q.bind(1, FieldValue::ofText(r.kind));
             q.bind(2, r.priceStep ? FieldValue::ofReal(*r.priceStep) : FieldValue());
             q.bind(3, r.spread ? FieldValue::ofReal(*r.spread) : FieldValue());
@@ -168,6 +165,7 @@ ImportCounts writeInstruments(Connection& connection, const std::vector<Instrume
             ++(found == stored.end() ? counts.added : counts.changed);
         }
         exec(db, "COMMIT", connection);
+        connection.changed();
     } catch (...) {
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -53,6 +53,11 @@ struct JournalEntry {
     std::optional<double> resultMoney;
     std::optional<double> resultR;
 
+    // The number fields whose column in the file held something else (a text another tool
+    // wrote): bit i for field i of journalFields(). Such a field reads as no value, and the
+    // entry is left out of the statistics rather than counted with a made-up 0.
+    std::uint64_t notNumbers = 0;
+
     bool isLong() const { return side == PositionSide::Long; }
     bool closed() const { return resultR.has_value(); }
 };

@@ -88,6 +88,33 @@ std::span<const JournalField> journalFields() {
     return kFields;
 }
 
+namespace {
+
+std::uint64_t bitOf(const JournalField& field) {
+    static_assert(kFields.size() <= 64, "one bit of JournalEntry::notNumbers per field");
+    return std::uint64_t{1} << (&field - kFields.data());
+}
+
+// A number column holding a text keeps no value and says so; an empty one is no value.
+bool readNumber(const Statement& s, int column, const JournalField& field, JournalEntry& e) {
+    const bool number = s.holdsNumber(column);
+    if (number || s.isNull(column))
+        e.notNumbers &= ~bitOf(field);
+    else
+        e.notNumbers |= bitOf(field);
+    return number;
+}
+
+} // namespace
+
+bool holdsNoNumber(const JournalEntry& entry, const JournalField& field) {
+    return (entry.notNumbers & bitOf(field)) != 0;
+}
+
+void numberWritten(JournalEntry& entry, const JournalField& field) {
+    entry.notNumbers &= ~bitOf(field);
+}
+
 std::span<const JournalField* const> gridFields() {
     return kGridFields;
 }
@@ -132,6 +159,8 @@ std::string csvCell(const JournalField& field, const JournalEntry& e, char sep) 
     case K::Text:
         return spreadsheetText(e.*field.text);
     case K::Number:
+        // A value the file did not hold as a number goes out empty, never as a made-up 0.
+        if (holdsNoNumber(e, field)) return {};
         return exactNumberCell(e.*field.number, sep);
     case K::OptionalNumber:
         return e.*field.optional ? exactNumberCell(*(e.*field.optional), sep) : std::string();
@@ -201,13 +230,13 @@ bool readField(const Statement& s, int column, const JournalField& field, Journa
         e.*field.text = s.text(column);
         return true;
     case K::Number:
-        e.*field.number = s.real(column);
+        e.*field.number = readNumber(s, column, field, e) ? s.real(column) : 0;
         return true;
     case K::OptionalNumber:
-        if (s.isNull(column))
-            e.*field.optional = std::nullopt;
-        else
+        if (readNumber(s, column, field, e))
             e.*field.optional = s.real(column);
+        else
+            e.*field.optional = std::nullopt;
         return true;
     case K::Market: {
         const auto market = marketOfCode(s.text(column));

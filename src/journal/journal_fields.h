@@ -60,6 +60,13 @@ std::optional<PositionSide> sideOfCode(std::string_view code);
 const std::string& marketWord(MarketTab market);
 const std::string& sideWord(PositionSide side);
 
+// Whether the entry's file held no number where this number field should be.
+bool holdsNoNumber(const JournalEntry& entry, const JournalField& field);
+// The field now holds a number the program wrote.
+void numberWritten(JournalEntry& entry, const JournalField& field);
+// How the grid marks such a field.
+inline constexpr const char* kNotANumber = "не число";
+
 // The field's value as the user reads it in the CSV: words, numbers with `sep`, the targets as
 // "110 — 60 %; 125 — 40 %"; empty for a missing number.
 std::string csvCell(const JournalField& field, const JournalEntry& entry, char sep);

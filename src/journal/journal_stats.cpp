@@ -73,7 +73,8 @@ EntryRefs closedInOrder(const EntryRefs& shown) {
     EntryRefs closed;
     bool allKeyable = true;
     for (const JournalEntry* e : shown)
-        if (e->resultMoney) closed.push_back(e), allKeyable = allKeyable && keyable(*e);
+        if (e->resultMoney && e->notNumbers == 0)
+            closed.push_back(e), allKeyable = allKeyable && keyable(*e);
     if (!allKeyable) {
         // A day or time of another length (a damaged file): ordered by the texts themselves.
         std::stable_sort(closed.begin(), closed.end(), savedBefore);

@@ -46,7 +46,8 @@ inline JournalStatistics statisticsOf(const std::vector<JournalEntry>& shown) {
     return statisticsOf(refsTo(shown));
 }
 
-// The closed trades oldest first (by exit date, then as saved), as the equity curve runs.
+// The closed trades oldest first (by exit date, then as saved), as the equity curve runs. An entry
+// with a value the file did not hold as a number is left out: its figures are unknown.
 EntryRefs closedInOrder(const EntryRefs& shown);
 
 // The equity curve in R: the running sum of the closed trades' R against the trade number,

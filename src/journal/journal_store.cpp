@@ -46,7 +46,7 @@ bool readEntry(const Statement& s, JournalEntry& e) {
 } // namespace
 
 JournalStore::JournalStore(std::filesystem::path folder, std::chrono::milliseconds busyTimeout)
-    : folder_(std::move(folder)), busyTimeout_(busyTimeout) {}
+    : folder_(std::move(folder)), watch_(busyTimeout) {}
 
 JournalStore::~JournalStore() {
     sqlite3_close(db_);
@@ -56,7 +56,7 @@ std::filesystem::path JournalStore::file() const {
     return entryOf(folder_, kJournalFileName);
 }
 
-void JournalStore::fail(const char* action, int resultCode) const {
+void JournalStore::fail(const char* action, int resultCode) {
     const std::string where = "'" + file().string() + "'";
     std::string reason;
     switch (resultCode & 0xFF) {
@@ -65,8 +65,12 @@ void JournalStore::fail(const char* action, int resultCode) const {
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        reason = "файл журнала " + where + " занят другой программой; попробуйте ещё раз";
-        break;
+        watch_.refuseLocked(
+            std::string(action) + ": файл журнала " + where +
+                " занят другой программой. Закройте программу, которая держит его открытым "
+                "(например, вторую копию Pelorix или просмотрщик баз данных), и повторите. Пока "
+                "файл занят, Pelorix его не ждёт",
+            std::string(action) + ": файл журнала всё ещё занят другой программой");
     case SQLITE_NOTADB:
         reason = "файл " + where + " не является журналом сделок";
         break;
@@ -86,7 +90,7 @@ void JournalStore::fail(const char* action, int resultCode) const {
     throw AppError(std::string(action) + ": " + reason);
 }
 
-DatabaseFailure JournalStore::failing(const char* action) const {
+DatabaseFailure JournalStore::failing(const char* action) {
     return [this, action](sqlite3*, int resultCode) { fail(action, resultCode); };
 }
 
@@ -101,7 +105,7 @@ void JournalStore::open() {
     try {
         if (rc != SQLITE_OK) fail(kNotOpened, rc);
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
+        waitAsWatched();
         createOrUpgrade();
     } catch (...) {
         sqlite3_close(db_);
@@ -171,14 +175,20 @@ void JournalStore::runTransaction(const char* action, const std::function<void()
     // Counted before it is tried: a write that fails may still have reached the file.
     ++ownWrites_;
     // IMMEDIATE takes the write lock at once, so a locked file is found before anything changes.
+    waitAsWatched();
     executeSql(db_, "BEGIN IMMEDIATE", failing(action));
     try {
         body();
         executeSql(db_, "COMMIT", failing(action));
+        watch_.writeDone();
     } catch (...) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void JournalStore::waitAsWatched() {
+    sqlite3_busy_timeout(db_, static_cast<int>(watch_.wait().count()));
 }
 
 void JournalStore::insert(Statement& statement, JournalEntry& entry) {
@@ -215,7 +225,6 @@ void JournalStore::addAll(std::vector<JournalEntry>& entries) {
 
 void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate,
                                  std::string note) {
-    guarded([&] { open(); });
     JournalEntry updated = entry;
     const TradeResult result = resultAt(entry, exitPrice);
     updated.exitPrice = exitPrice;
@@ -223,22 +232,28 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
     updated.note = std::move(note);
     updated.resultMoney = result.money;
     updated.resultR = result.r;
-    runTransaction(kNotSaved, [&] {
-        Statement q(db_,
-                    std::string_view("UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
-                                     "result_money = ?, result_r = ? WHERE id = ?"),
-                    failing(kNotSaved));
-        q.bindReal(1, updated.exitPrice);
-        q.bindText(2, updated.exitDate);
-        q.bindText(3, updated.note);
-        q.bindReal(4, updated.resultMoney);
-        q.bindReal(5, updated.resultR);
-        q.bind(6, updated.id);
-        q.step();
-        if (sqlite3_changes(db_) != 1)
-            throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
+    // Guarded as a whole: a damage first met by this update closes the journal like any other.
+    guarded([&] {
+        open();
+        runTransaction(kNotSaved, [&] { updateOutcome(updated); });
     });
     entry = std::move(updated);
+}
+
+void JournalStore::updateOutcome(const JournalEntry& updated) {
+    Statement q(db_,
+                std::string_view("UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
+                                 "result_money = ?, result_r = ? WHERE id = ?"),
+                failing(kNotSaved));
+    q.bindReal(1, updated.exitPrice);
+    q.bindText(2, updated.exitDate);
+    q.bindText(3, updated.note);
+    q.bindReal(4, updated.resultMoney);
+    q.bindReal(5, updated.resultR);
+    q.bind(6, updated.id);
+    q.step();
+    if (sqlite3_changes(db_) != 1)
+        throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
 }
 
 void JournalStore::limitPagesForTest(int pages) {
@@ -266,6 +281,7 @@ void JournalStore::readEntries(std::vector<JournalEntry>& into) {
 
 void JournalStore::readAll(std::vector<JournalEntry>& into) {
     open();
+    waitAsWatched();
     {
         // Room for them all at once: growing a vector of a hundred thousand entries step by
         // step would move each of them several times. Each new entry is made as its row comes,

@@ -3,6 +3,7 @@
 #include "base/app_error.h"
 #include "journal/journal_entry.h"
 #include "journal/journal_schema.h"
+#include "settings/database_watch.h"
 #include "settings/statement.h"
 
 #include <chrono>
@@ -42,7 +43,7 @@ public:
     static constexpr int kSchemaVersion = kJournalSchemaVersion;
 
     explicit JournalStore(std::filesystem::path folder,
-                          std::chrono::milliseconds busyTimeout = kBusyTimeout);
+                          std::chrono::milliseconds busyTimeout = kJournalBusyTimeout);
     ~JournalStore();
     JournalStore(const JournalStore&) = delete;
     JournalStore& operator=(const JournalStore&) = delete;
@@ -54,6 +55,9 @@ public:
     // older copy is never replaced) and then brought up to date in one transaction.
     void open();
     bool isOpen() const { return db_ != nullptr; }
+    // How long the next read or write may keep the window waiting for another program's lock:
+    // the short patience, none once a write found the journal locked and until one gets through.
+    std::chrono::milliseconds lockWait() const { return watch_.wait(); }
 
     // Every entry, newest first (by the time saved, then by the order saved).
     std::vector<JournalEntry> entries();
@@ -93,14 +97,16 @@ private:
     void migrateFrom(int version);
     void backUp(int version) const;
     void insert(Statement& statement, JournalEntry& entry);
+    void updateOutcome(const JournalEntry& updated);
     void readAll(std::vector<JournalEntry>& into);
     void runTransaction(const char* action, const std::function<void()>& body);
-    [[noreturn]] void fail(const char* action, int resultCode) const;
+    void waitAsWatched();
+    [[noreturn]] void fail(const char* action, int resultCode);
     // The failure of a statement run for `action`, worded as the journal's messages are.
-    DatabaseFailure failing(const char* action) const;
+    DatabaseFailure failing(const char* action);
 
     std::filesystem::path folder_;
-    std::chrono::milliseconds busyTimeout_;
+    DatabaseWatch watch_;
     sqlite3* db_ = nullptr;
     std::uint64_t ownWrites_ = 0;
     std::function<bool(const std::string&)> ask_;

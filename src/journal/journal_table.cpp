@@ -162,7 +162,10 @@ void JournalTable::moveTo(int row) {
 std::string JournalTable::cellText(int row, std::string_view field) const {
     if (row < 0 || row >= rowCount()) return {};
     for (const JournalField* f : gridFields())
-        if (field == f->sqlName) return cellOf(*f, *shown_[static_cast<std::size_t>(row)], sep_);
+        if (field == f->sqlName) {
+            const JournalEntry& e = *shown_[static_cast<std::size_t>(row)];
+            return holdsNoNumber(e, *f) ? kNotANumber : cellOf(*f, e, sep_);
+        }
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_dates.h"
+#include "journal/journal_fields.h"
 #include "journal/journal_import.h"
 #include "journal/journal_targets.h"
 #include "settings/csv_flow.h"
@@ -47,6 +48,16 @@ bool currenciesMix(const EntryRefs& closed, std::string& currency) {
     return false;
 }
 
+// Entries whose file held a text where a number belongs are not counted; the trader is told how
+// many, so that the figures are never read as those of the whole journal.
+std::string leftOutText(const EntryRefs& shown) {
+    const auto unread =
+        std::ranges::count_if(shown, [](const JournalEntry* e) { return e->notNumbers != 0; });
+    if (unread == 0) return {};
+    return "\nНе учтено сделок, где в журнале вместо числа текст («" + std::string(kNotANumber) +
+           "» в таблице): " + std::to_string(unread);
+}
+
 std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char sep) {
     const JournalStatistics s = statisticsOfClosed(shown.size(), closed);
     std::string currency;
@@ -65,7 +76,8 @@ std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char
            orDash(s.winRatePercent, [sep](Real v) { return twoDecimals(v, sep) + " %"; }) +
            "\nСредний результат: " + orDash(s.averageR, r) + "\nМатожидание: " + expectancy +
            "\nПрофит-фактор: " + profitFactor + "\nНаибольшая просадка: " +
-           (s.averageR ? twoDecimals(s.largestDrawdownR, sep) + "R" : std::string("—"));
+           (s.averageR ? twoDecimals(s.largestDrawdownR, sep) + "R" : std::string("—")) +
+           leftOutText(shown);
 }
 
 std::string describe(const JournalEntry& e, char sep) {
@@ -98,6 +110,12 @@ Drawing withScale(Drawing curve, char sep) {
     if (low < 0)
         curve.captions.push_back({{curve.low.x, low}, signedTwoDecimals(low, sep) + "R", ink});
     return curve;
+}
+
+// What recording an outcome writes anew: a text the file held there is replaced, not a reason
+// to refuse.
+bool isOutcome(const JournalField& f) {
+    return f.sqlName == "exit_price" || f.sqlName == "result_money" || f.sqlName == "result_r";
 }
 
 bool fitsTheJournal(Real value) {
@@ -162,10 +180,12 @@ void JournalWindow::reload() {
         readAt_.reset();
         table_.refill([this](std::vector<JournalEntry>& entries) { store_.readEntries(entries); });
         readAt_ = mark;
-    } catch (const AppError&) {
-        // A journal that cannot be read shows nothing rather than what it held before.
+    } catch (const AppError& e) {
+        // A journal that cannot be read shows nothing rather than what it held before, and says
+        // why even when the box was shown before.
         readAt_.reset();
         table_.setEntries({});
+        if (dynamic_cast<const Declined*>(&e)) statusLine.setText(e.message());
         throw;
     }
 }
@@ -265,6 +285,11 @@ std::string JournalWindow::recordClick() {
     const auto day = journalDay(trimmed(exitDateEdit.text()));
     if (!day)
         throw Refusal(std::string("Дата выхода — в виде ") + kDayFormat + ", например 05.03.2026.");
+    for (const JournalField& f : journalFields())
+        if (holdsNoNumber(*chosen, f) && !isOutcome(f))
+            throw Refusal("В записи этой сделки поле «" + std::string(f.header) +
+                          "» — не число: итог по ней не посчитать. Исправьте запись в файле "
+                          "журнала или внесите сделку заново.");
     const std::string planDay = chosen->savedAt.substr(0, 10);
     if (*day < planDay)
         throw Refusal("Дата выхода " + russianDay(*day) + " раньше даты плана " +
@@ -279,6 +304,8 @@ std::string JournalWindow::recordClick() {
 
     JournalEntry updated = *chosen;
     store_.recordOutcome(updated, price, *day, noteEdit.text());
+    for (const JournalField& f : journalFields())
+        if (isOutcome(f)) numberWritten(updated, f);
     table_.replace(updated);
     return "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
            updated.currency +

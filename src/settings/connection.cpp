@@ -32,10 +32,12 @@ void checkFileExists(const std::filesystem::path& file) {
 } // namespace
 
 Connection::Connection(std::string name, std::chrono::milliseconds busyTimeout)
-    : name_(std::move(name)), busyTimeout_(busyTimeout) {}
+    : name_(std::move(name)), busyTimeout_(busyTimeout),
+      watch_(std::make_shared<DatabaseWatch>(busyTimeout)) {}
 
 void Connection::keepReadOnly() {
     readOnly_ = true;
+    watch_->markDamaged();
     if (!db_) return;
     close();
     open();
@@ -95,6 +97,26 @@ void Connection::open() {
         }
     }
     db_ = db;
+}
+
+sqlite3* Connection::forChange() {
+    if (watch_->damaged()) watch_->refuseDamaged(damagedChangeText(file()), stillDamagedText());
+    open();
+    sqlite3_busy_timeout(db_, static_cast<int>(watch_->wait().count()));
+    return db_;
+}
+
+DatabaseFailure Connection::failure() {
+    return [this](sqlite3* db, int resultCode) {
+        const int primary = resultCode & 0xFF;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            watch_->refuseLocked(lockedChangeText(file()), stillLockedText(file()));
+        if (isDamage(db, resultCode))
+            watch_->refuseDamaged(databaseErrorText(db, resultCode, file()) + ". " +
+                                      damagedChangeText(file()),
+                                  stillDamagedText());
+        throwDatabaseError(db, resultCode, file());
+    };
 }
 
 void Connection::close() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "settings/database_watch.h"
 #include "settings/statement.h"
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 struct sqlite3;
@@ -41,9 +43,21 @@ public:
     void close();
     // From now on the file is opened for reading only (an open connection is opened again): a
     // database found damaged, which the user chose to keep, must not be written into. Every
-    // change is then refused with the database's read-only message.
+    // change is then refused before it reaches the file, told once in the run.
     void keepReadOnly();
     bool connected() const { return db_ != nullptr; }
+
+    // The connections to one file learn of its lock and its damage together: the program's
+    // windows each hold one to the reference database.
+    void shareWatchWith(const Connection& other) { watch_ = other.watch_; }
+    // Open and ready for one change of the file; the change then runs its statements with
+    // failure() and tells changed() once it went through. A file found damaged in this run is
+    // refused here, before anything reaches it; one found locked is tried without a wait.
+    sqlite3* forChange();
+    DatabaseFailure failure();
+    void changed() { watch_->writeDone(); }
+    // How long the next change may wait for another program's lock.
+    std::chrono::milliseconds lockWait() const { return watch_->wait(); }
 
     // The open database; null while closed.
     sqlite3* db() const { return db_; }
@@ -51,6 +65,7 @@ public:
 private:
     std::string name_;
     std::chrono::milliseconds busyTimeout_;
+    std::shared_ptr<DatabaseWatch> watch_;
     std::filesystem::path folder_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;

@@ -86,6 +86,30 @@ std::string databaseErrorText(sqlite3* db, int resultCode, const std::filesystem
     }
 }
 
+std::string lockedChangeText(const std::filesystem::path& file) {
+    return "Изменение не сохранено: база данных " + quotedFile(file) +
+           " занята другой программой. Закройте программу, которая держит этот файл открытым "
+           "(например, вторую копию Pelorix или редактор баз данных). Пока файл занят, Pelorix "
+           "его не ждёт и изменений не сохраняет; правка остаётся в окне, сохраните её, когда "
+           "файл освободится";
+}
+
+std::string stillLockedText(const std::filesystem::path& file) {
+    return "Изменение не сохранено: база данных " + quotedFile(file) +
+           " всё ещё занята другой программой";
+}
+
+std::string damagedChangeText(const std::filesystem::path& file) {
+    return "Изменение не сохранено: справочная база данных " + quotedFile(file) +
+           " повреждена, и до перезапуска Pelorix ничего в неё не записывает, чтобы не испортить "
+           "её сильнее. Запустите программу снова и согласитесь восстановить базу, поставляемую "
+           "с программой: повреждённый файл останется рядом под другим именем";
+}
+
+std::string stillDamagedText() {
+    return "Изменение не сохранено: справочная база данных повреждена";
+}
+
 void throwDatabaseError(sqlite3* db, int resultCode, const std::filesystem::path& file,
                         DatabaseStep step) {
     throw AppError(databaseErrorText(db, resultCode, file, step));

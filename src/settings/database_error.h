@@ -25,6 +25,14 @@ bool isDamage(sqlite3* db, int resultCode);
 std::string missingDatabase(const std::filesystem::path& file);
 // A file that is not a database at all (an empty one, a text, a picture).
 std::string notADatabase(const std::filesystem::path& file);
+// A change of the reference database refused because another program holds the file: what to
+// do, said once in a run; and the short word of a later refusal while the file stays locked.
+std::string lockedChangeText(const std::filesystem::path& file);
+std::string stillLockedText(const std::filesystem::path& file);
+// A change refused because the file was found damaged in this run: why nothing more is written
+// and what to do, said once; and the short word of a later refusal.
+std::string damagedChangeText(const std::filesystem::path& file);
+std::string stillDamagedText();
 [[noreturn]] void throwDatabaseError(sqlite3* db, int resultCode, const std::filesystem::path& file,
                                      DatabaseStep step = DatabaseStep::Changing);
 

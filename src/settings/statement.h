@@ -15,9 +15,14 @@ struct sqlite3_stmt;
 
 namespace pelorix {
 
-// Another program holding a write lock on one of the user's databases (the reference database,
-// the journal) gets this long to finish before a save gives up and says the file is busy.
+// Another program holding a write lock on the reference database gets this long to finish
+// before a save gives up and says the file is busy; once it was found locked, later saves in the
+// run do not wait at all until one gets through (DatabaseWatch).
 inline constexpr std::chrono::milliseconds kBusyTimeout{3000};
+// The journal is written from its window and read whenever the window shows: the window must
+// not freeze for longer than this waiting for another program's lock. Another copy of Pelorix
+// holds it for one synced commit, well within it.
+inline constexpr std::chrono::milliseconds kJournalBusyTimeout{100};
 
 // How a failed SQLite call reaches the user: it throws the AppError worded for its database.
 using DatabaseFailure = std::function<void(sqlite3* db, int resultCode)>;
@@ -46,6 +51,8 @@ public:
     std::int64_t integer(int column) const;
     // The column's value read in place, without a FieldValue: what a read of many rows wants.
     bool isNull(int column) const;
+    // Whether the column holds a number (an integer or a real), not a text, a blob or Null.
+    bool holdsNumber(int column) const;
     double real(int column) const;
     std::string_view text(int column) const; // valid until the next step
 

@@ -168,14 +168,14 @@ void TableHandle::writeCurrentRow() {
         if (changed_[i]) changed.push_back(i);
 
     if (state_ == State::Inserting || !changed.empty()) {
-        connection_.open();
-        sqlite3* db = connection_.db();
-        Statement write(db, writeSql(changed), connection_.file());
+        sqlite3* db = connection_.forChange();
+        Statement write(db, writeSql(changed), connection_.failure());
         int index = 1;
         for (const std::size_t i : changed)
             write.bind(index++, row.values[i]);
         if (state_ == State::Editing) bindRowAsRead(write, index, *beforeEdit_);
         write.step();
+        connection_.changed();
         if (state_ == State::Inserting) {
             row.rowid = sqlite3_last_insert_rowid(db);
             row.stored = true;
@@ -297,13 +297,13 @@ void TableHandle::remove() {
         return;
     }
     if (rows_.empty()) return;
-    connection_.open();
-    Statement erase(connection_.db(),
+    Statement erase(connection_.forChange(),
                     "DELETE FROM " + quoteIdentifier(table_) + unchangedSinceRead(),
-                    connection_.file());
+                    connection_.failure());
     Row& row = state_ == State::Editing ? *beforeEdit_ : rows_[current_];
     bindRowAsRead(erase, 1, row);
     erase.step();
+    connection_.changed();
     if (sqlite3_changes(connection_.db()) == 0) {
         // A row changed elsewhere is shown as it now is, for the user to decide again; a row
         // already deleted elsewhere leaves this copy too.

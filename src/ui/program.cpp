@@ -33,6 +33,13 @@ Program::Program(const Environment& env)
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
     journal.setDamageQuestion(
         [this](const std::string& question) { return this->env().dialogs.confirm(question); });
+    for (Connection* c : referenceConnections())
+        c->shareWatchWith(Form3.ADOConnection1);
+}
+
+std::array<Connection*, 4> Program::referenceConnections() {
+    return {&Form3.ADOConnection1, &Form4.ADOConnection1, &Form4.ADOConnection2,
+            &Form5.ADOConnection1};
 }
 
 std::string Program::importInstruments() {
@@ -69,8 +76,7 @@ void Program::openReference() {
     const DatabaseCheck check = checkDatabaseAtStart();
     // A damaged database the user kept is read, never written: a change could spread the damage.
     if (check.verdict == DatabaseCheck::Verdict::Damaged)
-        for (Connection* c : {&Form3.ADOConnection1, &Form4.ADOConnection1, &Form4.ADOConnection2,
-                              &Form5.ADOConnection1})
+        for (Connection* c : referenceConnections())
             c->keepReadOnly();
     for (Form* f :
          {static_cast<Form*>(&Form3), static_cast<Form*>(&Form4), static_cast<Form*>(&Form5)}) {
@@ -103,8 +109,19 @@ void Program::saveForSessionEnd() {
 // ends all the same. The commission row is not among them: only the
 // settings window's Save stores it, and its Cancel must stay a cancel.
 void Program::savePendingEdits(bool ending) {
-    dispatch([this, ending] { ending ? Form3.endPendingEdit() : Form3.storePendingEdit(); });
-    dispatch([this] {
+    // A row the file cannot take now is lost with the run: said in a box even when a locked or
+    // damaged file was told before and the edit would otherwise end without a word.
+    const auto aloud = [this](const std::function<void()>& store) {
+        dispatch([&store] {
+            try {
+                store();
+            } catch (const Declined& quiet) {
+                throw AppError(quiet.message());
+            }
+        });
+    };
+    aloud([this, ending] { ending ? Form3.endPendingEdit() : Form3.storePendingEdit(); });
+    aloud([this] {
         if (Form5.ADOTable1.active()) Form5.ADOTable1.checkBrowseMode();
     });
 }

@@ -14,6 +14,7 @@
 #include "ui/tform1.h"
 #include "ui/tform2.h"
 
+#include <array>
 #include <vector>
 
 namespace pelorix {
@@ -66,6 +67,9 @@ private:
     void closed(Form& form) override;
     // `ending`: the program ends, and a reference row that cannot be stored is dropped.
     void savePendingEdits(bool ending);
+    // The four windows' connections to the reference database, which learn of its lock and its
+    // damage together.
+    std::array<Connection*, 4> referenceConnections();
     // The start's look at the database (program_database.cpp): its one box, the restore.
     void openReference();
     DatabaseCheck checkDatabaseAtStart();

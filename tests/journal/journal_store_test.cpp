@@ -76,21 +76,35 @@ TEST(JournalStore, AnEntryReportedSavedSurvivesAKilledProgram) {
     EXPECT_EQ(JournalStore(folder.path()).entries().size(), 1u);
 }
 
-TEST(JournalStore, ALockedFileSavesNothingAndSaysSo) {
+// Another program holds the journal: the first save waits the short patience and says what to
+// do; later ones end at once without a box until one gets through again.
+TEST(JournalStore, ALockedFileIsToldOnceSavesNothingAndFailsAtOnceUntilReleased) {
     TempFolder folder;
+    EXPECT_LE(JournalStore(folder.path()).lockWait(), std::chrono::milliseconds(100))
+        << "the journal's window must not freeze waiting for a lock";
     JournalStore store(folder.path(), std::chrono::milliseconds(50));
     store.open();
     sqlite3* other = nullptr;
     sqlite3_open(folder.file("journal.db").c_str(), &other);
     sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     JournalEntry e = plannedTrade("2026-03-02 10:00:00");
-    EXPECT_EQ(testing::errorOf([&] { store.add(e); }),
-              "Запись в журнал не сохранена: файл журнала '" + folder.file("journal.db").string() +
-                  "' занят другой программой; попробуйте ещё раз");
+    const std::string told = testing::errorOf([&] { store.add(e); });
+    EXPECT_EQ(told.rfind("Запись в журнал не сохранена: файл журнала '" +
+                             folder.file("journal.db").string() +
+                             "' занят другой программой. Закройте программу",
+                         0),
+              0u)
+        << told;
+    EXPECT_EQ(e.id, 0);
+    EXPECT_EQ(store.lockWait(), std::chrono::milliseconds(0));
+    EXPECT_THROW(store.add(e), Declined);
     EXPECT_EQ(e.id, 0);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(store.entries().empty());
+    store.add(e);
+    EXPECT_EQ(store.lockWait(), std::chrono::milliseconds(50));
+    EXPECT_EQ(store.entries().size(), 1u);
 }
 
 TEST(JournalStore, AFullDiskSavesNoneOfAnImport) {

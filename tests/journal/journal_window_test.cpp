@@ -1,6 +1,8 @@
 #include "base/user_actions.h"
 #include "journal/journal_csv.h"
+#include "journal/journal_fields.h"
 #include "journal/journal_window.h"
+#include "journal_on_the_side.h"
 #include "journal_test_entries.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_folder.h"
@@ -292,16 +294,62 @@ TEST_F(JournalWindowTest, AWriteThatFailsSaysSoAndChangesNothing) {
     user.chooseRow(window, window.entriesGrid, 1);
     type(window.exitPriceEdit, "104");
     user.click(window, window.recordButton);
-    EXPECT_EQ(lastBox(), "error: Запись в журнал не сохранена: файл журнала '" +
-                             store.file().string() +
-                             "' занят другой программой; попробуйте ещё раз. [Pelorix]");
+    EXPECT_EQ(lastBox().rfind("error: Запись в журнал не сохранена: файл журнала '" +
+                                  store.file().string() + "' занят другой программой.",
+                              0),
+              0u)
+        << lastBox();
     EXPECT_EQ(window.entriesGrid.cellText(1, 11), "");
+    // Told once: a second try ends at once, said in the window's line rather than a box.
+    const std::size_t boxes = dialogs.boxes.size();
+    user.click(window, window.recordButton);
+    EXPECT_EQ(dialogs.boxes.size(), boxes);
+    EXPECT_EQ(window.statusLine.text(),
+              "Запись в журнал не сохранена: файл журнала всё ещё занят другой программой");
     EXPECT_EQ(window.statisticsFigures.text().rfind("Сделок: 4, с записанным итогом: 3\n", 0), 0u);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_FALSE(store.entries().at(1).exitPrice.has_value());
     // The typed price is still there for the next try.
     EXPECT_EQ(window.exitPriceEdit.text(), "104");
+}
+
+// Another tool wrote texts into number columns: the grid marks them, the statistics leave their
+// entries out and say how many, and "12,5" is never read as the 12 SQLite would make of it.
+TEST_F(JournalWindowTest, ATextInANumberColumnIsMarkedAndLeftOutOfTheFigures) {
+    window.hide();
+    testing::onTheSide(folder,
+                       "UPDATE entries SET entry = '12,5' WHERE saved_at LIKE '2026-03-12%';"
+                       "UPDATE entries SET result_money = 'сто' "
+                       "WHERE saved_at LIKE '2026-03-02%'");
+    window.open();
+    constexpr std::size_t kEntry = 4, kResult = 13;
+    EXPECT_EQ(window.entriesGrid.cellText(0, kEntry), kNotANumber);
+    EXPECT_EQ(window.entriesGrid.cellText(3, kResult), kNotANumber);
+    EXPECT_NE(window.entriesGrid.cellText(3, kEntry), kNotANumber);
+    EXPECT_NE(window.entriesGrid.cellText(2, kResult), kNotANumber);
+    const std::string figures = window.statisticsFigures.text();
+    EXPECT_EQ(figures.rfind("Сделок: 4, с записанным итогом: 1\n", 0), 0u) << figures;
+    EXPECT_TRUE(figures.ends_with("в таблице): 2")) << figures;
+
+    // An outcome recorded anew replaces the text; a plan's own term cannot be guessed.
+    user.chooseRow(window, window.entriesGrid, 3);
+    type(window.exitPriceEdit, "110");
+    user.click(window, window.recordButton);
+    EXPECT_NE(window.entriesGrid.cellText(3, kResult), kNotANumber);
+    EXPECT_EQ(testing::onTheSide(folder, "SELECT result_money FROM entries "
+                                         "WHERE saved_at LIKE '2026-03-02%'"),
+              "100.0\n");
+    user.chooseRow(window, window.entriesGrid, 0);
+    type(window.exitPriceEdit, "95");
+    dialogs.boxes.clear();
+    user.click(window, window.recordButton);
+    EXPECT_EQ(lastBox().rfind("info: В записи этой сделки поле «Вход» — не число", 0), 0u)
+        << lastBox();
+    EXPECT_EQ(testing::onTheSide(folder, "SELECT typeof(exit_price) FROM entries "
+                                         "WHERE saved_at LIKE '2026-03-12%'"),
+              "real\n")
+        << "the earlier outcome stays as it was";
 }
 
 TEST_F(JournalWindowTest, ExportsTheEntriesShownAndImportsAChosenFile) {

@@ -111,25 +111,56 @@ TEST_F(TwoHandlesTest, DeletingARowChangedOrDeletedElsewhereFails) {
     EXPECT_EQ(namesInHandle(mine), std::vector<std::string>{"C"}) << "gone here too";
 }
 
-TEST_F(TableHandleTest, SavingWhileAnotherProgramLocksTheFileFailsAndKeepsTheEdit) {
+// Another program holds the file: the first save waits its patience and says what to do, once
+// in the run; later saves, through this window's connection or another's, try without a wait and
+// end without a box; once the lock is gone they go through again and the patience is back.
+TEST_F(TwoHandlesTest, ALockIsToldOnceThenSavesFailAtOnceUntilItIsGone) {
     Connection impatient("ADOConnection1", std::chrono::milliseconds(50));
     impatient.setProgramFolder(folder.path());
-    TableHandle mine(impatient, "ADOTable1", "curr", ',');
-    mine.open();
+    other.shareWatchWith(impatient);
+    TableHandle handle(impatient, "ADOTable1", "curr", ',');
+    TableHandle elsewhere(other, "ADOTable1", "curr", ',');
+    handle.open();
+    elsewhere.open();
     sqlite3* locker = nullptr;
     ASSERT_EQ(sqlite3_open(folder.file("currency.mdb").c_str(), &locker), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string file = "'" + folder.file("currency.mdb").string() + "'";
 
-    mine.setFieldText("currency", "AA");
-    EXPECT_EQ(errorOf([&] { mine.post(); }),
-              "База данных '" + folder.file("currency.mdb").string() +
-                  "' занята другой программой: ничего не изменено, повторите позже");
-    EXPECT_EQ(mine.state(), State::Editing);
+    handle.setFieldText("currency", "AA");
+    EXPECT_EQ(impatient.lockWait(), std::chrono::milliseconds(50));
+    try {
+        handle.post();
+        ADD_FAILURE() << "saved into a locked file";
+    } catch (const Declined&) {
+        ADD_FAILURE() << "the first lock must be told";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message().rfind("Изменение не сохранено: база данных " + file +
+                                        " занята другой программой. Закройте программу",
+                                    0),
+                  0u)
+            << e.message();
+    }
+    EXPECT_EQ(handle.state(), State::Editing) << "the edit is kept for a later save";
+    EXPECT_EQ(impatient.lockWait(), std::chrono::milliseconds(0));
+    EXPECT_EQ(other.lockWait(), std::chrono::milliseconds(0)) << "the same file for every window";
+
+    for (TableHandle* later : {&handle, &elsewhere}) {
+        later->setFieldText("currency", "BB");
+        try {
+            later->post();
+            ADD_FAILURE() << "saved into a locked file";
+        } catch (const Declined& quiet) {
+            EXPECT_EQ(quiet.message(), "Изменение не сохранено: база данных " + file +
+                                           " всё ещё занята другой программой");
+        }
+    }
 
     sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(locker);
-    mine.post();
-    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid LIMIT 1"), "AA");
+    handle.post();
+    EXPECT_EQ(impatient.lockWait(), std::chrono::milliseconds(50));
+    EXPECT_EQ(folder.query("SELECT currency FROM curr ORDER BY rowid LIMIT 1"), "BB");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "settings/database_check.h"
+#include "settings/database_error.h"
 #include "ui/main_window_fixture.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,11 +130,75 @@ TEST_F(ReferenceDatabaseStart, ADamagedDatabaseKeptIsNeverWritten) {
     UserActions user(*program);
     user.paste(settings.DBEdit1, "0,2");
     user.click(settings, settings.Button1);
+    EXPECT_EQ(dialogs.boxes,
+              Boxes{"error: " + damagedChangeText(folder.file("currency.mdb")) + ". [Pelorix]"})
+        << "why nothing is saved and what to do, once";
+    // Later changes, in this window or another, end without a box and reach nothing.
+    user.click(settings, settings.Button1);
+    auto& currencies = program->Form5;
+    ASSERT_TRUE(currencies.ADOTable1.active());
+    user.chooseRow(currencies, currencies.DBGrid1, 0);
+    user.typeCell(currencies, currencies.DBGrid1, 0, "ZZZ");
+    user.chooseRow(currencies, currencies.DBGrid1, 1);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(folder.readBytes("currency.mdb"), before);
+}
+
+// A damage first met by a change in the middle of the run: told once with its cause, and from
+// then on no window writes into the file.
+TEST_F(ReferenceDatabaseStart, ADamageMetWhileSavingStopsEveryLaterWrite) {
+    start();
+    ASSERT_EQ(dialogs.boxes, Boxes{});
+    // The currency list's page zeroed under the running program, as a failing disk would.
+    const int page =
+        std::stoi(folder.query("SELECT rootpage FROM sqlite_schema WHERE name='curr'"));
+    std::string bytes = folder.readBytes("currency.mdb");
+    const std::size_t pageSize =
+        (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * pageSize), pageSize, '\0');
+    ++bytes[27]; // the change counter: the program's connections read the file afresh
+    folder.writeBytes("currency.mdb", bytes);
+
+    UserActions user(*program);
+    auto& currencies = program->Form5;
+    user.chooseRow(currencies, currencies.DBGrid1, 0);
+    user.typeCell(currencies, currencies.DBGrid1, 0, "ZZZ");
+    user.chooseRow(currencies, currencies.DBGrid1, 1);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_NE(dialogs.boxes[0].find("доступна только для чтения: ничего не изменено"),
+    EXPECT_NE(dialogs.boxes[0].find("повреждена"), std::string::npos) << dialogs.boxes[0];
+    EXPECT_NE(dialogs.boxes[0].find(damagedChangeText(folder.file("currency.mdb"))),
               std::string::npos)
         << dialogs.boxes[0];
-    EXPECT_EQ(folder.readBytes("currency.mdb"), before);
+    const std::string damaged = folder.readBytes("currency.mdb");
+    auto& settings = program->Form4;
+    user.paste(settings.DBEdit1, "0,2");
+    user.click(settings, settings.Button1);
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "told once";
+    EXPECT_EQ(folder.readBytes("currency.mdb"), damaged) << "the commission rates' page is whole";
+}
+
+// A lock met while the user edits: told once with what to do, later moves end at once without a
+// box, and a row still pending when the program closes is said aloud rather than lost unseen.
+TEST_F(ReferenceDatabaseStart, ALockMetWhileEditingIsToldOnceAndAgainOnlyAtClose) {
+    start();
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("currency.mdb").c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    UserActions user(*program);
+    auto& currencies = program->Form5;
+    user.chooseRow(currencies, currencies.DBGrid1, 0);
+    user.typeCell(currencies, currencies.DBGrid1, 0, "ZZZ");
+    user.chooseRow(currencies, currencies.DBGrid1, 1);
+    ASSERT_EQ(dialogs.boxes,
+              Boxes{"error: " + lockedChangeText(folder.file("currency.mdb")) + ". [Pelorix]"});
+    user.chooseRow(currencies, currencies.DBGrid1, 2);
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "told once";
+    program->close(program->Form1);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1],
+              "error: " + stillLockedText(folder.file("currency.mdb")) + ". [Pelorix]");
+    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
 }
 
 // Another program holds the file: its own words, once; nothing is offered or moved.
