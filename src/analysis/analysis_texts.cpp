@@ -19,7 +19,7 @@ const char* const kNoReward = "У сделки нет прибыли при це
 
 const char* const kNoPosition = "Размер позиции 0: моделировать нечего.";
 const char* const kProposedSize =
-    "Предложено: оптимальная позиция, округлённая вниз, в пределах риска с издержками.";
+    "Оптимальная позиция, округлённая вниз в пределах риска с издержками.";
 
 std::string nothingFits(const SizedTrade& trade) {
     const char* unit = trade.market == MarketTab::Stocks    ? "ни одной акции"
