@@ -20,6 +20,7 @@ const char* const kNoReward = "У сделки нет прибыли при це
 const char* const kNoPosition = "Размер позиции 0: моделировать нечего.";
 const char* const kProposedSize =
     "Оптимальная позиция, округлённая вниз в пределах риска с издержками.";
+const char* const kTicketSize = "Из поля «Беру, акций» главного окна.";
 
 std::string nothingFits(const SizedTrade& trade) {
     const char* unit = trade.market == MarketTab::Stocks    ? "ни одной акции"

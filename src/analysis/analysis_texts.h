@@ -24,6 +24,7 @@ extern const char* const kNoReward;
 extern const char* const kNoPosition;
 
 extern const char* const kProposedSize;
+extern const char* const kTicketSize;
 // The trader's risk and capital hold not one share, contract or lot step.
 std::string nothingFits(const SizedTrade& trade);
 // What a position of `size` exceeds: the accepted risk, the capital, the margin it allows.

@@ -59,6 +59,7 @@ TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& pl
 void TradeAnalysisWindow::planChanged() {
     if (const TradePlan* plan = plan_.current()) {
         proposedSize_ = plan->takenSize;
+        sizeFromTicket_ = !isBlank(plan->inputs.takenShares);
         followingPlan_ = true;
         takenSizeEdit.setText(formatNumber(proposedSize_, env().decimalSeparator));
         followingPlan_ = false;
@@ -143,7 +144,7 @@ Real TradeAnalysisWindow::readTakenSizeShown(const SizedTrade& trade, const Figu
     if (!trade.fits(*typed))
         say(takenSizeNote, texts::beyondLimits(trade, *typed, text), kWarning);
     else if (*typed == proposedSize_)
-        say(takenSizeNote, texts::kProposedSize);
+        say(takenSizeNote, sizeFromTicket_ ? texts::kTicketSize : texts::kProposedSize);
     else
         say(takenSizeNote, sentence("Предложено: " + proposed));
     return *typed;

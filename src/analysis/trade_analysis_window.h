@@ -94,7 +94,8 @@ private:
                         const std::optional<Real>& winRate, const FigureText& text);
 
     CurrentPlan& plan_;
-    Real proposedSize_ = 0; // the size the last calculation proposed
+    Real proposedSize_ = 0;       // the size the last calculation proposed
+    bool sizeFromTicket_ = false; // the stock tab named it
     bool followingPlan_ = false;
     Subscription planChanges_;
 };

@@ -155,7 +155,8 @@ TEST_F(Followed, TheDefaultPositionIsWholeWithinTheRiskWithCostsAndTheMargin) {
     struct Case {
         const char* name;
         Ticket ticket;
-        const char* brokerFutures; // commission per contract and side
+        const char* rateField; // the commission the case pays
+        const char* rate;
         Real taken;
     };
     Ticket advice = stocks("Лонг", "240", "280"); // 400 shares is the whole capital
@@ -175,13 +176,18 @@ TEST_F(Followed, TheDefaultPositionIsWholeWithinTheRiskWithCostsAndTheMargin) {
     shortWithin.margin = "10";
     shortWithin.pointValue = "1";
     const Case cases[] = {
-        {"advice of 200 shares", advice, "0", 200},
-        {"at most capital ÷ margin contracts, not 200", margin, "0", 33},
-        {"1096,3 contracts less the commission of 1 a side: 1096,3 ÷ 3", shortWithin, "1", 365},
+        {"advice of 200 shares", advice, "combrspot", "0", 200},
+        {"no proposal: 2000 ÷ (2 + 0,2 % of 100 and 98)", stocks("Лонг", "98", "101"), "combrspot",
+         "0,2", 834},
+        {"at most capital ÷ margin contracts, not 200", margin, "combrfut", "0", 33},
+        {"1096,3 contracts less the commission of 1 a side: 1096,3 ÷ 3", shortWithin, "combrfut",
+         "1", 365},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        harness.rates.fields["combrfut"] = c.brokerFutures;
+        harness.rates.fields = {
+            {"combrspot", "0"}, {"comstockspot", "0"}, {"combrfut", "0"}, {"comstockfut", "0"}};
+        harness.rates.fields[c.rateField] = c.rate;
         ASSERT_TRUE(calculate(c.ticket));
         ASSERT_TRUE(lastPlan);
         EXPECT_EQ(lastPlan->takenSize, c.taken);
