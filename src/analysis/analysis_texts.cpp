@@ -1,6 +1,7 @@
 #include "analysis/analysis_texts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pelorix::analysis_texts {
 
@@ -16,14 +17,49 @@ const char* const kRiskRange =
     "Допустимый риск главного окна должен быть больше 0 и меньше 100 %: моделировать нечего.";
 const char* const kNoReward = "У сделки нет прибыли при цели: моделировать нечего.";
 
-namespace {
+const char* const kNoPosition = "Размер позиции 0: моделировать нечего.";
+const char* const kProposedSize =
+    "Оптимальная позиция, округлённая вниз в пределах риска с издержками.";
+const char* const kTicketSize = "Из поля «Беру, акций» главного окна.";
 
-std::string sizeText(const SizedTrade& trade, const SizedPosition& p, bool isRequested,
-                     const FigureText& text) {
-    const std::string count = twoDecimals(p.size, text.sep);
+std::string nothingFits(const SizedTrade& trade) {
+    const char* unit = trade.market == MarketTab::Stocks    ? "ни одной акции"
+                       : trade.market == MarketTab::Futures ? "ни одного контракта"
+                                                            : "ни одного лота в 1000";
+    return std::string("В допустимый риск и капитал не помещается ") + unit +
+           ": укажите размер сами.";
+}
+
+std::string beyondLimits(const SizedTrade& trade, Real size, const FigureText& text) {
+    std::vector<std::string> parts;
+    const SizedPosition p = trade.positionOf(size);
+    if (trade.riskPercent && *trade.riskPercent > 0) {
+        const Real allowed = roundDecimalTo2(trade.capital * *trade.riskPercent / 100);
+        if (p.riskMoney > allowed)
+            parts.push_back("риск " + text.money(p.riskMoney) + " (допустимо " +
+                            text.money(allowed) + ")");
+    }
+    const Real capital = trade.capital;
+    if (trade.market == MarketTab::Stocks && roundDecimalTo2(size * trade.entry) > capital)
+        parts.push_back("акции на " + text.money(size * trade.entry) + " (капитал " +
+                        text.money(capital) + ")");
+    if (trade.market == MarketTab::Futures &&
+        roundDecimalTo2(size * trade.marginPerContract) > capital)
+        parts.push_back("ГО " + text.money(size * trade.marginPerContract) + " (капитал " +
+                        text.money(capital) + ")");
+    if (trade.market == MarketTab::Forex && size > trade.capital * 100)
+        parts.push_back("лот больше ста капиталов");
+    std::string out = "Сверх допустимого — ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out += (i ? "; " : "") + parts[i];
+    return out + ".";
+}
+
+std::string sizeText(const SizedTrade& trade, Real size, const FigureText& text) {
+    const std::string count = twoDecimals(size, text.sep);
     switch (trade.market) {
     case MarketTab::Stocks:
-        return count + " акций" + (isRequested ? " (весь капитал)" : "");
+        return count + " акций";
     case MarketTab::Futures:
         return count + " контр.";
     case MarketTab::Forex:
@@ -31,6 +67,8 @@ std::string sizeText(const SizedTrade& trade, const SizedPosition& p, bool isReq
     }
     return count;
 }
+
+namespace {
 
 std::string costsLine(const SizedTrade& trade, const PositionFigures& f, const FigureText& text) {
     std::string line;
@@ -55,14 +93,14 @@ std::string tradeLine(const SizedTrade& trade, const std::string& marketName,
 
 std::string positionText(const SizedTrade& trade, const SizedPosition& position,
                          const PositionFigures& f, const std::optional<Real>& winRate,
-                         bool isRequested, const FigureText& text) {
+                         const FigureText& text) {
     const auto opt = [](const std::optional<Real>& v, auto&& show) -> std::string {
         return v ? show(*v) : "—";
     };
     const auto asRatio = [&](Real v) { return text.ratio(v); };
     const auto asPrice = [&](Real v) { return text.price(v); };
 
-    std::string out = "Размер: " + sizeText(trade, position, isRequested, text) + "\n";
+    std::string out = "Размер: " + sizeText(trade, position.size, text) + "\n";
     out += "Риск: " + text.money(f.riskMoney) + ", доходность: " + text.money(f.yieldMoney) + "\n";
     out += "Доходность к риску: " + opt(f.rewardToRisk, asRatio) + "\n";
     out += "Безубыточная доля прибыльных: " +

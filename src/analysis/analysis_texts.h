@@ -21,6 +21,17 @@ extern const char* const kTradesRange;
 extern const char* const kSeedRange;
 extern const char* const kRiskRange;
 extern const char* const kNoReward;
+extern const char* const kNoPosition;
+
+extern const char* const kProposedSize;
+extern const char* const kTicketSize;
+// The trader's risk and capital hold not one share, contract or lot step.
+std::string nothingFits(const SizedTrade& trade);
+// What a position of `size` exceeds: the accepted risk, the capital, the margin it allows.
+std::string beyondLimits(const SizedTrade& trade, Real size, const FigureText& text);
+
+// A size as the analysis names it on the trade's market: "200 акций", "3 контр.", "лот 10000".
+std::string sizeText(const SizedTrade& trade, Real size, const FigureText& text);
 
 // The line naming the calculation the analysis rests on, on the market of that name.
 std::string tradeLine(const SizedTrade& trade, const std::string& marketName,
@@ -28,7 +39,7 @@ std::string tradeLine(const SizedTrade& trade, const std::string& marketName,
 // A position's figures, one a line; `winRate` none when the typed rate is refused.
 std::string positionText(const SizedTrade& trade, const SizedPosition& position,
                          const PositionFigures& figures, const std::optional<Real>& winRate,
-                         bool isRequested, const FigureText& text);
+                         const FigureText& text);
 // The simulation's summary for a capital of `capital`.
 std::string simulationText(const SimulationResult& result, int trades, Real capital,
                            const FigureText& text);

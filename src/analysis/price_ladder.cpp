@@ -24,9 +24,11 @@ struct Ladder {
     Drawing drawing;
 
     // The result at the price, in money and in R, as a caption's tail: of the whole position, or
-    // of the share a target closes (every cost is proportional to the size closed).
+    // of the share a target closes (every cost is proportional to the size closed). Money is
+    // counted in kopecks, as the risk is, so the stop reads exactly −1R.
     std::string resultAt(Real price, Real sharePercent) const {
-        const Real result = trade.netResultAt(position, price) * sharePercent / 100;
+        const Real result =
+            roundDecimalTo2(trade.netResultAt(position, price) * sharePercent / 100);
         std::string tail = " · " + text.signedMoney(result);
         if (position.riskMoney > 0) tail += " · " + text.rMultiple(result / position.riskMoney);
         return tail;

@@ -31,26 +31,45 @@ std::optional<Real> wholeIn(const Edit& field, char sep, Real low, Real high) {
     return value;
 }
 
+// A sentence ending in a size such as "3 контр." takes no second full stop.
+std::string sentence(std::string text) {
+    if (text.empty() || text.back() != '.') text += '.';
+    return text;
+}
+
 } // namespace
 
 TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
                                          std::function<std::string()> saveToJournal)
     : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), plan_(plan),
-      planChanges_(plan.subscribe([this] { refresh(); })) {
+      planChanges_(plan.subscribe([this] { planChanged(); })) {
     setRole(Role::Work);
     journalSaveButton.onClick = [this, save = std::move(saveToJournal)] { statusLine.run(save); };
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
-          &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit}) {
+          &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit, &takenSizeEdit}) {
         filterNumberKeys(*field, env.decimalSeparator, LengthCap::None);
-        field->onChange = [this] { refresh(); };
+        field->onChange = [this] {
+            if (!followingPlan_) refresh();
+        };
+    }
+    planChanged();
+}
+
+void TradeAnalysisWindow::planChanged() {
+    if (const TradePlan* plan = plan_.current()) {
+        proposedSize_ = plan->takenSize;
+        sizeFromTicket_ = !isBlank(plan->inputs.takenShares);
+        followingPlan_ = true;
+        takenSizeEdit.setText(formatNumber(proposedSize_, env().decimalSeparator));
+        followingPlan_ = false;
     }
     refresh();
 }
 
 void TradeAnalysisWindow::showEmpty() {
     say(stateLabel, texts::kEmpty);
-    for (Label* label : {&requestedFigures, &optimalFigures, &winRateNote, &targetsNote,
+    for (Label* label : {&takenSizeNote, &takenFigures, &optimalFigures, &winRateNote, &targetsNote,
                          &simulationNote, &simulationFigures})
         say(*label, "");
     ladderPicture.setDrawing({});
@@ -87,20 +106,48 @@ void TradeAnalysisWindow::refresh() {
         const BlendedExit blend = blendedExit(trade, p, targets.legs);
         return figuresOf(trade, p, blend.yieldMoney, blend.exitCost, winRate);
     };
+    const Real takenSize = readTakenSizeShown(trade, text);
+    plan_.setTakenSize(takenSize);
+    const SizedPosition position = trade.positionOf(takenSize);
     const std::optional<Real> winRate =
-        readWinRateShown(figuresAt(trade.requested, 0).breakEvenWinRate, text);
+        readWinRateShown(figuresAt(position, 0).breakEvenWinRate, text);
 
-    const PositionFigures requested = figuresAt(trade.requested, winRate.value_or(0));
-    say(requestedFigures,
-        texts::positionText(trade, trade.requested, requested, winRate, true, text));
+    const PositionFigures taken = figuresAt(position, winRate.value_or(0));
+    say(takenFigures, texts::positionText(trade, position, taken, winRate, text));
     if (trade.optimal)
-        say(optimalFigures, texts::positionText(trade, *trade.optimal,
-                                                figuresAt(*trade.optimal, winRate.value_or(0)),
-                                                winRate, false, text));
+        say(optimalFigures,
+            texts::positionText(trade, *trade.optimal,
+                                figuresAt(*trade.optimal, winRate.value_or(0)), winRate, text));
     else
         say(optimalFigures, texts::kNoOptimal);
-    ladderPicture.setDrawing(priceLadder(trade, trade.requested, requested, targets.legs, text));
-    showSimulation(trade, requested, winRate, text);
+    ladderPicture.setDrawing(priceLadder(trade, position, taken, targets.legs, text));
+    showSimulation(trade, taken, winRate, text);
+}
+
+// The size typed, or the proposed one when the field holds none that can be taken; the note
+// beside it says which, and warns of a size beyond the risk or the capital.
+Real TradeAnalysisWindow::readTakenSizeShown(const SizedTrade& trade, const FigureText& text) {
+    const std::string proposed = texts::sizeText(trade, proposedSize_, text);
+    const auto typed = numberOrNone(takenSizeEdit.text(), env().decimalSeparator);
+    const bool whole = trade.market == MarketTab::Forex || (typed && std::floor(*typed) == *typed);
+    if ((!typed || *typed <= 0) && proposedSize_ <= 0) {
+        say(takenSizeNote, texts::nothingFits(trade), kWarning);
+        return 0;
+    }
+    if (!typed || *typed <= 0 || !whole) {
+        const char* what = trade.market == MarketTab::Forex ? "Лот — число больше 0"
+                                                            : "Размер — целое число больше 0";
+        say(takenSizeNote, sentence(std::string(what) + "; считается предложенный: " + proposed),
+            kWarning);
+        return proposedSize_;
+    }
+    if (!trade.fits(*typed))
+        say(takenSizeNote, texts::beyondLimits(trade, *typed, text), kWarning);
+    else if (*typed == proposedSize_)
+        say(takenSizeNote, sizeFromTicket_ ? texts::kTicketSize : texts::kProposedSize);
+    else
+        say(takenSizeNote, sentence("Предложено: " + proposed));
+    return *typed;
 }
 
 // Several targets, or the calculation's one when none is typed or they are refused.
@@ -120,7 +167,7 @@ TargetsRead TradeAnalysisWindow::readTargetsShown(const SizedTrade& trade) {
     return targets;
 }
 
-// The win rate typed, or the break-even rate of the requested position plus ten points; none
+// The win rate typed, or the break-even rate of the position taken plus ten points; none
 // for a rate outside 0…100.
 std::optional<Real>
 TradeAnalysisWindow::readWinRateShown(const std::optional<Real>& breakEvenWinRate,
@@ -141,7 +188,7 @@ TradeAnalysisWindow::readWinRateShown(const std::optional<Real>& breakEvenWinRat
 
 // The reason the simulation cannot run on these inputs, or none.
 const char* TradeAnalysisWindow::simulationRefusal(const SizedTrade& trade,
-                                                   const PositionFigures& requested,
+                                                   const PositionFigures& taken,
                                                    const std::optional<Real>& winRate) const {
     const char sep = env().decimalSeparator;
     if (!wholeIn(tradesEdit, sep, 1, 10000)) return texts::kTradesRange;
@@ -149,15 +196,16 @@ const char* TradeAnalysisWindow::simulationRefusal(const SizedTrade& trade,
     if (!winRate) return texts::kWinRateRange;
     if (!trade.riskPercent || *trade.riskPercent <= 0 || *trade.riskPercent >= 100)
         return texts::kRiskRange;
-    if (!requested.rewardToRisk || *requested.rewardToRisk <= 0) return texts::kNoReward;
+    if (taken.riskMoney <= 0) return texts::kNoPosition;
+    if (!taken.rewardToRisk || *taken.rewardToRisk <= 0) return texts::kNoReward;
     return nullptr;
 }
 
-// The simulation of the risk per trade at the reward to risk of the requested position.
-void TradeAnalysisWindow::showSimulation(const SizedTrade& trade, const PositionFigures& requested,
+// The simulation of the risk per trade at the reward to risk of the position taken.
+void TradeAnalysisWindow::showSimulation(const SizedTrade& trade, const PositionFigures& taken,
                                          const std::optional<Real>& winRate,
                                          const FigureText& text) {
-    if (const char* refusal = simulationRefusal(trade, requested, winRate)) {
+    if (const char* refusal = simulationRefusal(trade, taken, winRate)) {
         say(simulationNote, refusal, kWarning);
         say(simulationFigures, "");
         fanPicture.setDrawing({});
@@ -166,13 +214,13 @@ void TradeAnalysisWindow::showSimulation(const SizedTrade& trade, const Position
     const char sep = env().decimalSeparator;
     SimulationInputs in;
     in.riskFraction = static_cast<double>(*trade.riskPercent / 100);
-    in.rewardToRisk = static_cast<double>(*requested.rewardToRisk);
+    in.rewardToRisk = static_cast<double>(*taken.rewardToRisk);
     in.winRate = static_cast<double>(*winRate / 100);
     in.trades = static_cast<int>(*wholeIn(tradesEdit, sep, 1, 10000));
     in.seed = static_cast<std::uint64_t>(*wholeIn(seedEdit, sep, 0, 4294967295.0L));
     const SimulationResult result = simulateDrawdowns(in);
     say(simulationNote, "Риск на сделку " + text.percent(*trade.riskPercent) +
-                            ", доходность к риску " + text.ratio(*requested.rewardToRisk) +
+                            ", доходность к риску " + text.ratio(*taken.rewardToRisk) +
                             ", прибыльных " + text.percent(*winRate) + ".");
     say(simulationFigures, texts::simulationText(result, in.trades, trade.capital, text));
     fanPicture.setDrawing(texts::fanChart(result, trade.capital, text));

@@ -16,8 +16,8 @@ namespace pelorix {
 
 // The trade analysis window: what the last successful calculation means for the trader — reward
 // to risk, break-even win rate, expectancy, costs, the break-even and 1R/2R/3R prices for the
-// requested and the optimal position, up to four targets with their shares, a picture of the
-// trade and a drawdown simulation of the risk per trade. It follows the main window's
+// position the trader takes and the optimal one, up to four targets with their shares, a picture of
+// the trade and a drawdown simulation of the risk per trade. It follows the main window's
 // calculations and never changes the main window.
 class TradeAnalysisWindow : public Form {
 public:
@@ -38,9 +38,12 @@ public:
     // calculation.
     Button journalSaveButton{this, "journalSaveButton", "Записать в журнал"};
 
-    // The two positions.
-    GroupBox requestedBox{this, "requestedBox", "Позиция из расчёта"};
-    Label requestedFigures{this, "requestedFigures"};
+    // The position taken: the optimal one cut to what the trader can hold unless he types
+    // another size. The plan, the journal and the picture are priced on it.
+    GroupBox takenBox{this, "takenBox", "Беру позицию"};
+    Edit takenSizeEdit{this, "takenSizeEdit"};
+    Label takenSizeNote{this, "takenSizeNote"};
+    Label takenFigures{this, "takenFigures"};
     GroupBox optimalBox{this, "optimalBox", "Оптимальная позиция"};
     Label optimalFigures{this, "optimalFigures"};
 
@@ -75,19 +78,25 @@ public:
     StatusLine statusLine{this};
 
 private:
+    // A new calculation brings its proposed size into the size field.
+    void planChanged();
     void refresh();
     void showEmpty();
     // The parts of the analysis that read the window's own fields, each saying beside them
     // what it made of them.
     TargetsRead readTargetsShown(const SizedTrade& trade);
+    Real readTakenSizeShown(const SizedTrade& trade, const FigureText& text);
     std::optional<Real> readWinRateShown(const std::optional<Real>& breakEvenWinRate,
                                          const FigureText& text);
-    const char* simulationRefusal(const SizedTrade& trade, const PositionFigures& requested,
+    const char* simulationRefusal(const SizedTrade& trade, const PositionFigures& taken,
                                   const std::optional<Real>& winRate) const;
-    void showSimulation(const SizedTrade& trade, const PositionFigures& requested,
+    void showSimulation(const SizedTrade& trade, const PositionFigures& taken,
                         const std::optional<Real>& winRate, const FigureText& text);
 
     CurrentPlan& plan_;
+    Real proposedSize_ = 0;       // the size the last calculation proposed
+    bool sizeFromTicket_ = false; // the stock tab named it
+    bool followingPlan_ = false;
     Subscription planChanges_;
 };
 

@@ -27,6 +27,10 @@ public:
     void setTargets(std::vector<TargetLeg> legs) {
         if (plan_) plan_->targets = std::move(legs);
     }
+    // The size the trader takes, typed in the analysis after the calculation.
+    void setTakenSize(Real size) {
+        if (plan_) plan_->takenSize = size;
+    }
     // Each listener hears of every calculation, for as long as its subscription lasts.
     Subscription subscribe(std::function<void()> listener) {
         return changes_.subscribe(std::move(listener));

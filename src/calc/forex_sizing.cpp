@@ -78,9 +78,10 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
     const auto lotPosition = [&](Num size, Num perPrice) {
         return SizedPosition::lot(size.value(), perPrice.value(), (spread * step).value());
     };
-    sized.requested = lotPosition(L, t.number(t.pipValueUsd) / step);
-    sized.requested.riskMoney = round2(m / 100 * C).value();
-    sized.requested.yieldMoney = round2(y / 100 * C).value();
+    // Priced to the cent with the spread (the window rounds its own figures through the
+    // percentages).
+    sized.requested = sized.priced(lotPosition(L, t.number(t.pipValueUsd) / step));
+    sized.sizeStep = 1000; // the optimal lot is cut to whole thousands
 
     std::optional<Real> optimalPerPrice;
     if (m > y) {
@@ -95,6 +96,10 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
     }
     if (optimalPerPrice && optimal > Num(0))
         sized.optimal = sized.priced(lotPosition(optimal, *optimalPerPrice));
+    // One unit of the lot, as the optimal lot (else the requested one) turns price into dollars.
+    const SizedPosition& base = sized.optimal ? *sized.optimal : sized.requested;
+    if (base.size > 0)
+        sized.unit = SizedPosition::lot(1, base.valuePerPrice / base.size, (spread * step).value());
     out.record(sized);
     return ForexSizing::Done;
 }

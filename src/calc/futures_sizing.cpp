@@ -164,11 +164,11 @@ void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSi
     const Num P = t.number(t.pointValue);
     SizedTrade sized(MarketTab::Futures, side, C.value(), r.value(), E.value(), S.value(),
                      T.value(), t.currencyLabel.text());
-    // The requested contracts with the risk and yield the window shows for them; the commission
-    // is half at entry, half at exit.
-    sized.requested = SizedPosition::contracts(N.value(), (P * N).value(), F.value() / 2);
-    sized.requested.riskMoney = round2(C * m / 100).value();
-    sized.requested.yieldMoney = round2(C * y / 100).value();
+    // The requested contracts, priced to the kopeck with the commission of each side (the
+    // window rounds its own figures through the percentages).
+    sized.unit = SizedPosition::contracts(1, P.value(), K.value());
+    sized.requested = sized.priced(sized.unit.times(N.value()));
+    sized.marginPerContract = t.number(t.marginPerContract).value();
 
     if (m > y) {
         out.comment.setText(messages::noSenseComment(false));

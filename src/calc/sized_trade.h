@@ -21,6 +21,18 @@ struct SizedPosition {
 
     Real exitCostAt(Real price) const { return exitCostFixed + exitCostPerPrice * price; }
 
+    // `count` times this position (of one unit), unpriced: every figure of it but the risk and
+    // the yield grows with the size.
+    SizedPosition times(Real count) const {
+        SizedPosition p;
+        p.size = size * count;
+        p.valuePerPrice = valuePerPrice * count;
+        p.entryCost = entryCost * count;
+        p.exitCostFixed = exitCostFixed * count;
+        p.exitCostPerPrice = exitCostPerPrice * count;
+        return p;
+    }
+
     // `count` shares, with a commission of `percent` of each purchase and sale at `entry`.
     static SizedPosition shares(Real count, Real entry, Real percent) {
         SizedPosition p;
@@ -64,6 +76,11 @@ struct SizedTrade {
     std::string currency; // as the window appends it to money amounts
     SizedPosition requested;
     std::optional<SizedPosition> optimal;
+    // One share, one contract or one unit of currency of a lot, with its costs: whatever size
+    // the trader takes is a multiple of it.
+    SizedPosition unit;
+    Real sizeStep = 1;          // the position is taken in multiples of this (a lot: 1000)
+    Real marginPerContract = 0; // futures: the capital one contract ties up
 
     SizedTrade(MarketTab market, PositionSide side, Real capital, std::optional<Real> riskPercent,
                Real entry, Real stop, Real target, std::string currency)
@@ -76,12 +93,22 @@ struct SizedTrade {
         const Real move = isLong() ? price - entry : entry - price;
         return move * p.valuePerPrice - p.entryCost - p.exitCostAt(price);
     }
-    // Fills the position's risk and yield from its prices and costs.
+    // Fills the position's risk and yield from its prices and costs, to the kopeck (or cent):
+    // the risk is the money lost when the stop closes the position, the trade's 1R.
     SizedPosition priced(SizedPosition p) const {
-        p.riskMoney = -netResultAt(p, stop);
-        p.yieldMoney = netResultAt(p, target);
+        p.riskMoney = roundDecimalTo2(-netResultAt(p, stop));
+        p.yieldMoney = roundDecimalTo2(netResultAt(p, target));
         return p;
     }
+    // The position of `size` shares, contracts or lot units, priced.
+    SizedPosition positionOf(Real size) const { return priced(unit.times(size)); }
+    // Whether a position of `size` keeps within the risk the trader accepts (costs counted) and
+    // within what the capital can hold: the shares it buys, the margin of its contracts, the
+    // largest lot the program allows.
+    bool fits(Real size) const;
+    // The position taken unless the trader says otherwise: the optimal one (without one, the
+    // largest that fits) cut to whole shares, contracts or lot steps that fit.
+    Real defaultTakenSize() const;
 };
 
 } // namespace pelorix

@@ -167,10 +167,10 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
                           E.value(), S.value(), T.value(), t.currencyLabel.text()}};
     out.yieldMoney.setText(outcome.moneyOfPercent(Y));
     out.marketRiskMoney.setText(outcome.moneyOfPercent(M));
-    // The position of the whole capital, with the risk and yield the window shows for it.
+    // The position of the whole capital, priced to the kopeck from its shares and commission
+    // (the window rounds its own figures through the percentages).
     outcome.sized.requested = outcome.sharesPosition((C / E).value(), stockCommission);
-    outcome.sized.requested.riskMoney = outcome.shownMoney(M);
-    outcome.sized.requested.yieldMoney = outcome.shownMoney(Y);
+    outcome.sized.unit = SizedPosition::shares(1, E.value(), stockCommission);
 
     if (M > Y) {
         outcome.noSense();

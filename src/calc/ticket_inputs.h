@@ -19,6 +19,8 @@ struct TicketInputs {
     std::string entry;
     std::string stop;
     std::string target;
+    // Stocks: the shares the trader takes; empty leaves it to the proposal of the analysis.
+    std::string takenShares;
     // Futures.
     std::string margin;
     std::string contracts;

@@ -18,6 +18,11 @@ struct TradePlan {
     // The several targets the trader set in the analysis; empty for the ticket's one target.
     std::vector<TargetLeg> targets;
     std::string verdict; // the calculation's comment, as the window shows it
+    // The shares, contracts or lot units the trader takes: what the journal prices the trade on.
+    Real takenSize = 0;
+
+    // The position taken, priced: its loss at the stop is the trade's 1R.
+    SizedPosition taken() const { return sized.positionOf(takenSize); }
 };
 
 } // namespace pelorix

@@ -31,15 +31,15 @@ struct JournalEntry {
     // The several exits of the trade analysis window; empty when the plan has the calculation's
     // one target.
     std::vector<TargetLeg> targets;
-    double requestedSize = 0;
+    double takenSize = 0; // the shares, contracts or lot units the trader took
     std::optional<double> optimalSize;
-    double riskPercent = 0; // of the capital, the requested position's loss at the stop
-    double riskMoney = 0;
+    double riskPercent = 0; // of the capital, the position's loss at the stop
+    double riskMoney = 0;   // the loss at the stop, costs included, to the kopeck: 1R
     double yieldPercent = 0;
     double yieldMoney = 0;
     std::string currency;
     std::string verdict; // the calculation's comment as the window showed it
-    // How the requested position turns a price move into money, and what it pays: the point
+    // How the position taken turns a price move into money, and what it pays: the point
     // value and the commission rates of the day it was planned.
     double valuePerPrice = 0;    // money per unit of price in the trade's favour
     double entryCost = 0;        // commission at entry, or the Forex spread
@@ -63,11 +63,17 @@ struct JournalEntry {
 };
 
 // The result of closing `entry` at `exitPrice`, after every cost the plan counted: money to two
-// decimals, and R (the money over the planned risk; none when the plan risked nothing).
+// decimals, and R (the money over the loss at the stop; none when the plan loses nothing
+// there). Every outcome the journal keeps, typed or imported, is worked out here, so a trade
+// closed at its stop is exactly −1R.
 struct TradeResult {
     Real money = 0;
     std::optional<Real> r;
 };
 TradeResult resultAt(const JournalEntry& entry, Real exitPrice);
+
+// The money the plan loses when its stop closes it, costs included, to the kopeck: its 1R.
+// Worked from the plan's terms, so it never differs from what resultAt gives at the stop.
+Real lossAtStop(const JournalEntry& entry);
 
 } // namespace pelorix

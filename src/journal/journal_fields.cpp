@@ -43,7 +43,8 @@ const std::array<JournalField, 25> kFields{{
     number("stop", "Стоп", &E::stop, {5, 62, G::Number}),
     number("target", "Цель", &E::target, {6, 62, G::Number}),
     {"targets", kTextOrEmpty, 2, "Цели", K::Targets},
-    number("requested_size", "Объём", &E::requestedSize, {7, 56, G::Number}),
+    // The size taken; the column keeps the name it was first released with.
+    number("requested_size", "Объём", &E::takenSize, {7, 56, G::Number}),
     optional("optimal_size", "Оптимальный объём", &E::optimalSize),
     number("risk_percent", "Риск, %", &E::riskPercent, {8, 56, G::TwoDecimals}),
     number("risk_money", "Риск", &E::riskMoney, {9, 64, G::TwoDecimals}),

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace pelorix {
@@ -99,9 +100,76 @@ void codesAndLegs(const JournalFile& file) {
     sentencesToLegs(file);
 }
 
-constexpr std::array<JournalMigration, 2> kMigrations{{
+// A plan's figures as version 3 kept them, with the terms they are worked out again from.
+struct StoredPlan {
+    std::int64_t id;
+    JournalEntry terms;
+    double riskMoney, riskPercent, yieldMoney, yieldPercent;
+    std::optional<double> resultMoney;
+
+    // The capital the percentages were worked from: the money over its percent.
+    std::optional<double> capital() const {
+        if (riskMoney > 0 && riskPercent > 0) return riskMoney / riskPercent * 100;
+        if (yieldMoney != 0 && yieldPercent != 0) return yieldMoney / yieldPercent * 100;
+        return std::nullopt;
+    }
+};
+
+// Version 3 kept the main window's money risk, worked from a percentage rounded to two decimals
+// (0 for a small stop on a large capital), so a trade closed at its stop could read −0,5R or
+// have no R at all. The plan's terms are kept whole: the risk becomes the loss at the stop and
+// the yield the gain at the target, costs included, to the kopeck; the percentages follow at the
+// capital they came from (kept as they were where it cannot be told); a recorded outcome's R is
+// its money over the new risk.
+void trueRisk(const JournalFile& file) {
+    std::vector<StoredPlan> plans;
+    {
+        Statement read(file.db,
+                       "SELECT id, side, entry, stop, target, value_per_price, entry_cost, "
+                       "exit_cost_fixed, exit_cost_per_price, risk_money, risk_percent, "
+                       "yield_money, yield_percent, result_money FROM entries",
+                       file.failure);
+        while (read.step()) {
+            StoredPlan p{read.integer(0), {},          read.real(9), read.real(10), read.real(11),
+                         read.real(12),   std::nullopt};
+            p.terms.side = sideOfCode(read.text(1)).value_or(PositionSide::Long);
+            p.terms.entry = read.real(2);
+            p.terms.stop = read.real(3);
+            p.terms.target = read.real(4);
+            p.terms.valuePerPrice = read.real(5);
+            p.terms.entryCost = read.real(6);
+            p.terms.exitCostFixed = read.real(7);
+            p.terms.exitCostPerPrice = read.real(8);
+            if (!read.isNull(13)) p.resultMoney = read.real(13);
+            plans.push_back(p);
+        }
+    }
+    Statement update(file.db,
+                     "UPDATE entries SET risk_money = ?, risk_percent = ?, yield_money = ?, "
+                     "yield_percent = ?, result_r = ? WHERE id = ?",
+                     file.failure);
+    for (const StoredPlan& p : plans) {
+        const double risk = static_cast<double>(lossAtStop(p.terms));
+        const double yield = static_cast<double>(resultAt(p.terms, p.terms.target).money);
+        const auto capital = p.capital();
+        std::optional<double> r;
+        if (p.resultMoney && risk > 0)
+            r = static_cast<double>((Num(*p.resultMoney) / risk).value());
+        update.bindReal(1, risk);
+        update.bindReal(2, capital ? risk / *capital * 100 : p.riskPercent);
+        update.bindReal(3, yield);
+        update.bindReal(4, capital ? yield / *capital * 100 : p.yieldPercent);
+        update.bindReal(5, r);
+        update.bind(6, p.id);
+        update.step();
+        update.reset();
+    }
+}
+
+constexpr std::array<JournalMigration, 3> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
+    {3, trueRisk},
 }};
 
 } // namespace

@@ -6,7 +6,7 @@ namespace pelorix {
 
 JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     const SizedTrade& trade = plan.sized;
-    const SizedPosition& p = trade.requested;
+    const SizedPosition p = plan.taken();
     JournalEntry e;
     e.savedAt = std::move(savedAt);
     e.market = trade.market;
@@ -16,20 +16,21 @@ JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     e.stop = trade.stop;
     e.target = trade.target;
     e.targets = plan.targets;
-    e.requestedSize = p.size;
+    e.takenSize = p.size;
     if (trade.optimal) e.optimalSize = trade.optimal->size;
-    e.riskMoney = p.riskMoney;
-    e.yieldMoney = p.yieldMoney;
-    if (trade.capital != 0) {
-        e.riskPercent = (Num(p.riskMoney) / trade.capital * 100).value();
-        e.yieldPercent = (Num(p.yieldMoney) / trade.capital * 100).value();
-    }
     e.currency = trade.currency;
     e.verdict = plan.verdict;
     e.valuePerPrice = p.valuePerPrice;
     e.entryCost = p.entryCost;
     e.exitCostFixed = p.exitCostFixed;
     e.exitCostPerPrice = p.exitCostPerPrice;
+    // The risk and the yield as the stored terms give them, so the outcome at the stop is −1R.
+    e.riskMoney = lossAtStop(e);
+    e.yieldMoney = resultAt(e, e.target).money;
+    if (trade.capital != 0) {
+        e.riskPercent = (Num(e.riskMoney) / trade.capital * 100).value();
+        e.yieldPercent = (Num(e.yieldMoney) / trade.capital * 100).value();
+    }
     return e;
 }
 
@@ -40,6 +41,7 @@ SavedPlan PlanRecorder::save() {
     const TradePlan* plan = plan_.current();
     if (!plan) throw Refusal(kNothingToSave);
     JournalEntry entry = planEntry(*plan, env_.clock.now());
+    if (entry.riskMoney <= 0) throw Refusal(kNoRiskToSave);
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
     saves_.notify();
     return {entry.id, kPlanSaved};

@@ -10,8 +10,8 @@
 
 namespace pelorix {
 
-// The journal entry of a plan: the ticket and what the calculation sized, the requested
-// position's point value and costs kept with it, the trader's targets and the verdict;
+// The journal entry of a plan: the ticket and what the calculation sized, the position taken
+// with its point value and costs, the trader's targets and the verdict;
 // `savedAt` "YYYY-MM-DD HH:MM:SS".
 JournalEntry planEntry(const TradePlan& plan, std::string savedAt);
 
@@ -44,6 +44,8 @@ private:
 };
 
 inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку.";
+inline constexpr const char* kNoRiskToSave =
+    "План не записан: позиция не теряет денег на стопе — укажите размер «Беру позицию» больше 0.";
 inline constexpr const char* kPlanSaved = "План сделки записан в журнал.";
 
 } // namespace pelorix

@@ -171,6 +171,10 @@ public:
     Label Label6{this, "Label6", "Цель "};
     Edit Edit5{this, "Edit5", "0"};
     Label Label32{this, "Label32", "руб."};
+    // Stocks: the shares the trader takes, which the journal prices the trade on; empty by
+    // default, and the window's own figures never depend on it.
+    Label takenSharesLabel{this, "takenSharesLabel", "Беру, акций"};
+    Edit takenSharesEdit{this, "takenSharesEdit"};
     Label Label37{this, "Label37", "Инструмент"};
     ComboBox ComboBox3{this, "ComboBox3", "EUR/USD"};
     Label Label38{this, "Label38", "Лот"};
@@ -299,6 +303,8 @@ private:
     std::string riskMoneyText() const;
     // Writes one risk field (percent or money) from the other.
     void followRiskField(Edit& follower, const std::string& text);
+    // The size a plan is taken at: the shares typed on the stock tab, else the proposal.
+    Real takenSize(const TradePlan& plan) const;
     void loadSlot(const SettingsStore& store, Slot& slot, std::string_view file);
     // Whether a settings file's text can stand in its number field: empty, or a number.
     bool readsAsNumber(const std::string& text) const;

@@ -1,6 +1,10 @@
+#include "base/app_error.h"
+#include "base/text.h"
 #include "calc/calculate.h"
 #include "calc/sized_trade.h"
 #include "ui/tform1.h"
+
+#include <cmath>
 
 namespace pelorix {
 
@@ -49,6 +53,7 @@ TicketInputs TForm1::inputs() const {
             .entry = Edit3.text(),
             .stop = Edit4.text(),
             .target = Edit5.text(),
+            .takenShares = takenSharesEdit.text(),
             .margin = Edit9.text(),
             .contracts = Edit11.text(),
             .pointValue = Edit10.text(),
@@ -71,7 +76,26 @@ void TForm1::Button1Click() {
         throw;
     }
     if (!sized) return calculations_.notify(std::nullopt);
-    calculations_.notify(TradePlan{inputs(), *sized, {}, Label17.text()});
+    TradePlan plan{inputs(), *sized, {}, Label17.text()};
+    try {
+        plan.takenSize = takenSize(plan);
+    } catch (...) {
+        calculations_.notify(std::nullopt);
+        throw;
+    }
+    calculations_.notify(plan);
+}
+
+// The shares typed on the stock tab, else the position the analysis proposes.
+Real TForm1::takenSize(const TradePlan& plan) const {
+    const std::string& typed = plan.inputs.takenShares;
+    if (plan.inputs.market != MarketTab::Stocks || isBlank(typed))
+        return plan.sized.defaultTakenSize();
+    const auto shares = numberOrNone(typed, env().decimalSeparator);
+    if (!shares || *shares <= 0 || std::floor(*shares) != *shares)
+        throw Refusal("«Беру, акций»: укажите целое число акций больше 0 или оставьте поле "
+                      "пустым — тогда берётся позиция, предложенная анализом.");
+    return *shares;
 }
 
 } // namespace pelorix

@@ -29,6 +29,7 @@ void TForm1::wireEntryFields() {
         {&Edit10, kTicketField},
         {&Edit11, kTicketField},
         {&Edit15, {LengthCap::Ten, true, false}},
+        {&takenSharesEdit, {LengthCap::Ten, false, false}},
         {&ComboBox2, {LengthCap::Ten, false, false}},
     };
     for (const auto& [field, rule] : numberFields)
@@ -36,9 +37,9 @@ void TForm1::wireEntryFields() {
     Edit6.onExit = [this] { Edit6Exit(); };
     Edit11.onClick = [this] { Edit11Click(); };
 
-    for (Control* field :
-         std::initializer_list<Control*>{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10,
-                                         &Edit11, &Edit15, &ComboBox2, &ComboBox3})
+    for (Control* field : std::initializer_list<Control*>{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5,
+                                                          &Edit9, &Edit10, &Edit11, &Edit15,
+                                                          &ComboBox2, &ComboBox3, &takenSharesEdit})
         field->onKeyDown = [this, field](Key key) {
             // A calculation that fails stops here, leaving the focus on the field to correct.
             if (key == Key::Enter && lastTicketField(*field)) Button1Click();
@@ -81,6 +82,7 @@ Control* TForm1::focusTarget(const Control& from, Key key) {
             return Edit15.visible() ? pick(Edit15, Edit4) : pick(ComboBox3, Edit4);
         }
     }
+    if (&from == &takenSharesEdit) return pick(Edit1, Edit5);
     if (&from == &Edit11) return pick(Edit9, Edit5);
     if (&from == &Edit9) return pick(Edit10, Edit11);
     if (&from == &Edit10) return pick(Edit1, Edit9);
@@ -95,7 +97,7 @@ bool TForm1::lastTicketField(const Control& field) const {
     if (!market) return false;
     switch (*market) {
     case MarketTab::Stocks:
-        return &field == &Edit5;
+        return &field == &Edit5 || &field == &takenSharesEdit;
     case MarketTab::Futures:
         return &field == &Edit10;
     case MarketTab::Forex:

@@ -32,6 +32,8 @@ MarketLayout TForm1::marketLayout() {
                       {&Edit11, H, S, H},
                       // On Forex the quote lookup shows the rate and its caption for a cross pair.
                       {&Label27, H, S, H},
+                      {&takenSharesLabel, S, H, H},
+                      {&takenSharesEdit, S, H, H},
                       {&Edit15, H, H, H},
                       {&Label25, H, S, S},
                       {&Edit14, H, H, S},

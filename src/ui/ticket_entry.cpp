@@ -35,6 +35,7 @@ void enterTicket(UserActions& user, TForm1& window, const TicketInputs& ticket) 
             user.select(window, window.ComboBox2, ticket.lot);
         break;
     case MarketTab::Stocks:
+        typeOver(user, window, window.takenSharesEdit, ticket.takenShares);
         break;
     }
     typeOver(user, window, window.Edit3, ticket.entry);

@@ -13,6 +13,7 @@ protected:
     Followed() {
         follow = harness.form.subscribeCalculations([this](const std::optional<TradePlan>& plan) {
             heard.push_back(plan ? std::optional(plan->sized) : std::nullopt);
+            if (plan) lastPlan = plan;
         });
     }
     // The record of one calculation of the ticket.
@@ -26,6 +27,7 @@ protected:
 
     CalcHarness harness;
     std::vector<std::optional<SizedTrade>> heard;
+    std::optional<TradePlan> lastPlan;
     Subscription follow;
 };
 
@@ -37,7 +39,7 @@ Ticket stocks(const char* side, const char* stop, const char* target) {
     return t;
 }
 
-TEST_F(Followed, StockPositionCarriesTheShownFiguresAndTheCommissionOfEachSide) {
+TEST_F(Followed, StockPositionCarriesItsLossAtTheStopAndTheCommissionOfEachSide) {
     harness.rates.fields["combrspot"] = "0,2";
     const auto trade = calculate(stocks("Лонг", "95", "115"));
     ASSERT_TRUE(trade);
@@ -51,11 +53,11 @@ TEST_F(Followed, StockPositionCarriesTheShownFiguresAndTheCommissionOfEachSide) 
     EXPECT_DOUBLE_EQ(p.exitCostAt(95), 190);
     EXPECT_DOUBLE_EQ(p.riskMoney, 5390);   // Edit12
     EXPECT_DOUBLE_EQ(p.yieldMoney, 14570); // Edit13
-    // The proposal of 371,06 shares, priced the same way.
+    // The proposal of 371,06 shares, priced the same way, to the kopeck.
     ASSERT_TRUE(trade->optimal);
     EXPECT_DOUBLE_EQ(trade->optimal->size, 371.06);
-    EXPECT_NEAR(trade->optimal->riskMoney, 371.06 * 5 + 371.06 * 195 * 0.002, 1e-9);
-    EXPECT_NEAR(trade->optimal->yieldMoney, 371.06 * 15 - 371.06 * 215 * 0.002, 1e-9);
+    EXPECT_DOUBLE_EQ(trade->optimal->riskMoney, 2000.01); // 371,06 × 5 + 371,06 × 195 × 0,002
+    EXPECT_DOUBLE_EQ(trade->optimal->yieldMoney, 5406.34);
 }
 
 TEST_F(Followed, WholeCapitalIsTheOptimalStockPosition) {
@@ -71,8 +73,10 @@ TEST_F(Followed, NoSenseKeepsTheRequestedPositionOnly) {
     harness.rates.fields["combrspot"] = "0,2";
     const auto trade = calculate(stocks("Лонг", "98", "101"));
     ASSERT_TRUE(trade);
-    EXPECT_DOUBLE_EQ(trade->requested.riskMoney, 2400);
-    EXPECT_DOUBLE_EQ(trade->requested.yieldMoney, 600);
+    // The loss at the stop with 0,2 % of 100 and of 98 a share; the window shows 2400 and 600,
+    // worked from percentages rounded to two decimals.
+    EXPECT_DOUBLE_EQ(trade->requested.riskMoney, 2000 + 396);
+    EXPECT_DOUBLE_EQ(trade->requested.yieldMoney, 1000 - 402);
     EXPECT_FALSE(trade->optimal);
 }
 
@@ -142,6 +146,85 @@ TEST_F(Followed, MarginLimitTellsNothingSized) {
     t.target = "1530";
     t.contracts = "30";
     EXPECT_FALSE(calculate(t));
+}
+
+// The position taken unless the trader says otherwise: the optimal one cut to whole shares,
+// contracts or thousands of a lot, within the risk with its costs and within the margin the
+// capital pays. The main window's own proposal may be more (it leaves costs out, and the margin).
+TEST_F(Followed, TheDefaultPositionIsWholeWithinTheRiskWithCostsAndTheMargin) {
+    struct Case {
+        const char* name;
+        Ticket ticket;
+        const char* rateField; // the commission the case pays
+        const char* rate;
+        Real taken;
+    };
+    Ticket advice = stocks("Лонг", "240", "280"); // 400 shares is the whole capital
+    advice.entry = "250";
+    Ticket margin;
+    margin.tab = 1;
+    margin.stop = "99";
+    margin.target = "110";
+    margin.margin = "3000";
+    margin.contracts = "1";
+    Ticket shortWithin = margin; // the main window proposes 1096,3 contracts
+    shortWithin.side = "Шорт";
+    shortWithin.capital = "109630";
+    shortWithin.risk = "1";
+    shortWithin.stop = "101";
+    shortWithin.target = "90";
+    shortWithin.margin = "10";
+    shortWithin.pointValue = "1";
+    const Case cases[] = {
+        {"advice of 200 shares", advice, "combrspot", "0", 200},
+        {"no proposal: 2000 ÷ (2 + 0,2 % of 100 and 98)", stocks("Лонг", "98", "101"), "combrspot",
+         "0,2", 834},
+        {"at most capital ÷ margin contracts, not 200", margin, "combrfut", "0", 33},
+        {"1096,3 contracts less the commission of 1 a side: 1096,3 ÷ 3", shortWithin, "combrfut",
+         "1", 365},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.rates.fields = {
+            {"combrspot", "0"}, {"comstockspot", "0"}, {"combrfut", "0"}, {"comstockfut", "0"}};
+        harness.rates.fields[c.rateField] = c.rate;
+        ASSERT_TRUE(calculate(c.ticket));
+        ASSERT_TRUE(lastPlan);
+        EXPECT_EQ(lastPlan->takenSize, c.taken);
+        EXPECT_TRUE(lastPlan->sized.fits(c.taken));
+        EXPECT_FALSE(lastPlan->sized.fits(c.taken + 1));
+    }
+}
+
+TEST_F(Followed, TheDefaultLotIsWholeThousandsWithinTheRiskWithTheSpread) {
+    Ticket t;
+    t.tab = 2;
+    t.capital = "10000";
+    t.entry = "1,3";
+    t.stop = "1,295";
+    t.target = "1,31";
+    harness.enter(t);
+    harness.form.Edit14.setText("1");
+    harness.press();
+    ASSERT_TRUE(lastPlan);
+    EXPECT_EQ(lastPlan->takenSize, 38000);
+    EXPECT_NEAR(lastPlan->taken().riskMoney, 197.6, 1e-9); // within 200 with the spread
+    EXPECT_FALSE(lastPlan->sized.fits(39000));
+}
+
+// The share count typed on the stock tab is the size taken; the window's figures stay those of
+// the whole capital.
+TEST_F(Followed, SharesTypedOnTheStockTabAreTheSizeTaken) {
+    harness.form.takenSharesEdit.setText("150");
+    ASSERT_TRUE(calculate(stocks("Лонг", "95", "115")));
+    EXPECT_EQ(lastPlan->takenSize, 150);
+    EXPECT_DOUBLE_EQ(lastPlan->sized.requested.size, 1000);
+    EXPECT_EQ(harness.form.Edit12.text(), "5000 руб.");
+
+    harness.form.takenSharesEdit.setText("1,5");
+    EXPECT_FALSE(calculate(stocks("Лонг", "95", "115")));
+    ASSERT_FALSE(harness.dialogs.boxes.empty());
+    EXPECT_NE(harness.dialogs.boxes.back().find("«Беру, акций»"), std::string::npos);
 }
 
 } // namespace

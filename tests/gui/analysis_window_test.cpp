@@ -16,12 +16,13 @@ SizedTrade stockTrade(PositionSide side) {
     const bool isLong = side == PositionSide::Long;
     SizedTrade t(MarketTab::Stocks, side, 100000, 2, 100, isLong ? 95 : 105, isLong ? 115 : 85,
                  "руб.");
-    t.requested = t.priced(SizedPosition::shares(1000, 100, 0));
+    t.unit = SizedPosition::shares(1, 100, 0);
+    t.requested = t.positionOf(1000);
     return t;
 }
 
 TradePlan planOf(const SizedTrade& trade) {
-    return {{}, trade, {}, ""};
+    return {{}, trade, {}, "", trade.requested.size};
 }
 
 // How many pixels of the widget's picture are not white.
@@ -71,9 +72,8 @@ TEST_F(AnalysisWindowTest, TypingAWinRateRecomputes) {
     auto& winRate = *qobject_cast<QLineEdit*>(&widget(form.winRateEdit));
     QTest::keyClicks(&winRate, "50");
     EXPECT_EQ(form.winRateEdit.text(), "50");
-    EXPECT_NE(form.requestedFigures.text().find("при 50 % прибыльных: +5000 руб."),
-              std::string::npos)
-        << form.requestedFigures.text();
+    EXPECT_NE(form.takenFigures.text().find("при 50 % прибыльных: +5000 руб."), std::string::npos)
+        << form.takenFigures.text();
 }
 
 } // namespace

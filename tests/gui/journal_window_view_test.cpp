@@ -20,7 +20,7 @@ JournalEntry plan(std::string savedAt, Real entry, std::optional<Real> exit) {
     e.entry = entry;
     e.stop = entry - 5;
     e.target = entry + 10;
-    e.requestedSize = 10;
+    e.takenSize = 10;
     e.riskMoney = 50;
     e.currency = "руб.";
     e.valuePerPrice = 10;

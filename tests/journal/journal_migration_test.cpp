@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pelorix {
 namespace {
 
@@ -79,7 +81,8 @@ TEST_P(OlderJournals, AreCopiedAsideAndBroughtUpToDate) {
 
     JournalStore store(folder.path());
     const std::vector<JournalEntry> entries = store.entries();
-    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "3\n");
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"),
+              std::to_string(JournalStore::kSchemaVersion) + "\n");
     EXPECT_EQ(onTheSide(folder, "SELECT market, instrument, side, targets, note FROM entries "
                                 "ORDER BY id"),
               GetParam().stored);
@@ -112,6 +115,65 @@ INSTANTIATE_TEST_SUITE_P(
                                    "stocks||long|105 50;110 50|стоп\n"
                                    "forex|EUR/USD|short|1.09 33.33;1.08 66.67|\n"
                                    "futures||long||по сигналу; Цели: до 2600 половину\n"}));
+
+// Version 3: each plan's risk as the main window showed it, from a percent rounded to two
+// decimals. One contract of 10 a point risking 7 руб. on a capital of 1 000 000 was kept with a
+// risk of 0 (its outcome had no R); 400 shares with a commission of 0,05 % lose 4098 at the stop
+// but were kept at 4100 (the stop read −0,9995R).
+constexpr const char* kVersion3 = R"(
+CREATE TABLE entries (
+  id INTEGER PRIMARY KEY,
+  saved_at TEXT NOT NULL, market TEXT NOT NULL, instrument TEXT NOT NULL, side TEXT NOT NULL,
+  entry REAL NOT NULL, stop REAL NOT NULL, target REAL NOT NULL, targets TEXT NOT NULL DEFAULT '',
+  requested_size REAL NOT NULL, optimal_size REAL,
+  risk_percent REAL NOT NULL, risk_money REAL NOT NULL,
+  yield_percent REAL NOT NULL, yield_money REAL NOT NULL,
+  currency TEXT NOT NULL, verdict TEXT NOT NULL,
+  value_per_price REAL NOT NULL, entry_cost REAL NOT NULL,
+  exit_cost_fixed REAL NOT NULL, exit_cost_per_price REAL NOT NULL,
+  exit_price REAL, exit_date TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '',
+  result_money REAL, result_r REAL);
+CREATE INDEX entries_by_time ON entries(saved_at, id);
+INSERT INTO entries VALUES (1, '2026-03-02 10:00:00', 'futures', '', 'long', 100, 99.3, 104, '',
+  1, NULL, 0, 0, 0, 0, 'руб.', '', 10, 0, 0, 0, 99.3, '2026-03-03', 'стоп', -7, NULL);
+INSERT INTO entries VALUES (2, '2026-03-04 10:00:00', 'stocks', '', 'long', 250, 240, 280, '',
+  400, 200, 4.1, 4100, 11.89, 11890, 'руб.', '', 400, 50, 0, 0.2, 240, '2026-03-05', '', -4098,
+  -0.999512195121951);
+INSERT INTO entries VALUES (3, '2026-03-06 10:00:00', 'stocks', '', 'short', 250, 260, 230, '',
+  400, NULL, 4.1, 4100, 7.9, 7900, 'руб.', '', 400, 50, 0, 0.2, NULL, '', '', NULL, NULL);
+PRAGMA user_version = 3;)";
+
+TEST(JournalMigration, APlansRiskBecomesItsLossAtTheStopAndItsOutcomeItsR) {
+    TempFolder folder;
+    onTheSide(folder, kVersion3);
+    std::vector<JournalEntry> entries = JournalStore(folder.path()).entries();
+    ASSERT_EQ(entries.size(), 3u);
+    std::ranges::sort(entries, {}, &JournalEntry::id);
+
+    const JournalEntry& contract = entries[0];
+    EXPECT_DOUBLE_EQ(contract.riskMoney, 7);
+    EXPECT_DOUBLE_EQ(contract.yieldMoney, 40);
+    EXPECT_EQ(contract.riskPercent, 0); // the capital cannot be told from two zeros
+    ASSERT_TRUE(contract.resultR);
+    EXPECT_EQ(*contract.resultR, -1);
+
+    const JournalEntry& shares = entries[1];
+    EXPECT_DOUBLE_EQ(shares.riskMoney, 4098);
+    EXPECT_NEAR(shares.riskPercent, 4.098, 1e-12); // of the capital 100 000 it came from
+    EXPECT_DOUBLE_EQ(shares.yieldMoney, 11894);
+    EXPECT_NEAR(shares.yieldPercent, 11.894, 1e-12);
+    EXPECT_DOUBLE_EQ(*shares.resultMoney, -4098);
+    EXPECT_EQ(*shares.resultR, -1);
+    EXPECT_EQ(shares.note, "");
+
+    // An open short: 10 against and 0,2 per share of 250 and 260; 20 for it less 250 and 230.
+    const JournalEntry& open = entries[2];
+    EXPECT_DOUBLE_EQ(open.riskMoney, 4000 + 102);
+    EXPECT_DOUBLE_EQ(open.yieldMoney, 8000 - 96);
+    EXPECT_FALSE(open.resultR);
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"),
+              std::to_string(JournalStore::kSchemaVersion) + "\n");
+}
 
 TEST(JournalMigration, AnEarlierCopyIsNeverReplaced) {
     TempFolder folder;

@@ -86,8 +86,11 @@ TEST(JournalResult, MoneyAndRAfterThePlansOwnCosts) {
     EXPECT_DOUBLE_EQ(double(*r.r), 96.0 / 54);
     EXPECT_DOUBLE_EQ(double(resultAt(futures, 105).money), -54);
 
-    // A plan that risked nothing has no R.
+    // R is over the loss at the stop the terms give, whatever risk the entry was handed; a plan
+    // whose terms lose nothing there has no R.
     futures.riskMoney = 0;
+    EXPECT_DOUBLE_EQ(double(*resultAt(futures, 90).r), 96.0 / 54);
+    futures.valuePerPrice = futures.entryCost = futures.exitCostFixed = 0;
     EXPECT_FALSE(resultAt(futures, 90).r);
 }
 

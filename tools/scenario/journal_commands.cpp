@@ -47,7 +47,7 @@ void dumpJournal(Program& program) {
             << "\" " << sideName(e.side) << " entry=" << formatNumber(e.entry, sep)
             << " stop=" << formatNumber(e.stop, sep) << " target=" << formatNumber(e.target, sep)
             << (e.targets.empty() ? "" : " targets=\"" + escape(targetsText(e.targets, sep)) + "\"")
-            << " size=" << formatNumber(e.requestedSize, sep)
+            << " size=" << formatNumber(e.takenSize, sep)
             << " optimal=" << optional(e.optimalSize, sep)
             << " risk=" << formatNumber(roundDecimalTo2(e.riskMoney), sep) << " " << e.currency
             << " (" << formatNumber(roundDecimalTo2(e.riskPercent), sep) << "%)"

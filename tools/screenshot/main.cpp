@@ -32,7 +32,7 @@ JournalEntry plan(const char* savedAt, MarketTab market, PositionSide side, Real
     e.entry = entry;
     e.stop = stop;
     e.target = target;
-    e.requestedSize = size;
+    e.takenSize = size;
     e.valuePerPrice = size * perPrice;
     e.riskMoney = (entry > stop ? entry - stop : stop - entry) * e.valuePerPrice;
     e.riskPercent = e.riskMoney / 1000;
