@@ -50,7 +50,7 @@ TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& pl
 
 void TradeAnalysisWindow::showEmpty() {
     say(stateLabel, texts::kEmpty);
-    for (Label* label : {&requestedFigures, &optimalFigures, &winRateNote, &targetsNote,
+    for (Label* label : {&requestedFigures, &optimalFigures, &winRateNote, &targetsNote, &scaleNote,
                          &simulationNote, &simulationFigures})
         say(*label, "");
     ladderPicture.setDrawing({});
@@ -99,6 +99,8 @@ void TradeAnalysisWindow::refresh() {
                                                 winRate, false, text));
     else
         say(optimalFigures, texts::kNoOptimal);
+    const std::string doubtful = texts::scaleWarning(trade, targets.legs, text);
+    say(scaleNote, doubtful, doubtful.empty() ? kBlack : kWarning);
     ladderPicture.setDrawing(priceLadder(trade, trade.requested, requested, targets.legs, text));
     showSimulation(trade, requested, winRate, text);
 }
