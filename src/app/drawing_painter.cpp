@@ -103,7 +103,9 @@ void paintCaptions(QPainter& painter, const Scale& at, const Drawing& drawing,
         const QRectF box(left, ys[i] - height / 2, width + 2, height);
         if (left < point.x() + 8) painter.fillRect(box, Qt::white);
         painter.setPen(colourOf(caption->ink));
-        if (std::abs(ys[i] - point.y()) > 1) painter.drawLine(point, QPointF(point.x() + 6, ys[i]));
+        // A leader would cross a caption moved left over its own point.
+        if (std::abs(ys[i] - point.y()) > 1 && left >= point.x() + 8)
+            painter.drawLine(point, QPointF(point.x() + 6, ys[i]));
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }

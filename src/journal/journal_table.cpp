@@ -17,7 +17,8 @@ using G = GridShown;
 // file) is left blank rather than stopping the grid's painting.
 std::string shownNumber(Real value, GridShown shown, char sep) {
     if (!std::isfinite(value)) return {};
-    return shown == G::Number ? groupedNumber(value, sep) : twoDecimals(value, sep);
+    if (shown == G::Number) return groupedNumber(value, sep);
+    return shown == G::Result ? signedTwoDecimals(value, sep) : twoDecimals(value, sep);
 }
 
 std::optional<double> numberOf(const JournalField& f, const JournalEntry& e) {

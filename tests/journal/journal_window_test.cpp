@@ -202,7 +202,7 @@ TEST_F(JournalWindowTest, FiguresAreGroupedAlignedAndResultsColouredBySign) {
     const std::size_t kEntry = 4, kMarket = 1, kRiskMoney = 10;
     EXPECT_EQ(grid.cellText(0, kEntry), nbsp("83 100,5"));
     EXPECT_EQ(grid.cellText(0, kExitPrice), nbsp("265 260"));
-    EXPECT_EQ(grid.cellText(0, kResultMoney), nbsp("2 651 600,00"));
+    EXPECT_EQ(grid.cellText(0, kResultMoney), nbsp("+2 651 600,00"));
     EXPECT_EQ(grid.cellText(0, kRiskMoney), "50,00");
     EXPECT_EQ(grid.cellText(1, kResultR), "-1,00");
 
@@ -261,7 +261,7 @@ TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     EXPECT_EQ(stored.note, "по плану; \"тейк\"");
     EXPECT_NEAR(double(*stored.resultR), 0.9, 1e-12);
     EXPECT_EQ(window.entriesGrid.cellText(1, kExitPrice), "104,5");
-    EXPECT_EQ(window.entriesGrid.cellText(1, kResultR), "0,90");
+    EXPECT_EQ(window.entriesGrid.cellText(1, kResultR), "+0,90");
     EXPECT_EQ(window.statisticsFigures.text().rfind("Сделок: 4, с записанным итогом: 4\n", 0), 0u);
 
     user.chooseRow(window, window.entriesGrid, 3);
