@@ -1,5 +1,7 @@
 #include "analysis/analysis_texts.h"
 
+#include "analysis/price_scale.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -56,7 +58,7 @@ std::string beyondLimits(const SizedTrade& trade, Real size, const FigureText& t
 }
 
 std::string sizeText(const SizedTrade& trade, Real size, const FigureText& text) {
-    const std::string count = twoDecimals(size, text.sep);
+    const std::string count = text.count(size);
     switch (trade.market) {
     case MarketTab::Stocks:
         return count + " акций";
@@ -118,13 +120,33 @@ std::string positionText(const SizedTrade& trade, const SizedPosition& position,
     return out;
 }
 
+std::string scaleWarning(const SizedTrade& trade, const std::vector<TargetLeg>& legs,
+                         const FigureText& text) {
+    const PriceScale scale(trade.entry, trade.stop);
+    std::string out;
+    const auto mark = [&](const std::string& name, Real price, const char* measure) {
+        if (!scale.outOfScale(price)) return;
+        out += (out.empty() ? "" : "\n") + name + " " + text.price(price) +
+               " дальше от входа, чем " + measure +
+               ": проверьте, нет ли опечатки. На рисунке — у края, за разрывом шкалы.";
+    };
+    mark("Стоп", trade.stop, "половина цены входа");
+    // Targets are measured in stops, unless the stop itself is the price to doubt.
+    const char* targetMeasure =
+        scale.stopOutOfScale() ? "половина цены входа" : "десять расстояний до стопа";
+    if (legs.empty()) mark("Цель", trade.target, targetMeasure);
+    for (std::size_t i = 0; i < legs.size(); ++i)
+        mark("Цель " + std::to_string(i + 1), legs[i].price, targetMeasure);
+    return out;
+}
+
 std::string simulationText(const SimulationResult& r, int trades, Real capital,
                            const FigureText& text) {
     const auto money = [&](double multiple) { return text.money(capital * multiple); };
-    return "Капитал после " + std::to_string(trades) +
-           " сделок (10000 последовательностей): " + "медиана " + money(r.finalMedian) +
-           ", 5 %: " + money(r.finalP5) + ", 95 %: " + money(r.finalP95) + "\n" +
-           "Вероятность просадки от пика ≥ 20 %: " + text.percent(r.drawdown20 * 100) +
+    return "Капитал после " + text.count(trades) + " сделок (" +
+           text.count(SimulationInputs{}.sequences) + " последовательностей): " + "медиана " +
+           money(r.finalMedian) + ", 5 %: " + money(r.finalP5) + ", 95 %: " + money(r.finalP95) +
+           "\n" + "Вероятность просадки от пика ≥ 20 %: " + text.percent(r.drawdown20 * 100) +
            ", ≥ 50 %: " + text.percent(r.drawdown50 * 100) + "\n" +
            "Вероятность закончить в убытке: " + text.percent(r.endBelowStart * 100);
 }

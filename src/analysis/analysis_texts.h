@@ -4,9 +4,11 @@
 #include "analysis/figure_text.h"
 #include "analysis/trade_figures.h"
 #include "base/drawing.h"
+#include "calc/target_leg.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pelorix {
 
@@ -39,6 +41,10 @@ std::string tradeLine(const SizedTrade& trade, const std::string& marketName,
 // A position's figures, one a line; `winRate` none when the typed rate is refused.
 std::string positionText(const SizedTrade& trade, const SizedPosition& position,
                          const PositionFigures& figures, const std::optional<Real>& winRate,
+                         const FigureText& text);
+// What the trader should look at again: each of the stop and the targets (`legs`, or the
+// calculation's one target when empty) that lies out of scale, one a line; empty when none does.
+std::string scaleWarning(const SizedTrade& trade, const std::vector<TargetLeg>& legs,
                          const FigureText& text);
 // The simulation's summary for a capital of `capital`.
 std::string simulationText(const SimulationResult& result, int trades, Real capital,

@@ -38,7 +38,11 @@ std::string FigureText::ratio(Real value) const {
 }
 
 std::string FigureText::price(Real value) const {
-    return plainNumber(roundTo(value, priceDecimals), sep);
+    return groupedNumber(roundTo(value, priceDecimals), sep);
+}
+
+std::string FigureText::count(Real value) const {
+    return groupedNumber(roundDecimalTo2(value), sep);
 }
 
 std::string FigureText::rMultiple(Real value) const {

@@ -7,19 +7,21 @@
 
 namespace pelorix {
 
-// How the analysis writes its figures: through formatNumber with the locale's separator, money
-// and percentages to two decimals, prices to the decimals the trade's own prices need.
+// How the analysis writes its figures: the locale's separator, thousands grouped, money,
+// percentages and R with two decimals, prices to the decimals the trade's own prices need.
 struct FigureText {
     char sep;
     int priceDecimals;
     std::string currency;
 
     std::string money(Real value) const;
-    std::string signedMoney(Real value) const; // "+15000 руб." or "-5000 руб."
+    std::string signedMoney(Real value) const; // "+15 000,00 руб." or "-5 000,00 руб."
     std::string percent(Real value) const;     // "27,03 %"
-    std::string ratio(Real value) const;       // "2,7"
+    std::string ratio(Real value) const;       // "2,70"
     std::string price(Real value) const;
-    std::string rMultiple(Real value) const; // "+2,7R"
+    std::string rMultiple(Real value) const; // "+2,70R"
+    // A size or a count: hundredths at most, no trailing zeros ("1 000", "371,06").
+    std::string count(Real value) const;
     // The text, or a dash when there is no figure.
     static std::string orDash(const std::optional<std::string>& text);
 };

@@ -70,7 +70,7 @@ void TradeAnalysisWindow::planChanged() {
 void TradeAnalysisWindow::showEmpty() {
     say(stateLabel, texts::kEmpty);
     for (Label* label : {&takenSizeNote, &takenFigures, &optimalFigures, &winRateNote, &targetsNote,
-                         &simulationNote, &simulationFigures})
+                         &scaleNote, &simulationNote, &simulationFigures})
         say(*label, "");
     ladderPicture.setDrawing({});
     fanPicture.setDrawing({});
@@ -120,6 +120,8 @@ void TradeAnalysisWindow::refresh() {
                                 figuresAt(*trade.optimal, winRate.value_or(0)), winRate, text));
     else
         say(optimalFigures, texts::kNoOptimal);
+    const std::string doubtful = texts::scaleWarning(trade, targets.legs, text);
+    say(scaleNote, doubtful, doubtful.empty() ? kBlack : kWarning);
     ladderPicture.setDrawing(priceLadder(trade, position, taken, targets.legs, text));
     showSimulation(trade, taken, winRate, text);
 }

@@ -62,6 +62,8 @@ public:
     Edit targetPrice4{this, "targetPrice4"};
     Edit targetShare4{this, "targetShare4"};
     Label targetsNote{this, "targetsNote"};
+    // A stop or target so far from the entry that it looks like a typo.
+    Label scaleNote{this, "scaleNote"};
 
     // The picture of the trade.
     Picture ladderPicture{this, "ladderPicture"};

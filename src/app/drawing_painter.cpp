@@ -76,7 +76,9 @@ void paintLine(QPainter& painter, const Scale& at, const Drawing::Line& line) {
 }
 
 // Captions at nearly the same height are moved apart, keeping their order, so that none hides
-// another; a thin leader joins a moved one to its point.
+// another; a thin leader joins a moved one to its point. A caption too long for the room right
+// of its point is moved left until it ends inside the picture, on white so that it stays
+// readable over the lines: a figure is never cut.
 void paintCaptions(QPainter& painter, const Scale& at, const Drawing& drawing,
                    const QWidget& widget) {
     const double height = painter.fontMetrics().height();
@@ -87,7 +89,7 @@ void paintCaptions(QPainter& painter, const Scale& at, const Drawing& drawing,
                      [](const auto& a, const auto& b) { return a.first.y() < b.first.y(); });
     std::vector<double> ys;
     for (const auto& [point, caption] : placed)
-        ys.push_back(ys.empty() ? point.y() : std::max(point.y(), ys.back() + height));
+        ys.push_back(std::max(point.y(), ys.empty() ? height / 2 : ys.back() + height));
     // Pushed below the picture: move the stack up again.
     for (std::size_t i = ys.size(); i-- > 0;) {
         const double limit = i + 1 < ys.size() ? ys[i + 1] - height : widget.height() - height / 2;
@@ -95,11 +97,16 @@ void paintCaptions(QPainter& painter, const Scale& at, const Drawing& drawing,
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const auto& [point, caption] = placed[i];
+        const QString text = QString::fromStdString(caption->text);
+        const double width = painter.fontMetrics().horizontalAdvance(text);
+        const double left = std::max(2.0, std::min(point.x() + 8, widget.width() - width - 4));
+        const QRectF box(left, ys[i] - height / 2, width + 2, height);
+        if (left < point.x() + 8) painter.fillRect(box, Qt::white);
         painter.setPen(colourOf(caption->ink));
-        if (std::abs(ys[i] - point.y()) > 1) painter.drawLine(point, QPointF(point.x() + 6, ys[i]));
-        painter.drawText(
-            QRectF(point.x() + 8, ys[i] - height / 2, widget.width() - point.x() - 8, height),
-            Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(caption->text));
+        // A leader would cross a caption moved left over its own point.
+        if (std::abs(ys[i] - point.y()) > 1 && left >= point.x() + 8)
+            painter.drawLine(point, QPointF(point.x() + 6, ys[i]));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }
 

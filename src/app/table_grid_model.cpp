@@ -2,6 +2,7 @@
 
 #include "app/key_events.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -63,9 +64,23 @@ int TableGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const {
-    if (!holds(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return QString::fromStdString(
-        grid_.cellText(index.row(), shown_[static_cast<std::size_t>(index.column())]));
+    if (!holds(index)) return {};
+    const std::size_t column = shown_[static_cast<std::size_t>(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return QString::fromStdString(grid_.cellText(index.row(), column));
+    case Qt::TextAlignmentRole:
+        return grid_.columns[column].figures
+                   ? QVariant(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))
+                   : QVariant();
+    case Qt::ForegroundRole:
+        if (const auto ink = grid_.cellInk(index.row(), column))
+            return QColor::fromRgb(static_cast<QRgb>(ink->rgb & 0xFFFFFF));
+        return {};
+    default:
+        return {};
+    }
 }
 
 QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

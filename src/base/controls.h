@@ -26,6 +26,10 @@ struct Color {
     // The ink of ordinary text, and of a note that asks the trader to look again.
     static Color black() { return fromRgb(0, 0, 0); }
     static Color warning() { return fromRgb(198, 40, 40); }
+    // A result the trader reads at a glance: a gain green, a loss red, both dark enough to read
+    // on white (at least 4,5 : 1).
+    static Color gain() { return fromRgb(46, 125, 50); }
+    static Color loss() { return warning(); }
     static Color fromRgb(int r, int g, int b) {
         return {Role::Rgb, static_cast<std::uint32_t>((r << 16) | (g << 8) | b)};
     }

@@ -28,6 +28,11 @@ std::string Grid::cellText(int row, std::size_t column) const {
     return table_->cellText(row, columns[column].field);
 }
 
+std::optional<Color> Grid::cellInk(int row, std::size_t column) const {
+    if (!table_ || column >= columns.size()) return std::nullopt;
+    return table_->cellInk(row, columns[column].field);
+}
+
 void Grid::chooseRow(int row) {
     if (table_) table_->moveTo(row);
 }

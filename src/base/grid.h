@@ -22,6 +22,8 @@ public:
         std::string title;
         int width = 64;
         bool visible = true;
+        // A column of figures: right-aligned, so that digits of one rank stand under each other.
+        bool figures = false;
     };
 
     Grid(Form* owner, std::string name, std::vector<Column> columns)
@@ -49,6 +51,7 @@ public:
     int rowCount() const;
     int currentRow() const;
     std::string cellText(int row, std::size_t column) const;
+    std::optional<Color> cellInk(int row, std::size_t column) const;
 
     // The user chooses a line: its row becomes current, storing or leaving the row left.
     void chooseRow(int row);

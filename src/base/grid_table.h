@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/controls.h"
 #include "base/subscription.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,10 @@ public:
     // A cell for display: a missing value, a field the table lacks or a row out of range show
     // as the empty text.
     virtual std::string cellText(int row, std::string_view field) const = 0;
+    // The ink of a cell whose colour means something (a result's sign); none for the usual ink.
+    virtual std::optional<Color> cellInk(int /*row*/, std::string_view /*field*/) const {
+        return std::nullopt;
+    }
 
     // Sets a field of the current row from text, starting an edit when none is pending.
     virtual void setFieldText(std::string_view field, std::string_view text) = 0;

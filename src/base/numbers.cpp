@@ -272,40 +272,6 @@ Real roundDecimalTo2(Real value) {
     return parseNumber(sign + hundredths + "E-2", '.');
 }
 
-std::string plainNumber(Real value, char sep) {
-    const std::string text = formatNumber(value, sep);
-    const std::size_t e = text.find('E');
-    if (e == std::string::npos) return text;
-    // Sign, digits around the separator, and the power of ten that moves it.
-    const bool negative = text[0] == '-';
-    std::string mantissa = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
-    const long long exponent = std::stoll(text.substr(e + 1));
-    const std::size_t at = mantissa.find(sep);
-    long long point = at == std::string::npos ? static_cast<long long>(mantissa.size())
-                                              : static_cast<long long>(at);
-    if (at != std::string::npos) mantissa.erase(at, 1);
-    point += exponent;
-    std::string digits;
-    if (point <= 0)
-        digits = "0" + std::string(1, sep) + std::string(static_cast<std::size_t>(-point), '0') +
-                 mantissa;
-    else if (point >= static_cast<long long>(mantissa.size()))
-        digits = mantissa + std::string(static_cast<std::size_t>(point) - mantissa.size(), '0');
-    else
-        digits = mantissa.substr(0, static_cast<std::size_t>(point)) + sep +
-                 mantissa.substr(static_cast<std::size_t>(point));
-    return (negative ? "-" : "") + digits;
-}
-
-std::string twoDecimals(Real value, char sep) {
-    return plainNumber(roundDecimalTo2(value), sep);
-}
-
-std::string signedTwoDecimals(Real value, char sep) {
-    const Real shown = roundDecimalTo2(value);
-    return (shown > 0 ? "+" : "") + plainNumber(shown, sep);
-}
-
 std::int64_t trunc64(Real value) {
     Real cut = std::trunc(value);
     // NaN fails both comparisons.

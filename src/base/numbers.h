@@ -41,8 +41,16 @@ Real roundDecimalTo2(Real value);
 // formatNumber's figure written out in full, never in the scientific form: a typo'd price of
 // 265260 for 260 makes a result of 2,9E25 that the trader must still be able to read as a number.
 std::string plainNumber(Real value, char sep);
+// The no-break space (U+00A0) that groups the thousands of the figures the project's own windows
+// show: a figure never breaks across lines, and "106 004 000" reads at a glance.
+inline constexpr const char* kThousandsSpace = "\u00A0";
+// plainNumber's figure with its whole part grouped by thousands: prices, sizes and counts as the
+// project's own windows show them. Never for a field the user edits or a file: neither reads it
+// back.
+std::string groupedNumber(Real value, char sep);
 // A figure as the project's own windows show money, percentages and R: to hundredths as the
-// trader reads it, never in the scientific form; the signed form writes "+" before a gain.
+// trader reads it, always with both decimals so figures in a list line up ("5 390,00", "0,50"),
+// thousands grouped, never in the scientific form; the signed form writes "+" before a gain.
 std::string twoDecimals(Real value, char sep);
 std::string signedTwoDecimals(Real value, char sep);
 

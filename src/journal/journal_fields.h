@@ -15,8 +15,9 @@ class Statement;
 enum class FieldKind { Text, Number, OptionalNumber, Market, Side, Targets };
 
 // How the journal window's grid shows a field: prices and sizes as kept; money, percent and R to
-// two decimals; the times in the Russian way.
-enum class GridShown { Text, Time, Day, Number, TwoDecimals };
+// two decimals, a result also with its sign and in its colour; the times in the Russian way.
+// Figures are grouped by thousands and right-aligned.
+enum class GridShown { Text, Time, Day, Number, TwoDecimals, Result };
 
 // Where a field stands in the grid; none for a field the grid does not show.
 struct GridPlace {

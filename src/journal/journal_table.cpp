@@ -13,10 +13,12 @@ namespace {
 
 using G = GridShown;
 
-// A number as the grid shows it; a value no number can show (from a damaged file) is left blank
-// rather than stopping the grid's painting.
-std::string shownNumber(Real value, char sep) {
-    return std::isfinite(value) ? formatNumber(value, sep) : std::string();
+// A number as the grid shows it, thousands grouped; a value no number can show (from a damaged
+// file) is left blank rather than stopping the grid's painting.
+std::string shownNumber(Real value, GridShown shown, char sep) {
+    if (!std::isfinite(value)) return {};
+    if (shown == G::Number) return groupedNumber(value, sep);
+    return shown == G::Result ? signedTwoDecimals(value, sep) : twoDecimals(value, sep);
 }
 
 std::optional<double> numberOf(const JournalField& f, const JournalEntry& e) {
@@ -50,9 +52,7 @@ std::string cellOf(const JournalField& f, const JournalEntry& e, char sep) {
     }
     const std::optional<double> value = numberOf(f, e);
     if (!value) return {};
-    return shownNumber(
-        f.grid.shown == G::TwoDecimals && std::isfinite(*value) ? roundDecimalTo2(*value) : *value,
-        sep);
+    return shownNumber(*value, f.grid.shown, sep);
 }
 
 // Whether `a` goes before `b` in the order of column `f`, both having a value there.
@@ -70,7 +70,8 @@ bool valueBefore(const JournalField& f, const JournalEntry& a, const JournalEntr
 std::vector<Grid::Column> JournalTable::columns() {
     std::vector<Grid::Column> grid;
     for (const JournalField* f : gridFields())
-        grid.push_back({std::string(f->sqlName), std::string(f->header), f->grid.width});
+        grid.push_back({std::string(f->sqlName), std::string(f->header), f->grid.width, true,
+                        f->kind == FieldKind::Number || f->kind == FieldKind::OptionalNumber});
     return grid;
 }
 
@@ -157,6 +158,23 @@ void JournalTable::moveTo(int row) {
     if (row < 0 || row >= rowCount() || row == current_) return;
     current_ = row;
     listeners_.notify(TableChange::RowMoved);
+}
+
+// A gain green, a loss red: the trader sees how the trades went before reading a figure. The
+// figure as shown decides, so a result shown as 0,00 keeps the usual ink.
+std::optional<Color> JournalTable::cellInk(int row, std::string_view field) const {
+    if (row < 0 || row >= rowCount()) return std::nullopt;
+    for (const JournalField* f : gridFields()) {
+        if (field != f->sqlName) continue;
+        const std::optional<double> value =
+            f->grid.shown == G::Result ? numberOf(*f, *shown_[static_cast<std::size_t>(row)])
+                                       : std::nullopt;
+        if (!value || !std::isfinite(*value)) return std::nullopt;
+        const Real shown = roundDecimalTo2(*value);
+        if (shown == 0) return std::nullopt;
+        return shown > 0 ? Color::gain() : Color::loss();
+    }
+    return std::nullopt;
 }
 
 std::string JournalTable::cellText(int row, std::string_view field) const {

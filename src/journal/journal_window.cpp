@@ -71,8 +71,9 @@ std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char
     const std::string profitFactor =
         mixed ? "— (валюты разные)"
               : orDash(s.profitFactor, [sep](Real v) { return twoDecimals(v, sep); });
-    return "Сделок: " + std::to_string(s.count) +
-           ", с записанным итогом: " + std::to_string(s.closed) + "\nДоля прибыльных: " +
+    const auto count = [sep](std::size_t n) { return groupedNumber(static_cast<Real>(n), sep); };
+    return "Сделок: " + count(s.count) + ", с записанным итогом: " + count(s.closed) +
+           "\nДоля прибыльных: " +
            orDash(s.winRatePercent, [sep](Real v) { return twoDecimals(v, sep) + " %"; }) +
            "\nСредний результат: " + orDash(s.averageR, r) + "\nМатожидание: " + expectancy +
            "\nПрофит-фактор: " + profitFactor + "\nНаибольшая просадка: " +
@@ -80,13 +81,22 @@ std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char
            leftOutText(shown);
 }
 
+// The targets as the window shows them, prices grouped like every other figure there.
+std::string shownTargets(const std::vector<TargetLeg>& legs, char sep) {
+    std::string text;
+    for (const TargetLeg& leg : legs)
+        text += (text.empty() ? "" : "; ") + groupedNumber(leg.price, sep) + " — " +
+                formatNumber(leg.sharePercent, sep) + " %";
+    return text;
+}
+
 std::string describe(const JournalEntry& e, char sep) {
     std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + marketName(e.market);
     if (!e.instrument.empty()) text += " " + e.instrument;
-    text += ", " + sideName(e.side) + ", вход " + formatNumber(e.entry, sep) + ", стоп " +
-            formatNumber(e.stop, sep) + ", " +
-            (e.targets.empty() ? "цель " + formatNumber(e.target, sep)
-                               : "цели " + targetsText(e.targets, sep)) +
+    text += ", " + sideName(e.side) + ", вход " + groupedNumber(e.entry, sep) + ", стоп " +
+            groupedNumber(e.stop, sep) + ", " +
+            (e.targets.empty() ? "цель " + groupedNumber(e.target, sep)
+                               : "цели " + shownTargets(e.targets, sep)) +
             ", риск " + twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
     if (e.resultMoney)
         text += signedTwoDecimals(*e.resultMoney, sep) + " " + e.currency +
@@ -318,8 +328,8 @@ std::string JournalWindow::exportClick() {
     });
     if (!file) return {};
     // A path in straight quotes, as every message that names a file.
-    return "В файл \"" + file->string() +
-           "\" записано сделок: " + std::to_string(table_.shown().size()) + ".";
+    return "В файл \"" + file->string() + "\" записано сделок: " +
+           groupedNumber(static_cast<Real>(table_.shown().size()), env().decimalSeparator) + ".";
 }
 
 std::string JournalWindow::importClick() {
@@ -328,7 +338,10 @@ std::string JournalWindow::importClick() {
     const std::size_t before = table_.entries().size();
     if (!importJournal(store_, env().dialogs, chosen->bytes, env().decimalSeparator)) return {};
     reload();
-    return "Добавлено записей в журнал: " + std::to_string(table_.entries().size() - before) + ".";
+    return "Добавлено записей в журнал: " +
+           groupedNumber(static_cast<Real>(table_.entries().size() - before),
+                         env().decimalSeparator) +
+           ".";
 }
 
 } // namespace pelorix

@@ -5,6 +5,7 @@
 #include "analysis/price_ladder.h"
 #include "analysis/several_targets.h"
 #include "analysis/trade_figures.h"
+#include "support/grouped_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 namespace pelorix {
 namespace {
+
+using testing::nbsp;
 
 // The stock example with 0,2 % commission: 1000 shares at 100, stop 95, target 115; the window
 // shows a risk of 5390 and a yield of 14570.
@@ -136,7 +139,7 @@ TEST(SeveralTargets, RefuseWithAMessage) {
     };
     const std::vector<Case> cases{
         {lng, rows({{"110", "60"}, {"120", "30"}}),
-         "Доли целей в сумме дают 90 %, а должны давать 100 %."},
+         "Доли целей в сумме дают 90,00 %, а должны давать 100 %."},
         {lng, rows({{"99", "100"}}), "Цель 1 должна быть выше цены входа 100."},
         {sht, rows({{"90", "50"}, {"100", "50"}}), "Цель 2 должна быть ниже цены входа 100."},
         {lng, rows({{"110", ""}}), "Цель 1: укажите долю позиции в процентах."},
@@ -161,23 +164,24 @@ TEST(PriceLadder, LongStopBelowTargetsAboveWithMoneyAndR) {
     const PositionFigures f = figures(t);
     const FigureText text{',', priceDecimalsOf(100, 95, 115, ','), "руб."};
     const Drawing d = priceLadder(t, t.requested, f, {}, text);
-    EXPECT_EQ(d.describe(','), "extent (0; 93,271743) (1; 118,331463)\n"
-                               "zone #FFCDD2 (0; 100) (0,35; 95)\n"
-                               "zone #C8E6C9 (0; 100) (0,35; 115)\n"
-                               "line #C62828 (0; 95) (0,35; 95)\n"
-                               "line #212121 (0; 100) (0,35; 100)\n"
-                               "line #2E7D32 (0; 115) (0,35; 115)\n"
-                               "dashed #757575 (0; 100,400802) (0,35; 100,400802)\n"
-                               "dashed #757575 (0; 105,801603) (0,35; 105,801603)\n"
-                               "dashed #757575 (0; 111,202405) (0,35; 111,202405)\n"
-                               "dashed #757575 (0; 116,603206) (0,35; 116,603206)\n"
-                               "text (0,37; 95) Стоп 95 · -5390 руб. · -1R\n"
-                               "text (0,37; 100) Вход 100\n"
-                               "text (0,37; 115) Цель 115 · +14570 руб. · +2,7R\n"
-                               "text (0,37; 100,400802) Безубыток 100,401\n"
-                               "text (0,37; 105,801603) 1R 105,802 · +5390 руб. · +1R\n"
-                               "text (0,37; 111,202405) 2R 111,202 · +10780 руб. · +2R\n"
-                               "text (0,37; 116,603206) 3R 116,603 · +16170 руб. · +3R\n");
+    EXPECT_EQ(d.describe(','),
+              nbsp("extent (0; 93,271743) (1; 118,331463)\n"
+                   "zone #FFCDD2 (0; 100) (0,35; 95)\n"
+                   "zone #C8E6C9 (0; 100) (0,35; 115)\n"
+                   "line #C62828 (0; 95) (0,35; 95)\n"
+                   "line #212121 (0; 100) (0,35; 100)\n"
+                   "line #2E7D32 (0; 115) (0,35; 115)\n"
+                   "dashed #757575 (0; 100,400802) (0,35; 100,400802)\n"
+                   "dashed #757575 (0; 105,801603) (0,35; 105,801603)\n"
+                   "dashed #757575 (0; 111,202405) (0,35; 111,202405)\n"
+                   "dashed #757575 (0; 116,603206) (0,35; 116,603206)\n"
+                   "text (0,37; 95) Стоп 95 · -5 390,00 руб. · -1,00R\n"
+                   "text (0,37; 100) Вход 100\n"
+                   "text (0,37; 115) Цель 115 · +14 570,00 руб. · +2,70R\n"
+                   "text (0,37; 100,400802) Безубыток 100,401\n"
+                   "text (0,37; 105,801603) 1R 105,802 · +5 390,00 руб. · +1,00R\n"
+                   "text (0,37; 111,202405) 2R 111,202 · +10 780,00 руб. · +2,00R\n"
+                   "text (0,37; 116,603206) 3R 116,603 · +16 170,00 руб. · +3,00R\n"));
 }
 
 TEST(PriceLadder, ShortHasTheLossZoneAboveAndEachTargetWithItsShare) {
@@ -193,8 +197,10 @@ TEST(PriceLadder, ShortHasTheLossZoneAboveAndEachTargetWithItsShare) {
     EXPECT_GT(d.high.y, 105);
     const std::string text = d.describe(',');
     // Each target's caption is the money of the half it closes there, with its costs.
-    EXPECT_NE(text.find("Цель 1 (50 %) 90 · +4810 руб. · +0,89R"), std::string::npos) << text;
-    EXPECT_NE(text.find("Цель 2 (50 %) 80 · +9820 руб. · +1,82R"), std::string::npos) << text;
+    EXPECT_NE(text.find(nbsp("Цель 1 (50 %) 90 · +4 810,00 руб. · +0,89R")), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(nbsp("Цель 2 (50 %) 80 · +9 820,00 руб. · +1,82R")), std::string::npos)
+        << text;
 }
 
 TEST(DrawdownSimulation, TheSeedRepeatsTheResultAndAnotherSeedChangesIt) {

@@ -242,31 +242,6 @@ TEST(RoundTo2, RoundsTheHundredfoldToEven) {
     EXPECT_EQ(errorOf([] { roundTo2(LDBL_MAX); }), kOverflow);
 }
 
-TEST(PlainNumber, TheProjectsFiguresNeverTakeTheScientificForm) {
-    struct Case {
-        std::string text;
-        std::string plain;      // plainNumber
-        std::string hundredths; // signedTwoDecimals
-    };
-    const std::vector<Case> cases = {
-        {"2,92670686553905E25", "29267068655390500000000000", "+29267068655390500000000000"},
-        {"-1,5E15", "-1500000000000000", "-1500000000000000"},
-        {"123456789012345678", "123456789012346000", "+123456789012346000"},
-        {"1,25E-6", "0,00000125", "0"},
-        {"-3,5E-8", "-0,000000035", "0"},
-        {"106004000", "106004000", "+106004000"},
-        {"2,675", "2,675", "+2,68"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const Real value = parseNumber(c.text, ',');
-        EXPECT_EQ(plainNumber(value, ','), c.plain);
-        EXPECT_EQ(signedTwoDecimals(value, ','), c.hundredths);
-        // Read back, the full form is the figure formatNumber names.
-        EXPECT_EQ(formatNumber(parseNumber(c.plain, ','), ','), formatNumber(value, ','));
-    }
-}
-
 TEST(Whole, RoundsToNearestWithTiesToEven) {
     struct Case {
         Real value;

@@ -1,5 +1,6 @@
 #include "app/skin.h"
 #include "gui_fixture.h"
+#include "support/grouped_text.h"
 
 #include <QFrame>
 #include <QImage>
@@ -72,7 +73,8 @@ TEST_F(AnalysisWindowTest, TypingAWinRateRecomputes) {
     auto& winRate = *qobject_cast<QLineEdit*>(&widget(form.winRateEdit));
     QTest::keyClicks(&winRate, "50");
     EXPECT_EQ(form.winRateEdit.text(), "50");
-    EXPECT_NE(form.takenFigures.text().find("при 50 % прибыльных: +5000 руб."), std::string::npos)
+    EXPECT_NE(form.takenFigures.text().find(nbsp("при 50,00 % прибыльных: +5 000,00 руб.")),
+              std::string::npos)
         << form.takenFigures.text();
 }
 

@@ -97,5 +97,36 @@ TEST(DrawingPainter, ALineOfManyPointsKeepsTheHighsAndLowsOfEveryColumn) {
     }
 }
 
+int redPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            count += qRed(image.pixel(x, y)) > 150 && qGreen(image.pixel(x, y)) < 110;
+    return count;
+}
+
+// A caption with a long figure near the right edge is moved left, never cut: it shows as much
+// ink as the same caption with all the room it needs.
+TEST(DrawingPainter, ACaptionTooLongForItsRoomIsMovedLeftWhole) {
+    const auto captioned = [](Real x) {
+        Drawing d;
+        d.low = {0, 0};
+        d.high = {1, 1};
+        d.captions.push_back({{x, 0.5L},
+                              "Цель 265 260 (вне масштаба) · +106 004 000,00 руб.",
+                              Color::fromRgb(198, 40, 40)});
+        return d;
+    };
+    Canvas roomy;
+    roomy.resize(900, 40);
+    roomy.drawing = captioned(0);
+    Canvas narrow;
+    narrow.resize(400, 40);
+    narrow.drawing = captioned(0.8L);
+    const int whole = redPixels(roomy.grab().toImage());
+    ASSERT_GT(whole, 200);
+    EXPECT_GT(redPixels(narrow.grab().toImage()), whole * 95 / 100);
+}
+
 } // namespace
 } // namespace pelorix::testing

@@ -82,6 +82,32 @@ TEST_F(JournalWindowView, TheGridShowsTheJournalAndSortsByAClickedTitle) {
     EXPECT_GT(inked, 200);
 }
 
+// Beside the main window on a 1280-px screen the journal gets what is left of the width; the
+// trade's result and its R are in that part of the grid, figures right-aligned, a loss red.
+TEST_F(JournalWindowView, TheResultAndItsRAreSeenBesideTheMainWindowAt1280) {
+    constexpr int kResultMoney = 7, kResultR = 8;
+    constexpr int kMainWindowWidth = 372, kFrames = 24;
+    QHeaderView& header = *view.horizontalHeader();
+    EXPECT_EQ(header.model()->headerData(kResultR, Qt::Horizontal).toString(), "Результат, R");
+    const int rightEdge =
+        header
+            .mapTo(
+                view.window(),
+                QPoint(header.sectionViewportPosition(kResultR) + header.sectionSize(kResultR), 0))
+            .x();
+    EXPECT_LE(rightEdge, 1280 - kMainWindowWidth - kFrames);
+
+    const QModelIndex loss = view.model()->index(1, kResultMoney); // 200 → 195: −50
+    EXPECT_EQ(loss.data().toString(), "-50,00");
+    EXPECT_EQ(loss.data(Qt::ForegroundRole).value<QColor>(), QColor(198, 40, 40));
+    EXPECT_EQ(view.model()->index(2, kResultR).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(46, 125, 50));
+    EXPECT_EQ(view.model()->index(0, kResultR).data(Qt::ForegroundRole), QVariant()); // open
+    EXPECT_EQ(loss.data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(view.model()->index(1, 1).data(Qt::TextAlignmentRole), QVariant()); // the market
+}
+
 TEST_F(JournalWindowView, NoCellOfTheGridCanBeEdited) {
     const QModelIndex cell = view.model()->index(0, 4);
     EXPECT_FALSE(view.model()->flags(cell) & Qt::ItemIsEditable);

@@ -4,6 +4,7 @@
 #include "journal/journal_window.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
+#include "support/grouped_text.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -14,8 +15,12 @@ namespace pelorix {
 namespace {
 
 using testing::closedAt;
+using testing::nbsp;
 using testing::plannedTrade;
 using Lines = std::vector<std::string>;
+
+// The grid's columns by their titles: the trade's result right after its prices.
+constexpr std::size_t kResultMoney = 7, kResultR = 8, kExitPrice = 13;
 
 // A journal of four plans of one R = 50 each, newest first as the window opens it:
 //   12.03 stocks short, closed at 105 on 13.03: −1R, −50
@@ -92,12 +97,12 @@ TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
     EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "02.03.2026 10:00"}));
     // +2R then −1R: half won, 0,5R a trade, 100 won against 50 lost, 1R given back.
     EXPECT_EQ(window.statisticsFigures.text(),
-              "Сделок: 2, с записанным итогом: 2\nДоля прибыльных: 50 %\nСредний результат: "
-              "+0,5R\nМатожидание: +0,5R или +25 руб. на сделку\nПрофит-фактор: 2\n"
-              "Наибольшая просадка: 1R");
+              "Сделок: 2, с записанным итогом: 2\nДоля прибыльных: 50,00 %\nСредний результат: "
+              "+0,50R\nМатожидание: +0,50R или +25,00 руб. на сделку\nПрофит-фактор: 2,00\n"
+              "Наибольшая просадка: 1,00R");
     EXPECT_EQ(window.equityPicture.drawing().describe(','),
               "extent (0; 0) (2; 2)\nzone #FFCDD2 (1; 1) (2; 2)\ndashed #9E9E9E (0; 0) (2; 0)\n"
-              "line #1565C0 (0; 0) (1; 2) (2; 1)\ntext (0; 0) 0R\ntext (0; 2) +2R\n");
+              "line #1565C0 (0; 0) (1; 2) (2; 1)\ntext (0; 0) 0R\ntext (0; 2) +2,00R\n");
 
     // An open trade alone leaves every figure without the trades it rests on.
     user.select(window, window.marketBox, "Forex");
@@ -152,7 +157,7 @@ TEST_F(JournalWindowTest, ADateThatIsNoDayIsNamedBesideTheFieldsAndLeftOut) {
 TEST_F(JournalWindowTest, AClickedColumnSortsItAndTheNextClickReverses) {
     Grid& grid = window.entriesGrid;
     user.chooseRow(window, grid, 2); // the futures trade
-    constexpr std::size_t kResultR = 14, kMarket = 1;
+    constexpr std::size_t kMarket = 1;
     ASSERT_EQ(JournalTable::columns()[kResultR].title, "Результат, R");
     user.clickColumn(window, grid, kResultR);
     // The open trade has no result: it comes last either way.
@@ -185,6 +190,45 @@ TEST_F(JournalWindowTest, TheGridOnlyShowsTheJournal) {
     EXPECT_EQ(store.entries().size(), 4u);
 }
 
+// The grid is read at a glance: figures right-aligned and grouped by thousands, money and R with
+// both decimals, a gain green and a loss red; what the CSV writes stays plain and exact.
+TEST_F(JournalWindowTest, FiguresAreGroupedAlignedAndResultsColouredBySign) {
+    JournalEntry big = closedAt("2026-03-16 09:00:00", 265260, "2026-03-17");
+    big.entry = 83100.5;
+    store.add(big);
+    window.hide();
+    window.open();
+    const Grid& grid = window.entriesGrid;
+    ASSERT_EQ(times(), (Lines{"16.03.2026 09:00", "12.03.2026 13:00", "09.03.2026 12:00",
+                              "05.03.2026 11:00", "02.03.2026 10:00"}));
+    const std::size_t kEntry = 4, kMarket = 1, kRiskMoney = 10;
+    EXPECT_EQ(grid.cellText(0, kEntry), nbsp("83 100,5"));
+    EXPECT_EQ(grid.cellText(0, kExitPrice), nbsp("265 260"));
+    EXPECT_EQ(grid.cellText(0, kResultMoney), nbsp("+2 651 600,00"));
+    EXPECT_EQ(grid.cellText(0, kRiskMoney), "50,00");
+    EXPECT_EQ(grid.cellText(1, kResultR), "-1,00");
+
+    struct Ink {
+        int row;
+        std::optional<Color> ink;
+    };
+    for (const Ink& c : {Ink{0, Color::gain()}, Ink{1, Color::loss()}, Ink{2, std::nullopt},
+                         Ink{3, Color::loss()}, Ink{4, Color::gain()}}) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(grid.cellInk(c.row, kResultMoney), c.ink);
+        EXPECT_EQ(grid.cellInk(c.row, kResultR), c.ink);
+        EXPECT_EQ(grid.cellInk(c.row, kEntry), std::nullopt);
+    }
+    for (const std::size_t figures : {kEntry, kResultMoney, kResultR, kExitPrice, kRiskMoney})
+        EXPECT_TRUE(grid.columns[figures].figures) << grid.columns[figures].title;
+    EXPECT_FALSE(grid.columns[kMarket].figures);
+
+    const std::string csv = journalCsv(store.entries(), ',');
+    EXPECT_NE(csv.find(";\"83100,5\";"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";2651600;"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find(kThousandsSpace), std::string::npos);
+}
+
 // The note is the last field of an outcome: Enter there records it, as the button does.
 TEST_F(JournalWindowTest, EnterInTheNoteRecordsTheOutcome) {
     user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
@@ -193,7 +237,7 @@ TEST_F(JournalWindowTest, EnterInTheNoteRecordsTheOutcome) {
     EXPECT_EQ(lastBox(), ""); // not from the other fields
     type(window.noteEdit, "по плану");
     user.key(window, window.noteEdit, Key::Enter);
-    EXPECT_EQ(window.statusLine.text(), "Итог сделки записан в журнал: +45 руб., +0,9R.");
+    EXPECT_EQ(window.statusLine.text(), "Итог сделки записан в журнал: +45,00 руб., +0,90R.");
     EXPECT_EQ(lastBox(), "");
     EXPECT_EQ(store.entries().at(1).note, "по плану");
 }
@@ -202,7 +246,7 @@ TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
     EXPECT_EQ(window.chosenEntry.text(),
               "Сделка от 09.03.2026 12:00: Forex EUR/USD, Лонг, вход 100, стоп 95, цель 110, риск "
-              "50 руб.; итог не записан");
+              "50,00 руб.; итог не записан");
     // An open trade offers today for its exit; a closed one shows what it recorded.
     EXPECT_EQ(window.exitDateEdit.text(), "20.03.2026");
     type(window.exitPriceEdit, "104.5");
@@ -210,7 +254,7 @@ TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     type(window.noteEdit, "по плану; \"тейк\"");
     user.click(window, window.recordButton);
     // Told in the window, not in a box the trader must close.
-    EXPECT_EQ(window.statusLine.text(), "Итог сделки записан в журнал: +45 руб., +0,9R.");
+    EXPECT_EQ(window.statusLine.text(), "Итог сделки записан в журнал: +45,00 руб., +0,90R.");
     EXPECT_EQ(dialogs.boxes, Lines{});
 
     const JournalEntry stored = store.entries().at(1);
@@ -218,8 +262,8 @@ TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     EXPECT_EQ(stored.exitDate, "2026-03-19");
     EXPECT_EQ(stored.note, "по плану; \"тейк\"");
     EXPECT_NEAR(double(*stored.resultR), 0.9, 1e-12);
-    EXPECT_EQ(window.entriesGrid.cellText(1, 11), "104,5");
-    EXPECT_EQ(window.entriesGrid.cellText(1, 14), "0,9");
+    EXPECT_EQ(window.entriesGrid.cellText(1, kExitPrice), "104,5");
+    EXPECT_EQ(window.entriesGrid.cellText(1, kResultR), "+0,90");
     EXPECT_EQ(window.statisticsFigures.text().rfind("Сделок: 4, с записанным итогом: 4\n", 0), 0u);
 
     user.chooseRow(window, window.entriesGrid, 3);
@@ -283,7 +327,7 @@ TEST_F(JournalWindowTest, AnOutcomeItCannotTakeIsRefusedAndNothingIsWritten) {
         EXPECT_EQ(dialogs.boxes, Lines{"info: " + c.box});
         EXPECT_EQ(window.statusLine.text(), "");
         EXPECT_FALSE(store.entries().at(1).exitPrice.has_value());
-        EXPECT_EQ(window.entriesGrid.cellText(1, 11), "");
+        EXPECT_EQ(window.entriesGrid.cellText(1, kExitPrice), "");
     }
 }
 
@@ -299,7 +343,7 @@ TEST_F(JournalWindowTest, AWriteThatFailsSaysSoAndChangesNothing) {
                               0),
               0u)
         << lastBox();
-    EXPECT_EQ(window.entriesGrid.cellText(1, 11), "");
+    EXPECT_EQ(window.entriesGrid.cellText(1, kExitPrice), "");
     // Told once: a second try ends at once, said in the window's line rather than a box.
     const std::size_t boxes = dialogs.boxes.size();
     user.click(window, window.recordButton);
@@ -323,7 +367,7 @@ TEST_F(JournalWindowTest, ATextInANumberColumnIsMarkedAndLeftOutOfTheFigures) {
                        "UPDATE entries SET result_money = 'сто' "
                        "WHERE saved_at LIKE '2026-03-02%'");
     window.open();
-    constexpr std::size_t kEntry = 4, kResult = 13;
+    constexpr std::size_t kEntry = 4, kResult = kResultMoney;
     EXPECT_EQ(window.entriesGrid.cellText(0, kEntry), kNotANumber);
     EXPECT_EQ(window.entriesGrid.cellText(3, kResult), kNotANumber);
     EXPECT_NE(window.entriesGrid.cellText(3, kEntry), kNotANumber);

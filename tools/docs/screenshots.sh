@@ -48,12 +48,14 @@ shoot main_window_futures 2
 shoot main_window_forex 3
 shoot main_window_calculated 1 calculate
 # The trade analysis window after a long stock trade with two targets and after its short twin,
-# both with commission, drawn offscreen by the screenshot tool (the same window and painter).
+# both with commission (the long one with its second target typed out of scale), drawn offscreen
+# by the screenshot tool (the same window and painter).
 for side in long short; do
   QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_$side.png" \
     --analysis-$side 2>/dev/null
 done
-# The trade journal over a month of plans, most of them closed.
+# The trade journal over a month of plans, most of them closed, as wide as it opens beside the
+# main window on a 1280-pixel screen.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_window.png" --journal \
   2>/dev/null
 echo "pictures in $out"

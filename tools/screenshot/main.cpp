@@ -1,8 +1,9 @@
 // Renders a window to a PNG without a display, over a temporary copy of the program folder:
 // the main window (optionally after typing a stock ticket and pressing the calculate button) or
 // any other window by its name, the trade analysis window after a long stock trade with two
-// targets or a short one, both with commission, or the trade journal over a few plans and their
-// outcomes.
+// targets (the second typed 12500 for 125, out of scale) or a short one, both with commission,
+// or the trade journal over a few plans and their outcomes, as wide as it opens beside the main
+// window on a screen 1280 pixels wide.
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
 #include "app/skin.h"
@@ -20,6 +21,9 @@
 using namespace pelorix;
 
 namespace {
+
+// A window manager's side frame, as openbox draws it.
+constexpr int kFrame = 6;
 
 // A plan as a save stores it: `size` shares or contracts worth `perPrice` a unit of price each.
 JournalEntry plan(const char* savedAt, MarketTab market, PositionSide side, Real entry, Real stop,
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
         if (isLong) {
             user.paste(analysis.targetPrice1, "110");
             user.paste(analysis.targetShare1, "60");
-            user.paste(analysis.targetPrice2, "125");
+            user.paste(analysis.targetPrice2, "12500");
             user.paste(analysis.targetShare2, "40");
         }
         analysis.show();
@@ -144,6 +148,10 @@ int main(int argc, char** argv) {
     // whole design.
     if (const auto* scroll = window.findChild<QScrollArea*>())
         window.resize(scroll->widget()->size());
+    // The journal as a trader with a 1280-pixel screen sees it: what the main window and the
+    // two frames leave.
+    if (mode == "--journal")
+        window.resize(1280 - skin.mainWindow().width() - 2 * kFrame, window.height());
     app.processEvents();
     return window.grab().save(argv[1]) ? 0 : 1;
 }
