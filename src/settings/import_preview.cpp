@@ -27,7 +27,7 @@ std::string grouped(std::size_t n) {
 } // namespace
 
 ImportPreviewWindow::ImportPreviewWindow(const Environment& env)
-    : Form(env, "ImportPreview", "Импорт из CSV", 640, 520) {
+    : Form(env, "ImportPreview", "Импорт из CSV", 760, 512) {
     refusedGrid.bind(table_, env.dialogs);
     stopButton.onClick = [this] {
         stopCheck();

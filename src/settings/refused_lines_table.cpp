@@ -23,7 +23,7 @@ std::string oneLine(std::string text) {
 } // namespace
 
 std::vector<Grid::Column> RefusedLinesTable::columns() {
-    return {{"line", "Строка", 64}, {"field", "Поле", 150}, {"reason", "Причина", 390}};
+    return {{"line", "Строка", 56}, {"field", "Поле", 140}, {"reason", "Причина", 520}};
 }
 
 void RefusedLinesTable::show(const std::vector<RefusedLine>* refused) {

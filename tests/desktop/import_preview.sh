@@ -22,7 +22,7 @@ wait_for_box >/dev/null || fail "no file chooser for the import"
 type_text "$program/refused.csv"
 started="$(now_ms)"
 press Return
-preview="$(wait_for_window '^Импорт из CSV$')" || fail "no import preview"
+preview="$(wait_active '^Импорт из CSV$')" || fail "no import preview"
 echo "chooser closed to preview shown: $(($(now_ms) - started)) ms"
 [ "$(instruments)" = "$before" ] || fail "the import wrote before the user confirmed"
 
@@ -32,18 +32,18 @@ read -r sw sh <<<"$(screen_size)"
   fail "the preview ($x $y ${w}x$h) leaves the ${sw}x$sh screen: its question is not all in view"
 
 # The window answers: its save button brings up the chooser, which Escape closes again. (The
-# buttons' places are the design's: save at 170,432, write at 400,472.)
+# buttons' places are the design's: save at 170,432, write at 520,472.)
 for round in 1 2 3; do
   started="$(now_ms)"
   click "$preview" 240 445
-  chooser="$(wait_for_box)" || fail "the preview did not answer its save button"
+  chooser="$(wait_active '^Сохранить отклонённые строки$')" || fail "the preview did not answer its save button"
   echo "save button to chooser, round $round: $(($(now_ms) - started)) ms"
   press Escape
   wait_until window_gone_id "$chooser" || fail "the chooser stayed open"
 done
 [ "$(instruments)" = "$before" ] || fail "the import wrote before the user confirmed"
 
-click "$preview" 455 487
+click "$preview" 575 487
 wait_until window_gone_id "$preview" || fail "the preview stayed open after the write"
 wait_until test "$(sql "SELECT quote(Price_step), quote(spread), type FROM \"Сurrency\" WHERE currency = 'NOK/SEK'")" = \
   "0.0001|9.0|кросс-курс" || fail "the good line is not stored: $(instruments)"
