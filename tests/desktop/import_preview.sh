@@ -3,7 +3,8 @@
 # screen: the check runs beside the window, the preview comes up whole and on screen (its
 # question and buttons inside the screen, whatever the list holds), answers at once (its save
 # button brings up the chooser), writes nothing before the user confirms, and then only the
-# good line. The times are printed, never asserted.
+# good line. The times are printed, never asserted. IMPORT_LINES=1000000 tries a million.
+IMPORT_LINES="${IMPORT_LINES:-10000}"
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
@@ -11,7 +12,7 @@ before="$(instruments)"
 
 {
   printf 'Инструмент;Тип;Шаг цены;Спред\r\nNOK/SEK;кросс-курс;0,0001;9\r\n'
-  for ((i = 0; i < 10000; i++)); do printf 'X%d;кросс;1;1\r\n' "$i"; done
+  for ((i = 0; i < IMPORT_LINES; i++)); do printf 'X%d;кросс;1;1\r\n' "$i"; done
 } >"$program/refused.csv"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -32,11 +33,28 @@ read -r sw sh <<<"$(screen_size)"
   fail "the preview ($x $y ${w}x$h) leaves the ${sw}x$sh screen: its question is not all in view"
 
 # The window answers: its save button brings up the chooser, which Escape closes again. (The
-# buttons' places are the design's: save at 170,432, write at 520,472.)
+# buttons' places are the design's: save at 170,432, write at 520,472.) The button waits for
+# the end of the check: until then it is clicked again every half second.
+save_chooser() {
+  local name
+  name="$(active_window_name 2>/dev/null || true)"
+  [ "$name" = "Сохранить отклонённые строки" ] && xdotool getactivewindow
+}
+started="$(now_ms)"
+deadline=$((SECONDS + DESKTOP_TIMEOUT))
+until [ -n "$(save_chooser || true)" ]; do
+  [ $SECONDS -lt $deadline ] || fail "the preview did not answer its save button"
+  click "$preview" 240 445
+  sleep 0.5
+done
+echo "preview shown to its list saved (the check's end included): $(($(now_ms) - started)) ms"
+press Escape
+wait_until test -z "$(save_chooser || true)" || fail "the chooser stayed open"
 for round in 1 2 3; do
   started="$(now_ms)"
   click "$preview" 240 445
-  chooser="$(wait_active '^Сохранить отклонённые строки$')" || fail "the preview did not answer its save button"
+  chooser="$(wait_active '^Сохранить отклонённые строки$')" ||
+    fail "the preview did not answer its save button"
   echo "save button to chooser, round $round: $(($(now_ms) - started)) ms"
   press Escape
   wait_until window_gone_id "$chooser" || fail "the chooser stayed open"
