@@ -45,7 +45,10 @@ deadline=$((SECONDS + DESKTOP_TIMEOUT))
 until [ -n "$(save_chooser || true)" ]; do
   [ $SECONDS -lt $deadline ] || fail "the preview did not answer its save button"
   click "$preview" 240 445
-  sleep 0.5
+  for ((tick = 0; tick < 10; tick++)); do
+    sleep 0.05
+    [ -z "$(save_chooser || true)" ] || break
+  done
 done
 echo "preview shown to its list saved (the check's end included): $(($(now_ms) - started)) ms"
 press Escape
