@@ -33,7 +33,7 @@ std::optional<Breach> settleOutcome(JournalEntry& e, char sep) {
     if (auto breach = outcomeBreach(e, {*e.exitPrice, *day, e.note})) return breach;
     const TradeResult worked = resultAt(e, *e.exitPrice);
     const auto disagreement = [&](double written, Real computed) {
-        return "в файле " + formatNumber(written, sep) + ", а по плану и цене выхода " +
+        return "в файле " + formatNumber(written, sep) + ", а по плану и цене выхода выходит " +
                formatNumber(computed, sep);
     };
     if (e.resultMoney && !(std::fabs(*e.resultMoney - worked.money) <= kHalfKopeck))

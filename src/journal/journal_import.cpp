@@ -46,7 +46,7 @@ std::optional<Breach> completion(const JournalEntry& plan, const JournalEntry& l
     if (!(std::fabs(worked.money - *line.resultMoney) <= 0.005))
         return Breach{fieldHeader(&JournalEntry::resultMoney),
                       "в файле " + formatNumber(*line.resultMoney, sep) +
-                          ", а по плану из журнала и цене выхода " +
+                          ", а по плану из журнала и цене выхода выходит " +
                           formatNumber(worked.money, sep)};
     completed = plan;
     completed.exitPrice = line.exitPrice;
