@@ -30,7 +30,7 @@ ImportPreviewWindow::ImportPreviewWindow(const Environment& env)
     : Form(env, "ImportPreview", "Импорт из CSV", 760, 512) {
     refusedGrid.bind(table_, env.dialogs);
     stopButton.onClick = [this] {
-        stopCheck();
+        drop();
         hide();
     };
     for (RadioButton* choice : {&keepRadio, &replaceRadio})
@@ -43,7 +43,7 @@ ImportPreviewWindow::ImportPreviewWindow(const Environment& env)
     saveButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
     writeButton.onClick = [this] { writeClick(); };
     cancelButton.onClick = [this] {
-        stopCheck();
+        drop();
         hide();
     };
 }
@@ -145,8 +145,15 @@ void ImportPreviewWindow::stopCheck() {
     running_.reset();
 }
 
-bool ImportPreviewWindow::FormClose() {
+void ImportPreviewWindow::drop() {
     stopCheck();
+    // A million refused lines are let go as soon as the user is done with them.
+    table_.show(nullptr);
+    checked_.reset();
+}
+
+bool ImportPreviewWindow::FormClose() {
+    drop();
     return true;
 }
 

@@ -82,6 +82,8 @@ private:
     void showFindings();
     void showSummary();
     void stopCheck();
+    // Ends the import without writing: the check stopped, what it found let go.
+    void drop();
     std::string copyClick();
     std::string saveClick();
     void writeClick();
