@@ -1,3 +1,4 @@
+#include "app/qt_background.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
 #include "app/qt_texts.h"
@@ -94,10 +95,16 @@ int main(int argc, char* argv[]) {
         QCoreApplication::applicationDirPath().toStdU16String());
     const auto dataFolder = dataFolderOrTell(programFolder, dialogs, programFileName);
     if (!dataFolder) return 1;
-    const pelorix::Environment env{
-        dialogs,         shell,
-        programFolder,   decimalSeparator(),
-        programFileName, *dataFolder == programFolder ? std::filesystem::path() : *dataFolder};
+    pelorix::QtBackground background;
+    const pelorix::Environment env{dialogs,
+                                   shell,
+                                   programFolder,
+                                   decimalSeparator(),
+                                   programFileName,
+                                   *dataFolder == programFolder ? std::filesystem::path()
+                                                                : *dataFolder,
+                                   pelorix::systemClock(),
+                                   background};
 
     // A second start over the same data folder brings the running copy to the front and ends:
     // one copy per program folder, and for an installed program one per user.

@@ -1,8 +1,10 @@
 #include "app/qt_shell.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace pelorix {
@@ -14,6 +16,10 @@ bool QtShell::open(const std::string& target) {
     // A missing document has no application to hand it to; say so rather than do nothing.
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
     return QDesktopServices::openUrl(url);
+}
+
+void QtShell::copyToClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 } // namespace pelorix

@@ -9,6 +9,7 @@ class QtShell : public Shell {
 public:
     // A full file path opens that file; anything else is taken as an address.
     bool open(const std::string& target) override;
+    void copyToClipboard(const std::string& text) override;
 };
 
 } // namespace pelorix

@@ -4,6 +4,7 @@
 #include "ui_currency_window.h"
 #include "ui_forex_window.h"
 #include "ui_help_window.h"
+#include "ui_import_preview_window.h"
 #include "ui_journal_window.h"
 #include "ui_main_window.h"
 #include "ui_settings_window.h"
@@ -34,6 +35,7 @@ std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
     if (formName == "TradeAnalysis") return build<Ui::TradeAnalysisWindow, QWidget>();
     if (formName == "Journal") return build<Ui::JournalWindow, QWidget>();
     if (formName == "Help") return build<Ui::HelpWindow, QWidget>();
+    if (formName == "ImportPreview") return build<Ui::ImportPreviewWindow, QWidget>();
     return nullptr;
 }
 

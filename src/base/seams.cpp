@@ -29,6 +29,11 @@ Clock& systemClock() {
     return clock;
 }
 
+Background& atOnce() {
+    static Background background;
+    return background;
+}
+
 std::optional<std::filesystem::path> Dialogs::chooseCsv(const std::string& title, bool forSaving,
                                                         const std::string& suggestedName) {
     const std::filesystem::path folder =

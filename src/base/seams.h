@@ -48,6 +48,8 @@ public:
     virtual ~Shell() = default;
     // False when the desktop could not open it (no such document, no application for it).
     virtual bool open(const std::string& target) = 0;
+    // Puts `text` on the desktop's clipboard, for the user to paste elsewhere.
+    virtual void copyToClipboard(const std::string& text) { (void)text; }
 };
 
 // The time as the program reads it: every "now" and "today" (a plan's time, the exit date
@@ -75,6 +77,25 @@ private:
     std::string time_;
 };
 
+// Work too long for the windows' thread (the check of a large file) runs beside it, so that the
+// windows keep answering the user meanwhile. This one runs the work at once on the caller's
+// thread, as tests and scripts want it; the program's own runs it on a thread of its own.
+class Background {
+public:
+    virtual ~Background() = default;
+    // Runs `work` (which touches no window and throws nothing), calling `poll` on the windows'
+    // thread every few tens of milliseconds while it runs and `done` there once it has ended.
+    virtual void run(std::function<void()> work, std::function<void()> poll,
+                     std::function<void()> done) {
+        (void)poll;
+        work();
+        done();
+    }
+};
+
+// The work at once, on the caller's thread.
+Background& atOnce();
+
 // What every window is handed at creation: the seams and the facts of the platform.
 struct Environment {
     Dialogs& dialogs;
@@ -86,6 +107,7 @@ struct Environment {
     // every user of the machine); empty for beside the program.
     std::filesystem::path userDataFolder = {};
     Clock& clock = systemClock();
+    Background& background = atOnce();
 
     // The folder of every file the program writes: settings files, the reference database, the
     // trade journal. Pictures are read from the program folder.

@@ -7,6 +7,8 @@
 #include "base/text.h"
 #include "settings/connection.h"
 #include "settings/csv_flow.h"
+#include "settings/database_error.h"
+#include "settings/import_preview.h"
 #include "settings/reference_database.h"
 #include "settings/statement.h"
 
@@ -42,27 +44,31 @@ std::string nameIn(const std::string& cell) {
     return trimmed(textFromSpreadsheet(trimmed(cell)));
 }
 
-// What is wrong with a line, by the editor's own rules; empty when nothing is.
-std::string faultOf(const std::vector<std::string>& cells, char fileSep, char sep) {
+// What is wrong with a line, by the editor's own rules: the field at fault (empty for the
+// line as a whole) and why; an empty reason when nothing is.
+RefusedLine faultOf(const std::vector<std::string>& cells, char fileSep, char sep) {
     if (cells.size() != kHeader.size())
-        return "столбцов " + std::to_string(cells.size()) + " вместо " +
-               std::to_string(kHeader.size());
+        return {0,
+                {},
+                "столбцов " + std::to_string(cells.size()) + " вместо " +
+                    std::to_string(kHeader.size())};
     for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].size() > kMaxCellBytes)
-            return "слишком длинное значение в столбце «" + kHeader[i] + "»";
+        if (cells[i].size() > kMaxCellBytes) return {0, kHeader[i], "слишком длинное значение"};
     const std::string name = nameIn(cells[0]);
-    if (name.empty()) return "нет названия инструмента";
+    if (name.empty()) return {0, kHeader[0], "нет названия инструмента"};
     if (hasControlCharacter(name))
-        return "в названии инструмента есть табуляция, перевод строки или другой служебный знак";
+        return {0, kHeader[0],
+                "в названии есть табуляция, перевод строки или другой служебный знак"};
     if (!pairTypeOf(cells[1]))
-        return "тип «" + shortenedForMessage(cells[1]) +
-               "» не «прямая», не «обратная» и не «кросс-курс»";
-    if (!isNumberCell(cells[2], fileSep, sep)) return "шаг цены не число";
+        return {0, kHeader[1],
+                "«" + shortenedForMessage(cells[1]) +
+                    "» — не «прямая», не «обратная» и не «кросс-курс»"};
+    if (!isNumberCell(cells[2], fileSep, sep)) return {0, kHeader[2], "не число"};
     if (!priceStepUsable(numberCell(cells[2], fileSep, sep)))
-        return "шаг цены должен быть больше нуля и не больше 1000000";
-    if (!isNumberCell(cells[3], fileSep, sep)) return "спред не число";
+        return {0, kHeader[2], "шаг цены должен быть больше нуля и не больше 1000000"};
+    if (!isNumberCell(cells[3], fileSep, sep)) return {0, kHeader[3], "не число"};
     if (!spreadUsable(numberCell(cells[3], fileSep, sep)))
-        return "спред должен быть не меньше нуля и не больше 1000000";
+        return {0, kHeader[3], "спред должен быть не меньше нуля и не больше 1000000"};
     return {};
 }
 
@@ -87,22 +93,27 @@ std::string instrumentsCsv(const std::vector<InstrumentRow>& rows, char sep) {
     return out;
 }
 
-InstrumentImport readInstrumentsCsv(std::string_view bytes, char sep) {
+InstrumentImport readInstrumentsCsv(std::string_view bytes, char sep, CheckProgress& progress) {
     const CsvDocument doc = readCsv(bytes);
     if (doc.records.empty() || doc.records[0].cells != kHeader)
         throw AppError("Это не файл инструментов: в первой строке нет заголовка "
                        "«Инструмент;Тип;Шаг цены;Спред»");
+    progress.begin(doc.records.size());
     InstrumentImport result;
     std::map<std::string, std::size_t> lineOf;
     for (std::size_t r = 1; r < doc.records.size(); ++r) {
+        progress.at(r);
         const CsvRecord& rec = doc.records[r];
-        std::string fault = faultOf(rec.cells, doc.separator, sep);
-        if (fault.empty()) {
+        RefusedLine fault = faultOf(rec.cells, doc.separator, sep);
+        if (fault.reason.empty()) {
             const auto [at, fresh] = lineOf.emplace(nameKey(nameIn(rec.cells[0])), rec.line);
-            if (!fresh) fault = "инструмент уже задан в строке " + std::to_string(at->second);
+            if (!fresh)
+                fault = {0, kHeader[0],
+                         "инструмент уже задан в строке " + std::to_string(at->second)};
         }
-        if (!fault.empty()) {
-            result.refused.push_back({rec.line, std::move(fault)});
+        if (!fault.reason.empty()) {
+            fault.line = rec.line;
+            result.refused.push_back(std::move(fault));
             continue;
         }
         result.accepted.push_back({nameIn(rec.cells[0]), rec.cells[1],
@@ -173,46 +184,95 @@ ImportCounts writeInstruments(Connection& connection, const std::vector<Instrume
     return counts;
 }
 
-bool importInstruments(Connection& connection, Dialogs& dialogs, std::string_view bytes, char sep) {
-    InstrumentImport file = readInstrumentsCsv(bytes, sep);
-    std::map<std::string, InstrumentRow> stored;
-    std::map<std::string, std::string> storedSpelling;
-    for (InstrumentRow& r : storedInstruments(connection)) {
-        storedSpelling.emplace(nameKey(r.name), r.name);
-        stored.emplace(r.name, std::move(r));
+InstrumentImportPlan planInstrumentImport(std::string_view bytes, char sep,
+                                          const std::vector<InstrumentRow>& stored,
+                                          CheckProgress& progress) {
+    InstrumentImport file = readInstrumentsCsv(bytes, sep, progress);
+    std::map<std::string, const InstrumentRow*> byKey;
+    for (const InstrumentRow& r : stored)
+        byKey.emplace(nameKey(r.name), &r);
+    InstrumentImportPlan plan;
+    plan.refused = std::move(file.refused);
+    for (InstrumentRow& r : file.accepted) {
+        const auto found = byKey.find(nameKey(r.name));
+        if (found == byKey.end()) {
+            ++plan.added;
+        } else {
+            // A line for "eur/usd" changes the stored EUR/USD, under the name the table has.
+            r.name = found->second->name;
+            if (*found->second == r)
+                ++plan.unchanged;
+            else
+                plan.differing.push_back(r.name);
+        }
+        plan.rows.push_back(std::move(r));
     }
-    // A line for "eur/usd" changes the stored EUR/USD, under the name the table has.
-    for (InstrumentRow& r : file.accepted)
-        if (const auto found = storedSpelling.find(nameKey(r.name)); found != storedSpelling.end())
-            r.name = found->second;
-    std::vector<std::string> differing;
-    int fresh = 0;
-    for (const InstrumentRow& r : file.accepted) {
-        const auto found = stored.find(r.name);
-        if (found == stored.end())
-            ++fresh;
-        else if (!(found->second == r))
-            differing.push_back(r.name);
+    return plan;
+}
+
+namespace {
+
+// The instruments' import as the preview shows it and writes it.
+class CheckedInstruments : public CheckedImport {
+public:
+    CheckedInstruments(Connection& connection, InstrumentImportPlan plan)
+        : connection_(connection), plan_(std::move(plan)) {}
+
+    const std::vector<RefusedLine>& refused() const override { return plan_.refused; }
+
+    std::string summary(bool replace) const override {
+        std::string text = "Будут добавлены: " + std::to_string(plan_.added) +
+                           "\nБудут заменены: " + std::to_string(replaced(replace));
+        if (plan_.unchanged > 0)
+            text += "\nУже есть в справочнике и не изменятся: " + std::to_string(plan_.unchanged);
+        return text;
     }
-    const std::string report = refusedLinesReport(file.refused);
-    bool update = false;
-    if (!differing.empty())
-        update = dialogs.confirm(report +
-                                 "Эти инструменты уже есть в справочнике с другими "
-                                 "значениями: " +
-                                 joined(differing) +
-                                 ".\rЗаменить их значениями из файла? (Отмена — оставить как "
-                                 "есть)");
-    const int changed = update ? static_cast<int>(differing.size()) : 0;
-    if (fresh + changed == 0) {
-        dialogs.information(report + "В справочнике нечего менять.");
-        return false;
+
+    bool changes(bool replace) const override { return plan_.added + replaced(replace) > 0; }
+
+    std::string replaceable() const override {
+        if (plan_.differing.empty()) return {};
+        constexpr std::size_t kNamed = 8;
+        std::vector<std::string> named(
+            plan_.differing.begin(),
+            plan_.differing.begin() +
+                static_cast<std::ptrdiff_t>(std::min(kNamed, plan_.differing.size())));
+        std::string text = "Уже есть в справочнике с другими значениями: " + joined(named);
+        if (plan_.differing.size() > kNamed)
+            text += " и ещё " + std::to_string(plan_.differing.size() - kNamed);
+        return text + ".";
     }
-    if (!dialogs.confirm(report + "Будет добавлено инструментов: " + std::to_string(fresh) +
-                         ", изменено: " + std::to_string(changed) + ". Записать?"))
-        return false;
-    writeInstruments(connection, file.accepted, update);
-    return true;
+
+    std::string write(bool replace) override {
+        const ImportCounts counts = writeInstruments(connection_, plan_.rows, replace);
+        return "Справочник инструментов Forex обновлён: добавлено " + std::to_string(counts.added) +
+               ", заменено " + std::to_string(counts.changed) + ".";
+    }
+
+private:
+    std::size_t replaced(bool replace) const { return replace ? plan_.differing.size() : 0; }
+
+    Connection& connection_;
+    InstrumentImportPlan plan_;
+};
+
+} // namespace
+
+ImportJob instrumentImportJob(Connection& connection, std::filesystem::path file, char sep,
+                              std::function<void(const std::string&)> written) {
+    auto stored = std::make_shared<const std::vector<InstrumentRow>>(storedInstruments(connection));
+    ImportJob job;
+    job.title = "Импорт инструментов Forex";
+    job.question = "Записать в справочник инструментов?";
+    job.nothingToWrite = "В справочнике нечего менять.";
+    job.file = file;
+    job.check = [&connection, file, sep, stored](CheckProgress& progress) {
+        const std::string bytes = readCsvFile(file);
+        return std::make_unique<CheckedInstruments>(
+            connection, planInstrumentImport(bytes, sep, *stored, progress));
+    };
+    job.written = std::move(written);
+    return job;
 }
 
 } // namespace pelorix

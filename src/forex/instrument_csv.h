@@ -1,6 +1,10 @@
 #pragma once
 
+#include "settings/check_progress.h"
 #include "settings/csv.h"
+
+#include <filesystem>
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -10,7 +14,7 @@
 namespace pelorix {
 
 class Connection;
-class Dialogs;
+struct ImportJob;
 
 // One row of the Forex instrument table as the CSV carries it; a Null value is none.
 struct InstrumentRow {
@@ -25,14 +29,16 @@ struct InstrumentRow {
 // separator.
 std::string instrumentsCsv(const std::vector<InstrumentRow>& rows, char decimalSeparator);
 
-// The instruments of a CSV file, each line checked as a typed row must be: a name, a known pair
-// kind, a price step with a value, a spread that is a number not below zero, a name not already
-// given on an earlier line. A file without the table's header is refused as a whole.
+// The instruments of a CSV file, each line checked as a typed row must be: a name (trimmed,
+// without control characters), a known pair kind, a price step and a spread within the editor's
+// limits, a name not already given on an earlier line in any letter case. A refused line names
+// its one field at fault; a file without the table's header is refused as a whole.
 struct InstrumentImport {
     std::vector<InstrumentRow> accepted;
     std::vector<RefusedLine> refused;
 };
-InstrumentImport readInstrumentsCsv(std::string_view bytes, char decimalSeparator);
+InstrumentImport readInstrumentsCsv(std::string_view bytes, char decimalSeparator,
+                                    CheckProgress& progress = unwatched());
 
 // The table's rows in the order stored.
 std::vector<InstrumentRow> storedInstruments(Connection& connection);
@@ -47,11 +53,24 @@ struct ImportCounts {
 ImportCounts writeInstruments(Connection& connection, const std::vector<InstrumentRow>& rows,
                               bool updateExisting);
 
-// The whole import as the user sees it: the file is read and checked; the refused lines, what
-// would be added and which existing instruments differ are shown; the user chooses whether
-// those are updated and confirms before anything is written. Returns false when nothing was
-// written (refused file, cancelled, nothing to do).
-bool importInstruments(Connection& connection, Dialogs& dialogs, std::string_view bytes,
-                       char decimalSeparator);
+// What importing an instruments file would do, found before anything is written: the rows to
+// write (a name the table holds in another letter case takes the table's spelling), how many
+// are new, and the stored instruments the file gives other values.
+struct InstrumentImportPlan {
+    std::vector<InstrumentRow> rows;
+    std::size_t added = 0;
+    std::size_t unchanged = 0;
+    std::vector<std::string> differing;
+    std::vector<RefusedLine> refused;
+};
+InstrumentImportPlan planInstrumentImport(std::string_view bytes, char decimalSeparator,
+                                          const std::vector<InstrumentRow>& stored,
+                                          CheckProgress& progress = unwatched());
+
+// The import of `file` as the preview window runs it: checked against the table as it is now;
+// the instruments that differ replaced only when the user chooses so.
+ImportJob instrumentImportJob(Connection& connection, std::filesystem::path file,
+                              char decimalSeparator,
+                              std::function<void(const std::string& report)> written);
 
 } // namespace pelorix

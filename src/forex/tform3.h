@@ -12,6 +12,8 @@
 
 namespace pelorix {
 
+class ImportPreviewWindow;
+
 // The Forex reference editor: the instruments with their price step, spread and pair type.
 class TForm3 : public Form {
 public:
@@ -31,10 +33,12 @@ public:
 
     // The instrument table in and out of a CSV file the user picks (tform3_csv.cpp): a row still
     // being edited is stored first, so the file holds what the editor shows; after an import
-    // the editor shows the new rows, the chosen instrument kept current. Each answers what to
-    // tell the trader of its success, empty when nothing was written.
+    // the editor shows the new rows, the chosen instrument kept current. The export answers
+    // what to tell the trader of its success, empty when nothing was written; the import shows
+    // the file's check in `preview` and tells `written` what it wrote once the user confirmed.
     std::string exportCsv();
-    std::string importCsv();
+    void importCsv(ImportPreviewWindow& preview,
+                   std::function<void(const std::string& report)> written);
 
     static constexpr const char* kEnterPriceStep = "Введите шаг цены !";
     static constexpr const char* kEmptySpread =

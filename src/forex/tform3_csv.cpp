@@ -3,6 +3,7 @@
 #include "forex/instrument_csv.h"
 #include "forex/tform3.h"
 #include "settings/csv_flow.h"
+#include "settings/import_preview.h"
 
 namespace pelorix {
 
@@ -37,21 +38,25 @@ std::string TForm3::exportCsv() {
            "\": " + std::to_string(written) + ".";
 }
 
-std::string TForm3::importCsv() {
+void TForm3::importCsv(ImportPreviewWindow& preview,
+                       std::function<void(const std::string& report)> written) {
     storeBeforeCsv();
-    const auto chosen = chooseCsvToImport(env(), kImportTitle);
-    if (!chosen) return {};
-    if (!importInstruments(ADOConnection1, env().dialogs, chosen->bytes, env().decimalSeparator))
-        return {};
-    // The table is read again; the instrument the main window and the editor were on stays
-    // current when it is still there.
-    if (ADOTable1.active()) {
-        const std::string current = ADOTable1.cellText(ADOTable1.currentIndex(), kInstrumentName);
-        ADOTable1.close();
-        ADOTable1.open();
-        if (!current.empty()) ADOTable1.locate(kInstrumentName, current);
-    }
-    return "Справочник инструментов Forex обновлён из файла \"" + chosen->file.string() + "\".";
+    const auto file = env().dialogs.chooseCsv(kImportTitle, false);
+    if (!file) return;
+    preview.start(instrumentImportJob(
+        ADOConnection1, *file, env().decimalSeparator,
+        [this, written = std::move(written)](const std::string& report) {
+            // The table is read again; the instrument the main window and the editor were on
+            // stays current when it is still there.
+            if (ADOTable1.active()) {
+                const std::string current =
+                    ADOTable1.cellText(ADOTable1.currentIndex(), kInstrumentName);
+                ADOTable1.close();
+                ADOTable1.open();
+                if (!current.empty()) ADOTable1.locate(kInstrumentName, current);
+            }
+            written(report);
+        }));
 }
 
 } // namespace pelorix

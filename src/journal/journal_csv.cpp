@@ -2,47 +2,94 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/text.h"
+#include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
+#include "journal/journal_rules.h"
+
+#include <cmath>
+#include <unordered_map>
 
 namespace pelorix {
 
 namespace {
 
-bool isDigits(std::string_view s, std::size_t from, std::size_t count) {
-    for (std::size_t i = from; i < from + count; ++i)
-        if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
-    return true;
+constexpr double kHalfKopeck = 0.005;
+
+// The outcome a line gives, worked out as the journal window records one: the exit day read in
+// either form, the result and R computed from the plan's terms and the exit price, and a
+// written result or R that disagrees refused with both figures.
+std::optional<Breach> settleOutcome(JournalEntry& e, char sep) {
+    const bool anyOutcome = e.exitPrice || !e.exitDate.empty() || e.resultMoney || e.resultR;
+    if (!anyOutcome) return std::nullopt;
+    const std::string priceField = fieldHeader(&JournalEntry::exitPrice);
+    const std::string dayField = fieldHeader(&JournalEntry::exitDate);
+    if (!e.exitPrice) return Breach{priceField, "нет цены выхода, а итог сделки указан"};
+    if (e.exitDate.empty()) return Breach{dayField, "нет даты выхода"};
+    const auto day = dayInFile(e.exitDate);
+    if (!day)
+        return Breach{dayField, "«" + shortenedForMessage(e.exitDate) +
+                                    "» — не день в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД"};
+    if (auto breach = outcomeBreach(e, {*e.exitPrice, *day, e.note})) return breach;
+    const TradeResult worked = resultAt(e, *e.exitPrice);
+    const auto disagreement = [&](double written, Real computed) {
+        return "в файле " + formatNumber(written, sep) + ", а по плану и цене выхода выходит " +
+               formatNumber(computed, sep);
+    };
+    if (e.resultMoney && !(std::fabs(*e.resultMoney - worked.money) <= kHalfKopeck))
+        return Breach{fieldHeader(&JournalEntry::resultMoney),
+                      disagreement(*e.resultMoney, worked.money)};
+    if (e.resultR && !worked.r)
+        return Breach{fieldHeader(&JournalEntry::resultR),
+                      "в файле " + formatNumber(*e.resultR, sep) +
+                          ", а у плана нет риска, и R не считается"};
+    if (e.resultR && !(std::fabs(*e.resultR - *worked.r) <= kHalfKopeck))
+        return Breach{fieldHeader(&JournalEntry::resultR), disagreement(*e.resultR, *worked.r)};
+    e.exitDate = *day;
+    e.resultMoney = static_cast<double>(worked.money);
+    if (worked.r)
+        e.resultR = static_cast<double>(*worked.r);
+    else
+        e.resultR.reset();
+    return std::nullopt;
 }
 
-// "YYYY-MM-DD", optionally followed by " HH:MM:SS" when `withTime`.
-bool isTimestamp(std::string_view s, bool withTime) {
-    const bool day = s.size() >= 10 && isDigits(s, 0, 4) && s[4] == '-' && isDigits(s, 5, 2) &&
-                     s[7] == '-' && isDigits(s, 8, 2);
-    if (!withTime) return day && s.size() == 10;
-    return day && s.size() == 19 && s[10] == ' ' && isDigits(s, 11, 2) && s[13] == ':' &&
-           isDigits(s, 14, 2) && s[16] == ':' && isDigits(s, 17, 2);
-}
-
-// Why `e` is no entry the journal could have saved; empty when it is one.
-std::string faultOf(const JournalEntry& e) {
-    if (!isTimestamp(e.savedAt, true)) return "дата не в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС";
-    if (e.riskMoney < 0) return "отрицательный риск";
-    // The legs as the trade analysis window takes them: each a share above 0 and at most 100 %,
-    // together the whole position to the hundredth.
-    Real shares = 0;
-    for (const TargetLeg& leg : e.targets) {
-        if (!(leg.sharePercent > 0 && leg.sharePercent <= 100))
-            return "доля цели должна быть больше 0 и не больше 100 %";
-        shares += leg.sharePercent;
+// Why the line's cells make no entry the journal could hold; none when they make one.
+std::optional<Breach> readLine(const std::vector<std::string>& cells, char fileSep, char sep,
+                               JournalEntry& e) {
+    const auto fields = journalFields();
+    if (cells.size() != fields.size())
+        return Breach{{},
+                      "столбцов " + std::to_string(cells.size()) + " вместо " +
+                          std::to_string(fields.size())};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string fault = cells[i].size() > kMaxCellBytes
+                                ? "слишком длинное значение"
+                                : readCsvCell(fields[i], cells[i], fileSep, sep, e);
+        if (!fault.empty()) return Breach{std::string(fields[i].header), std::move(fault)};
     }
-    if (!e.targets.empty() && roundDecimalTo2(shares) != 100) return "доли целей в сумме не 100 %";
-    const bool anyOutcome = e.exitPrice || !e.exitDate.empty() || e.resultMoney;
-    if (anyOutcome && !(e.exitPrice && e.resultMoney && isTimestamp(e.exitDate, false)))
-        return "итог сделки неполон: нужны цена выхода, дата выхода (ГГГГ-ММ-ДД) и результат";
-    return {};
+    if (!isJournalTime(e.savedAt))
+        return Breach{fieldHeader(&JournalEntry::savedAt),
+                      "«" + shortenedForMessage(e.savedAt) +
+                          "» — не дата и время в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС"};
+    if (auto breach = planBreach(e)) return breach;
+    return settleOutcome(e, sep);
 }
 
 } // namespace
+
+std::string planKey(const JournalEntry& e) {
+    std::string key = e.savedAt;
+    key += '\0';
+    key += marketCode(e.market);
+    key += '\0';
+    key += e.instrument;
+    for (const double price : {e.entry, e.stop, e.target}) {
+        key += '\0';
+        key.append(reinterpret_cast<const char*>(&price), sizeof price);
+    }
+    return key;
+}
 
 std::string journalCsv(const std::vector<JournalEntry>& entries, char sep) {
     std::vector<const JournalEntry*> refs;
@@ -66,7 +113,7 @@ std::string journalCsv(const std::vector<const JournalEntry*>& entries, char sep
     return out;
 }
 
-JournalImport readJournalCsv(std::string_view bytes, char sep) {
+JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& progress) {
     const CsvDocument doc = readCsv(bytes);
     const auto fields = journalFields();
     bool header = !doc.records.empty() && doc.records[0].cells.size() == fields.size();
@@ -75,32 +122,26 @@ JournalImport readJournalCsv(std::string_view bytes, char sep) {
     if (!header)
         throw AppError("Это не файл журнала: в первой строке нет заголовка из " +
                        std::to_string(fields.size()) + " столбцов журнала");
+    progress.begin(doc.records.size());
     JournalImport result;
+    std::unordered_map<std::string, std::size_t> lineOfPlan;
     for (std::size_t r = 1; r < doc.records.size(); ++r) {
+        progress.at(r);
         const CsvRecord& rec = doc.records[r];
-        auto refuse = [&](std::string reason) {
-            result.refused.push_back({rec.line, std::move(reason)});
-        };
-        if (rec.cells.size() != fields.size()) {
-            refuse("столбцов " + std::to_string(rec.cells.size()) + " вместо " +
-                   std::to_string(fields.size()));
-            continue;
-        }
         JournalEntry e;
-        std::string fault;
-        for (std::size_t i = 0; i < fields.size() && fault.empty(); ++i) {
-            const std::string& cell = rec.cells[i];
-            if (cell.size() > kMaxCellBytes)
-                fault =
-                    "слишком длинное значение в столбце «" + std::string(fields[i].header) + "»";
-            else
-                fault = readCsvCell(fields[i], cell, doc.separator, sep, e);
+        auto breach = readLine(rec.cells, doc.separator, sep, e);
+        if (!breach) {
+            const auto [at, fresh] = lineOfPlan.emplace(planKey(e), rec.line);
+            if (!fresh)
+                breach = Breach{{}, "та же сделка, что в строке " + std::to_string(at->second)};
         }
-        if (fault.empty()) fault = faultOf(e);
-        if (fault.empty())
+        if (breach) {
+            result.refused.push_back(
+                {rec.line, std::move(breach->field), std::move(breach->reason)});
+        } else {
             result.accepted.push_back(std::move(e));
-        else
-            refuse(std::move(fault));
+            result.lines.push_back(rec.line);
+        }
     }
     return result;
 }

@@ -1,12 +1,14 @@
 #include "journal/journal_fields.h"
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "journal/journal_targets.h"
 #include "settings/csv.h"
 #include "settings/statement.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pelorix {
 
@@ -75,11 +77,11 @@ constexpr std::array<std::string_view, 3> kMarketCodes{"stocks", "futures", "for
 constexpr std::array<std::string_view, 2> kSideCodes{"long", "short"};
 
 // The number a text field holds in the CSV, or the reason it holds none.
-std::string numberOf(std::string_view cell, char fileSep, char sep, const JournalField& field,
-                     Real& value) {
-    if (!isNumberCell(cell, fileSep, sep))
-        return "в столбце «" + std::string(field.header) + "» не число";
+std::string numberOf(std::string_view cell, char fileSep, char sep, Real& value) {
+    if (!isNumberCell(cell, fileSep, sep)) return "не число";
     value = numberCell(cell, fileSep, sep);
+    if (!(std::fabs(value) < kLargestJournalNumber))
+        return "число «" + shortenedForMessage(cell) + "» слишком велико для журнала";
     return {};
 }
 
@@ -118,6 +120,21 @@ void numberWritten(JournalEntry& entry, const JournalField& field) {
 
 std::span<const JournalField* const> gridFields() {
     return kGridFields;
+}
+
+std::string fieldHeader(std::string E::*member) {
+    const auto f = std::ranges::find(kFields, member, &JournalField::text);
+    return f == kFields.end() ? std::string() : std::string(f->header);
+}
+
+std::string fieldHeader(double E::*member) {
+    const auto f = std::ranges::find(kFields, member, &JournalField::number);
+    return f == kFields.end() ? std::string() : std::string(f->header);
+}
+
+std::string fieldHeader(std::optional<double> E::*member) {
+    const auto f = std::ranges::find(kFields, member, &JournalField::optional);
+    return f == kFields.end() ? std::string() : std::string(f->header);
 }
 
 std::string_view marketCode(MarketTab market) {
@@ -183,27 +200,27 @@ std::string readCsvCell(const JournalField& field, std::string_view cell, char f
         return {};
     case K::Number: {
         Real value = 0;
-        std::string fault = numberOf(cell, fileSep, sep, field, value);
+        std::string fault = numberOf(cell, fileSep, sep, value);
         if (fault.empty()) e.*field.number = static_cast<double>(value);
         return fault;
     }
     case K::OptionalNumber: {
         if (cell.empty()) return {};
         Real value = 0;
-        std::string fault = numberOf(cell, fileSep, sep, field, value);
+        std::string fault = numberOf(cell, fileSep, sep, value);
         if (fault.empty()) e.*field.optional = static_cast<double>(value);
         return fault;
     }
     case K::Market:
         for (const MarketTab m : {MarketTab::Stocks, MarketTab::Futures, MarketTab::Forex})
             if (cell == marketWord(m)) return e.market = m, std::string();
-        return "неизвестный рынок «" + std::string(cell) + "»";
+        return "неизвестный рынок «" + shortenedForMessage(cell) + "»";
     case K::Side:
         if (const auto side = positionSideOf(cell)) return e.side = *side, std::string();
-        return "позиция не «Лонг» и не «Шорт»";
+        return "не «Лонг» и не «Шорт»";
     case K::Targets:
         if (auto legs = targetsOfText(cell)) return e.targets = std::move(*legs), std::string();
-        return "в столбце «Цели» не цели вида «110 — 60 %; 125 — 40 %»";
+        return "не цели вида «110 — 60 %; 125 — 40 %»";
     }
     return {};
 }

@@ -51,6 +51,12 @@ std::span<const JournalField> journalFields();
 // The fields the grid shows, in its order.
 std::span<const JournalField* const> gridFields();
 
+// The header of the field the entry keeps in that member: messages name a field as the CSV and
+// the grid do.
+std::string fieldHeader(std::string JournalEntry::*member);
+std::string fieldHeader(double JournalEntry::*member);
+std::string fieldHeader(std::optional<double> JournalEntry::*member);
+
 // The codes the file keeps for the market and the side: never the words the user reads, so
 // that a change of wording never touches stored data.
 std::string_view marketCode(MarketTab market);
@@ -71,8 +77,11 @@ inline constexpr const char* kNotANumber = "не число";
 // The field's value as the user reads it in the CSV: words, numbers with `sep`, the targets as
 // "110 — 60 %; 125 — 40 %"; empty for a missing number.
 std::string csvCell(const JournalField& field, const JournalEntry& entry, char sep);
+// A number a file gives the journal is below this in size: the windows show every such figure
+// in full, never in the scientific form.
+inline constexpr double kLargestJournalNumber = 1e15;
 // Reads a CSV cell into the field (numbers with the file's separator `fileSep` or the locale's
-// `sep`); the reason it cannot be read, or empty.
+// `sep`); the reason it cannot be read, without the field's name, or empty.
 std::string readCsvCell(const JournalField& field, std::string_view cell, char fileSep, char sep,
                         JournalEntry& entry);
 

@@ -1,36 +1,161 @@
 #include "journal/journal_import.h"
 
-#include "base/seams.h"
-#include "journal/journal_csv.h"
-#include "settings/csv_flow.h"
+#include "base/app_error.h"
+#include "base/numbers.h"
+#include "journal/journal_dates.h"
+#include "journal/journal_fields.h"
+#include "journal/journal_rules.h"
+#include "settings/import_preview.h"
 
-#include <set>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 namespace pelorix {
 
-bool importJournal(JournalStore& store, Dialogs& dialogs, std::string_view bytes, char sep) {
-    JournalImport file = readJournalCsv(bytes, sep);
-    // An entry the journal already holds, field for field (a file imported twice, an export
-    // read back), is not added again.
-    std::set<std::string> held;
-    for (const JournalEntry& e : store.entries())
-        held.insert(journalCsv({e}, sep));
-    const auto before = file.accepted.size();
-    std::erase_if(file.accepted,
-                  [&](const JournalEntry& e) { return held.contains(journalCsv({e}, sep)); });
-    const auto alreadyHeld = before - file.accepted.size();
-    std::string report = refusedLinesReport(file.refused);
-    if (alreadyHeld > 0)
-        report += "Уже есть в журнале и пропущено записей: " + std::to_string(alreadyHeld) + "\r";
-    if (file.accepted.empty()) {
-        dialogs.information(report + "В файле нет записей, которые можно добавить в журнал.");
-        return false;
+namespace {
+
+bool hasOutcome(const JournalEntry& e) {
+    return e.exitPrice.has_value();
+}
+
+// The stored plan each key stands for: of two plans saved alike, the one still open, whose
+// outcome a file may fill in.
+std::unordered_map<std::string, const JournalEntry*>
+plansByKey(const std::vector<JournalEntry>& stored) {
+    std::unordered_map<std::string, const JournalEntry*> plans;
+    plans.reserve(stored.size());
+    for (const JournalEntry& e : stored) {
+        const auto [at, fresh] = plans.emplace(planKey(e), &e);
+        if (!fresh && hasOutcome(*at->second) && !hasOutcome(e)) at->second = &e;
     }
-    if (!dialogs.confirm(report + "Будет добавлено записей в журнал: " +
-                         std::to_string(file.accepted.size()) + ". Записать?"))
-        return false;
-    store.addAll(file.accepted);
-    return true;
+    return plans;
+}
+
+bool sameOutcome(const JournalEntry& a, const JournalEntry& b) {
+    return a.exitPrice == b.exitPrice && a.exitDate == b.exitDate;
+}
+
+// The stored open plan with the line's outcome, worked out from the stored plan's own terms as
+// the window records it; a breach when its terms give another result than the line's.
+std::optional<Breach> completion(const JournalEntry& plan, const JournalEntry& line, char sep,
+                                 JournalEntry& completed) {
+    if (auto breach = outcomeBreach(plan, {*line.exitPrice, line.exitDate, line.note}))
+        return breach;
+    const TradeResult worked = resultAt(plan, *line.exitPrice);
+    if (!(std::fabs(worked.money - *line.resultMoney) <= 0.005))
+        return Breach{fieldHeader(&JournalEntry::resultMoney),
+                      "в файле " + formatNumber(*line.resultMoney, sep) +
+                          ", а по плану из журнала и цене выхода выходит " +
+                          formatNumber(worked.money, sep)};
+    completed = plan;
+    completed.exitPrice = line.exitPrice;
+    completed.exitDate = line.exitDate;
+    if (!line.note.empty()) completed.note = line.note;
+    completed.resultMoney = static_cast<double>(worked.money);
+    completed.resultR.reset();
+    if (worked.r) completed.resultR = static_cast<double>(*worked.r);
+    return std::nullopt;
+}
+
+} // namespace
+
+JournalImportPlan planJournalImport(std::string_view bytes, char sep,
+                                    const std::vector<JournalEntry>& stored,
+                                    CheckProgress& progress) {
+    JournalImport file = readJournalCsv(bytes, sep, progress);
+    JournalImportPlan plan;
+    plan.refused = std::move(file.refused);
+    const auto fileRefusals = static_cast<std::ptrdiff_t>(plan.refused.size());
+    const auto plans = plansByKey(stored);
+    for (std::size_t i = 0; i < file.accepted.size(); ++i) {
+        JournalEntry& line = file.accepted[i];
+        const auto found = plans.find(planKey(line));
+        if (found == plans.end()) {
+            plan.added.push_back(std::move(line));
+            continue;
+        }
+        const JournalEntry& held = *found->second;
+        if (!hasOutcome(line) || (hasOutcome(held) && sameOutcome(held, line))) {
+            ++plan.alreadyHeld;
+            continue;
+        }
+        std::optional<Breach> breach;
+        if (hasOutcome(held)) {
+            breach =
+                Breach{fieldHeader(&JournalEntry::exitPrice),
+                       "у этой сделки в журнале уже записан другой итог: выход по " +
+                           formatNumber(*held.exitPrice, sep) + " " + russianDay(held.exitDate)};
+        } else {
+            JournalEntry completed;
+            breach = completion(held, line, sep, completed);
+            if (!breach) plan.completed.push_back(std::move(completed));
+        }
+        if (breach)
+            plan.refused.push_back(
+                {file.lines[i], std::move(breach->field), std::move(breach->reason)});
+    }
+    // The refusals of the match come after the file's own: the list reads in the file's order.
+    std::inplace_merge(plan.refused.begin(), plan.refused.begin() + fileRefusals,
+                       plan.refused.end(),
+                       [](const RefusedLine& a, const RefusedLine& b) { return a.line < b.line; });
+    return plan;
+}
+
+namespace {
+
+// The journal's import as the preview shows it and writes it.
+class CheckedJournal : public CheckedImport {
+public:
+    CheckedJournal(JournalStore& store, JournalMark mark, JournalImportPlan plan)
+        : store_(store), mark_(mark), plan_(std::move(plan)) {}
+
+    const std::vector<RefusedLine>& refused() const override { return plan_.refused; }
+
+    std::string summary(bool) const override {
+        std::string text = "Будут добавлены: " + std::to_string(plan_.added.size()) +
+                           "\nБудут дополнены: " + std::to_string(plan_.completed.size()) +
+                           " (итог сделки к плану, который уже есть в журнале)";
+        if (plan_.alreadyHeld > 0)
+            text += "\nУже есть в журнале и будут пропущены: " + std::to_string(plan_.alreadyHeld);
+        return text;
+    }
+
+    bool changes(bool) const override { return !plan_.added.empty() || !plan_.completed.empty(); }
+
+    std::string write(bool) override {
+        // What the file was checked against must still be what the journal holds.
+        if (!(store_.mark() == mark_))
+            throw Refusal("Журнал изменился, пока файл проверялся. Начните импорт снова.");
+        store_.addAndComplete(plan_.added, plan_.completed);
+        return "Добавлено записей в журнал: " + std::to_string(plan_.added.size()) +
+               ", дополнено итогом: " + std::to_string(plan_.completed.size()) + ".";
+    }
+
+private:
+    JournalStore& store_;
+    JournalMark mark_;
+    JournalImportPlan plan_;
+};
+
+} // namespace
+
+ImportJob journalImportJob(JournalStore& store, std::filesystem::path file, char sep,
+                           std::vector<JournalEntry> stored,
+                           std::function<void(const std::string& report)> written) {
+    auto held = std::make_shared<const std::vector<JournalEntry>>(std::move(stored));
+    ImportJob job;
+    job.title = "Импорт журнала";
+    job.question = "Записать в журнал?";
+    job.nothingToWrite = "В файле нет записей, которые можно добавить в журнал.";
+    job.file = file;
+    job.check = [&store, mark = store.mark(), file, sep, held](CheckProgress& progress) {
+        const std::string bytes = readCsvFile(file);
+        return std::make_unique<CheckedJournal>(store, mark,
+                                                planJournalImport(bytes, sep, *held, progress));
+    };
+    job.written = std::move(written);
+    return job;
 }
 
 } // namespace pelorix

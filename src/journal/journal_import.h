@@ -1,17 +1,40 @@
 #pragma once
 
+#include "journal/journal_csv.h"
 #include "journal/journal_store.h"
 
+#include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace pelorix {
 
-class Dialogs;
+struct ImportJob;
 
-// Adds the entries of a journal CSV after the user has seen the refused lines and confirmed;
-// all accepted entries in one transaction, or none. Entries the journal already holds are
-// skipped and counted in the report. False when nothing was written.
-bool importJournal(JournalStore& store, Dialogs& dialogs, std::string_view bytes,
-                   char decimalSeparator);
+// What importing a journal file would do, found before anything is written.
+struct JournalImportPlan {
+    std::vector<JournalEntry> added;
+    // Plans the journal holds without an outcome, with the outcome the file gives them (the same
+    // time, market, instrument and prices): filled in, never saved a second time.
+    std::vector<JournalEntry> completed;
+    // Lines the journal holds already (its own export read back): left out.
+    std::size_t alreadyHeld = 0;
+    std::vector<RefusedLine> refused;
+};
+
+// Checks a journal file against the journal's rules and its `stored` entries. Touches neither
+// the store nor a window, so it may run off the windows' thread.
+JournalImportPlan planJournalImport(std::string_view bytes, char decimalSeparator,
+                                    const std::vector<JournalEntry>& stored,
+                                    CheckProgress& progress = unwatched());
+
+// The import of `file` as the preview window runs it: checked against `stored` (the journal's
+// entries as they stand), written in one transaction once the user confirms: the new entries
+// added and the outcomes filled in, all or none. A journal changed meanwhile is not written.
+ImportJob journalImportJob(JournalStore& store, std::filesystem::path file, char decimalSeparator,
+                           std::vector<JournalEntry> stored,
+                           std::function<void(const std::string& report)> written);
 
 } // namespace pelorix

@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kNotOpened = "Журнал не открыт";
 constexpr const char* kNotRead = "Журнал не прочитан";
+constexpr const char* kOutcomeSql = "UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
+                                    "result_money = ?, result_r = ? WHERE id = ?";
 
 const std::string& insertSql() {
     static const std::string sql = [] {
@@ -223,6 +225,36 @@ void JournalStore::addAll(std::vector<JournalEntry>& entries) {
     });
 }
 
+void JournalStore::addAndComplete(std::vector<JournalEntry>& added,
+                                  const std::vector<JournalEntry>& completed) {
+    guarded([&] {
+        open();
+        std::vector<JournalEntry> stored = added;
+        runTransaction(kNotSaved, [&] {
+            Statement insertion(db_, insertSql(), failing(kNotSaved));
+            for (JournalEntry& e : stored)
+                insert(insertion, e);
+            Statement update(db_, std::string_view(kOutcomeSql), failing(kNotSaved));
+            for (const JournalEntry& e : completed)
+                storeOutcome(update, e);
+        });
+        added = std::move(stored);
+    });
+}
+
+void JournalStore::storeOutcome(Statement& update, const JournalEntry& e) {
+    update.bindReal(1, e.exitPrice);
+    update.bindText(2, e.exitDate);
+    update.bindText(3, e.note);
+    update.bindReal(4, e.resultMoney);
+    update.bindReal(5, e.resultR);
+    update.bind(6, e.id);
+    update.step();
+    if (sqlite3_changes(db_) != 1)
+        throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
+    update.reset();
+}
+
 void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate,
                                  std::string note) {
     JournalEntry updated = entry;
@@ -235,25 +267,12 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
     // Guarded as a whole: a damage first met by this update closes the journal like any other.
     guarded([&] {
         open();
-        runTransaction(kNotSaved, [&] { updateOutcome(updated); });
+        runTransaction(kNotSaved, [&] {
+            Statement q(db_, std::string_view(kOutcomeSql), failing(kNotSaved));
+            storeOutcome(q, updated);
+        });
     });
     entry = std::move(updated);
-}
-
-void JournalStore::updateOutcome(const JournalEntry& updated) {
-    Statement q(db_,
-                std::string_view("UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
-                                 "result_money = ?, result_r = ? WHERE id = ?"),
-                failing(kNotSaved));
-    q.bindReal(1, updated.exitPrice);
-    q.bindText(2, updated.exitDate);
-    q.bindText(3, updated.note);
-    q.bindReal(4, updated.resultMoney);
-    q.bindReal(5, updated.resultR);
-    q.bind(6, updated.id);
-    q.step();
-    if (sqlite3_changes(db_) != 1)
-        throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
 }
 
 void JournalStore::limitPagesForTest(int pages) {

@@ -71,6 +71,10 @@ public:
     void add(JournalEntry& entry);
     // Stores several new entries at once: all of them or, on any failure, none.
     void addAll(std::vector<JournalEntry>& entries);
+    // An import's write, in one transaction: `added` stored as new entries (given their ids),
+    // and each of `completed` (stored entries with an outcome filled in) recorded; all or none.
+    void addAndComplete(std::vector<JournalEntry>& added,
+                        const std::vector<JournalEntry>& completed);
     // Records the outcome of entry `entry.id` from its exit price, date and note; the result in
     // money and in R is computed here from the plan's own terms.
     void recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate, std::string note);
@@ -97,7 +101,8 @@ private:
     void migrateFrom(int version);
     void backUp(int version) const;
     void insert(Statement& statement, JournalEntry& entry);
-    void updateOutcome(const JournalEntry& updated);
+    // Binds and runs the outcome's update of a stored entry; it must change that one row.
+    void storeOutcome(Statement& update, const JournalEntry& entry);
     void readAll(std::vector<JournalEntry>& into);
     void runTransaction(const char* action, const std::function<void()>& body);
     void waitAsWatched();

@@ -7,11 +7,12 @@
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_import.h"
+#include "journal/journal_rules.h"
 #include "journal/journal_targets.h"
 #include "settings/csv_flow.h"
+#include "settings/import_preview.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace pelorix {
@@ -128,10 +129,6 @@ bool isOutcome(const JournalField& f) {
     return f.sqlName == "exit_price" || f.sqlName == "result_money" || f.sqlName == "result_r";
 }
 
-bool fitsTheJournal(Real value) {
-    return std::isfinite(value) && std::fabs(value) <= DBL_MAX;
-}
-
 } // namespace
 
 std::vector<std::string> JournalWindow::marketItems() {
@@ -139,8 +136,10 @@ std::vector<std::string> JournalWindow::marketItems() {
             marketName(MarketTab::Forex)};
 }
 
-JournalWindow::JournalWindow(const Environment& env, JournalStore& store)
-    : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), table_(env.decimalSeparator) {
+JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
+                             ImportPreviewWindow& preview)
+    : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), preview_(preview),
+      table_(env.decimalSeparator) {
     setRole(Role::Work);
     entriesGrid.bind(table_, env.dialogs);
     tableChanges_ = table_.subscribe([this](TableChange) {
@@ -290,7 +289,6 @@ std::string JournalWindow::recordClick() {
     const auto typed = numberOrNone(priceText, sep);
     if (!typed) throw Refusal("Цена выхода «" + shortenedForMessage(priceText) + "» — не число.");
     const Real price = *typed;
-    if (price <= 0) throw Refusal("Цена выхода должна быть больше нуля.");
     offerToday();
     const auto day = journalDay(trimmed(exitDateEdit.text()));
     if (!day)
@@ -300,17 +298,8 @@ std::string JournalWindow::recordClick() {
             throw Refusal("В записи этой сделки поле «" + std::string(f.header) +
                           "» — не число: итог по ней не посчитать. Исправьте запись в файле "
                           "журнала или внесите сделку заново.");
-    const std::string planDay = chosen->savedAt.substr(0, 10);
-    if (*day < planDay)
-        throw Refusal("Дата выхода " + russianDay(*day) + " раньше даты плана " +
-                      russianDay(planDay) + ".");
-    if (noteEdit.text().size() > kMaxCellBytes)
-        throw Refusal("Заметка слишком длинная: не больше " + std::to_string(kMaxCellBytes) +
-                      " байт (около " + std::to_string(kMaxCellBytes / 2) + " русских букв).");
-    const TradeResult result = resultAt(*chosen, price);
-    if (!fitsTheJournal(price) || !fitsTheJournal(result.money) ||
-        (result.r && !fitsTheJournal(*result.r)))
-        throw Refusal("Цена выхода слишком велика: результат не поместится в журнал.");
+    if (const auto breach = outcomeBreach(*chosen, {price, *day, noteEdit.text()}))
+        throw Refusal(breach->reason);
 
     JournalEntry updated = *chosen;
     store_.recordOutcome(updated, price, *day, noteEdit.text());
@@ -333,15 +322,17 @@ std::string JournalWindow::exportClick() {
 }
 
 std::string JournalWindow::importClick() {
-    const auto chosen = chooseCsvToImport(env(), "Импорт журнала из CSV");
-    if (!chosen) return {};
-    const std::size_t before = table_.entries().size();
-    if (!importJournal(store_, env().dialogs, chosen->bytes, env().decimalSeparator)) return {};
+    const auto file = env().dialogs.chooseCsv("Импорт журнала из CSV", false);
+    if (!file) return {};
+    // The file is checked against the journal as it stands: read again if it changed.
     reload();
-    return "Добавлено записей в журнал: " +
-           groupedNumber(static_cast<Real>(table_.entries().size() - before),
-                         env().decimalSeparator) +
-           ".";
+    preview_.start(journalImportJob(store_, *file, env().decimalSeparator, table_.entries(),
+                                    [this](const std::string& report) {
+                                        reload();
+                                        statusLine.setText(report);
+                                    }));
+    // The preview tells what was written, once the user has seen the file and confirmed.
+    return {};
 }
 
 } // namespace pelorix

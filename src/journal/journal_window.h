@@ -13,6 +13,8 @@
 
 namespace pelorix {
 
+class ImportPreviewWindow;
+
 // The trade journal window: the saved plans and their outcomes in a grid, newest first, filtered
 // by market and period and sorted by any column; the statistics and the equity curve of the
 // entries shown; the outcome of the chosen entry recorded from its exit price, date and note;
@@ -20,8 +22,9 @@ namespace pelorix {
 // shows the journal: every change goes through the window's fields and buttons to the store.
 class JournalWindow : public Form {
 public:
-    // The exit date offered is the day of the program's clock.
-    JournalWindow(const Environment& env, JournalStore& store);
+    // The exit date offered is the day of the program's clock; an import shows the file's
+    // check in `preview` before anything is written.
+    JournalWindow(const Environment& env, JournalStore& store, ImportPreviewWindow& preview);
 
     // "Журнал сделок": reads the journal afresh and shows the window.
     void open();
@@ -80,6 +83,7 @@ private:
     void offerToday();
 
     JournalStore& store_;
+    ImportPreviewWindow& preview_;
     std::string offeredDay_; // "YYYY-MM-DD": the exit date the window put in the field
     JournalTable table_;
     std::int64_t filledFor_ = -1;       // the entry the outcome fields were last filled from

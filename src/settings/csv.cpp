@@ -194,7 +194,9 @@ double numberCell(std::string_view cell, char separator, char localeSeparator) {
 std::string refusalReport(const std::vector<RefusedLine>& refused) {
     std::string report;
     for (const RefusedLine& r : refused)
-        report += "Строка " + std::to_string(r.line) + ": " + r.reason + std::string(kLineBreak);
+        report += "Строка " + std::to_string(r.line) +
+                  (r.field.empty() ? "" : ", «" + r.field + "»") + ": " + r.reason +
+                  std::string(kLineBreak);
     return report;
 }
 

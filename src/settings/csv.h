@@ -50,13 +50,14 @@ double numberCell(std::string_view cell, char separator, char localeSeparator);
 // The longest cell a row may hold; a longer one refuses its row.
 inline constexpr std::size_t kMaxCellBytes = 1000;
 
-// A refused line of an import and why.
+// A refused line of an import: its line in the file, the one field at fault (its column's
+// header; empty when the line as a whole is at fault, as with a wrong count of cells) and why.
 struct RefusedLine {
     std::size_t line = 0;
+    std::string field;
     std::string reason;
 };
-// "Строка 5: <reason>" one a line (each ended by the messages' line break), for the report
-// the user confirms.
+// "Строка 5, «Вход»: <reason>" one a line (each ended by the messages' line break).
 std::string refusalReport(const std::vector<RefusedLine>& refused);
 
 // The files the user picks for an import and names for an export. Reading refuses a file that

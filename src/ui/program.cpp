@@ -26,8 +26,10 @@ Program::Program(const Environment& env)
                 Form1.showSavedSettings(market, currency);
             }),
       Form5(env), TradeAnalysis(env, plan, [this] { return planRecorder.save().report; }),
-      journal(env.dataFolder()), planRecorder(journal, env, plan), Journal(env, journal),
-      Help(env), forms_{&Form1, &Form2, &Form3, &Form4, &Form5, &TradeAnalysis, &Journal, &Help},
+      journal(env.dataFolder()), planRecorder(journal, env, plan), ImportPreview(env),
+      Journal(env, journal, ImportPreview),
+      Help(env), forms_{&Form1,         &Form2,   &Form3, &Form4,        &Form5,
+                        &TradeAnalysis, &Journal, &Help,  &ImportPreview},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
@@ -43,11 +45,13 @@ std::array<Connection*, 4> Program::referenceConnections() {
 }
 
 std::string Program::importInstruments() {
-    std::string report = Form3.importCsv();
-    // The point value the main window shows follows the imported terms.
-    if (!report.empty() && Form1.market() == MarketTab::Forex)
-        Form1.lookupForexQuote(EntryPriceTest::Skip);
-    return report;
+    Form3.importCsv(ImportPreview, [this](const std::string& report) {
+        // The point value the main window shows follows the imported terms.
+        if (Form1.market() == MarketTab::Forex) Form1.lookupForexQuote(EntryPriceTest::Skip);
+        Form1.statusLine.setText(report);
+    });
+    // The preview tells what was written, once the user has seen the file and confirmed.
+    return {};
 }
 
 Form* Program::findForm(const std::string& name) const {

@@ -8,6 +8,7 @@
 #include "journal/journal_window.h"
 #include "journal/plan_recorder.h"
 #include "settings/database_check.h"
+#include "settings/import_preview.h"
 #include "settings/tform4.h"
 #include "settings/tform5.h"
 #include "ui/help_window.h"
@@ -39,6 +40,8 @@ public:
     // current plan to it (the main menu's and the trade analysis window's).
     JournalStore journal;
     PlanRecorder planRecorder;
+    // The one window every import shows its file's check in before anything is written.
+    ImportPreviewWindow ImportPreview;
     // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
     JournalWindow Journal;
     HelpWindow Help;

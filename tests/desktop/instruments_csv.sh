@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Forex instrument table goes out to a CSV file and comes back in through the menu «Журнал»
 # and the real file chooser: the name typed into the chooser is the file written, the import's
-# questions are answered in boxes that keep the focus, and the database holds the new
-# instrument once the user has confirmed — nothing before. A success brings no box: the main
-# window has the focus back at once.
+# question is answered in its preview window, which has the focus, and the database holds the
+# new instrument once the user has confirmed — nothing before. A success brings no box: the
+# main window has the focus back at once.
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
@@ -28,7 +28,7 @@ menu_choose last 4
 wait_for_box >/dev/null || fail "no file chooser for the import"
 type_text "$program/in.csv"
 press Return
-question="$(wait_for_box)" || fail "no question before the import writes"
+question="$(wait_active '^Импорт из CSV$')" || fail "no preview before the import writes"
 [ "$(instruments)" = "$before" ] || fail "the import wrote before the user confirmed"
 press Return
 wait_until window_gone_id "$question" || fail "the question stayed open"

@@ -4,6 +4,7 @@
 #include "journal/journal_window.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
+#include "settings/import_preview.h"
 #include "support/grouped_text.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_folder.h"
@@ -63,7 +64,8 @@ protected:
     HandlerBoundary boundary{env};
     UserActions user{boundary};
     JournalStore store{folder.path(), std::chrono::milliseconds(50)};
-    JournalWindow window{env, store};
+    ImportPreviewWindow preview{env};
+    JournalWindow window{env, store, preview};
 };
 
 // Opened again, the window shows the journal as it is now, whoever wrote to it: this program
@@ -427,11 +429,15 @@ TEST_F(JournalWindowTest, ExportsTheEntriesShownAndImportsAChosenFile) {
     dialogs.boxes.clear();
     dialogs.files = {folder.file("other.csv")};
     user.click(window, window.importButton);
-    EXPECT_EQ(dialogs.boxes,
-              (Lines{"open file: Импорт журнала из CSV",
-                     "confirm: Уже есть в журнале и пропущено записей: 1\rБудет добавлено записей "
-                     "в журнал: 1. Записать?"}));
-    EXPECT_EQ(window.statusLine.text(), "Добавлено записей в журнал: 1.");
+    EXPECT_EQ(dialogs.boxes, Lines{"open file: Импорт журнала из CSV"});
+    ASSERT_TRUE(preview.visible());
+    EXPECT_EQ(preview.summaryLabel.text(),
+              "Будут добавлены: 1\nБудут дополнены: 0 (итог сделки к плану, который уже есть в "
+              "журнале)\nУже есть в журнале и будут пропущены: 1");
+    EXPECT_EQ(window.statusLine.text(), "");
+    user.click(preview, preview.writeButton);
+    EXPECT_FALSE(preview.visible());
+    EXPECT_EQ(window.statusLine.text(), "Добавлено записей в журнал: 1, дополнено итогом: 0.");
     // The filter stays: the new futures plan is in the journal, not among the stocks shown.
     EXPECT_EQ(store.entries().size(), 5u);
     EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "02.03.2026 10:00"}));

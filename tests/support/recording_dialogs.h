@@ -59,8 +59,10 @@ public:
         opened.push_back(target);
         return opens;
     }
+    void copyToClipboard(const std::string& text) override { clipboard = text; }
     std::vector<std::string> opened;
     bool opens = true;
+    std::string clipboard;
 };
 
 } // namespace pelorix::testing

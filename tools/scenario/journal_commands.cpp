@@ -29,7 +29,9 @@ const char* const kJournalHelp =
                               the stamp of later saves, the day the journal window offers
   journal dump                print the entries newest first, the statistics and the curve
   journal export FILE         write the journal as CSV to FILE of the program folder
-  journal import FILE         read FILE of the program folder into the journal (asks first)
+  journal import FILE         check FILE of the program folder for the journal in the import
+                              preview (ImportPreview); its writeButton writes, printing
+                              `imported "TEXT"`
 )";
 
 namespace {
@@ -99,7 +101,6 @@ bool runJournalCommand(Program& program, FixedClock& clock, const std::string& c
     const std::string arg = rest.size() > verb.size() ? rest.substr(verb.size() + 1) : "";
     const auto file = program.env().programFolder / arg;
     const char sep = program.env().decimalSeparator;
-    Dialogs& dialogs = program.env().dialogs;
     if (command == "journal" && verb == "save") {
         if (!arg.empty()) clock.set(arg);
         program.dispatch([&] {
@@ -115,7 +116,11 @@ bool runJournalCommand(Program& program, FixedClock& clock, const std::string& c
     } else if (command == "journal" && verb == "export") {
         program.dispatch([&] { writeCsvFile(file, journalCsv(program.journal.entries(), sep)); });
     } else if (command == "journal" && verb == "import") {
-        program.dispatch([&] { importJournal(program.journal, dialogs, readCsvFile(file), sep); });
+        program.dispatch([&] {
+            program.ImportPreview.start(journalImportJob(
+                program.journal, file, sep, program.journal.entries(),
+                [](const std::string& report) { std::cout << "imported \"" << report << "\"\n"; }));
+        });
     } else {
         throw std::runtime_error("unknown command " + command + " " + verb);
     }

@@ -2,12 +2,14 @@
 // the main window (optionally after typing a stock ticket and pressing the calculate button) or
 // any other window by its name, the trade analysis window after a long stock trade with two
 // targets (the second typed 12500 for 125, out of scale) or a short one, both with commission,
-// or the trade journal over a few plans and their outcomes, as wide as it opens beside the main
-// window on a screen 1280 pixels wide.
+// the trade journal over a few plans and their outcomes, as wide as it opens beside the main
+// window on a screen 1280 pixels wide, or the import preview of a journal file with lines refused.
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
 #include "app/skin.h"
 #include "base/user_actions.h"
+#include "journal/journal_csv.h"
+#include "journal/journal_import.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -80,12 +82,40 @@ void fillJournal(JournalStore& journal) {
     journal.addAll(entries);
 }
 
+// A file of another copy of the journal: the open plan of 18.03 closed, a new plan, the month
+// already held, and a hundred and twenty lines a spreadsheet spoiled.
+std::string importFile(JournalStore& journal) {
+    std::vector<JournalEntry> lines = journal.entries();
+    lines[0] = closed(lines[0], 103.2, "2026-03-19", "по цели");
+    lines.push_back(plan("2026-03-19 11:00:00", MarketTab::Futures, PositionSide::Long, 83500,
+                         83000, 85000, 1, 1, "руб."));
+    for (int i = 0; i < 120; ++i) {
+        JournalEntry e = lines[static_cast<std::size_t>(i % 5 + 1)];
+        e.instrument = "SBER" + std::to_string(i);
+        switch (i % 4) {
+        case 0:
+            e.savedAt = "2026-02-31 10:00:00";
+            break;
+        case 1:
+            e.entry = -e.entry;
+            break;
+        case 2:
+            e.resultMoney = 999999999;
+            break;
+        default:
+            e.exitDate = "2026-03-01";
+        }
+        lines.push_back(e);
+    }
+    return journalCsv(lines, ',');
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
-                     "--analysis-short | --journal | Form2 … Form5]\n";
+                     "--analysis-short | --journal | --import-preview | Form2 … Form5]\n";
         return 2;
     }
     QApplication app(argc, argv);
@@ -138,8 +168,18 @@ int main(int argc, char** argv) {
         fillJournal(program.journal);
         program.dispatch([&program] { program.Journal.open(); });
     }
+    if (mode == "--import-preview") {
+        fillJournal(program.journal);
+        const std::filesystem::path file = folder.path().toStdString() + "/journal.csv";
+        writeCsvFile(file, importFile(program.journal));
+        program.dispatch([&] {
+            program.ImportPreview.start(journalImportJob(
+                program.journal, file, ',', program.journal.entries(), [](const std::string&) {}));
+        });
+    }
     const Form* shown = mode.rfind("--analysis", 0) == 0 ? &program.TradeAnalysis
                         : mode == "--journal"            ? &program.Journal
+                        : mode == "--import-preview"     ? &program.ImportPreview
                         : argc > 2                       ? program.findForm(argv[2])
                                                          : nullptr;
     QWidget& window = shown ? skin.window(*shown) : skin.mainWindow();

@@ -11,6 +11,7 @@
 #include "journal/journal_stats.h"
 #include "journal/journal_store.h"
 #include "journal/journal_window.h"
+#include "settings/import_preview.h"
 
 #include <algorithm>
 #include <chrono>
@@ -77,15 +78,16 @@ int main(int argc, char* argv[]) {
     pelorix::bench::NoShell shell;
     pelorix::FixedClock clock("2026-03-20 12:00:00");
     const pelorix::Environment env{dialogs, shell, folder, ',', "Pelorix", {}, clock};
+    pelorix::ImportPreviewWindow preview(env);
     std::size_t cellBytes = 0;
     // A window that has not read the journal yet: everything from the file to the first screen.
     const double open = medianMs([&] {
-        pelorix::JournalWindow fresh(env, store);
+        pelorix::JournalWindow fresh(env, store, preview);
         fresh.open();
         cellBytes = firstScreen(fresh.entriesGrid);
     });
     // Opened again with nothing written since: what it read still stands.
-    pelorix::JournalWindow window(env, store);
+    pelorix::JournalWindow window(env, store, preview);
     window.open();
     const double again = medianMs([&] {
         window.hide();

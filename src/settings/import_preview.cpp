@@ -1,0 +1,181 @@
+#include "settings/import_preview.h"
+
+#include "base/app_error.h"
+#include "settings/csv_flow.h"
+
+#include <exception>
+
+namespace pelorix {
+
+// A check under way: what the thread that checks hands over once it has ended.
+struct ImportPreviewWindow::Run {
+    CheckProgress progress;
+    std::unique_ptr<CheckedImport> checked;
+    std::exception_ptr error;
+    bool stopped = false;
+};
+
+namespace {
+
+std::string grouped(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), "\u00A0");
+    return digits;
+}
+
+} // namespace
+
+ImportPreviewWindow::ImportPreviewWindow(const Environment& env)
+    : Form(env, "ImportPreview", "Импорт из CSV", 760, 512) {
+    refusedGrid.bind(table_, env.dialogs);
+    stopButton.onClick = [this] {
+        drop();
+        hide();
+    };
+    for (RadioButton* choice : {&keepRadio, &replaceRadio})
+        choice->onClick = [this, choice] {
+            keepRadio.setChecked(choice == &keepRadio);
+            replaceRadio.setChecked(choice == &replaceRadio);
+            showSummary();
+        };
+    copyButton.onClick = [this] { statusLine.run([this] { return copyClick(); }); };
+    saveButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
+    writeButton.onClick = [this] { writeClick(); };
+    cancelButton.onClick = [this] {
+        drop();
+        hide();
+    };
+}
+
+ImportPreviewWindow::~ImportPreviewWindow() {
+    stopCheck();
+}
+
+void ImportPreviewWindow::start(ImportJob job) {
+    stopCheck();
+    job_ = std::move(job);
+    checked_.reset();
+    table_.show(nullptr);
+    fileLabel.setText(job_.title + " из файла \"" + job_.file.string() + "\"");
+    progressLabel.setText("Файл читается…");
+    progressLabel.setVisible(true);
+    stopButton.setVisible(true);
+    for (Label* text : {&summaryLabel, &replaceLabel, &refusedCaption, &questionLabel})
+        text->setText({});
+    for (RadioButton* choice : {&keepRadio, &replaceRadio})
+        choice->setVisible(false);
+    for (Button* b : {&copyButton, &saveButton, &writeButton})
+        b->setEnabled(false);
+    cancelButton.setText("Отмена");
+    statusLine.setText({});
+    show();
+    setFocus(stopButton);
+
+    const auto run = std::make_shared<Run>();
+    running_ = run;
+    env().background.run(
+        [run, check = job_.check] {
+            try {
+                run->checked = check(run->progress);
+            } catch (const CheckStopped&) {
+                run->stopped = true;
+            } catch (...) {
+                run->error = std::current_exception();
+            }
+        },
+        [this, run] {
+            if (run == running_) showProgress();
+        },
+        [this, run] { finish(run); });
+}
+
+void ImportPreviewWindow::showProgress() {
+    const CheckProgress& p = running_->progress;
+    if (p.total() == 0) return;
+    progressLabel.setText("Проверено строк: " + grouped(p.done()) + " из " + grouped(p.total()));
+}
+
+void ImportPreviewWindow::finish(const std::shared_ptr<Run>& run) {
+    // A check stopped or replaced by another import has nothing more to say.
+    if (run != running_ || run->stopped) return;
+    running_.reset();
+    progressLabel.setVisible(false);
+    stopButton.setVisible(false);
+    runHandler(env(), [this, run] {
+        if (run->error) {
+            hide();
+            std::rethrow_exception(run->error);
+        }
+        checked_ = std::move(run->checked);
+        showFindings();
+    });
+}
+
+void ImportPreviewWindow::showFindings() {
+    const std::vector<RefusedLine>& refused = checked_->refused();
+    table_.show(&refused);
+    refusedCaption.setText(refused.empty() ? "Отклонённых строк нет."
+                                           : "Отклонены строки: " + grouped(refused.size()) +
+                                                 " — их не будет в записанном:");
+    copyButton.setEnabled(!refused.empty());
+    saveButton.setEnabled(!refused.empty());
+    const std::string replaceable = checked_->replaceable();
+    replaceLabel.setText(replaceable);
+    for (RadioButton* choice : {&keepRadio, &replaceRadio})
+        choice->setVisible(!replaceable.empty());
+    keepRadio.setChecked(true);
+    replaceRadio.setChecked(false);
+    showSummary();
+}
+
+void ImportPreviewWindow::showSummary() {
+    if (!checked_) return;
+    const bool replace = replaceRadio.checked();
+    summaryLabel.setText(checked_->summary(replace));
+    const bool changes = checked_->changes(replace);
+    questionLabel.setText(changes ? job_.question : job_.nothingToWrite);
+    writeButton.setEnabled(changes);
+    cancelButton.setText(changes ? "Отмена" : "Закрыть");
+    setFocus(changes ? writeButton : cancelButton);
+}
+
+void ImportPreviewWindow::stopCheck() {
+    if (running_) running_->progress.stop();
+    running_.reset();
+}
+
+void ImportPreviewWindow::drop() {
+    stopCheck();
+    // A million refused lines are let go as soon as the user is done with them.
+    table_.show(nullptr);
+    checked_.reset();
+}
+
+bool ImportPreviewWindow::FormClose() {
+    drop();
+    return true;
+}
+
+std::string ImportPreviewWindow::copyClick() {
+    env().shell.copyToClipboard(table_.pasteText());
+    return "Отклонённые строки скопированы: " + grouped(table_.rowCount()) + ".";
+}
+
+std::string ImportPreviewWindow::saveClick() {
+    const auto file = exportCsvFile(env(), "Сохранить отклонённые строки", "refused-lines.csv",
+                                    [this] { return table_.csvText(); });
+    if (!file) return {};
+    return "Отклонённые строки записаны в файл \"" + file->string() + "\".";
+}
+
+void ImportPreviewWindow::writeClick() {
+    if (!checked_) return;
+    const std::string report = checked_->write(replaceRadio.checked());
+    checked_.reset();
+    table_.show(nullptr);
+    hide();
+    if (job_.written) job_.written(report);
+}
+
+} // namespace pelorix

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "base/form.h"
+#include "base/grid.h"
+#include "settings/check_progress.h"
+#include "settings/csv.h"
+#include "settings/refused_lines_table.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pelorix {
+
+// What the check of an import file found, as the preview shows it and writes it.
+class CheckedImport {
+public:
+    virtual ~CheckedImport() = default;
+    virtual const std::vector<RefusedLine>& refused() const = 0;
+    // What writing would do, a count a line ("Будут добавлены: 3"), with the user's choice of
+    // replacing what is stored taken into account.
+    virtual std::string summary(bool replace) const = 0;
+    // Whether writing would change anything.
+    virtual bool changes(bool replace) const = 0;
+    // The stored items the file gives other values, named for the user to choose whether they
+    // are replaced; empty when there are none (nothing to choose).
+    virtual std::string replaceable() const { return {}; }
+    // Writes it all in one transaction, or nothing (AppError); what to tell the user of it.
+    virtual std::string write(bool replace) = 0;
+};
+
+// An import as the preview runs it.
+struct ImportJob {
+    std::string title;    // what is imported: "Импорт журнала"
+    std::string question; // asked over the buttons: "Записать в журнал?"
+    std::string nothingToWrite;
+    std::filesystem::path file;
+    // Reads and checks the file off the windows' thread: it touches no window and no store.
+    std::function<std::unique_ptr<CheckedImport>(CheckProgress&)> check;
+    // On the windows' thread, once written: what was written, for the window that imported.
+    std::function<void(const std::string& report)> written;
+};
+
+// The one window of every import: the file is checked away from the windows' thread (the
+// window counts the lines checked and can stop it), then it shows what writing would add, fill
+// in or replace, and every refused line (line, field, reason) in a list that scrolls and can be
+// copied or saved; the question and its buttons stay in view whatever the file holds. Nothing
+// is written before the user says so.
+class ImportPreviewWindow : public Form {
+public:
+    explicit ImportPreviewWindow(const Environment& env);
+    ~ImportPreviewWindow() override;
+
+    // Shows the window and starts checking the job's file; an import still shown is dropped.
+    void start(ImportJob job);
+
+    Label fileLabel{this, "fileLabel"};
+    Label progressLabel{this, "progressLabel"};
+    Button stopButton{this, "stopButton", "Прервать проверку"};
+    Label summaryLabel{this, "summaryLabel"};
+    Label replaceLabel{this, "replaceLabel"};
+    RadioButton keepRadio{this, "keepRadio", "Оставить их как есть", true};
+    RadioButton replaceRadio{this, "replaceRadio", "Заменить значениями из файла"};
+    Label refusedCaption{this, "refusedCaption"};
+    Grid refusedGrid{this, "refusedGrid", RefusedLinesTable::columns()};
+    Button copyButton{this, "copyButton", "Копировать список"};
+    Button saveButton{this, "saveButton", "Сохранить список…"};
+    Label questionLabel{this, "questionLabel"};
+    Button writeButton{this, "writeButton", "Записать"};
+    Button cancelButton{this, "cancelButton", "Отмена"};
+    StatusLine statusLine{this};
+
+    // Closing the window (Escape, the window's cross) cancels the import, stopping its check.
+    bool FormClose() override;
+
+private:
+    struct Run;
+    void showProgress();
+    void finish(const std::shared_ptr<Run>& run);
+    void showFindings();
+    void showSummary();
+    void stopCheck();
+    // Ends the import without writing: the check stopped, what it found let go.
+    void drop();
+    std::string copyClick();
+    std::string saveClick();
+    void writeClick();
+
+    ImportJob job_;
+    std::shared_ptr<Run> running_;
+    std::unique_ptr<CheckedImport> checked_;
+    RefusedLinesTable table_;
+};
+
+} // namespace pelorix
