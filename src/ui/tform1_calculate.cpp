@@ -46,6 +46,7 @@ TicketInputs TForm1::inputs() const {
             .side = positionSideOf(ComboBox1.text()).value_or(PositionSide::Long),
             .capital = Edit1.text(),
             .riskPercent = Edit2.text(),
+            .ticker = market() == MarketTab::Forex ? std::string() : instrumentBox.text(),
             .entry = Edit3.text(),
             .stop = Edit4.text(),
             .target = Edit5.text(),
