@@ -20,7 +20,8 @@ TradeTicket TForm1::ticket() {
             .pipValueUsd = Edit14,
             .usdRate = Edit15,
             .currencyLabel = m7,
-            .decimalSeparator = env().decimalSeparator};
+            .decimalSeparator = env().decimalSeparator,
+            .lotSize = &lotSizeEdit};
 }
 
 ResultView TForm1::results() {

@@ -30,19 +30,19 @@ export PELORIX_EXCHANGE_URL="http://127.0.0.1:$port"
 pelorix_start
 [ ! -e "$program/instruments.db" ] || fail "the start made the instrument file"
 
-click "$main_window" 110 117 # the tab «Фьючерсы»
-click "$main_window" 297 245 # «Обновить с биржи»
+click "$main_window" 97 133 # the tab «Фьючерсы»
+click "$main_window" 297 236 # «Обновить с биржи»
 stored() { sqlite3 "$program/instruments.db" "SELECT count(*) FROM instruments" 2>/dev/null; }
 wait_until test "$(stored)" = 3 || fail "the fetch stored $(stored) instruments, not 3"
 grep -q "GET /iss/engines/futures/markets/forts/securities.json?iss.meta=off" \
   "$desktop_work/iss.log" || fail "the futures list was not asked for as documented"
 
-click "$main_window" 280 225 # the instrument box
+click "$main_window" 285 216 # the instrument box
 type_text "RIH7"
 enter_field 134 205 100000
 enter_field 134 229 99000
 enter_field 134 253 103000
-enter_field 160 313 1 # one contract
+enter_field 165 313 1 # one contract
 click "$main_window" 300 346
 menu_choose last 1 # «Журнал» → «Записать в журнал»
 saved() { journal_sql "SELECT instrument || ' ' || value_per_price FROM entries"; }
