@@ -1,5 +1,6 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "exchange/exchange_decimal.h"
 #include "exchange/instrument_dates.h"
 #include "ui/tform1.h"
 
@@ -19,6 +20,20 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A field's number as a decimal text with a point; none for an empty field, zero or no number.
+std::optional<std::string> decimalOf(const std::string& text, char separator) {
+    std::string d = trimmed(text);
+    for (char& c : d)
+        if (c == separator) c = '.';
+    return positiveDecimal(d);
+}
+
+// Whether the price is a whole number of steps, both as the trader typed them, in decimal.
+bool onStep(const std::string& price, const std::string& step) {
+    const auto quotient = decimalQuotient(price, step);
+    return quotient && quotient->find('.') == std::string::npos;
+}
+
 } // namespace
 
 void TForm1::wireExchange() {
@@ -27,7 +42,8 @@ void TForm1::wireExchange() {
     exchangeButton.onClick = [this] { exchangeButtonClick(); };
     exchangeMenu.onClick = [this] { exchangeButtonClick(); };
     // A figure the trader changes after the instrument filled it is his own from then on.
-    for (Edit* field : {&Edit9, &Edit10, &priceStepEdit, &lotSizeEdit})
+    // A price off the step is marked as soon as either is typed.
+    for (Edit* field : {&Edit9, &Edit10, &priceStepEdit, &lotSizeEdit, &Edit3, &Edit4, &Edit5})
         ownFigureWatch_.push_back(field->subscribeChange([this] { showInstrumentNote(); }));
 }
 
@@ -103,8 +119,22 @@ std::vector<TForm1::FilledFigure> TForm1::filledFigures() const {
 // which of them the trader has since made his own; on Futures the contract's last trading day,
 // marked in its last days.
 void TForm1::showInstrumentNote() {
+    // A price that is no whole number of steps cannot be ordered: it is named, not changed.
+    const char sep = env().decimalSeparator;
+    std::string offStep;
+    if (const auto step = exchangeMarket() ? decimalOf(priceStepEdit.text(), sep) : std::nullopt)
+        for (const auto& [field, name] :
+             {std::pair<Edit*, const char*>{&Edit3, "вход"}, {&Edit4, "стоп"}, {&Edit5, "цель"}})
+            if (const auto price = decimalOf(field->text(), sep); price && !onStep(*price, *step))
+                offStep += (offStep.empty() ? "" : ", ") + std::string(name);
+    if (!offStep.empty()) {
+        exchangeDateLabel.setText("Не кратно шагу цены " + priceStepEdit.text() + ": " + offStep);
+        exchangeDateLabel.setFontColor(Color::warning());
+    }
     if (!chosen_) {
+        if (!offStep.empty()) return;
         exchangeDateLabel.setText({});
+        exchangeDateLabel.setFontColor(Color::black());
         lastDayLabel.setText({});
         return;
     }
@@ -118,8 +148,10 @@ void TForm1::showInstrumentNote() {
                                          russianDate(chosen_->fetchedAt)
                                    : "Ваши: " + own + " (не биржи)";
     if (own.empty() && stale) note += " — возможно, устарело";
-    exchangeDateLabel.setText(note);
-    exchangeDateLabel.setFontColor(own.empty() && stale ? Color::warning() : Color::black());
+    if (offStep.empty()) {
+        exchangeDateLabel.setText(note);
+        exchangeDateLabel.setFontColor(own.empty() && stale ? Color::warning() : Color::black());
+    }
     lastDayLabel.setText(futures ? "до " + russianDate(chosen_->lastTradeDate) : std::string());
     lastDayLabel.setFontColor(expiryWarning(*chosen_, today).empty() ? Color::black()
                                                                      : Color::warning());

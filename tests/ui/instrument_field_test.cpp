@@ -117,6 +117,30 @@ TEST_F(InstrumentField, AContractPastItsLastDayIsRefusedAndStaleOrEndingFiguresM
     EXPECT_EQ(f.lastDayLabel.fontColor(), Color::warning());
 }
 
+TEST_F(InstrumentField, APriceOffTheStepIsNamedAndLeftAsTyped) {
+    TForm1& f = startOver({contract("RIH7"), share("SBER")});
+    chooseTab(1);
+    choose("RIH7");
+    paste(f.Edit3, "101255");
+    paste(f.Edit5, "106000");
+    EXPECT_EQ(f.exchangeDateLabel.text(), "Не кратно шагу цены 10: вход");
+    EXPECT_EQ(f.exchangeDateLabel.fontColor(), Color::warning());
+    EXPECT_EQ(f.Edit3.text(), "101255");
+    paste(f.Edit3, "101250");
+    EXPECT_EQ(f.exchangeDateLabel.text(), "ГО биржи на 12.12.2026");
+    EXPECT_EQ(f.exchangeDateLabel.fontColor(), Color::black());
+
+    // A step typed by hand, with no instrument, is checked the same way, in decimal.
+    chooseTab(0);
+    paste(f.priceStepEdit, "0,05");
+    paste(f.Edit3, "100,1");
+    paste(f.Edit4, "99,97");
+    paste(f.Edit5, "0,15");
+    EXPECT_EQ(f.exchangeDateLabel.text(), "Не кратно шагу цены 0,05: стоп");
+    paste(f.priceStepEdit, "");
+    EXPECT_EQ(f.exchangeDateLabel.text(), "");
+}
+
 TEST_F(InstrumentField, WithoutATickerNothingIsReadOrWritten) {
     TForm1& f = startOver({});
     for (int tab : {1, 0, 2, 1})
