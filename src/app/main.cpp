@@ -1,5 +1,6 @@
 #include "app/qt_background.h"
 #include "app/qt_dialogs.h"
+#include "app/qt_exchange_link.h"
 #include "app/qt_shell.h"
 #include "app/qt_texts.h"
 #include "app/session_end.h"
@@ -114,7 +115,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    pelorix::Program program(env);
+    // Holds no network object until the trader asks the exchange for its instruments.
+    pelorix::QtExchangeLink exchange;
+    pelorix::Program program(env, &exchange);
     std::unique_ptr<pelorix::Skin> skin;
     try {
         skin = std::make_unique<pelorix::Skin>(program);

@@ -5,6 +5,8 @@
 #include "calc/sized_trade.h"
 #include "calc/zero_risk_guard.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pelorix {
@@ -28,11 +30,37 @@ void showCaptions(const ResultView& out) {
     out.yieldCaption.setVisible(true);
 }
 
-// The number of shares that the optimal amount buys, to two decimals: it is not cut to whole
-// shares.
+// The shares in one lot when the ticket knows a whole positive number of them; none otherwise.
+std::optional<std::int64_t> lotOf(const TradeTicket& t) {
+    if (!t.lotSize || t.lotSize->text().empty()) return std::nullopt;
+    const std::optional<Real> lot = t.numberIfAny(*t.lotSize);
+    if (!lot || *lot < 1 || *lot > 1e9 || whole(*lot) != *lot) return std::nullopt;
+    return static_cast<std::int64_t>(*lot);
+}
+
+// "лот", "лота" or "лотов" after the number `n`.
+const char* lotsWord(std::int64_t n) {
+    if (n % 10 == 1 && n % 100 != 11) return "лот";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "лота";
+    return "лотов";
+}
+
+// The shares the optimal amount buys: without a lot, to two decimals, not cut to whole shares;
+// with one, whole lots, rounded down so that the risk stays within the limit.
+Real optimalShares(const TradeTicket& t, Num optimalAmount, Num entry) {
+    const Num shares = optimalAmount / entry;
+    if (const auto lot = lotOf(t)) return trunc64((shares / Real(*lot)).value()) * Real(*lot);
+    return round2(shares).value();
+}
+
 std::string shareCountLine(const TradeTicket& t, Num optimalAmount, Num entry) {
-    return "или " + t.format(round2(optimalAmount / entry)) +
-           " акций по цене: " + t.entryPrice.text() + " " + t.currencyLabel.text();
+    const Real shares = optimalShares(t, optimalAmount, entry);
+    std::string count = t.format(shares) + " акций";
+    if (const auto lot = lotOf(t)) {
+        const auto lots = static_cast<std::int64_t>(shares) / *lot;
+        count += " (" + std::to_string(lots) + " " + lotsWord(lots) + ")";
+    }
+    return "или " + count + " по цене: " + t.entryPrice.text() + " " + t.currencyLabel.text();
 }
 
 // A stock ticket once its market risk M and yield Y stand in the window, with what each outcome
@@ -96,7 +124,7 @@ struct StockOutcome {
         out.positionDetail.setText(shareCountLine(t, Q, E));
         // The proposal as the share count line shows it.
         SizedTrade trade = sized;
-        trade.optimal = sharesPosition(round2(Q / E).value(), commissionPercent);
+        trade.optimal = sharesPosition(optimalShares(t, Q, E), commissionPercent);
         out.record(trade);
     }
 

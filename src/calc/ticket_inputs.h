@@ -16,6 +16,8 @@ struct TicketInputs {
     PositionSide side = PositionSide::Long;
     std::string capital;
     std::string riskPercent; // the money at risk follows it
+    // The exchange's instrument (Stocks, Futures): its ticker, empty when none is named.
+    std::string ticker;
     std::string entry;
     std::string stop;
     std::string target;
@@ -30,9 +32,8 @@ struct TicketInputs {
     std::string lot;
     std::string usdRate;
 
-    // The instrument the trade is in, as the journal keeps it: the Forex pair; none yet on the
-    // other markets.
-    std::string instrument() const { return market == MarketTab::Forex ? pair : std::string(); }
+    // The instrument the trade is in, as the journal keeps it: the Forex pair, or the ticker.
+    std::string instrument() const { return market == MarketTab::Forex ? pair : ticker; }
 
     bool operator==(const TicketInputs&) const = default;
 };

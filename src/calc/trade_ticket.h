@@ -40,6 +40,9 @@ struct TradeTicket {
     Edit& usdRate;           // Edit15, Forex: shown for cross pairs only
     Slot& currencyLabel;     // m7: appended to money amounts as it stands
     char decimalSeparator;   // the user's locale
+    // Stocks: the shares in one lot, when the exchange's instrument gave it (or the trader
+    // typed it); none or an empty field trades in single shares.
+    const Edit* lotSize = nullptr;
 
     // A field's text as a number; a text that is none ends the command with the conversion box.
     Num number(const TextControl& field) const;

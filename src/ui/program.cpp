@@ -2,7 +2,7 @@
 
 namespace pelorix {
 
-Program::Program(const Environment& env)
+Program::Program(const Environment& env, ExchangeLink* exchange)
     // The main window is made first and links to windows made after it; it uses them only once
     // they all exist, from its handlers.
     : HandlerBoundary(env),
@@ -19,7 +19,9 @@ Program::Program(const Environment& env)
                   .journal = {.save = [this] { return planRecorder.save().report; },
                               .showJournal = [this] { Journal.open(); },
                               .exportInstruments = [this] { return Form3.exportCsv(); },
-                              .importInstruments = [this] { return importInstruments(); }}}),
+                              .importInstruments = [this] { return importInstruments(); }},
+                  .exchangeInstruments = [this] { return &exchangeInstruments; },
+                  .exchangeFetch = [this] { return exchangeFetch.get(); }}),
       Form2(env, Help), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {
@@ -27,9 +29,12 @@ Program::Program(const Environment& env)
             }),
       Form5(env), TradeAnalysis(env, plan, [this] { return planRecorder.save().report; }),
       journal(env.dataFolder()), planRecorder(journal, env, plan), ImportPreview(env),
-      Journal(env, journal, ImportPreview),
-      Help(env), forms_{&Form1,         &Form2,   &Form3, &Form4,        &Form5,
-                        &TradeAnalysis, &Journal, &Help,  &ImportPreview},
+      Journal(env, journal, ImportPreview), Help(env), exchangeInstruments(env.dataFolder()),
+      exchangeFetch(exchange ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments,
+                                                               env.clock, exchangeAddress())
+                             : nullptr),
+      forms_{&Form1,         &Form2,   &Form3, &Form4,        &Form5,
+             &TradeAnalysis, &Journal, &Help,  &ImportPreview},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {

@@ -16,6 +16,7 @@
 #include "ui/tform2.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace pelorix {
@@ -24,7 +25,9 @@ namespace pelorix {
 // Closing the main window ends the program.
 class Program : public HandlerBoundary {
 public:
-    explicit Program(const Environment& env);
+    // `exchange`: the exchange's information server, reached only when the trader asks; none
+    // in a run that has no network.
+    explicit Program(const Environment& env, ExchangeLink* exchange = nullptr);
 
     TForm1 Form1;
     TForm2 Form2;
@@ -45,6 +48,10 @@ public:
     // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
     JournalWindow Journal;
     HelpWindow Help;
+    // The instruments fetched from the exchange, opened when first needed; the fetch, in a run
+    // that can reach the exchange.
+    InstrumentStore exchangeInstruments;
+    std::unique_ptr<ExchangeFetch> exchangeFetch;
 
     const std::vector<Form*>& forms() const { return forms_; }
     Form* findForm(const std::string& name) const;

@@ -50,6 +50,7 @@ void TForm1::wireHandlers() {
     Button1.onClick = [this] { Button1Click(); };
     TabControl1.onChange = [this] { TabControl1Change(); };
     wireEntryFields();
+    wireExchange();
 
     online1.onClick = [this] { online1Click(); };
     ofline1.onClick = [this] { ofline1Click(); };

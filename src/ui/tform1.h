@@ -5,6 +5,8 @@
 #include "base/late_ref.h"
 #include "calc/trade_plan.h"
 #include "calc/trade_ticket.h"
+#include "exchange/exchange_fetch.h"
+#include "exchange/instrument_store.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
 #include "settings/settings_files.h"
@@ -49,6 +51,10 @@ public:
             std::function<std::string()> exportInstruments;
             std::function<std::string()> importInstruments;
         } journal;
+        // The instruments fetched from the exchange, and the fetch itself: none in a run that
+        // cannot reach the exchange (and neither where the window is tested without them).
+        std::function<InstrumentStore*()> exchangeInstruments = {};
+        std::function<ExchangeFetch*()> exchangeFetch = {};
     };
 
     TForm1(const Environment& env, const Links& links);
@@ -125,6 +131,16 @@ public:
     void ofline1Click();
     void analysisMenuClick();
 
+    // The exchange's instrument on Stocks and Futures (tform1_exchange.cpp): typing a stored
+    // ticker fills its figures; the button and the menu fetch the instruments, or stop a fetch.
+    void instrumentBoxChange();
+    void instrumentBoxEnter();
+    void exchangeButtonClick();
+    // The instrument chosen on the window, while its ticker stands in the field.
+    const std::optional<ExchangeInstrument>& chosenInstrument() const { return chosen_; }
+    static constexpr const char* kFetchCaption = "Обновить с биржи";
+    static constexpr const char* kStopFetchCaption = "Остановить загрузку с биржи";
+
     // The maker's link at the top (tform1_links.cpp).
     void Label10Click();
     void Label10MouseMove();
@@ -190,6 +206,17 @@ public:
     Label Label35{this, "Label35", "Макс. кол-во контр:"};
     Label Label36{this, "Label36", "222"};
     Label Label41{this, "Label41", "10000000"};
+    // The exchange's instrument (Stocks, Futures), the figures it fills beside those of the
+    // ticket, and the date the exchange gave them.
+    Label instrumentLabel{this, "instrumentLabel", "Инструмент"};
+    ComboBox instrumentBox{this, "instrumentBox"};
+    Button exchangeButton{this, "exchangeButton", kFetchCaption};
+    Label priceStepLabel{this, "priceStepLabel", "Шаг цены"};
+    Edit priceStepEdit{this, "priceStepEdit"};
+    Label lotSizeLabel{this, "lotSizeLabel", "Лот"};
+    Edit lotSizeEdit{this, "lotSizeEdit"};
+    Label exchangeDateLabel{this, "exchangeDateLabel"};
+    Label lastDayLabel{this, "lastDayLabel"};
     Label Label3{this, "Label3", "Тип позиции"};
     ComboBox ComboBox1{this,
                        "ComboBox1",
@@ -229,6 +256,7 @@ public:
     MenuItem Forex1{this, "Forex1", "Общие"};
     MenuItem Forex2{this, "Forex2", "Настройки Forex"};
     MenuItem N4{this, "N4", "Валюты расчёта"};
+    MenuItem exchangeMenu{this, "exchangeMenu", kFetchCaption};
     MenuItem N2{this, "N2", "О программе"};
     MenuItem analysisMenu{this, "analysisMenu", "Анализ сделки"};
     MenuItem journal1{this, "journal1", "Журнал"};
@@ -310,7 +338,27 @@ private:
     bool readsAsNumber(const std::string& text) const;
     std::vector<Slot*> settingsSlots();
 
+    // The exchange's instrument (tform1_exchange.cpp).
+    void wireExchange();
+    std::optional<ExchangeMarket> exchangeMarket() const;
+    void chooseInstrument(const ExchangeInstrument& instrument);
+    void forgetInstrument();
+    void showInstrumentNote();
+    void fetched(const ExchangeFetch::Result& result);
+    void fetchCaptions(const char* caption);
+    // The figures the instrument filled, each beside the field that shows it.
+    struct FilledFigure {
+        Edit& field;
+        std::string figure;
+        const char* name;
+    };
+    std::vector<FilledFigure> filledFigures() const;
+
     const Links links_;
+    std::optional<ExchangeInstrument> chosen_;
+    // The market whose tickers the instrument box lists; none until it is first entered.
+    std::optional<ExchangeMarket> listed_;
+    std::vector<Subscription> ownFigureWatch_;
     Listeners<const std::optional<TradePlan>&> calculations_;
     std::set<const Slot*> loadedSlots_;
     bool riskFieldFollowing_ = false;

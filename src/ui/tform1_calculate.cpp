@@ -24,7 +24,8 @@ TradeTicket TForm1::ticket() {
             .pipValueUsd = Edit14,
             .usdRate = Edit15,
             .currencyLabel = m7,
-            .decimalSeparator = env().decimalSeparator};
+            .decimalSeparator = env().decimalSeparator,
+            .lotSize = &lotSizeEdit};
 }
 
 ResultView TForm1::results() {
@@ -50,6 +51,7 @@ TicketInputs TForm1::inputs() const {
             .side = positionSideOf(ComboBox1.text()).value_or(PositionSide::Long),
             .capital = Edit1.text(),
             .riskPercent = Edit2.text(),
+            .ticker = market() == MarketTab::Forex ? std::string() : instrumentBox.text(),
             .entry = Edit3.text(),
             .stop = Edit4.text(),
             .target = Edit5.text(),

@@ -39,7 +39,16 @@ MarketLayout TForm1::marketLayout() {
                       {&Edit14, H, H, S},
                       {&Label35, H, S, S},
                       {&Label36, H, S, H},
-                      {&Label41, H, H, S}},
+                      {&Label41, H, H, S},
+                      {&instrumentLabel, S, S, H},
+                      {&instrumentBox, S, S, H},
+                      {&exchangeButton, S, S, H},
+                      {&priceStepLabel, S, S, H},
+                      {&priceStepEdit, S, S, H},
+                      {&lotSizeLabel, S, H, H},
+                      {&lotSizeEdit, S, H, H},
+                      {&exchangeDateLabel, S, S, H},
+                      {&lastDayLabel, H, S, H}},
             .captions = {{&Label11, keep, "ГО:", keep},
                          {&Label16, "{unit}", "{unit}", "usd"},
                          {&Label19, "{unit}", "{unit}", "usd"},
@@ -94,6 +103,10 @@ void TForm1::enterMarket(MarketTab market, const std::string& unit, MarketEntry 
         showMaximumLot();
         break;
     }
+    // The instrument box lists this market's tickers when next entered; a ticker it holds is
+    // chosen again for this market, or forgotten when it is of the other.
+    listed_.reset();
+    if (!instrumentBox.text().empty()) instrumentBoxChange();
 }
 
 void TForm1::emptyResultsOnEntry(MarketTab market) {

@@ -22,6 +22,9 @@ void enterTicket(UserActions& user, TForm1& window, const TicketInputs& ticket) 
     typeOver(user, window, window.Edit2, ticket.riskPercent);
     if (window.ComboBox1.text() != sideName(ticket.side))
         user.select(window, window.ComboBox1, sideName(ticket.side));
+    // The instrument first: the figures it fills give way to the ticket's own.
+    if (ticket.market != MarketTab::Forex)
+        typeOver(user, window, window.instrumentBox, ticket.ticker);
     switch (ticket.market) {
     case MarketTab::Futures:
         typeOver(user, window, window.Edit9, ticket.margin);

@@ -292,5 +292,39 @@ TEST(StockSizingZeroMarketRisk, SmallerPositionLeavesNoEarlierProposal) {
     EXPECT_EQ(h.dialogs.boxes[0].rfind("info: Рыночный риск округлился до нуля", 0), 0u);
 }
 
+// With the lot known the optimal position is whole lots, cut down so that the risk stays within
+// the limit, and the plan for the analysis and the journal carries the same count.
+TEST(StockSizingInLots, TheOptimalPositionIsWholeLotsRoundedDown) {
+    const struct {
+        const char* lot;
+        const char* line;
+        double shares;
+    } cases[] = {
+        {"10", "или 400 акций (40 лотов) по цене: 100 руб.", 400},
+        {"7", "или 399 акций (57 лотов) по цене: 100 руб.", 399},
+        {"19", "или 399 акций (21 лот) по цене: 100 руб.", 399},
+        {"18", "или 396 акций (22 лота) по цене: 100 руб.", 396},
+        {"1000", "или 0 акций (0 лотов) по цене: 100 руб.", 0},
+        {"", "или 400 акций по цене: 100 руб.", 400},
+        {"2,5", "или 400 акций по цене: 100 руб.", 400}, // no whole lot: single shares
+    };
+    for (const auto& c : cases) {
+        CalcHarness h;
+        h.rates.fields["combrspot"] = "0";
+        h.rates.fields["comstockspot"] = "0";
+        h.enter(stock("Лонг", "100000", "2", "100", "95", "115"));
+        h.form.lotSizeEdit.setText(c.lot);
+        std::optional<TradePlan> plan;
+        const Subscription following =
+            h.form.subscribeCalculations([&](const std::optional<TradePlan>& p) { plan = p; });
+
+        h.press();
+
+        EXPECT_EQ(h.form.Label42.text(), c.line) << c.lot;
+        ASSERT_TRUE(plan && plan->sized.optimal) << c.lot;
+        EXPECT_DOUBLE_EQ(double(plan->sized.optimal->size), c.shares) << c.lot;
+    }
+}
+
 } // namespace
 } // namespace pelorix::testing

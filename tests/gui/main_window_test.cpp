@@ -141,7 +141,9 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     EXPECT_EQ(bar[2]->text(), "&О программе");
     EXPECT_EQ(bar[1]->menu()->actions().front()->text(), "Общие");
     EXPECT_EQ(bar[2]->menu(), nullptr);
-    EXPECT_EQ(bar[1]->menu()->actions().size(), 3);
+    // The three settings, a separator and the fetch of the exchange's instruments.
+    EXPECT_EQ(bar[1]->menu()->actions().size(), 5);
+    EXPECT_EQ(bar[1]->menu()->actions().back()->text(), "Обновить с биржи");
 
     bar[2]->trigger();
     EXPECT_TRUE(p.program.Form2.visible());

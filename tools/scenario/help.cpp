@@ -49,6 +49,11 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
   write FILE TEXT             write TEXT as the file FILE of the program folder (before start,
                               to set up the settings the windows load)
   file FILE                   print the bytes of the file FILE of the program folder
+  instrument TICKER           type TICKER over the main window's exchange instrument (empty
+                              erases it): a stored ticker fills its figures
+  exchange fetch              press «Обновить с биржи» and let the fetch run to its end over
+                              plain HTTP from $PELORIX_EXCHANGE_URL (a local server or a
+                              mirror; an https address is no connection in the runner)
 
 Output: each command as "> COMMAND", then what it caused: every box as it is shown
   box info|plain "TEXT"

@@ -3,6 +3,7 @@
 #include "grid_cells.h"
 #include "help.h"
 #include "journal_commands.h"
+#include "plain_http_link.h"
 #include "printing_seams.h"
 #include "script_text.h"
 
@@ -108,7 +109,8 @@ const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
 class Runner {
 public:
     Runner(const Environment& env, scenario::PrintingDialogs& dialogs, FixedClock& clock)
-        : env_(env), program_(std::make_unique<Program>(env)), dialogs_(dialogs), clock_(clock) {}
+        : env_(env), program_(std::make_unique<Program>(env, &exchange_)), dialogs_(dialogs),
+          clock_(clock) {}
 
     void run(const std::string& line) {
         std::string command = line.substr(0, line.find(' '));
@@ -118,7 +120,7 @@ public:
         } else if (command == "restart") {
             // The main window closes and ends the program; a new run starts over the same folder.
             if (!program_->close(program_->Form1)) throw ScriptError("the main window stayed open");
-            program_ = std::make_unique<Program>(env_);
+            program_ = std::make_unique<Program>(env_, &exchange_);
             start();
         } else if (command == "type") {
             auto [form, control, text] = target(rest);
@@ -191,6 +193,15 @@ public:
                 << scenario::unescape(text);
         } else if (command == "file") {
             printFile(rest);
+        } else if (command == "instrument") {
+            TForm1& main = program_->Form1;
+            user().selectText(main, main.instrumentBox, 0, std::string::npos);
+            user().type(main, main.instrumentBox,
+                        rest.empty() ? std::string(1, char(kBackspace)) : rest);
+        } else if (command == "exchange") {
+            if (rest != "fetch") throw ScriptError("exchange takes fetch");
+            user().click(program_->Form1, program_->Form1.exchangeButton);
+            exchange_.serveAll();
         } else if (scenario::runJournalCommand(*program_, clock_, command, rest)) {
         } else {
             throw ScriptError("unknown command " + command);
@@ -276,6 +287,7 @@ private:
     }
 
     const Environment& env_;
+    scenario::PlainHttpLink exchange_;
     std::unique_ptr<Program> program_;
     scenario::PrintingDialogs& dialogs_;
     FixedClock& clock_;

@@ -114,8 +114,9 @@ std::string importFile(JournalStore& journal) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
-                     "--analysis-short | --journal | --import-preview | Form2 … Form5]\n";
+        std::cerr
+            << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
+               "--analysis-short | --journal | --import-preview | --exchange | Form2 … Form5]\n";
         return 2;
     }
     QApplication app(argc, argv);
@@ -138,6 +139,34 @@ int main(int argc, char** argv) {
         program.dispatch([&f] { f.Button1Click(); });
     }
     const std::string mode = argc > 2 ? argv[2] : "";
+    if (mode == "--exchange") {
+        // A futures ticket filled from the exchange: the contract fetched on Saturday, sized on
+        // Monday from its margin and its 1,847002 rubles a point.
+        clock.set("2026-12-14 10:00:00");
+        ExchangeInstrument ri;
+        ri.ticker = "RIH7";
+        ri.market = ExchangeMarket::Futures;
+        ri.name = "RTS-3.27";
+        ri.priceStep = "10";
+        ri.stepPrice = "18.47002";
+        ri.pointValue = "1.847002";
+        ri.margin = "31345.81";
+        ri.lotVolume = "1";
+        ri.lastTradeDate = "2027-03-18";
+        ri.fetchedAt = "2026-12-12 19:05:00";
+        program.exchangeInstruments.replaceAll({ri});
+        UserActions user(program);
+        auto& f = program.Form1;
+        user.chooseTab(f.TabControl1, 1);
+        user.paste(f.Edit1, "1000000");
+        user.paste(f.Edit2, "2");
+        user.type(f, f.instrumentBox, "RIH7");
+        user.paste(f.Edit3, "101250");
+        user.paste(f.Edit4, "99500");
+        user.paste(f.Edit5, "106000");
+        user.paste(f.Edit11, "5");
+        user.click(f, f.Button1);
+    }
     if (mode == "--analysis-long" || mode == "--analysis-short") {
         const bool isLong = mode == "--analysis-long";
         UserActions user(program);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelorix {
+
+// The exchange's figures are decimal numbers written as text ("18.47002", "0.01", "1e-05"); they
+// are kept as the exchange wrote them and divided in decimal, so that a step price of 18,47002 for
+// a step of 10 gives 1,847002 rubles a point exactly, never the binary 1,8470020000000003.
+
+// The text as a positive finite decimal in plain form with a point ("1e-05" → "0.00001",
+// "10.50" → "10.5"); none for anything else: a sign, a zero, no digits, more than 18 significant
+// digits, an exponent beyond ±30.
+std::optional<std::string> positiveDecimal(std::string_view text);
+
+// dividend ÷ divisor, both positive decimals as positiveDecimal reads them: exact when the
+// quotient ends within 15 significant digits, else rounded to 15 (ties to even) as the window
+// shows figures. None when either is not a positive decimal.
+std::optional<std::string> decimalQuotient(std::string_view dividend, std::string_view divisor);
+
+} // namespace pelorix

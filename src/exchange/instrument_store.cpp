@@ -1,0 +1,196 @@
+#include "exchange/instrument_store.h"
+
+#include "base/app_error.h"
+#include "settings/database_error.h"
+#include "settings/folder_entry.h"
+
+#include <sqlite3.h>
+
+namespace pelorix {
+
+namespace {
+
+constexpr const char* kNotRead = "Инструменты биржи не прочитаны";
+constexpr const char* kNotSaved = "Инструменты биржи не сохранены";
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kColumns =
+    "ticker, market, name, decimals, price_step, step_price, point_value, margin, lot_volume, "
+    "last_trade_date, lot_size, prev_price, fetched_at";
+
+// A ticker is found whatever the case the trader types it in (SiZ4, SIZ4). Figures are kept as the
+// exchange's decimal texts: a number column would turn 1.847002 into the nearest double.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS instruments ("
+    " ticker TEXT PRIMARY KEY COLLATE NOCASE, market INTEGER NOT NULL, name TEXT NOT NULL,"
+    " decimals INTEGER NOT NULL, price_step TEXT NOT NULL, step_price TEXT NOT NULL,"
+    " point_value TEXT NOT NULL, margin TEXT NOT NULL, lot_volume TEXT NOT NULL,"
+    " last_trade_date TEXT NOT NULL, lot_size TEXT NOT NULL, prev_price TEXT NOT NULL,"
+    " fetched_at TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE INDEX IF NOT EXISTS instruments_by_market ON instruments (market, ticker);";
+
+ExchangeInstrument readRow(const Statement& s) {
+    ExchangeInstrument i;
+    i.ticker = s.text(0);
+    i.market = s.integer(1) == 1 ? ExchangeMarket::Futures : ExchangeMarket::Shares;
+    i.name = s.text(2);
+    i.decimals = static_cast<int>(s.integer(3));
+    i.priceStep = s.text(4);
+    i.stepPrice = s.text(5);
+    i.pointValue = s.text(6);
+    i.margin = s.text(7);
+    i.lotVolume = s.text(8);
+    i.lastTradeDate = s.text(9);
+    i.lotSize = s.text(10);
+    i.prevPrice = s.text(11);
+    i.fetchedAt = s.text(12);
+    return i;
+}
+
+} // namespace
+
+InstrumentStore::InstrumentStore(std::filesystem::path folder,
+                                 std::chrono::milliseconds busyTimeout)
+    : folder_(std::move(folder)), busyTimeout_(busyTimeout) {}
+
+InstrumentStore::~InstrumentStore() {
+    find_.reset();
+    sqlite3_close(db_);
+}
+
+std::filesystem::path InstrumentStore::file() const {
+    return entryOf(folder_, kInstrumentsFileName);
+}
+
+DatabaseFailure InstrumentStore::failing(const char* action) const {
+    return [this, action](sqlite3* db, int resultCode) {
+        throw AppError(std::string(action) + ": " + databaseErrorText(db, resultCode, file()));
+    };
+}
+
+void InstrumentStore::open() {
+    if (db_) return;
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(file().c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db_ = db;
+    try {
+        if (rc != SQLITE_OK) failing(kNotRead)(db_, rc);
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
+        Statement version(db_, std::string_view("PRAGMA user_version"), failing(kNotRead));
+        version.step();
+        const auto found = version.integer(0);
+        if (found > kSchemaVersion)
+            throw AppError(std::string(kNotRead) + ": файл '" + file().string() +
+                           "' записан более новой версией программы; он оставлен как есть");
+        if (found < kSchemaVersion) {
+            executeSql(db_, kSchema, failing(kNotRead));
+            executeSql(db_, "PRAGMA user_version = " + std::to_string(kSchemaVersion),
+                       failing(kNotRead));
+        }
+        find_ = std::make_unique<Statement>(
+            db_, "SELECT " + std::string(kColumns) + " FROM instruments WHERE ticker = ?",
+            failing(kNotRead));
+    } catch (...) {
+        find_.reset();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+bool InstrumentStore::readable() {
+    // Looking never creates the file: a trader who never fetched has nothing to look in.
+    if (!db_ && !std::filesystem::exists(file())) return false;
+    open();
+    return true;
+}
+
+std::optional<ExchangeInstrument> InstrumentStore::find(std::string_view ticker) {
+    if (!readable()) return std::nullopt;
+    find_->reset();
+    find_->bindText(1, ticker);
+    if (!find_->step()) return std::nullopt;
+    ExchangeInstrument found = readRow(*find_);
+    find_->reset();
+    return found;
+}
+
+std::vector<std::string> InstrumentStore::tickersStartingWith(std::string_view prefix,
+                                                              ExchangeMarket market,
+                                                              std::size_t limit) {
+    if (!readable()) return {};
+    // Tickers are Latin letters, digits and signs, compared without regard to case: the range
+    // [prefix, prefix + 0x7F) holds every one that begins with the prefix, read from the index.
+    const std::string from(prefix);
+    Statement s(db_,
+                std::string_view("SELECT ticker FROM instruments WHERE market = ? AND ticker >= ? "
+                                 "AND ticker < ? ORDER BY ticker LIMIT ?"),
+                failing(kNotRead));
+    s.bind(1, static_cast<std::int64_t>(market));
+    s.bindText(2, from);
+    s.bindText(3, from + '\x7f');
+    s.bind(4, static_cast<std::int64_t>(limit));
+    std::vector<std::string> tickers;
+    while (s.step())
+        tickers.emplace_back(s.text(0));
+    return tickers;
+}
+
+std::size_t InstrumentStore::count() {
+    if (!readable()) return 0;
+    Statement s(db_, std::string_view("SELECT count(*) FROM instruments"), failing(kNotRead));
+    s.step();
+    return static_cast<std::size_t>(s.integer(0));
+}
+
+void InstrumentStore::transaction(const std::function<void()>& body) {
+    open();
+    executeSql(db_, "BEGIN IMMEDIATE", failing(kNotSaved));
+    try {
+        body();
+        executeSql(db_, "COMMIT", failing(kNotSaved));
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void InstrumentStore::insert(const std::vector<ExchangeInstrument>& instruments) {
+    Statement s(db_,
+                "INSERT OR REPLACE INTO instruments (" + std::string(kColumns) +
+                    ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                failing(kNotSaved));
+    for (const ExchangeInstrument& i : instruments) {
+        s.reset();
+        s.bindText(1, i.ticker);
+        s.bind(2, static_cast<std::int64_t>(i.market));
+        s.bindText(3, i.name);
+        s.bind(4, static_cast<std::int64_t>(i.decimals));
+        s.bindText(5, i.priceStep);
+        s.bindText(6, i.stepPrice);
+        s.bindText(7, i.pointValue);
+        s.bindText(8, i.margin);
+        s.bindText(9, i.lotVolume);
+        s.bindText(10, i.lastTradeDate);
+        s.bindText(11, i.lotSize);
+        s.bindText(12, i.prevPrice);
+        s.bindText(13, i.fetchedAt);
+        s.step();
+    }
+}
+
+void InstrumentStore::replaceAll(const std::vector<ExchangeInstrument>& instruments) {
+    transaction([&] {
+        executeSql(db_, "DELETE FROM instruments", failing(kNotSaved));
+        insert(instruments);
+    });
+}
+
+void InstrumentStore::put(const std::vector<ExchangeInstrument>& instruments) {
+    transaction([&] { insert(instruments); });
+}
+
+} // namespace pelorix

@@ -1,0 +1,188 @@
+#include "base/app_error.h"
+#include "base/numbers.h"
+#include "exchange/exchange_decimal.h"
+#include "exchange/instrument_dates.h"
+#include "ui/tform1.h"
+
+#include <string>
+
+namespace pelorix {
+
+namespace {
+
+// How many tickers the instrument box lists: every one stored for the market, up to a bound that
+// keeps the list quick to build.
+constexpr std::size_t kListedTickers = 5000;
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A field's number as a decimal text with a point; none for an empty field, zero or no number.
+std::optional<std::string> decimalOf(const std::string& text, char separator) {
+    std::string d = trimmed(text);
+    for (char& c : d)
+        if (c == separator) c = '.';
+    return positiveDecimal(d);
+}
+
+// Whether the price is a whole number of steps, both as the trader typed them, in decimal.
+bool onStep(const std::string& price, const std::string& step) {
+    const auto quotient = decimalQuotient(price, step);
+    return quotient && quotient->find('.') == std::string::npos;
+}
+
+} // namespace
+
+void TForm1::wireExchange() {
+    instrumentBox.onChange = [this] { instrumentBoxChange(); };
+    instrumentBox.onEnter = [this] { instrumentBoxEnter(); };
+    exchangeButton.onClick = [this] { exchangeButtonClick(); };
+    exchangeMenu.onClick = [this] { exchangeButtonClick(); };
+    // A figure the trader changes after the instrument filled it is his own from then on.
+    // A price off the step is marked as soon as either is typed.
+    for (Edit* field : {&Edit9, &Edit10, &priceStepEdit, &lotSizeEdit, &Edit3, &Edit4, &Edit5})
+        ownFigureWatch_.push_back(field->subscribeChange([this] { showInstrumentNote(); }));
+}
+
+std::optional<ExchangeMarket> TForm1::exchangeMarket() const {
+    switch (market()) {
+    case MarketTab::Stocks:
+        return ExchangeMarket::Shares;
+    case MarketTab::Futures:
+        return ExchangeMarket::Futures;
+    case MarketTab::Forex:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The stored tickers are read the first time the trader comes to the field, never at start.
+void TForm1::instrumentBoxEnter() {
+    const auto market = exchangeMarket();
+    InstrumentStore* store = links_.exchangeInstruments ? links_.exchangeInstruments() : nullptr;
+    if (!market || !store || listed_ == market) return;
+    instrumentBox.setItems(store->tickersStartingWith("", *market, kListedTickers));
+    listed_ = market;
+}
+
+void TForm1::instrumentBoxChange() {
+    const auto market = exchangeMarket();
+    const std::string ticker = trimmed(instrumentBox.text());
+    InstrumentStore* store = links_.exchangeInstruments ? links_.exchangeInstruments() : nullptr;
+    const auto found = market && store && !ticker.empty() ? store->find(ticker) : std::nullopt;
+    if (!found || found->market != *market) return forgetInstrument();
+    if (chosen_ && chosen_->ticker == found->ticker && chosen_->fetchedAt == found->fetchedAt)
+        return;
+    chooseInstrument(*found);
+}
+
+void TForm1::chooseInstrument(const ExchangeInstrument& instrument) {
+    if (const std::string refusal = expiryRefusal(instrument, env().clock.today());
+        !refusal.empty()) {
+        forgetInstrument();
+        throw Refusal(refusal);
+    }
+    chosen_ = instrument;
+    // Each figure goes in as typed, so that its field's rules run: the maximum contracts follow
+    // the margin. A field the instrument has no figure for keeps what it holds.
+    for (const FilledFigure& f : filledFigures())
+        f.field.setText(f.figure);
+    // The ticker as the exchange spells it, as the plan and the journal will name it.
+    instrumentBox.setText(instrument.ticker);
+    showInstrumentNote();
+}
+
+void TForm1::forgetInstrument() {
+    if (!chosen_) return;
+    chosen_.reset();
+    showInstrumentNote();
+}
+
+std::vector<TForm1::FilledFigure> TForm1::filledFigures() const {
+    if (!chosen_) return {};
+    const auto figure = [this](const std::string& decimal) {
+        return formatNumber(parseNumber(decimal, '.'), env().decimalSeparator);
+    };
+    auto& self = const_cast<TForm1&>(*this);
+    if (chosen_->market == ExchangeMarket::Shares)
+        return {{self.lotSizeEdit, figure(chosen_->lotSize), "лот"},
+                {self.priceStepEdit, figure(chosen_->priceStep), "шаг"}};
+    return {{self.Edit9, figure(chosen_->margin), "ГО"},
+            {self.Edit10, figure(chosen_->pointValue), "руб/пункт"},
+            {self.priceStepEdit, figure(chosen_->priceStep), "шаг"}};
+}
+
+// Beside the figures: when the exchange gave them (marked when older than a trading day), or
+// which of them the trader has since made his own; on Futures the contract's last trading day,
+// marked in its last days.
+void TForm1::showInstrumentNote() {
+    // A price that is no whole number of steps cannot be ordered: it is named, not changed.
+    const char sep = env().decimalSeparator;
+    std::string offStep;
+    if (const auto step = exchangeMarket() ? decimalOf(priceStepEdit.text(), sep) : std::nullopt)
+        for (const auto& [field, name] :
+             {std::pair<Edit*, const char*>{&Edit3, "вход"}, {&Edit4, "стоп"}, {&Edit5, "цель"}})
+            if (const auto price = decimalOf(field->text(), sep); price && !onStep(*price, *step))
+                offStep += (offStep.empty() ? "" : ", ") + std::string(name);
+    if (!offStep.empty()) {
+        exchangeDateLabel.setText("Не кратно шагу цены " + priceStepEdit.text() + ": " + offStep);
+        exchangeDateLabel.setFontColor(Color::warning());
+    }
+    if (!chosen_) {
+        if (!offStep.empty()) return;
+        exchangeDateLabel.setText({});
+        exchangeDateLabel.setFontColor(Color::black());
+        lastDayLabel.setText({});
+        return;
+    }
+    const std::string today = env().clock.today();
+    std::string own;
+    for (const FilledFigure& f : filledFigures())
+        if (f.field.text() != f.figure) own += (own.empty() ? "" : ", ") + std::string(f.name);
+    const bool stale = figuresStale(*chosen_, today);
+    const bool futures = chosen_->market == ExchangeMarket::Futures;
+    std::string note = own.empty() ? std::string(futures ? "ГО биржи на " : "Лот и шаг биржи на ") +
+                                         russianDate(chosen_->fetchedAt)
+                                   : "Ваши: " + own + " (не биржи)";
+    if (own.empty() && stale) note += " — возможно, устарело";
+    if (offStep.empty()) {
+        exchangeDateLabel.setText(note);
+        exchangeDateLabel.setFontColor(own.empty() && stale ? Color::warning() : Color::black());
+    }
+    lastDayLabel.setText(futures ? "до " + russianDate(chosen_->lastTradeDate) : std::string());
+    lastDayLabel.setFontColor(expiryWarning(*chosen_, today).empty() ? Color::black()
+                                                                     : Color::warning());
+}
+
+void TForm1::exchangeButtonClick() {
+    ExchangeFetch* fetch = links_.exchangeFetch ? links_.exchangeFetch() : nullptr;
+    if (!fetch) throw Refusal("Связь с биржей в этом запуске программы недоступна.");
+    if (fetch->running()) return fetch->cancel();
+    fetchCaptions(kStopFetchCaption);
+    fetch->start(
+        {}, [this](const std::string& progress) { statusLine.setText(progress); },
+        [this](const ExchangeFetch::Result& result) {
+            runHandler(env(), [this, &result] { fetched(result); });
+        });
+}
+
+void TForm1::fetchCaptions(const char* caption) {
+    exchangeButton.setText(caption);
+    exchangeMenu.setText(caption);
+}
+
+void TForm1::fetched(const ExchangeFetch::Result& result) {
+    fetchCaptions(kFetchCaption);
+    statusLine.setText(result.stored || result.cancelled ? result.message : std::string());
+    if (!result.stored && !result.cancelled) throw AppError(result.message);
+    // The list and the chosen instrument's figures follow what was just stored.
+    listed_.reset();
+    chosen_.reset();
+    instrumentBoxEnter();
+    instrumentBoxChange();
+}
+
+} // namespace pelorix

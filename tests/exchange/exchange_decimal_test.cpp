@@ -1,0 +1,65 @@
+#include "exchange/exchange_decimal.h"
+
+#include <gtest/gtest.h>
+
+namespace pelorix {
+namespace {
+
+TEST(ExchangeDecimal, ReadsTheExchangesFiguresAsPlainDecimals) {
+    const struct {
+        const char* text;
+        const char* plain; // nullptr: refused
+    } cases[] = {
+        {"18.47002", "18.47002"},
+        {"10", "10"},
+        {"10.50", "10.5"},
+        {"0.01", "0.01"},
+        {"1e-05", "0.00001"},
+        {"2.5E+3", "2500"},
+        {"007", "7"},
+        {"0", nullptr},
+        {"0.000", nullptr},
+        {"-1", nullptr},
+        {"", nullptr},
+        {"abc", nullptr},
+        {"1e400", nullptr},
+        {"1e31", nullptr},
+        {"1234567890123456789", nullptr},
+        {"12 ", nullptr},
+        {"NaN", nullptr},
+        {"Infinity", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto read = positiveDecimal(c.text);
+        if (c.plain)
+            EXPECT_EQ(read.value_or("(refused)"), c.plain) << c.text;
+        else
+            EXPECT_FALSE(read) << c.text << " read as " << *read;
+    }
+}
+
+TEST(ExchangeDecimal, MoneyPerPointIsTheStepPriceOverTheStepInDecimal) {
+    const struct {
+        const char* stepPrice;
+        const char* step;
+        const char* perPoint;
+    } cases[] = {
+        {"18.47002", "10", "1.847002"}, // never 1.8470020000000003
+        {"7.82012", "0.01", "782.012"},
+        {"1", "1", "1"},
+        {"13.6278", "0.0001", "136278"},
+        {"0.1", "3", "0.0333333333333333"},             // fifteen digits where it never ends
+        {"2", "3", "0.666666666666667"},                // rounded, not cut
+        {"9.999999999999999", "1", "10"},               // the rounding carries into a new digit
+        {"1.000000000000005", "1", "1"},                // a tie goes to the even digit…
+        {"1.000000000000015", "1", "1.00000000000002"}, // …in both directions
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalQuotient(c.stepPrice, c.step).value_or("(none)"), c.perPoint)
+            << c.stepPrice << " / " << c.step;
+    EXPECT_FALSE(decimalQuotient("18.47", "0"));
+    EXPECT_FALSE(decimalQuotient("-18.47", "10"));
+}
+
+} // namespace
+} // namespace pelorix
