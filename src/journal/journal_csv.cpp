@@ -4,9 +4,14 @@
 #include "base/numbers.h"
 #include "journal/journal_fields.h"
 
+#include <algorithm>
+
 namespace pelorix {
 
 namespace {
+
+// The journal's columns before it kept the trades' states.
+constexpr std::size_t kColumnsBeforeStates = 25;
 
 bool isDigits(std::string_view s, std::size_t from, std::size_t count) {
     for (std::size_t i = from; i < from + count; ++i)
@@ -39,6 +44,9 @@ std::string faultOf(const JournalEntry& e) {
     const bool anyOutcome = e.exitPrice || !e.exitDate.empty() || e.resultMoney;
     if (anyOutcome && !(e.exitPrice && e.resultMoney && isTimestamp(e.exitDate, false)))
         return "итог сделки неполон: нужны цена выхода, дата выхода (ГГГГ-ММ-ДД) и результат";
+    if (anyOutcome != (e.state == EntryState::Closed))
+        return anyOutcome ? "у сделки с итогом состояние не «Закрыта»"
+                          : "состояние «Закрыта» без итога сделки";
     return {};
 }
 
@@ -68,13 +76,16 @@ std::string journalCsv(const std::vector<const JournalEntry*>& entries, char sep
 
 JournalImport readJournalCsv(std::string_view bytes, char sep) {
     const CsvDocument doc = readCsv(bytes);
-    const auto fields = journalFields();
-    bool header = !doc.records.empty() && doc.records[0].cells.size() == fields.size();
+    // A file exported before the journal knew the trades' states has the columns of then: the
+    // same first ones, in the same order.
+    const std::size_t columns = doc.records.empty() ? 0 : doc.records[0].cells.size();
+    const auto fields = journalFields().first(std::min(columns, journalFields().size()));
+    bool header = fields.size() == journalFields().size() || fields.size() == kColumnsBeforeStates;
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)
         throw AppError("Это не файл журнала: в первой строке нет заголовка из " +
-                       std::to_string(fields.size()) + " столбцов журнала");
+                       std::to_string(journalFields().size()) + " столбцов журнала");
     JournalImport result;
     for (std::size_t r = 1; r < doc.records.size(); ++r) {
         const CsvRecord& rec = doc.records[r];
@@ -96,6 +107,7 @@ JournalImport readJournalCsv(std::string_view bytes, char sep) {
             else
                 fault = readCsvCell(fields[i], cell, doc.separator, sep, e);
         }
+        if (fields.size() == kColumnsBeforeStates && e.exitPrice) e.state = EntryState::Closed;
         if (fault.empty()) fault = faultOf(e);
         if (fault.empty())
             result.accepted.push_back(std::move(e));

@@ -99,9 +99,18 @@ void codesAndLegs(const JournalFile& file) {
     sentencesToLegs(file);
 }
 
-constexpr std::array<JournalMigration, 2> kMigrations{{
+// An older journal knew no states: an entry with its outcome is closed, any other is still a
+// plan, for the program cannot know which of them the trader entered.
+void statesOfTrades(const JournalFile& file) {
+    addFieldsOf(file, 4);
+    executeSql(file.db, "UPDATE entries SET state = 'closed' WHERE exit_price IS NOT NULL",
+               file.failure);
+}
+
+constexpr std::array<JournalMigration, 3> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
+    {3, statesOfTrades},
 }};
 
 } // namespace

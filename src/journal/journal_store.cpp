@@ -223,10 +223,12 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
     updated.note = std::move(note);
     updated.resultMoney = result.money;
     updated.resultR = result.r;
+    updated.state = EntryState::Closed;
     runTransaction(kNotSaved, [&] {
         Statement q(db_,
                     std::string_view("UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
-                                     "result_money = ?, result_r = ? WHERE id = ?"),
+                                     "result_money = ?, result_r = ?, state = 'closed' "
+                                     "WHERE id = ?"),
                     failing(kNotSaved));
         q.bindReal(1, updated.exitPrice);
         q.bindText(2, updated.exitDate);
@@ -239,6 +241,25 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
             throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
     });
     entry = std::move(updated);
+}
+
+void JournalStore::setState(JournalEntry& entry, EntryState state) {
+    if (state == entry.state) return;
+    if (entry.exitPrice)
+        throw Refusal("У сделки записан итог: она закрыта, и её состояние не меняется.");
+    if (state == EntryState::Closed)
+        throw Refusal("Сделка закрывается записью её итога: введите цену и дату выхода.");
+    guarded([&] { open(); });
+    runTransaction(kNotSaved, [&] {
+        Statement q(db_, std::string_view("UPDATE entries SET state = ? WHERE id = ?"),
+                    failing(kNotSaved));
+        q.bindText(1, stateCode(state));
+        q.bind(2, entry.id);
+        q.step();
+        if (sqlite3_changes(db_) != 1)
+            throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
+    });
+    entry.state = state;
 }
 
 void JournalStore::limitPagesForTest(int pages) {

@@ -60,6 +60,9 @@ void TForm1::wireHandlers() {
     analysisMenu.onClick = [this] { analysisMenuClick(); };
     journalSaveMenu.onClick = [this] { statusLine.run(links_.journal.save); };
     journalWindowMenu.onClick = [this] { links_.journal.showJournal(); };
+    accountRiskMenu.onClick = [this] {
+        if (links_.journal.showAccountRisk) links_.journal.showAccountRisk();
+    };
     instrumentsExportMenu.onClick = [this] { statusLine.run(links_.journal.exportInstruments); };
     instrumentsImportMenu.onClick = [this] { statusLine.run(links_.journal.importInstruments); };
 

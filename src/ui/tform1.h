@@ -46,6 +46,7 @@ public:
             // the user cancelled): the main window says it in its status line.
             std::function<std::string()> save;
             std::function<void()> showJournal;
+            std::function<void()> showAccountRisk;
             std::function<std::string()> exportInstruments;
             std::function<std::string()> importInstruments;
         } journal;
@@ -133,6 +134,8 @@ public:
     // Saving the general settings (tform1_settings.cpp): selects the saved market's tab and lays
     // the window out for it with the settlement currency.
     void showSavedSettings(MarketTab saved, const std::string& currency);
+    // The account's limits the last calculation's ticket would break (empty for none).
+    void showBrokenLimits(const std::string& line);
 
     // The market of the selected tab.
     MarketTab market() const;
@@ -216,6 +219,8 @@ public:
     Label Label22{this, "Label22", "Дох-сть при выполнении цели будет:"};
     Label Label24{this, "Label24"};
     Label Label40{this, "Label40"};
+    // The account's limits the ticket would break, in one line; empty when it breaks none.
+    Label limitLine{this, "limitLine"};
 
     // The main menu.
     MenuItem N1{this, "N1", "Справка"};
@@ -230,6 +235,7 @@ public:
     MenuItem journal1{this, "journal1", "Журнал"};
     MenuItem journalSaveMenu{this, "journalSaveMenu", "Записать в журнал"};
     MenuItem journalWindowMenu{this, "journalWindowMenu", "Журнал сделок"};
+    MenuItem accountRiskMenu{this, "accountRiskMenu", "Риск счёта"};
     MenuItem instrumentsExportMenu{this, "instrumentsExportMenu",
                                    "Экспорт инструментов Forex в CSV…"};
     MenuItem instrumentsImportMenu{this, "instrumentsImportMenu",

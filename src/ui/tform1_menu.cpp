@@ -37,4 +37,9 @@ void TForm1::analysisMenuClick() {
     links_.analysisWindow.show();
 }
 
+void TForm1::showBrokenLimits(const std::string& line) {
+    limitLine.setText(line.empty() ? line : "Лимит счёта: " + line);
+    limitLine.setFontColor(Color::warning());
+}
+
 } // namespace pelorix

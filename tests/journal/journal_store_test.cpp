@@ -35,7 +35,7 @@ TEST(JournalStore, KeepsThePlanAndItsOutcomeAcrossRuns) {
         EXPECT_DOUBLE_EQ(double(*first.resultMoney), -75);
         EXPECT_DOUBLE_EQ(double(*first.resultR), -1.5);
     }
-    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "3\n");
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "4\n");
     // The file keeps codes and numbers, never the words the window shows.
     EXPECT_EQ(
         onTheSide(folder, "SELECT market, instrument, side, targets FROM entries ORDER BY id"),
