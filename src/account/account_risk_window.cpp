@@ -24,8 +24,8 @@ void listLines(std::string& text, const char* title, const std::vector<RiskLine>
     if (lines.empty()) return;
     text += std::string("\n") + title;
     for (const RiskLine& line : lines)
-        text += "\n   " + line.name + ": " + sumText(line.sum, account, sep) + " (" +
-                std::to_string(line.sum.trades) + ")";
+        text += "\n   " + line.name + ": " + sumText(line.sum, account, sep) +
+                (line.sum.unlimited() ? "" : " (" + std::to_string(line.sum.trades) + ")");
 }
 
 } // namespace

@@ -59,7 +59,7 @@ public:
     Edit noteEdit{this, "noteEdit"};
     Button recordButton{this, "recordButton", "Записать результат"};
     // Where the chosen trade stands: a plan entered, or given up.
-    ComboBox stateBox{this, "stateBox", {}, stateItems(false)};
+    ComboBox stateBox{this, "stateBox", stateItems(false).front(), stateItems(false)};
     Button stateButton{this, "stateButton", "Сменить состояние"};
 
     Button exportButton{this, "exportButton", "Экспорт в CSV…"};

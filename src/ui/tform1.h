@@ -235,11 +235,11 @@ public:
     MenuItem journal1{this, "journal1", "Журнал"};
     MenuItem journalSaveMenu{this, "journalSaveMenu", "Записать в журнал"};
     MenuItem journalWindowMenu{this, "journalWindowMenu", "Журнал сделок"};
-    MenuItem accountRiskMenu{this, "accountRiskMenu", "Риск счёта"};
     MenuItem instrumentsExportMenu{this, "instrumentsExportMenu",
                                    "Экспорт инструментов Forex в CSV…"};
     MenuItem instrumentsImportMenu{this, "instrumentsImportMenu",
                                    "Импорт инструментов Forex из CSV…"};
+    MenuItem accountRiskMenu{this, "accountRiskMenu", "Риск счёта"};
 
     // The settings slots: capital, margin, contracts, point value, risk, default tab, currency.
     Slot Memo1{this, "Memo1"};
