@@ -39,7 +39,6 @@ void TForm1::analysisMenuClick() {
 
 void TForm1::showBrokenLimits(const std::string& line) {
     limitLine.setText(line.empty() ? line : "Лимит счёта: " + line);
-    limitLine.setFontColor(Color::warning());
 }
 
 } // namespace pelorix
