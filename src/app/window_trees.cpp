@@ -1,6 +1,7 @@
 #include "app/window_trees.h"
 
 #include "ui_about_window.h"
+#include "ui_account_risk_window.h"
 #include "ui_currency_window.h"
 #include "ui_forex_window.h"
 #include "ui_help_window.h"
@@ -36,6 +37,7 @@ std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
     if (formName == "Journal") return build<Ui::JournalWindow, QWidget>();
     if (formName == "Help") return build<Ui::HelpWindow, QWidget>();
     if (formName == "ImportPreview") return build<Ui::ImportPreviewWindow, QWidget>();
+    if (formName == "AccountRisk") return build<Ui::AccountRiskWindow, QWidget>();
     return nullptr;
 }
 

@@ -8,11 +8,17 @@
 #include "journal/journal_rules.h"
 
 #include <cmath>
+#include <span>
 #include <unordered_map>
+
+#include <algorithm>
 
 namespace pelorix {
 
 namespace {
+
+// The journal's columns before it kept the trades' states.
+constexpr std::size_t kColumnsBeforeStates = 25;
 
 constexpr double kHalfKopeck = 0.005;
 
@@ -54,10 +60,16 @@ std::optional<Breach> settleOutcome(JournalEntry& e, char sep) {
     return std::nullopt;
 }
 
+std::string stateHeader(std::span<const JournalField> fields) {
+    for (const JournalField& f : fields)
+        if (f.kind == FieldKind::State) return std::string(f.header);
+    return {};
+}
+
 // Why the line's cells make no entry the journal could hold; none when they make one.
-std::optional<Breach> readLine(const std::vector<std::string>& cells, char fileSep, char sep,
+std::optional<Breach> readLine(const std::vector<std::string>& cells,
+                               std::span<const JournalField> fields, char fileSep, char sep,
                                JournalEntry& e) {
-    const auto fields = journalFields();
     if (cells.size() != fields.size())
         return Breach{{},
                       "столбцов " + std::to_string(cells.size()) + " вместо " +
@@ -68,12 +80,18 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells, char fileS
                                 : readCsvCell(fields[i], cells[i], fileSep, sep, e);
         if (!fault.empty()) return Breach{std::string(fields[i].header), std::move(fault)};
     }
+    // A file of before the states: a trade with an outcome was closed, any other a plan.
+    if (fields.size() == kColumnsBeforeStates && e.exitPrice) e.state = EntryState::Closed;
     if (!isJournalTime(e.savedAt))
         return Breach{fieldHeader(&JournalEntry::savedAt),
                       "«" + shortenedForMessage(e.savedAt) +
                           "» — не дата и время в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС"};
     if (auto breach = planBreach(e)) return breach;
-    return settleOutcome(e, sep);
+    if (auto breach = settleOutcome(e, sep)) return breach;
+    if (e.exitPrice.has_value() != (e.state == EntryState::Closed))
+        return Breach{stateHeader(fields), e.exitPrice ? "у сделки с итогом состояние не «Закрыта»"
+                                                       : "состояние «Закрыта» без итога сделки"};
+    return std::nullopt;
 }
 
 } // namespace
@@ -115,13 +133,16 @@ std::string journalCsv(const std::vector<const JournalEntry*>& entries, char sep
 
 JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& progress) {
     const CsvDocument doc = readCsv(bytes);
-    const auto fields = journalFields();
-    bool header = !doc.records.empty() && doc.records[0].cells.size() == fields.size();
+    // A file exported before the journal knew the trades' states has the columns of then: the
+    // same first ones, in the same order.
+    const std::size_t columns = doc.records.empty() ? 0 : doc.records[0].cells.size();
+    const auto fields = journalFields().first(std::min(columns, journalFields().size()));
+    bool header = fields.size() == journalFields().size() || fields.size() == kColumnsBeforeStates;
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)
         throw AppError("Это не файл журнала: в первой строке нет заголовка из " +
-                       std::to_string(fields.size()) + " столбцов журнала");
+                       std::to_string(journalFields().size()) + " столбцов журнала");
     progress.begin(doc.records.size());
     JournalImport result;
     std::unordered_map<std::string, std::size_t> lineOfPlan;
@@ -129,7 +150,7 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
         progress.at(r);
         const CsvRecord& rec = doc.records[r];
         JournalEntry e;
-        auto breach = readLine(rec.cells, doc.separator, sep, e);
+        auto breach = readLine(rec.cells, fields, doc.separator, sep, e);
         if (!breach) {
             const auto [at, fresh] = lineOfPlan.emplace(planKey(e), rec.line);
             if (!fresh)

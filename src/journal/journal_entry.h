@@ -12,6 +12,10 @@
 
 namespace pelorix {
 
+// Where a trade stands: saved and not entered, in the market, closed with its outcome, or given
+// up without entering.
+enum class EntryState { Plan, Open, Closed, Cancelled };
+
 // One trade in the journal: the plan as the calculation sized it, with the costs it counted, and
 // later its outcome. The plan's terms are kept whole so that a change of the settings never
 // rewrites what was planned, and the result at any exit price follows from the entry alone.
@@ -57,6 +61,11 @@ struct JournalEntry {
     // wrote): bit i for field i of journalFields(). Such a field reads as no value, and the
     // entry is left out of the statistics rather than counted with a made-up 0.
     std::uint64_t notNumbers = 0;
+    EntryState state = EntryState::Plan;
+    // The futures margin (ГО) the requested position holds while it is open; 0 on other markets.
+    double margin = 0;
+    // The limits of the account the plan broke when it was saved, as the trader was told them.
+    std::string brokenLimits;
 
     bool isLong() const { return side == PositionSide::Long; }
     bool closed() const { return resultR.has_value(); }

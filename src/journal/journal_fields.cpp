@@ -36,7 +36,7 @@ constexpr JournalField optional(std::string_view sql, std::string_view header,
     return {sql, kOptionalNumber, 1, header, K::OptionalNumber, nullptr, nullptr, member, grid};
 }
 
-const std::array<JournalField, 25> kFields{{
+const std::array<JournalField, 28> kFields{{
     text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
     {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
     text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
@@ -63,6 +63,17 @@ const std::array<JournalField, 25> kFields{{
     text("note", kTextOrEmpty, "Заметка", &E::note, {15, 160, G::Text}),
     optional("result_money", "Результат", &E::resultMoney, {7, 96, G::Result}),
     optional("result_r", "Результат, R", &E::resultR, {8, 86, G::Result}),
+    {"state",
+     "TEXT NOT NULL DEFAULT 'plan'",
+     5,
+     "Состояние",
+     K::State,
+     nullptr,
+     nullptr,
+     nullptr,
+     {16, 78, G::Text}},
+    {"margin", "REAL NOT NULL DEFAULT 0", 5, "ГО", K::Number, nullptr, &E::margin},
+    {"broken_limits", kTextOrEmpty, 5, "Нарушенные лимиты", K::Text, &E::brokenLimits},
 }};
 
 const auto kGridFields = [] {
@@ -75,6 +86,7 @@ const auto kGridFields = [] {
 
 constexpr std::array<std::string_view, 3> kMarketCodes{"stocks", "futures", "forex"};
 constexpr std::array<std::string_view, 2> kSideCodes{"long", "short"};
+constexpr std::array<std::string_view, 4> kStateCodes{"plan", "open", "closed", "cancelled"};
 
 // The number a text field holds in the CSV, or the reason it holds none.
 std::string numberOf(std::string_view cell, char fileSep, char sep, Real& value) {
@@ -157,6 +169,27 @@ std::optional<PositionSide> sideOfCode(std::string_view code) {
     return std::nullopt;
 }
 
+std::string_view stateCode(EntryState state) {
+    return kStateCodes[static_cast<std::size_t>(state)];
+}
+
+std::optional<EntryState> stateOfCode(std::string_view code) {
+    for (const EntryState s : kEntryStates)
+        if (code == stateCode(s)) return s;
+    return std::nullopt;
+}
+
+const std::string& stateWord(EntryState state) {
+    static const std::array<std::string, 4> words{"План", "Открыта", "Закрыта", "Отменена"};
+    return words[static_cast<std::size_t>(state)];
+}
+
+std::optional<EntryState> stateOfWord(std::string_view word) {
+    for (const EntryState s : kEntryStates)
+        if (word == stateWord(s)) return s;
+    return std::nullopt;
+}
+
 const std::string& marketWord(MarketTab market) {
     static const std::array<std::string, 3> words{marketName(MarketTab::Stocks),
                                                   marketName(MarketTab::Futures),
@@ -188,6 +221,8 @@ std::string csvCell(const JournalField& field, const JournalEntry& e, char sep) 
         return sideWord(e.side);
     case K::Targets:
         return targetsText(e.targets, sep);
+    case K::State:
+        return stateWord(e.state);
     }
     return {};
 }
@@ -221,6 +256,9 @@ std::string readCsvCell(const JournalField& field, std::string_view cell, char f
     case K::Targets:
         if (auto legs = targetsOfText(cell)) return e.targets = std::move(*legs), std::string();
         return "не цели вида «110 — 60 %; 125 — 40 %»";
+    case K::State:
+        if (const auto state = stateOfWord(cell)) return e.state = *state, std::string();
+        return "состояние не «План», «Открыта», «Закрыта» или «Отменена»";
     }
     return {};
 }
@@ -239,6 +277,8 @@ void bindField(Statement& s, int index, const JournalField& field, const Journal
         return s.bindText(index, sideCode(e.side));
     case K::Targets:
         return s.bindText(index, storedTargets(e.targets));
+    case K::State:
+        return s.bindText(index, stateCode(e.state));
     }
 }
 
@@ -272,6 +312,11 @@ bool readField(const Statement& s, int column, const JournalField& field, Journa
         auto legs = targetsOfStored(stored);
         if (legs) e.targets = std::move(*legs);
         return legs.has_value();
+    }
+    case K::State: {
+        const auto state = stateOfCode(s.text(column));
+        if (state) e.state = *state;
+        return state.has_value();
     }
     }
     return false;

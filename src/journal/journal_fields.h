@@ -12,7 +12,7 @@ namespace pelorix {
 class Statement;
 
 // How a field is held in the entry, and so how it is stored, written out and read back.
-enum class FieldKind { Text, Number, OptionalNumber, Market, Side, Targets };
+enum class FieldKind { Text, Number, OptionalNumber, Market, Side, Targets, State };
 
 // How the journal window's grid shows a field: prices and sizes as kept; money, percent and R to
 // two decimals, a result also with its sign and in its colour; the times in the Russian way.
@@ -63,6 +63,14 @@ std::string_view marketCode(MarketTab market);
 std::optional<MarketTab> marketOfCode(std::string_view code);
 std::string_view sideCode(PositionSide side);
 std::optional<PositionSide> sideOfCode(std::string_view code);
+std::string_view stateCode(EntryState state);
+std::optional<EntryState> stateOfCode(std::string_view code);
+// «План», «Открыта», «Закрыта», «Отменена».
+const std::string& stateWord(EntryState state);
+std::optional<EntryState> stateOfWord(std::string_view word);
+inline constexpr EntryState kEntryStates[] = {EntryState::Plan, EntryState::Open,
+                                              EntryState::Closed, EntryState::Cancelled};
+
 // The words, made once: a grid of a hundred thousand lines compares them often.
 const std::string& marketWord(MarketTab market);
 const std::string& sideWord(PositionSide side);

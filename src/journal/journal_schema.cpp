@@ -166,10 +166,19 @@ void trueRisk(const JournalFile& file) {
     }
 }
 
-constexpr std::array<JournalMigration, 3> kMigrations{{
+// An older journal knew no states: an entry with its outcome is closed, any other is still a
+// plan, for the program cannot know which of them the trader entered.
+void statesOfTrades(const JournalFile& file) {
+    addFieldsOf(file, 5);
+    executeSql(file.db, "UPDATE entries SET state = 'closed' WHERE exit_price IS NOT NULL",
+               file.failure);
+}
+
+constexpr std::array<JournalMigration, 4> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
+    {4, statesOfTrades},
 }};
 
 } // namespace

@@ -17,8 +17,9 @@ namespace {
 
 constexpr const char* kNotOpened = "Журнал не открыт";
 constexpr const char* kNotRead = "Журнал не прочитан";
+// An outcome closes the trade.
 constexpr const char* kOutcomeSql = "UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
-                                    "result_money = ?, result_r = ? WHERE id = ?";
+                                    "result_money = ?, result_r = ?, state = 'closed' WHERE id = ?";
 
 const std::string& insertSql() {
     static const std::string sql = [] {
@@ -264,6 +265,7 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
     updated.note = std::move(note);
     updated.resultMoney = result.money;
     updated.resultR = result.r;
+    updated.state = EntryState::Closed;
     // Guarded as a whole: a damage first met by this update closes the journal like any other.
     guarded([&] {
         open();
@@ -273,6 +275,25 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
         });
     });
     entry = std::move(updated);
+}
+
+void JournalStore::setState(JournalEntry& entry, EntryState state) {
+    if (state == entry.state) return;
+    if (entry.exitPrice)
+        throw Refusal("У сделки записан итог: она закрыта, и её состояние не меняется.");
+    if (state == EntryState::Closed)
+        throw Refusal("Сделка закрывается записью её итога: введите цену и дату выхода.");
+    guarded([&] { open(); });
+    runTransaction(kNotSaved, [&] {
+        Statement q(db_, std::string_view("UPDATE entries SET state = ? WHERE id = ?"),
+                    failing(kNotSaved));
+        q.bindText(1, stateCode(state));
+        q.bind(2, entry.id);
+        q.step();
+        if (sqlite3_changes(db_) != 1)
+            throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
+    });
+    entry.state = state;
 }
 
 void JournalStore::limitPagesForTest(int pages) {

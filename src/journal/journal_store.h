@@ -78,6 +78,9 @@ public:
     // Records the outcome of entry `entry.id` from its exit price, date and note; the result in
     // money and in R is computed here from the plan's own terms.
     void recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate, std::string note);
+    // Moves entry `entry.id` to `state`: a plan entered, a trade given up, one entered after all.
+    // A trade closes only with its outcome, and one with an outcome stays closed.
+    void setState(JournalEntry& entry, EntryState state);
 
     // Asked once, when the journal is found damaged, whether to set the file aside
     // ("journal-damaged.db" beside it, never deleted) and go on with a new, empty journal. Asked

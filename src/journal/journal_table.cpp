@@ -34,6 +34,8 @@ const std::string* wordsOf(const JournalField& f, const JournalEntry& e) {
         return &marketWord(e.market);
     case FieldKind::Side:
         return &sideWord(e.side);
+    case FieldKind::State:
+        return &stateWord(e.state);
     default:
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "journal/journal_import.h"
 #include "journal/journal_rules.h"
 #include "journal/journal_targets.h"
+#include "journal/trading_edge.h"
 #include "settings/csv_flow.h"
 #include "settings/import_preview.h"
 
@@ -136,6 +137,14 @@ std::vector<std::string> JournalWindow::marketItems() {
             marketName(MarketTab::Forex)};
 }
 
+std::vector<std::string> JournalWindow::stateItems(bool withAll) {
+    std::vector<std::string> items;
+    if (withAll) items.push_back(kAllStates);
+    for (const EntryState s : kEntryStates)
+        items.push_back(stateWord(s));
+    return items;
+}
+
 JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
                              ImportPreviewWindow& preview)
     : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), preview_(preview),
@@ -151,6 +160,8 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
         showSortOrder();
     };
     marketBox.onChange = [this] { applyFilter(); };
+    stateFilterBox.onChange = [this] { applyFilter(); };
+    stateButton.onClick = [this] { statusLine.run([this] { return stateClick(); }); };
     for (Edit* field : {&fromEdit, &toEdit}) {
         filterDateKeys(*field);
         field->onChange = [this] { applyFilter(); };
@@ -224,6 +235,12 @@ void JournalWindow::applyFilter() {
         if (!filter.market)
             note("Рынка «" + shortenedForMessage(market) + "» нет: показаны все рынки.");
     }
+    const std::string state = trimmed(stateFilterBox.text());
+    if (state != kAllStates) {
+        filter.state = stateOfWord(state);
+        if (!filter.state)
+            note("Состояния «" + shortenedForMessage(state) + "» нет: показаны все.");
+    }
     for (auto [field, bound, name] :
          {std::tuple{&fromEdit, &filter.from, "с"}, std::tuple{&toEdit, &filter.to, "по"}}) {
         const std::string typed = trimmed(field->text());
@@ -254,7 +271,13 @@ void JournalWindow::showFigures() {
     if (table_.shownVersion() == figuredVersion_) return;
     figuredVersion_ = table_.shownVersion();
     const EntryRefs closed = closedInOrder(table_.shown());
-    statisticsFigures.setText(statisticsText(table_.shown(), closed, env().decimalSeparator));
+    const char sep = env().decimalSeparator;
+    // The risk per trade the trader uses now: that of his newest plan.
+    const std::optional<Real> riskNow =
+        table_.entries().empty() ? std::nullopt
+                                 : std::optional<Real>(table_.entries().front().riskPercent);
+    statisticsFigures.setText(statisticsText(table_.shown(), closed, sep) + "\n" +
+                              edgeText(edgeOf(closed), riskNow, sep));
     const Drawing curve = equityCurveOfClosed(closed);
     // An empty frame alone would look like a fault.
     equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);
@@ -266,12 +289,14 @@ void JournalWindow::showFigures() {
 void JournalWindow::showChosen() {
     const JournalEntry* e = table_.current();
     recordButton.setEnabled(e != nullptr);
+    stateButton.setEnabled(e != nullptr);
     if (!e) {
         chosenEntry.setText("Сделка не выбрана: в таблице нет ни одной.");
         return;
     }
     const char sep = env().decimalSeparator;
     chosenEntry.setText(describe(*e, sep));
+    stateBox.setText(stateWord(e->state));
     if (e->id == filledFor_) return offerToday();
     filledFor_ = e->id;
     exitPriceEdit.setText(e->exitPrice ? formatNumber(*e->exitPrice, sep) : "");
@@ -309,6 +334,19 @@ std::string JournalWindow::recordClick() {
     return "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
            updated.currency +
            (updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : "") + ".";
+}
+
+std::string JournalWindow::stateClick() {
+    const JournalEntry* chosen = table_.current();
+    if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
+    const auto state = stateOfWord(trimmed(stateBox.text()));
+    if (!state)
+        throw Refusal("Состояние «" + shortenedForMessage(stateBox.text()) +
+                      "» — не «План», «Открыта» или «Отменена».");
+    JournalEntry updated = *chosen;
+    store_.setState(updated, *state);
+    table_.replace(updated);
+    return "Состояние сделки: «" + stateWord(updated.state) + "».";
 }
 
 std::string JournalWindow::exportClick() {

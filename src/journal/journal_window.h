@@ -33,9 +33,11 @@ public:
     void journalChanged();
 
     static constexpr const char* kAllMarkets = "Все рынки";
+    static constexpr const char* kAllStates = "Все состояния";
 
     // The filter.
     ComboBox marketBox{this, "marketBox", kAllMarkets, marketItems()};
+    ComboBox stateFilterBox{this, "stateFilterBox", kAllStates, stateItems(true)};
     Edit fromEdit{this, "fromEdit"};
     Edit toEdit{this, "toEdit"};
     Label filterNote{this, "filterNote"};
@@ -59,6 +61,9 @@ public:
     Edit exitDateEdit{this, "exitDateEdit"};
     Edit noteEdit{this, "noteEdit"};
     Button recordButton{this, "recordButton", "Записать результат"};
+    // Where the chosen trade stands: a plan entered, or given up.
+    ComboBox stateBox{this, "stateBox", stateItems(false).front(), stateItems(false)};
+    Button stateButton{this, "stateButton", "Сменить состояние"};
 
     Button exportButton{this, "exportButton", "Экспорт в CSV…"};
     Button importButton{this, "importButton", "Импорт из CSV…"};
@@ -68,6 +73,7 @@ public:
 
 private:
     static std::vector<std::string> marketItems();
+    static std::vector<std::string> stateItems(bool withAll);
     void reload();
     void applyFilter();
     void showSortOrder();
@@ -76,6 +82,7 @@ private:
     // The window's actions; each answers what to tell the trader of its success (empty when the
     // user cancelled), shown in the status line.
     std::string recordClick();
+    std::string stateClick();
     std::string exportClick();
     std::string importClick();
     // A window left open past midnight offers the new day, unless the user typed a date.

@@ -34,6 +34,12 @@ JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     return e;
 }
 
+double marginHeld(const TradePlan& plan, char sep) {
+    if (plan.sized.market != MarketTab::Futures) return 0;
+    const auto perContract = numberOrNone(plan.inputs.margin, sep);
+    return perContract ? static_cast<double>(*perContract * plan.taken().size) : 0;
+}
+
 PlanRecorder::PlanRecorder(JournalStore& store, const Environment& env, const CurrentPlan& plan)
     : store_(store), env_(env), plan_(plan) {}
 
@@ -42,6 +48,16 @@ SavedPlan PlanRecorder::save() {
     if (!plan) throw Refusal(kNothingToSave);
     JournalEntry entry = planEntry(*plan, env_.clock.now());
     if (entry.riskMoney <= 0) throw Refusal(kNoRiskToSave);
+    entry.margin = marginHeld(*plan, env_.decimalSeparator);
+    if (limitCheck_) {
+        const std::vector<LimitBreach> breaches = limitCheck_(*plan);
+        std::string lossStops;
+        for (const LimitBreach& b : breaches)
+            if (b.lossStop) lossStops += (lossStops.empty() ? "" : "; ") + b.text;
+        if (!lossStops.empty() && !env_.dialogs.confirm(lossStops + ". " + kSaveOverLossLimit))
+            return {0, {}};
+        entry.brokenLimits = breachesLine(breaches);
+    }
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
     saves_.notify();
     return {entry.id, kPlanSaved};

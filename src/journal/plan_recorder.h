@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/open_risk.h"
 #include "base/seams.h"
 #include "base/subscription.h"
 #include "calc/current_plan.h"
@@ -14,6 +15,9 @@ namespace pelorix {
 // with its point value and costs, the trader's targets and the verdict;
 // `savedAt` "YYYY-MM-DD HH:MM:SS".
 JournalEntry planEntry(const TradePlan& plan, std::string savedAt);
+// The futures margin (ГО) the plan's requested contracts hold; 0 on other markets or for a
+// margin that is no number.
+double marginHeld(const TradePlan& plan, char sep);
 
 // A plan saved: its entry's id and the sentence that tells the trader so.
 struct SavedPlan {
@@ -34,18 +38,26 @@ public:
     // Saves the plan stamped with the program's clock; without a current plan, or when the save
     // fails, the user is told and the journal stays as it was. The window the user saved from
     // tells him of the success, in its status line.
+    // When the day's or the week's loss limit is reached the trader is asked first (a "no"
+    // saves nothing and reports nothing); a plan saved over any limit keeps which in its entry.
     SavedPlan save();
+
+    // The limits of the account the plan would break once entered.
+    using LimitCheck = std::function<std::vector<LimitBreach>(const TradePlan&)>;
+    void setLimitCheck(LimitCheck check) { limitCheck_ = std::move(check); }
 
 private:
     JournalStore& store_;
     const Environment& env_;
     const CurrentPlan& plan_;
     Listeners<> saves_;
+    LimitCheck limitCheck_;
 };
 
 inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку.";
 inline constexpr const char* kNoRiskToSave =
     "План не записан: позиция не теряет денег на стопе — укажите размер «Беру позицию» больше 0.";
 inline constexpr const char* kPlanSaved = "План сделки записан в журнал.";
+inline constexpr const char* kSaveOverLossLimit = "Всё равно записать план в журнал?";
 
 } // namespace pelorix

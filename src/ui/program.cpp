@@ -1,5 +1,7 @@
 #include "ui/program.h"
 
+#include "base/text.h"
+
 namespace pelorix {
 
 Program::Program(const Environment& env, ExchangeLink* exchange)
@@ -18,6 +20,7 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
                   .helpWindow = Help,
                   .journal = {.save = [this] { return planRecorder.save().report; },
                               .showJournal = [this] { Journal.open(); },
+                              .showAccountRisk = [this] { AccountRiskView.open(); },
                               .exportInstruments = [this] { return Form3.exportCsv(); },
                               .importInstruments = [this] { return importInstruments(); }},
                   .exchangeInstruments = [this] { return &exchangeInstruments; },
@@ -33,8 +36,11 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
       exchangeFetch(exchange ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments,
                                                                env.clock, exchangeAddress())
                              : nullptr),
-      forms_{&Form1,         &Form2,   &Form3, &Form4,        &Form5,
-             &TradeAnalysis, &Journal, &Help,  &ImportPreview},
+      accountRisk(journal, env),
+      AccountRiskView(
+          env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),
+      forms_{&Form1,         &Form2,   &Form3, &Form4,         &Form5,
+             &TradeAnalysis, &Journal, &Help,  &ImportPreview, &AccountRiskView},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
@@ -42,11 +48,38 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         [this](const std::string& question) { return this->env().dialogs.confirm(question); });
     for (Connection* c : referenceConnections())
         c->shareWatchWith(Form3.ADOConnection1);
+    planRecorder.setLimitCheck(
+        [this](const TradePlan& made) { return accountRisk.breachesWith(account(), made); });
+    limitsFollowCalculations_ = plan.subscribe([this] { showLimitsOfTicket(); });
+    riskFollowsSaves_ = planRecorder.subscribeSaves([this] { AccountRiskView.refresh(); });
 }
 
 std::array<Connection*, 4> Program::referenceConnections() {
     return {&Form3.ADOConnection1, &Form4.ADOConnection1, &Form4.ADOConnection2,
             &Form5.ADOConnection1};
+}
+
+Account Program::account() const {
+    const auto capital = numberOrNone(trimmed(Form1.inputs().capital), env().decimalSeparator);
+    return {capital.value_or(0), trimmed(Form1.m7.text())};
+}
+
+// The ticket just sized against the account's limits, said beside its result. Without a limit
+// the journal is not read at all; a journal that cannot be read leaves the line empty (the
+// journal's own window tells why) rather than failing the calculation.
+void Program::showLimitsOfTicket() {
+    std::string line;
+    if (const TradePlan* ticket = plan.current(); ticket && accountRisk.anyLimit()) {
+        try {
+            line = breachesLine(accountRisk.breachesWith(account(), *ticket));
+        } catch (const AppError&) {
+        }
+    }
+    Form1.showBrokenLimits(line);
+    try {
+        AccountRiskView.refresh();
+    } catch (const AppError&) {
+    }
 }
 
 std::string Program::importInstruments() {

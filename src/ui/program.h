@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/account_risk_window.h"
 #include "analysis/trade_analysis_window.h"
 #include "base/handler_boundary.h"
 #include "base/seams.h"
@@ -53,6 +54,14 @@ public:
     InstrumentStore exchangeInstruments;
     std::unique_ptr<ExchangeFetch> exchangeFetch;
 
+    // The risk of the whole account: the journal's open trades and the ticket against the
+    // trader's limits, and its window.
+    AccountRisk accountRisk;
+    AccountRiskWindow AccountRiskView;
+
+    // The capital and its currency as the main window holds them now.
+    Account account() const;
+
     const std::vector<Form*>& forms() const { return forms_; }
     Form* findForm(const std::string& name) const;
 
@@ -86,10 +95,13 @@ private:
     void closeUnusableTables(const DatabaseCheck& check);
     // The menu's instrument import, then the main window's Forex figures from the new terms.
     std::string importInstruments();
+    void showLimitsOfTicket();
 
     std::vector<Form*> forms_;
     Subscription planFollowsCalculations_;
     Subscription journalFollowsSaves_;
+    Subscription limitsFollowCalculations_;
+    Subscription riskFollowsSaves_;
 };
 
 } // namespace pelorix

@@ -7,6 +7,7 @@ namespace pelorix {
 TForm1::TForm1(const Environment& env, const Links& links)
     : Form(env, "Form1", "Pelorix", 304, 609), links_(links) {
     Label10.setFontColor(Color::fromRgb(128, 128, 128));
+    limitLine.setFontColor(Color::warning()); // a broken limit is a warning, whenever it shows
     Label28.setVisible(false);
     Label29.setVisible(false);
     Edit15.setVisible(false);
@@ -61,6 +62,9 @@ void TForm1::wireHandlers() {
     analysisMenu.onClick = [this] { analysisMenuClick(); };
     journalSaveMenu.onClick = [this] { statusLine.run(links_.journal.save); };
     journalWindowMenu.onClick = [this] { links_.journal.showJournal(); };
+    accountRiskMenu.onClick = [this] {
+        if (links_.journal.showAccountRisk) links_.journal.showAccountRisk();
+    };
     instrumentsExportMenu.onClick = [this] { statusLine.run(links_.journal.exportInstruments); };
     instrumentsImportMenu.onClick = [this] { statusLine.run(links_.journal.importInstruments); };
 

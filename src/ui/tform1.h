@@ -48,6 +48,7 @@ public:
             // the user cancelled): the main window says it in its status line.
             std::function<std::string()> save;
             std::function<void()> showJournal;
+            std::function<void()> showAccountRisk;
             std::function<std::string()> exportInstruments;
             std::function<std::string()> importInstruments;
         } journal;
@@ -149,6 +150,8 @@ public:
     // Saving the general settings (tform1_settings.cpp): selects the saved market's tab and lays
     // the window out for it with the settlement currency.
     void showSavedSettings(MarketTab saved, const std::string& currency);
+    // The account's limits the last calculation's ticket would break (empty for none).
+    void showBrokenLimits(const std::string& line);
 
     // The market of the selected tab.
     MarketTab market() const;
@@ -247,6 +250,8 @@ public:
     Label Label22{this, "Label22", "Дох-сть при выполнении цели будет:"};
     Label Label24{this, "Label24"};
     Label Label40{this, "Label40"};
+    // The account's limits the ticket would break, in one line; empty when it breaks none.
+    Label limitLine{this, "limitLine"};
 
     // The main menu.
     MenuItem N1{this, "N1", "Справка"};
@@ -266,6 +271,7 @@ public:
                                    "Экспорт инструментов Forex в CSV…"};
     MenuItem instrumentsImportMenu{this, "instrumentsImportMenu",
                                    "Импорт инструментов Forex из CSV…"};
+    MenuItem accountRiskMenu{this, "accountRiskMenu", "Риск счёта"};
 
     // The settings slots: capital, margin, contracts, point value, risk, default tab, currency.
     Slot Memo1{this, "Memo1"};

@@ -37,4 +37,8 @@ void TForm1::analysisMenuClick() {
     links_.analysisWindow.show();
 }
 
+void TForm1::showBrokenLimits(const std::string& line) {
+    limitLine.setText(line.empty() ? line : "Лимит счёта: " + line);
+}
+
 } // namespace pelorix

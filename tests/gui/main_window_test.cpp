@@ -158,16 +158,22 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     EXPECT_EQ(skin.window(p.program.TradeAnalysis).windowTitle(), "Анализ сделки");
 
     // The journal's menu: saving the plan, the journal window on Ctrl+J, the instrument table
-    // in and out of CSV.
+    // in and out of CSV, the account's risk on Ctrl+R.
     EXPECT_EQ(bar[4]->text(), "&Журнал");
     const auto journal = bar[4]->menu()->actions();
-    ASSERT_EQ(journal.size(), 5);
+    ASSERT_EQ(journal.size(), 7);
     EXPECT_EQ(journal[0]->text(), "Записать в журнал");
     EXPECT_EQ(journal[1]->text(), "Журнал сделок");
     EXPECT_EQ(journal[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
     EXPECT_TRUE(journal[2]->isSeparator());
     EXPECT_EQ(journal[3]->text(), "Экспорт инструментов Forex в CSV…");
     EXPECT_EQ(journal[4]->text(), "Импорт инструментов Forex из CSV…");
+    EXPECT_TRUE(journal[5]->isSeparator());
+    EXPECT_EQ(journal[6]->text(), "Риск счёта");
+    EXPECT_EQ(journal[6]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    journal[6]->trigger();
+    EXPECT_TRUE(p.program.AccountRiskView.visible());
+    EXPECT_EQ(skin.window(p.program.AccountRiskView).windowTitle(), "Риск счёта");
     p.dialogs.boxes.clear();
     journal[0]->trigger();
     journal[4]->trigger();

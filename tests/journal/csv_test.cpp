@@ -33,6 +33,10 @@ std::vector<JournalEntry> twoEntries() {
     closed.targets = {{105, 50}, {110.5L, 50}};
     closed.resultMoney = -75;
     closed.resultR = -1.5;
+    closed.state = EntryState::Closed;
+    closed.brokenLimits = "Убыток дня 2 % капитала — лимит 2 % достигнут";
+    open.state = EntryState::Open;
+    open.margin = 1500;
     return {open, closed};
 }
 
@@ -77,7 +81,9 @@ TEST(Csv, ANumberCellReadsBackAndIsTheShownFigureWhenThatDoes) {
 TEST(JournalCsv, ExportThenImportGivesTheSameBytes) {
     const std::string first = journalCsv(twoEntries(), ',');
     EXPECT_TRUE(first.starts_with(kUtf8Bom));
-    EXPECT_NE(first.find(";\"-1,5\"\r\n"), std::string::npos) << first; // -1,5 R, quoted
+    EXPECT_NE(first.find(";\"-1,5\";Закрыта;0;Убыток дня 2 % капитала — лимит 2 % достигнут\r\n"),
+              std::string::npos)
+        << first; // -1,5 R, quoted; the state and the limits it broke at the end
     const JournalImport back = readJournalCsv(first, ',');
     EXPECT_TRUE(back.refused.empty()) << refusalReport(back.refused);
     ASSERT_EQ(back.accepted.size(), 2u);
@@ -161,7 +167,7 @@ TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
         header + "1;2;3\r\n" + textInNumber + huge + market + words + part + negative + row, ',');
     ASSERT_EQ(result.accepted.size(), 1u);
     EXPECT_EQ(refusalReport(result.refused),
-              "Строка 2: столбцов 3 вместо 25\r"
+              "Строка 2: столбцов 3 вместо 28\r"
               "Строка 3, «Вход»: не число\r"
               "Строка 4, «Инструмент»: слишком длинное значение\r"
               "Строка 5, «Рынок»: неизвестный рынок «Крипто»\r"
@@ -187,7 +193,31 @@ TEST(JournalCsv, AFileOfTheEarlierProgramStillImports) {
     EXPECT_DOUBLE_EQ(double(futures.targets[1].sharePercent), 66.67);
     EXPECT_EQ(read.accepted[1].instrument, "EUR/USD");
     EXPECT_TRUE(read.accepted[1].targets.empty());
-    EXPECT_EQ(journalCsv(read.accepted, ','), file);
+    // Written out again, every cell is where it was; the columns the journal gained since come
+    // after them: the trade with its outcome closed, the others still plans.
+    std::string now = file;
+    const auto replaceAll = [&now](const std::string& from, const std::string& to) {
+        for (std::size_t at = now.find(from); at != std::string::npos;
+             at = now.find(from, at + to.size()))
+            now.replace(at, from.size(), to);
+    };
+    replaceAll("\"Результат, R\"\r\n", "\"Результат, R\";Состояние;ГО;Нарушенные лимиты\r\n");
+    replaceAll(";;;;;\r\n", ";;;;;;План;0;\r\n");
+    replaceAll(";-75;\"-1,5\"\r\n", ";-75;\"-1,5\";Закрыта;0;\r\n");
+    EXPECT_EQ(journalCsv(read.accepted, ','), now);
+    EXPECT_EQ(read.accepted[2].state, EntryState::Closed);
+}
+
+// A line whose state and outcome disagree is no trade the journal could have kept.
+TEST(JournalCsv, AStateMustAgreeWithTheOutcome) {
+    std::vector<JournalEntry> entries = twoEntries();
+    entries[0].state = EntryState::Closed;
+    entries[1].state = EntryState::Open;
+    const JournalImport read = readJournalCsv(journalCsv(entries, ','), ',');
+    EXPECT_TRUE(read.accepted.empty());
+    EXPECT_EQ(refusalReport(read.refused),
+              "Строка 2, «Состояние»: состояние «Закрыта» без итога сделки\r"
+              "Строка 3, «Состояние»: у сделки с итогом состояние не «Закрыта»\r");
 }
 
 TEST(CsvFiles, WhatCannotBeReadOrWrittenIsNamedAndNothingChanges) {

@@ -70,6 +70,8 @@ struct OlderJournal {
     const char* backup;
     // What the file holds afterwards, oldest first.
     const char* stored;
+    // Where each trade stands, oldest first: closed with its outcome, a plan otherwise.
+    const char* states;
 };
 
 class OlderJournals : public ::testing::TestWithParam<OlderJournal> {};
@@ -86,6 +88,8 @@ TEST_P(OlderJournals, AreCopiedAsideAndBroughtUpToDate) {
     EXPECT_EQ(onTheSide(folder, "SELECT market, instrument, side, targets, note FROM entries "
                                 "ORDER BY id"),
               GetParam().stored);
+    EXPECT_EQ(onTheSide(folder, "SELECT state, margin, broken_limits FROM entries ORDER BY id"),
+              GetParam().states);
     EXPECT_EQ(folder.readBytes(GetParam().backup), before);
 
     // Nothing else changed: the oldest entry read back whole, its outcome included.
@@ -98,6 +102,8 @@ TEST_P(OlderJournals, AreCopiedAsideAndBroughtUpToDate) {
     EXPECT_EQ(oldest.exitDate, "2026-03-10");
     EXPECT_DOUBLE_EQ(double(*oldest.resultR), -1.5);
     EXPECT_FALSE(oldest.optimalSize);
+    EXPECT_EQ(oldest.state, EntryState::Closed);
+    EXPECT_EQ(entries.front().state, EntryState::Plan);
 
     // The journal takes new plans at once, and opening it again changes nothing more.
     JournalEntry planned = testing::plannedTrade("2026-03-05 10:00:00");
@@ -110,11 +116,13 @@ TEST_P(OlderJournals, AreCopiedAsideAndBroughtUpToDate) {
 INSTANTIATE_TEST_SUITE_P(
     Journal, OlderJournals,
     ::testing::Values(OlderJournal{kVersion1, "journal-v1-backup.db",
-                                   "stocks||long||стоп\nfutures||short||\n"},
+                                   "stocks||long||стоп\nfutures||short||\n",
+                                   "closed|0.0|\nplan|0.0|\n"},
                       OlderJournal{kVersion2, "journal-v2-backup.db",
                                    "stocks||long|105 50;110 50|стоп\n"
                                    "forex|EUR/USD|short|1.09 33.33;1.08 66.67|\n"
-                                   "futures||long||по сигналу; Цели: до 2600 половину\n"}));
+                                   "futures||long||по сигналу; Цели: до 2600 половину\n",
+                                   "closed|0.0|\nplan|0.0|\nplan|0.0|\n"}));
 
 // Version 3: each plan's risk as the main window showed it, from a percent rounded to two
 // decimals. One contract of 10 a point risking 7 руб. on a capital of 1 000 000 was kept with a

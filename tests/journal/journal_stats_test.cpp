@@ -64,6 +64,9 @@ TEST(JournalStatistics, FilterByMarketAndPeriodInclusive) {
     EXPECT_EQ(filtered(all, {std::nullopt, "2026-03-03", "2026-03-04"}).size(), 3u);
     EXPECT_EQ(filtered(all, {MarketTab::Stocks, "2026-03-03", "2026-03-04"}).size(), 2u);
     EXPECT_EQ(filtered(all, {std::nullopt, "", ""}).size(), all.size());
+    // By where the trade stands: the two plans not entered, the others closed.
+    EXPECT_EQ(filtered(all, {std::nullopt, "", "", EntryState::Plan}).size(), 2u);
+    EXPECT_EQ(filtered(all, {MarketTab::Forex, "", "", EntryState::Closed}).size(), 0u);
 }
 
 TEST(JournalResult, MoneyAndRAfterThePlansOwnCosts) {

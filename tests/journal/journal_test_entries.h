@@ -38,6 +38,7 @@ inline JournalEntry closedAt(std::string savedAt, Real exitPrice, std::string ex
     e.exitDate = std::move(exitDate);
     e.resultMoney = r.money;
     e.resultR = r.r;
+    e.state = EntryState::Closed;
     return e;
 }
 

@@ -97,11 +97,16 @@ TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
                               "02.03.2026 10:00"}));
     user.select(window, window.marketBox, "Акции");
     EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "02.03.2026 10:00"}));
-    // +2R then −1R: half won, 0,5R a trade, 100 won against 50 lost, 1R given back.
+    // +2R then −1R: half won, 0,5R a trade, 100 won against 50 lost, 1R given back; a win
+    // twice the loss, half the time, is a Kelly fraction of a quarter, set beside the risk of the
+    // newest plan.
     EXPECT_EQ(window.statisticsFigures.text(),
               "Сделок: 2, с записанным итогом: 2\nДоля прибыльных: 50,00 %\nСредний результат: "
               "+0,50R\nМатожидание: +0,50R или +25,00 руб. на сделку\nПрофит-фактор: 2,00\n"
-              "Наибольшая просадка: 1,00R");
+              "Наибольшая просадка: 1,00R\n"
+              "Перевес по журналу: средняя прибыль 2,00R, средний убыток 1,00R, отношение 2,00\n"
+              "Вы рискуете 0,5 %, по вашему журналу Келли 25 %, половина 12,5 %\n"
+              "Сделок с итогом в R: 2 — меньше 30, пока ненадёжно.");
     EXPECT_EQ(window.equityPicture.drawing().describe(','),
               "extent (0; 0) (2; 2)\nzone #FFCDD2 (1; 1) (2; 2)\ndashed #9E9E9E (0; 0) (2; 0)\n"
               "line #1565C0 (0; 0) (1; 2) (2; 1)\ntext (0; 0) 0R\ntext (0; 2) +2,00R\n");
@@ -110,7 +115,8 @@ TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
     user.select(window, window.marketBox, "Forex");
     EXPECT_EQ(window.statisticsFigures.text(),
               "Сделок: 1, с записанным итогом: 0\nДоля прибыльных: —\nСредний результат: —\n"
-              "Матожидание: — или — на сделку\nПрофит-фактор: —\nНаибольшая просадка: —");
+              "Матожидание: — или — на сделку\nПрофит-фактор: —\nНаибольшая просадка: —\n"
+              "Перевес по журналу: нет сделок с итогом в R.");
     EXPECT_TRUE(window.equityPicture.drawing().empty());
 
     user.select(window, window.marketBox, JournalWindow::kAllMarkets);
@@ -267,6 +273,7 @@ TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     EXPECT_EQ(window.entriesGrid.cellText(1, kExitPrice), "104,5");
     EXPECT_EQ(window.entriesGrid.cellText(1, kResultR), "+0,90");
     EXPECT_EQ(window.statisticsFigures.text().rfind("Сделок: 4, с записанным итогом: 4\n", 0), 0u);
+    EXPECT_EQ(stored.state, EntryState::Closed); // recording the outcome closes the trade
 
     user.chooseRow(window, window.entriesGrid, 3);
     EXPECT_EQ(window.exitPriceEdit.text(), "110");
@@ -275,6 +282,35 @@ TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
     user.chooseRow(window, window.entriesGrid, 1);
     EXPECT_EQ(window.exitPriceEdit.text(), "104,5");
     EXPECT_EQ(window.noteEdit.text(), "по плану; \"тейк\"");
+}
+
+// A plan entered becomes «Открыта», and the filter shows trades by where they stand; a trade
+// closes only with its outcome, and one closed stays so.
+TEST_F(JournalWindowTest, TheChosenTradeIsEnteredOrGivenUpAndFilteredByItsState) {
+    user.chooseRow(window, window.entriesGrid, 1); // the Forex plan
+    EXPECT_EQ(window.stateBox.text(), "План");
+    EXPECT_EQ(window.entriesGrid.cellText(1, 16), "План");
+    user.select(window, window.stateBox, "Открыта");
+    user.click(window, window.stateButton);
+    EXPECT_EQ(window.statusLine.text(), "Состояние сделки: «Открыта».");
+    EXPECT_EQ(store.entries().at(1).state, EntryState::Open);
+    EXPECT_EQ(window.entriesGrid.cellText(1, 16), "Открыта");
+
+    user.select(window, window.stateFilterBox, "Открыта");
+    EXPECT_EQ(times(), Lines{"09.03.2026 12:00"});
+    user.select(window, window.stateFilterBox, "Закрыта");
+    EXPECT_EQ(times().size(), 3u);
+
+    user.chooseRow(window, window.entriesGrid, 0); // closed with its outcome
+    user.select(window, window.stateBox, "Отменена");
+    user.click(window, window.stateButton);
+    EXPECT_EQ(lastBox(), "info: У сделки записан итог: она закрыта, и её состояние не меняется.");
+    user.select(window, window.stateFilterBox, JournalWindow::kAllStates);
+    user.chooseRow(window, window.entriesGrid, 1);
+    user.select(window, window.stateBox, "Закрыта");
+    user.click(window, window.stateButton);
+    EXPECT_EQ(lastBox(), "info: Сделка закрывается записью её итога: введите цену и дату выхода.");
+    EXPECT_EQ(store.entries().at(1).state, EntryState::Open);
 }
 
 TEST_F(JournalWindowTest, TheExitDateOfferedFollowsTheClockPastMidnight) {
@@ -376,7 +412,7 @@ TEST_F(JournalWindowTest, ATextInANumberColumnIsMarkedAndLeftOutOfTheFigures) {
     EXPECT_NE(window.entriesGrid.cellText(2, kResult), kNotANumber);
     const std::string figures = window.statisticsFigures.text();
     EXPECT_EQ(figures.rfind("Сделок: 4, с записанным итогом: 1\n", 0), 0u) << figures;
-    EXPECT_TRUE(figures.ends_with("в таблице): 2")) << figures;
+    EXPECT_NE(figures.find("в таблице): 2\n"), std::string::npos) << figures;
 
     // An outcome recorded anew replaces the text; a plan's own term cannot be guessed.
     user.chooseRow(window, window.entriesGrid, 3);

@@ -2,8 +2,10 @@
 
 #include "script_text.h"
 
+#include "base/app_error.h"
 #include "base/numbers.h"
 #include "journal/journal_csv.h"
+#include "journal/journal_fields.h"
 #include "journal/journal_import.h"
 #include "journal/journal_stats.h"
 #include "journal/journal_targets.h"
@@ -27,6 +29,10 @@ const char* const kJournalHelp =
                               exit price as typed, exit date YYYY-MM-DD, an optional note
   journal clock TIME          the program's clock stands at TIME ("YYYY-MM-DD HH:MM:SS"):
                               the stamp of later saves, the day the journal window offers
+  journal state N WORD        the journal window's "Сменить состояние" for entry N
+                              (0 = newest): План, Открыта, Отменена
+  journal states              print each entry's state and the limits it broke, newest
+                              first
   journal dump                print the entries newest first, the statistics and the curve
   journal export FILE         write the journal as CSV to FILE of the program folder
   journal import FILE         check FILE of the program folder for the journal in the import
@@ -92,6 +98,28 @@ void recordOutcome(Program& program, const std::string& rest) {
     });
 }
 
+void changeState(Program& program, const std::string& rest) {
+    std::istringstream in(rest);
+    std::size_t n = 0;
+    std::string word;
+    in >> n >> word;
+    std::vector<JournalEntry> entries = program.journal.entries();
+    if (n >= entries.size()) throw std::runtime_error("no journal entry " + std::to_string(n));
+    program.dispatch([&] {
+        const auto state = stateOfWord(word);
+        if (!state)
+            throw Refusal("Состояние «" + word + "» — не «План», «Открыта» или «Отменена».");
+        program.journal.setState(entries[n], *state);
+    });
+}
+
+void printStates(Program& program) {
+    const std::vector<JournalEntry> entries = program.journal.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        std::cout << "state " << i << " " << stateWord(entries[i].state) << " limits=\""
+                  << escape(entries[i].brokenLimits) << "\"\n";
+}
+
 } // namespace
 
 bool runJournalCommand(Program& program, FixedClock& clock, const std::string& command,
@@ -111,6 +139,10 @@ bool runJournalCommand(Program& program, FixedClock& clock, const std::string& c
         clock.set(arg);
     } else if (command == "journal" && verb == "outcome") {
         recordOutcome(program, arg);
+    } else if (command == "journal" && verb == "state") {
+        changeState(program, arg);
+    } else if (command == "journal" && verb == "states") {
+        printStates(program);
     } else if (command == "journal" && verb == "dump") {
         dumpJournal(program);
     } else if (command == "journal" && verb == "export") {

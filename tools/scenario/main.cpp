@@ -1,5 +1,6 @@
 // Headless scenario runner: builds the program's windows over a program folder and plays a script
 // of user actions against them, printing every box shown and, on request, every control.
+#include "account_commands.h"
 #include "grid_cells.h"
 #include "help.h"
 #include "journal_commands.h"
@@ -203,6 +204,7 @@ public:
             user().click(program_->Form1, program_->Form1.exchangeButton);
             exchange_.serveAll();
         } else if (scenario::runJournalCommand(*program_, clock_, command, rest)) {
+        } else if (scenario::runAccountCommand(*program_, command, rest)) {
         } else {
             throw ScriptError("unknown command " + command);
         }
@@ -315,7 +317,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             std::cout << scenario::kHelp << "\nThe trade journal and CSV files:\n"
-                      << scenario::kJournalHelp;
+                      << scenario::kJournalHelp << "\nThe account's risk:\n"
+                      << scenario::kAccountHelp;
             return 0;
         } else if (a == "--folder" && i + 1 < argc) {
             options.folder = argv[++i];

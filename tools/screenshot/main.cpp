@@ -3,7 +3,8 @@
 // any other window by its name, the trade analysis window after a long stock trade with two
 // targets (the second typed 12500 for 125, out of scale) or a short one, both with commission,
 // the trade journal over a few plans and their outcomes, as wide as it opens beside the main
-// window on a screen 1280 pixels wide, or the import preview of a journal file with lines refused.
+// window on a screen 1280 pixels wide, the import preview of a journal file with lines refused,
+// or the account's risk over a few trades in the market with a futures ticket sized.
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
 #include "app/skin.h"
@@ -110,13 +111,54 @@ std::string importFile(JournalStore& journal) {
     return journalCsv(lines, ',');
 }
 
+// Trades in the market, the trader's groups and limits, and a futures ticket of three
+// contracts.
+void fillAccount(Program& program) {
+    JournalEntry oil = plan("2026-03-18 10:00:00", MarketTab::Futures, PositionSide::Long, 80, 78.5,
+                            84, 10, 100, "руб.");
+    oil.instrument = "BR";
+    oil.margin = 12000;
+    JournalEntry crude = plan("2026-03-19 11:00:00", MarketTab::Futures, PositionSide::Short, 70,
+                              71.2, 67, 10, 100, "руб.");
+    crude.instrument = "CL";
+    crude.margin = 9000;
+    JournalEntry bank = plan("2026-03-19 12:00:00", MarketTab::Stocks, PositionSide::Long, 300, 292,
+                             320, 100, 1, "руб.");
+    bank.instrument = "SBER";
+    std::vector<JournalEntry> entries{oil, crude, bank};
+    for (JournalEntry& e : entries)
+        e.state = EntryState::Open;
+    program.journal.addAll(entries);
+
+    UserActions user(program);
+    auto& f = program.Form1;
+    user.chooseTab(f.TabControl1, 1);
+    user.paste(f.Edit1, "100000");
+    user.paste(f.Edit2, "2");
+    user.paste(f.Edit3, "1500");
+    user.paste(f.Edit4, "1490");
+    user.paste(f.Edit5, "1530");
+    user.paste(f.Edit9, "5000");
+    user.paste(f.Edit11, "3");
+    user.paste(f.Edit10, "10");
+    auto& risk = program.AccountRiskView;
+    user.click(f, f.accountRiskMenu);
+    user.paste(risk.totalRiskEdit, "5");
+    user.paste(risk.groupRiskEdit, "2,5");
+    user.paste(risk.marginEdit, "30");
+    user.paste(risk.dayLossEdit, "2");
+    user.paste(risk.groupsEdit, "нефть: BR, CL; банки: SBER, VTBR");
+    user.click(risk, risk.saveLimitsButton);
+    user.click(f, f.Button1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr
-            << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
-               "--analysis-short | --journal | --import-preview | --exchange | Form2 … Form5]\n";
+        std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
+                     "--analysis-short | --journal | --import-preview | --exchange | --account | "
+                     "Form2 … Form5]\n";
         return 2;
     }
     QApplication app(argc, argv);
@@ -206,9 +248,11 @@ int main(int argc, char** argv) {
                 program.journal, file, ',', program.journal.entries(), [](const std::string&) {}));
         });
     }
+    if (mode == "--account") fillAccount(program);
     const Form* shown = mode.rfind("--analysis", 0) == 0 ? &program.TradeAnalysis
                         : mode == "--journal"            ? &program.Journal
                         : mode == "--import-preview"     ? &program.ImportPreview
+                        : mode == "--account"            ? &program.AccountRiskView
                         : argc > 2                       ? program.findForm(argv[2])
                                                          : nullptr;
     QWidget& window = shown ? skin.window(*shown) : skin.mainWindow();

@@ -1,0 +1,123 @@
+#include "account/account_limits.h"
+
+#include "base/app_error.h"
+#include "base/system_reason.h"
+#include "base/text.h"
+#include "settings/atomic_file.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+namespace pelorix {
+
+namespace {
+
+struct LimitKey {
+    const char* key;
+    std::optional<Real> RiskLimits::*limit;
+};
+constexpr std::array<LimitKey, 6> kLimitKeys{{
+    {"total_risk", &RiskLimits::totalRisk},
+    {"instrument_risk", &RiskLimits::instrumentRisk},
+    {"group_risk", &RiskLimits::groupRisk},
+    {"margin", &RiskLimits::margin},
+    {"day_loss", &RiskLimits::dayLoss},
+    {"week_loss", &RiskLimits::weekLoss},
+}};
+
+std::string lowered(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::vector<std::string> split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, by))
+        parts.push_back(trimmed(part));
+    return parts;
+}
+
+} // namespace
+
+const InstrumentGroup* groupOf(const std::vector<InstrumentGroup>& groups,
+                               const std::string& instrument) {
+    const std::string wanted = lowered(trimmed(instrument));
+    if (wanted.empty()) return nullptr;
+    for (const InstrumentGroup& g : groups)
+        for (const std::string& i : g.instruments)
+            if (lowered(i) == wanted) return &g;
+    return nullptr;
+}
+
+std::vector<InstrumentGroup> groupsOfText(const std::string& text) {
+    std::vector<InstrumentGroup> groups;
+    for (const std::string& part : split(text, ';')) {
+        if (part.empty()) continue;
+        const std::size_t colon = part.find(':');
+        InstrumentGroup g;
+        g.name = trimmed(part.substr(0, colon));
+        if (colon == std::string::npos || g.name.empty())
+            throw Refusal("Группа «" + shortenedForMessage(part) +
+                          "» — не в виде «нефть: BR, CL»: имя, двоеточие, инструменты.");
+        for (const std::string& i : split(part.substr(colon + 1), ','))
+            if (!i.empty()) {
+                if (groupOf(groups, i) || groupOf({g}, i))
+                    throw Refusal("Инструмент «" + shortenedForMessage(i) +
+                                  "» назван в группах дважды: у инструмента одна группа.");
+                g.instruments.push_back(i);
+            }
+        if (g.instruments.empty())
+            throw Refusal("В группе «" + shortenedForMessage(g.name) + "» нет инструментов.");
+        groups.push_back(std::move(g));
+    }
+    return groups;
+}
+
+std::string groupsText(const std::vector<InstrumentGroup>& groups) {
+    std::string text;
+    for (const InstrumentGroup& g : groups) {
+        text += (text.empty() ? "" : "; ") + g.name + ":";
+        for (std::size_t i = 0; i < g.instruments.size(); ++i)
+            text += (i == 0 ? " " : ", ") + g.instruments[i];
+    }
+    return text;
+}
+
+AccountSettings loadAccountSettings(const std::filesystem::path& dataFolder) {
+    AccountSettings settings;
+    std::ifstream in(dataFolder / kAccountSettingsFile);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = trimmed(line.substr(eq + 1));
+        for (const LimitKey& k : kLimitKeys)
+            if (key == k.key) settings.limits.*k.limit = numberOrNone(value, '.');
+        if (key == "groups") {
+            try {
+                settings.groups = groupsOfText(value);
+            } catch (const AppError&) {
+                // A file edited by hand keeps the limits it can still be read for.
+            }
+        }
+    }
+    return settings;
+}
+
+void saveAccountSettings(const std::filesystem::path& dataFolder, const AccountSettings& settings) {
+    std::string text;
+    for (const LimitKey& k : kLimitKeys)
+        if (const auto& limit = settings.limits.*k.limit)
+            text += std::string(k.key) + "=" + plainNumber(*limit, '.') + "\n";
+    text += "groups=" + groupsText(settings.groups) + "\n";
+    const std::filesystem::path file = dataFolder / kAccountSettingsFile;
+    if (const int error = writeWholeFile(file, text))
+        throw AppError("Лимиты счёта не сохранены в файл '" + file.string() +
+                       "': " + systemReason(error));
+}
+
+} // namespace pelorix

@@ -1,0 +1,56 @@
+#include "account/account_risk.h"
+
+#include "journal/plan_recorder.h"
+
+namespace pelorix {
+
+AccountRisk::AccountRisk(JournalStore& journal, const Environment& env)
+    : journal_(journal), env_(env), settings_(loadAccountSettings(env.dataFolder())) {}
+
+void AccountRisk::setSettings(const AccountSettings& settings) {
+    saveAccountSettings(env_.dataFolder(), settings);
+    settings_ = settings;
+}
+
+const std::vector<JournalEntry>& AccountRisk::entries() {
+    const JournalMark mark = journal_.mark();
+    if (readAt_ != mark) {
+        readAt_.reset();
+        journal_.readEntries(entries_);
+        readAt_ = mark;
+    }
+    return entries_;
+}
+
+RiskPicture AccountRisk::picture(const Account& account, const TradePlan* ticket) {
+    RiskPicture p;
+    p.account = account;
+    const std::vector<JournalEntry>& all = entries();
+    p.now = openRiskOf(all, account.currency, settings_.groups);
+    p.loss = realizedLossOf(all, account.currency, env_.clock.today());
+    if (ticket) {
+        p.withTicket = p.now;
+        const JournalEntry entered = enteredTicket(*ticket, env_.decimalSeparator);
+        if (entered.currency == account.currency)
+            p.withTicket->add(entered, settings_.groups);
+        else
+            ++p.withTicket->inOtherCurrency;
+    }
+    p.breaches = breachesOf(p.withTicket ? *p.withTicket : p.now, p.loss, settings_.limits,
+                            account.capital, env_.decimalSeparator);
+    return p;
+}
+
+std::vector<LimitBreach> AccountRisk::breachesWith(const Account& account, const TradePlan& plan) {
+    if (!anyLimit()) return {};
+    return picture(account, &plan).breaches;
+}
+
+JournalEntry enteredTicket(const TradePlan& plan, char sep) {
+    JournalEntry e = planEntry(plan, {});
+    e.state = EntryState::Open;
+    e.margin = marginHeld(plan, sep);
+    return e;
+}
+
+} // namespace pelorix

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "account/open_risk.h"
+#include "base/seams.h"
+#include "calc/trade_plan.h"
+#include "journal/journal_store.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace pelorix {
+
+// The capital the trader sizes with and the currency its money is counted in.
+struct Account {
+    Real capital = 0;
+    std::string currency;
+};
+
+// The account as it stands, and as it would stand with the ticket being sized entered.
+struct RiskPicture {
+    Account account;
+    OpenRisk now;
+    std::optional<OpenRisk> withTicket;
+    RealizedLoss loss;
+    // The limits broken: with the ticket when there is one, as the account stands otherwise.
+    std::vector<LimitBreach> breaches;
+};
+
+// The risk of the whole account from the journal's open trades, against the trader's limits.
+// The journal is read again only when it changed, so that a calculation may look at the limits
+// each time without the wait of reading a large journal.
+class AccountRisk {
+public:
+    AccountRisk(JournalStore& journal, const Environment& env);
+
+    const AccountSettings& settings() const { return settings_; }
+    // Keeps the trader's new limits and groups in the data folder, and then uses them.
+    void setSettings(const AccountSettings& settings);
+    bool anyLimit() const { return settings_.limits != RiskLimits{}; }
+
+    // `ticket`: the plan of the last calculation, or none.
+    RiskPicture picture(const Account& account, const TradePlan* ticket);
+    // The limits the account breaks with `plan` entered; none read when no limit is set.
+    std::vector<LimitBreach> breachesWith(const Account& account, const TradePlan& plan);
+
+private:
+    const std::vector<JournalEntry>& entries();
+
+    JournalStore& journal_;
+    const Environment& env_;
+    AccountSettings settings_;
+    std::vector<JournalEntry> entries_;
+    std::optional<JournalMark> readAt_;
+};
+
+// The journal entry of a plan as it would stand entered: open, its margin held.
+JournalEntry enteredTicket(const TradePlan& plan, char sep);
+
+} // namespace pelorix

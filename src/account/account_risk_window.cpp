@@ -1,0 +1,116 @@
+#include "account/account_risk_window.h"
+
+#include "base/app_error.h"
+#include "base/number_key_filter.h"
+#include "base/text.h"
+
+namespace pelorix {
+
+namespace {
+
+// "1 500,00 руб. — 1,50 %", or unlimited for trades without a stop.
+std::string sumText(const RiskSum& sum, const Account& account, char sep) {
+    if (sum.unlimited())
+        return "не ограничен: без стопа " + std::to_string(sum.withoutStop) + " из " +
+               std::to_string(sum.trades);
+    std::string text = twoDecimals(sum.money, sep) + " " + account.currency;
+    if (account.capital > 0)
+        text += " — " + twoDecimals(sum.money / account.capital * 100, sep) + " %";
+    return text;
+}
+
+void listLines(std::string& text, const char* title, const std::vector<RiskLine>& lines,
+               const Account& account, char sep) {
+    if (lines.empty()) return;
+    text += std::string("\n") + title;
+    for (const RiskLine& line : lines)
+        text += "\n   " + line.name + ": " + sumText(line.sum, account, sep) +
+                (line.sum.unlimited() ? "" : " (" + std::to_string(line.sum.trades) + ")");
+}
+
+} // namespace
+
+std::string openRiskText(const OpenRisk& risk, const Account& account, char sep) {
+    std::string text = "Сделок: " + std::to_string(risk.total.trades);
+    text += "\nРиск до стопов: " + sumText(risk.total, account, sep);
+    text += "\nГО: " + twoDecimals(risk.margin, sep) + " " + account.currency;
+    if (account.capital > 0)
+        text += " — " + twoDecimals(risk.margin / account.capital * 100, sep) + " %";
+    listLines(text, "По инструментам:", risk.byInstrument, account, sep);
+    listLines(text, "По направлению:", risk.byDirection, account, sep);
+    listLines(text, "По группам:", risk.byGroup, account, sep);
+    if (risk.inOtherCurrency > 0)
+        text += "\nВ другой валюте, не сложены: " + std::to_string(risk.inOtherCurrency);
+    return text;
+}
+
+AccountRiskWindow::AccountRiskWindow(const Environment& env, AccountRisk& risk,
+                                     std::function<Account()> account,
+                                     std::function<const TradePlan*()> ticket)
+    : Form(env, "AccountRisk", "Риск счёта", 640, 560), risk_(risk), account_(std::move(account)),
+      ticket_(std::move(ticket)) {
+    setRole(Role::Work);
+    for (auto& [field, limit] : limitFields())
+        filterNumberKeys(*field, env.decimalSeparator);
+    saveLimitsButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
+    showSettings();
+}
+
+std::array<std::pair<Edit*, std::optional<Real> RiskLimits::*>, 6>
+AccountRiskWindow::limitFields() {
+    return {{{&totalRiskEdit, &RiskLimits::totalRisk},
+             {&instrumentRiskEdit, &RiskLimits::instrumentRisk},
+             {&groupRiskEdit, &RiskLimits::groupRisk},
+             {&marginEdit, &RiskLimits::margin},
+             {&dayLossEdit, &RiskLimits::dayLoss},
+             {&weekLossEdit, &RiskLimits::weekLoss}}};
+}
+
+void AccountRiskWindow::open() {
+    show();
+    refresh();
+}
+
+void AccountRiskWindow::showSettings() {
+    const AccountSettings& s = risk_.settings();
+    for (auto& [field, limit] : limitFields())
+        field->setText(s.limits.*limit ? formatNumber(*(s.limits.*limit), env().decimalSeparator)
+                                       : std::string());
+    groupsEdit.setText(groupsText(s.groups));
+}
+
+void AccountRiskWindow::refresh() {
+    if (!visible()) return;
+    const char sep = env().decimalSeparator;
+    const Account account = account_();
+    const RiskPicture p = risk_.picture(account, ticket_());
+    riskNowFigures.setText(
+        openRiskText(p.now, account, sep) + "\nУбыток дня: " + twoDecimals(p.loss.day, sep) + " " +
+        account.currency + ", недели: " + twoDecimals(p.loss.week, sep) + " " + account.currency);
+    riskWithTicketFigures.setText(p.withTicket ? openRiskText(*p.withTicket, account, sep)
+                                               : "Сделка не рассчитана.");
+    breachesLabel.setText(p.breaches.empty() ? "Лимиты не нарушены."
+                                             : "Нарушены лимиты: " + breachesLine(p.breaches));
+    breachesLabel.setFontColor(p.breaches.empty() ? Color::black() : Color::warning());
+}
+
+std::string AccountRiskWindow::saveClick() {
+    const char sep = env().decimalSeparator;
+    AccountSettings s;
+    for (auto& [field, limit] : limitFields()) {
+        const std::string typed = trimmed(field->text());
+        if (typed.empty()) continue;
+        const auto value = numberOrNone(typed, sep);
+        if (!value || *value < 0)
+            throw Refusal("Лимит «" + shortenedForMessage(typed) +
+                          "» — не число процентов от 0 и больше.");
+        s.limits.*limit = *value;
+    }
+    s.groups = groupsOfText(groupsEdit.text());
+    risk_.setSettings(s);
+    showSettings();
+    refresh();
+    return "Лимиты счёта сохранены.";
+}
+
+} // namespace pelorix

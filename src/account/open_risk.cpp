@@ -1,0 +1,147 @@
+#include "account/open_risk.h"
+
+#include "calc/trade_ticket.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace pelorix {
+
+namespace {
+
+void addTo(RiskSum& sum, const JournalEntry& trade) {
+    ++sum.trades;
+    if (hasStop(trade))
+        sum.money += trade.riskMoney;
+    else
+        ++sum.withoutStop;
+}
+
+void addTo(std::vector<RiskLine>& lines, const std::string& name, const JournalEntry& trade) {
+    for (RiskLine& line : lines)
+        if (line.name == name) return addTo(line.sum, trade);
+    lines.push_back({name, {}});
+    addTo(lines.back().sum, trade);
+}
+
+std::chrono::year_month_day dayOf(const std::string& day) {
+    const auto number = [&](std::size_t from, std::size_t count) {
+        return std::stoi(day.substr(from, count));
+    };
+    return {std::chrono::year(number(0, 4)), std::chrono::month(unsigned(number(5, 2))),
+            std::chrono::day(unsigned(number(8, 2)))};
+}
+
+std::string percentText(Real value, char sep) {
+    return twoDecimals(value, sep) + " %";
+}
+
+std::string limitText(Real value, char sep) {
+    return formatNumber(value, sep) + " %";
+}
+
+// "<what> 6,20 % капитала — больше лимита 5 %", or unlimited when a trade has no stop.
+std::string riskOver(const std::string& what, const RiskSum& sum, Real capital, Real limit,
+                     char sep) {
+    const std::string amount = sum.unlimited()
+                                   ? "не ограничен (сделка без стопа)"
+                                   : percentText(sum.money / capital * 100, sep) + " капитала";
+    return what + " " + amount + " — больше лимита " + limitText(limit, sep);
+}
+
+bool over(const RiskSum& sum, Real capital, Real limit) {
+    return sum.unlimited() || sum.money / capital * 100 > limit;
+}
+
+} // namespace
+
+bool hasStop(const JournalEntry& trade) {
+    return trade.stop > 0 && std::isfinite(trade.riskMoney);
+}
+
+void OpenRisk::add(const JournalEntry& trade, const std::vector<InstrumentGroup>& groups) {
+    addTo(total, trade);
+    margin += trade.margin;
+    addTo(byInstrument, trade.instrument.empty() ? "—" : trade.instrument, trade);
+    addTo(byDirection, sideName(trade.side), trade);
+    if (const InstrumentGroup* g = groupOf(groups, trade.instrument))
+        addTo(byGroup, g->name, trade);
+}
+
+OpenRisk openRiskOf(const std::vector<JournalEntry>& entries, const std::string& currency,
+                    const std::vector<InstrumentGroup>& groups) {
+    OpenRisk risk;
+    for (const JournalEntry& e : entries) {
+        if (e.state != EntryState::Open) continue;
+        if (e.currency != currency)
+            ++risk.inOtherCurrency;
+        else
+            risk.add(e, groups);
+    }
+    return risk;
+}
+
+std::string mondayOf(const std::string& day) {
+    const std::chrono::sys_days d{dayOf(day)};
+    const std::chrono::weekday weekday{d};
+    // Monday is 1 in the C encoding, Sunday 0: Sunday is the week's last day.
+    const unsigned sinceMonday = (weekday.c_encoding() + 6) % 7;
+    const std::chrono::year_month_day monday{d - std::chrono::days(sinceMonday)};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(monday.year()), unsigned(monday.month()),
+                  unsigned(monday.day()));
+    return text;
+}
+
+RealizedLoss realizedLossOf(const std::vector<JournalEntry>& entries, const std::string& currency,
+                            const std::string& today) {
+    const std::string monday = mondayOf(today);
+    Real day = 0, week = 0;
+    for (const JournalEntry& e : entries) {
+        if (!e.resultMoney || e.currency != currency) continue;
+        if (e.exitDate == today) day += *e.resultMoney;
+        if (e.exitDate >= monday && e.exitDate <= today) week += *e.resultMoney;
+    }
+    return {day < 0 ? -day : 0, week < 0 ? -week : 0};
+}
+
+std::vector<LimitBreach> breachesOf(const OpenRisk& risk, const RealizedLoss& loss,
+                                    const RiskLimits& limits, Real capital, char sep) {
+    std::vector<LimitBreach> found;
+    if (!(capital > 0)) return found;
+    if (limits.totalRisk && over(risk.total, capital, *limits.totalRisk))
+        found.push_back(
+            {riskOver("Риск открытых сделок", risk.total, capital, *limits.totalRisk, sep)});
+    if (limits.instrumentRisk)
+        for (const RiskLine& line : risk.byInstrument)
+            if (over(line.sum, capital, *limits.instrumentRisk))
+                found.push_back({riskOver("Риск по инструменту «" + line.name + "»", line.sum,
+                                          capital, *limits.instrumentRisk, sep)});
+    if (limits.groupRisk)
+        for (const RiskLine& line : risk.byGroup)
+            if (over(line.sum, capital, *limits.groupRisk))
+                found.push_back({riskOver("Риск по группе «" + line.name + "»", line.sum, capital,
+                                          *limits.groupRisk, sep)});
+    if (limits.margin && risk.margin / capital * 100 > *limits.margin)
+        found.push_back({"ГО открытых сделок " + percentText(risk.margin / capital * 100, sep) +
+                         " капитала — больше лимита " + limitText(*limits.margin, sep)});
+    const auto lossStop = [&](const char* what, Real money, const std::optional<Real>& limit) {
+        if (limit && money > 0 && money / capital * 100 >= *limit)
+            found.push_back({std::string(what) + " " + percentText(money / capital * 100, sep) +
+                                 " капитала — лимит " + limitText(*limit, sep) + " достигнут",
+                             true});
+    };
+    lossStop("Убыток дня", loss.day, limits.dayLoss);
+    lossStop("Убыток недели", loss.week, limits.weekLoss);
+    return found;
+}
+
+std::string breachesLine(const std::vector<LimitBreach>& breaches) {
+    std::string line;
+    for (const LimitBreach& b : breaches)
+        line += (line.empty() ? "" : "; ") + b.text;
+    return line;
+}
+
+} // namespace pelorix

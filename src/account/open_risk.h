@@ -1,0 +1,72 @@
+#pragma once
+
+#include "account/account_limits.h"
+#include "journal/journal_entry.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelorix {
+
+// The money lost if every stop of some open trades is hit. A trade without a stop can lose
+// anything: it makes the sum unlimited, never zero.
+struct RiskSum {
+    Real money = 0;              // the loss at the stops of the trades that have one
+    std::size_t trades = 0;      // the open trades counted
+    std::size_t withoutStop = 0; // of them with no stop
+    bool unlimited() const { return withoutStop > 0; }
+};
+
+struct RiskLine {
+    std::string name;
+    RiskSum sum;
+};
+
+// The account's trades in the market, in its currency: the total, by instrument, by direction
+// and by the trader's groups, and the futures margin they hold.
+struct OpenRisk {
+    RiskSum total;
+    Real margin = 0;
+    std::vector<RiskLine> byInstrument; // by name; trades with no instrument named under "—"
+    std::vector<RiskLine> byDirection;  // «Лонг», «Шорт», those that have trades
+    std::vector<RiskLine> byGroup;      // the groups that have trades, in the trader's order
+    // Open trades in another currency than the account's: not added, for no rate is known.
+    std::size_t inOtherCurrency = 0;
+
+    void add(const JournalEntry& trade, const std::vector<InstrumentGroup>& groups);
+};
+
+// Whether a trade has a stop to lose at: a price above 0 and a finite loss there.
+bool hasStop(const JournalEntry& trade);
+
+// The open risk of the entries «Открыта» among `entries` whose money is in `currency`.
+OpenRisk openRiskOf(const std::vector<JournalEntry>& entries, const std::string& currency,
+                    const std::vector<InstrumentGroup>& groups);
+
+// The net loss of the trades closed (by their exit date) today and since this week's Monday,
+// in `currency`, as positive money; 0 when the day or the week is in profit.
+struct RealizedLoss {
+    Real day = 0;
+    Real week = 0;
+};
+RealizedLoss realizedLossOf(const std::vector<JournalEntry>& entries, const std::string& currency,
+                            const std::string& today);
+// The Monday of the week of `day`, both "YYYY-MM-DD".
+std::string mondayOf(const std::string& day);
+
+// A limit the account breaks: its words for the trader, and whether it is a loss stop (the
+// day's or the week's), which asks before a new plan is saved.
+struct LimitBreach {
+    std::string text;
+    bool lossStop = false;
+};
+// The limits `risk` and `loss` break against `capital` (0 or less breaks none: no share of it
+// can be told). A risk equal to its limit is within it; a loss equal to its limit reached it.
+std::vector<LimitBreach> breachesOf(const OpenRisk& risk, const RealizedLoss& loss,
+                                    const RiskLimits& limits, Real capital, char sep);
+// The breaches in one line: "Лимит …; лимит …".
+std::string breachesLine(const std::vector<LimitBreach>& breaches);
+
+} // namespace pelorix
