@@ -37,11 +37,17 @@ read -r sw sh <<<"$(screen_size)"
 [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ] ||
   fail "the preview ($x $y ${w}x$h) leaves the ${sw}x$sh screen"
 
-# Save at 170,432 in the design: the chooser comes up, Escape closes it.
+# Save at 170,432 in the design: the chooser comes up, Escape closes it. The buttons wait for
+# the check to end, which on a busy machine may come after the window does: the click is
+# repeated until the chooser answers it.
 xdotool windowactivate --sync "$preview"
 started="$(now_ms)"
-click "$preview" 240 445
-chooser="$(wait_active '^Сохранить отклонённые строки$')" || fail "the preview did not answer its save button"
+chooser=""
+for ((try = 0; try < DESKTOP_TIMEOUT && ${#chooser} == 0; try++)); do
+  click "$preview" 240 445
+  chooser="$(DESKTOP_TIMEOUT=1 wait_active '^Сохранить отклонённые строки$')" || chooser=""
+done
+[ -n "$chooser" ] || fail "the preview did not answer its save button"
 echo "save button to chooser: $(($(now_ms) - started)) ms"
 press Escape
 wait_until window_gone_id "$chooser" || fail "the chooser stayed open"
