@@ -1,6 +1,6 @@
+#include "app/deferred_exchange_link.h"
 #include "app/qt_background.h"
 #include "app/qt_dialogs.h"
-#include "app/qt_exchange_link.h"
 #include "app/qt_shell.h"
 #include "app/qt_texts.h"
 #include "app/session_end.h"
@@ -116,7 +116,7 @@ int main(int argc, char* argv[]) {
     }
 
     // Holds no network object until the trader asks the exchange for its instruments.
-    pelorix::QtExchangeLink exchange;
+    pelorix::DeferredExchangeLink exchange(pelorix::networkModuleFile());
     pelorix::Program program(env, &exchange);
     std::unique_ptr<pelorix::Skin> skin;
     try {

@@ -1,8 +1,8 @@
-#include "app/qt_exchange_link.h"
 #include "exchange/exchange_fetch.h"
 #include "exchange/instrument_dates.h"
 #include "exchange/iss_answers.h"
 #include "local_iss_server.h"
+#include "network/qt_exchange_link.h"
 #include "support/temp_folder.h"
 
 #include <QTest>

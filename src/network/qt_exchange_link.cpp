@@ -1,4 +1,4 @@
-#include "app/qt_exchange_link.h"
+#include "network/qt_exchange_link.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
