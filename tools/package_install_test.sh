@@ -21,7 +21,6 @@ step "build the package"
 # Signed by whoever runs the test; a run without a Debian identity signs as the test itself.
 export DEBEMAIL="${DEBEMAIL:-package-test@pelorix.test}"
 "$root_dir/tools/build.sh" >/dev/null
-cmake "$root_dir/build" >/dev/null
 rm -f "$root_dir"/build/pelorix_*.deb
 (cd "$root_dir/build" && cpack -G DEB >/dev/null)
 deb="$(ls "$root_dir"/build/pelorix_*_amd64.deb)"

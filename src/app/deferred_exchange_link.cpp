@@ -13,7 +13,7 @@ using NewLink = ExchangeLink* (*)();
 } // namespace
 
 QString networkModuleFile() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/pelorix_network.so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/modules/pelorix_network.so");
 }
 
 DeferredExchangeLink::DeferredExchangeLink(QString moduleFile)

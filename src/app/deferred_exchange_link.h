@@ -27,7 +27,7 @@ private:
     bool tried_ = false;
 };
 
-// The network module's file in the program's folder.
+// The network module's file, in the program's folder.
 QString networkModuleFile();
 
 } // namespace pelorix
