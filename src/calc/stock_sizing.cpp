@@ -199,6 +199,8 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
     // (the window rounds its own figures through the percentages).
     outcome.sized.requested = outcome.sharesPosition((C / E).value(), stockCommission);
     outcome.sized.unit = SizedPosition::shares(1, E.value(), stockCommission);
+    // With the lot known the position is taken in whole lots, as the exchange trades it.
+    if (const auto lot = lotOf(t)) outcome.sized.sizeStep = static_cast<Real>(*lot);
 
     if (M > Y) {
         outcome.noSense();

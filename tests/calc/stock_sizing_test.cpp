@@ -326,5 +326,26 @@ TEST(StockSizingInLots, TheOptimalPositionIsWholeLotsRoundedDown) {
     }
 }
 
+// The position taken by default keeps within the risk with the commission counted, and with
+// the lot known it stays whole lots: 2000 руб. over 5,195 руб. a share with 0,1 % each way is
+// 384,98 shares, so 384 single shares or 38 lots of 10.
+TEST(StockSizingInLots, TheDefaultTakenPositionIsWholeLotsWithinTheRiskWithCosts) {
+    for (const auto& [lot, taken] : {std::pair{"", 384.0}, std::pair{"10", 380.0}}) {
+        CalcHarness h;
+        h.rates.fields["combrspot"] = "0";
+        h.rates.fields["comstockspot"] = "0,1";
+        h.enter(stock("Лонг", "100000", "2", "100", "95", "115"));
+        h.form.lotSizeEdit.setText(lot);
+        std::optional<TradePlan> plan;
+        const Subscription following =
+            h.form.subscribeCalculations([&](const std::optional<TradePlan>& p) { plan = p; });
+
+        h.press();
+
+        ASSERT_TRUE(plan) << lot;
+        EXPECT_DOUBLE_EQ(double(plan->sized.defaultTakenSize()), taken) << lot;
+    }
+}
+
 } // namespace
 } // namespace pelorix::testing
