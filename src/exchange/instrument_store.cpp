@@ -70,21 +70,14 @@ DatabaseFailure InstrumentStore::failing(const char* action) const {
 
 void InstrumentStore::open() {
     if (db_) return;
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file().c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db_ = db;
+    const int rc = openOwnDatabase(file(), db_);
     try {
         if (rc != SQLITE_OK) failing(kNotRead)(db_, rc);
-        sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
         Statement version(db_, std::string_view("PRAGMA user_version"), failing(kNotRead));
         version.step();
         const auto found = version.integer(0);
-        if (found > kSchemaVersion)
-            throw AppError(std::string(kNotRead) + ": файл '" + file().string() +
-                           "' записан более новой версией программы; он оставлен как есть");
+        if (found > kSchemaVersion) throw AppError(newerVersionText(kNotRead, file()));
         if (found < kSchemaVersion) {
             executeSql(db_, kSchema, failing(kNotRead));
             executeSql(db_, "PRAGMA user_version = " + std::to_string(kSchemaVersion),

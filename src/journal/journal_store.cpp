@@ -99,15 +99,9 @@ DatabaseFailure JournalStore::failing(const char* action) {
 
 void JournalStore::open() {
     if (db_) return;
-    sqlite3* db = nullptr;
-    // One connection, used by one thread: SQLite need not lock it around every value read.
-    const int rc =
-        sqlite3_open_v2(file().c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db_ = db;
+    const int rc = openOwnDatabase(file(), db_);
     try {
         if (rc != SQLITE_OK) fail(kNotOpened, rc);
-        sqlite3_extended_result_codes(db_, 1);
         waitAsWatched();
         createOrUpgrade();
     } catch (...) {
@@ -119,8 +113,7 @@ void JournalStore::open() {
 
 void JournalStore::refuseNewer() const {
     // Nothing has been written: a newer program finds its journal as it left it.
-    throw AppError(std::string(kNotOpened) + ": файл '" + file().string() +
-                   "' записан более новой версией программы; он оставлен как есть");
+    throw AppError(newerVersionText(kNotOpened, file()));
 }
 
 int JournalStore::storedVersion() {

@@ -44,6 +44,20 @@ std::string missingDatabase(const std::filesystem::path& file) {
     return "Файл базы данных " + quotedFile(file) + " не найден.";
 }
 
+std::string newerVersionText(const std::string& action, const std::filesystem::path& file) {
+    return action + ": файл '" + file.string() +
+           "' записан более новой версией программы; он оставлен как есть";
+}
+
+int openOwnDatabase(const std::filesystem::path& file, sqlite3*& db) {
+    db = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) sqlite3_extended_result_codes(db, 1);
+    return rc;
+}
+
 std::string notADatabase(const std::filesystem::path& file) {
     return "Файл " + quotedFile(file) +
            " — не база данных программы: он повреждён или заменён другим файлом.";

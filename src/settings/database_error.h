@@ -33,6 +33,13 @@ std::string stillLockedText(const std::filesystem::path& file);
 // and what to do, said once; and the short word of a later refusal.
 std::string damagedChangeText(const std::filesystem::path& file);
 std::string stillDamagedText();
+// Why a file of the program's own (the journal, the exchange's instruments) is left as it is:
+// a newer version of the program wrote it.
+std::string newerVersionText(const std::string& action, const std::filesystem::path& file);
+// Opens such a file, creating it when it is missing, for one thread (SQLite need not lock the
+// connection around every value read), with SQLite's extended result codes. `db` receives the
+// handle even on failure, for the error's words; the caller closes it.
+int openOwnDatabase(const std::filesystem::path& file, sqlite3*& db);
 [[noreturn]] void throwDatabaseError(sqlite3* db, int resultCode, const std::filesystem::path& file,
                                      DatabaseStep step = DatabaseStep::Changing);
 
