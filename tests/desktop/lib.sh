@@ -88,11 +88,32 @@ desktop_start() {
   desktop_pids+=($!)
   wait_until grep -q . "$displayfile" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$displayfile")"
-  openbox --sm-disable >/dev/null 2>&1 &
-  desktop_pids+=($!)
-  wait_until wmctrl -m || fail "openbox did not start"
+  window_manager_start || {
+    tail -n 20 "$desktop_work/openbox.log" >&2 2>/dev/null || true
+    fail "openbox did not start"
+  }
   program="$desktop_work/program"
   cp -r "$PELORIX_PROGRAM_DIR" "$program"
+}
+
+# Starts openbox and waits until it manages the screen. Once in a long CI run openbox did not come
+# up within the timeout; a start that dies or hangs is therefore retried twice, and what openbox
+# printed is shown when it still fails.
+window_manager_start() {
+  local attempt deadline wm
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$desktop_work/openbox.log" 2>&1 &
+    wm=$!
+    desktop_pids+=($wm)
+    deadline=$((SECONDS + DESKTOP_TIMEOUT))
+    while kill -0 "$wm" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+      wmctrl -m >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$wm" 2>/dev/null || true
+    echo "openbox start $attempt failed" >>"$desktop_work/openbox.log"
+  done
+  return 1
 }
 
 # Starts the program from the test's folder, as a Russian user runs it (decimal comma, Russian
