@@ -1,15 +1,19 @@
 #include "app/single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -63,25 +67,65 @@ bool sayRaise(const QString& path) {
     return connected;
 }
 
+// Who holds the lock, in the lines Qt's lock file writes: the process, the program, the host.
+QByteArray holderLines() {
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QCoreApplication::applicationName().toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const std::filesystem::path& dataFolder)
-    : lock_(QString::fromStdU16String((dataFolder / kLockFileName).u16string())),
-      socketPath_(socketPathFor(dataFolder)) {
-    // Only a lock whose process is gone is stale; a copy left running for days keeps its folder.
-    lock_.setStaleLockTime(0);
-}
+    : lockPath_(QString::fromStdU16String((dataFolder / kLockFileName).u16string())),
+      socketPath_(socketPathFor(dataFolder)) {}
 
 SingleInstance::~SingleInstance() {
-    if (listener_ < 0) return;
-    ::close(listener_);
-    ::unlink(QFile::encodeName(socketPath_).constData());
+    if (listener_ >= 0) {
+        ::close(listener_);
+        ::unlink(QFile::encodeName(socketPath_).constData());
+    }
+    if (lock_ >= 0) {
+        // Removed while still held, so no other start can take a file that is going away.
+        ::unlink(QFile::encodeName(lockPath_).constData());
+        ::close(lock_);
+    }
 }
 
 bool SingleInstance::claim() {
-    if (!lock_.tryLock(0)) return lock_.error() != QLockFile::LockFailedError;
-    listen();
+    const QByteArray path = QFile::encodeName(lockPath_);
+    // A copy that is closing removes the file while it still holds it: a lock taken on the
+    // removed file guards nothing, so the file is opened again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // A folder that cannot hold the file, or a file system without locks, guards nothing.
+        if (fd < 0) return true;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            return !held;
+        }
+        struct stat opened {
+        }, named{};
+        if (::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+            opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+            lock_ = fd;
+            sign();
+            listen();
+            return true;
+        }
+        ::close(fd);
+    }
     return true;
+}
+
+// A killed copy's lines are replaced; the file is only a sign, so a failed write is no error.
+void SingleInstance::sign() {
+    const QByteArray holder = holderLines();
+    [[maybe_unused]] const bool signed_ =
+        ::ftruncate(lock_, 0) == 0 &&
+        ::write(lock_, holder.constData(), static_cast<std::size_t>(holder.size())) ==
+            holder.size();
 }
 
 // The lock is ours, so a socket of that name is a leftover of a killed copy. The socket is made

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -18,6 +17,12 @@ constexpr const char* kAlreadyRunning =
 // and listens on a local socket named after the folder; a second start
 // finds the lock held, asks the first copy to bring its main window to the front, and ends. A
 // lock left behind by a copy that was killed is taken over.
+//
+// The lock is the system's lock on the open file (flock), which dies with its process, so a
+// start never waits for the file to reach the disk (Qt's lock file syncs it: milliseconds at
+// every start, tens of them on a busy disk). The file says which process holds it, as Qt's lock
+// file does, so that a copy of an earlier version sees the folder taken and takes over a lock
+// whose process is gone.
 //
 // The socket is a plain Unix-domain socket watched by the event loop: Qt's local sockets would
 // load QtNetwork and its Kerberos and proxy libraries at every start for one connection.
@@ -42,10 +47,12 @@ signals:
     void raiseRequested();
 
 private:
+    void sign();
     void listen();
     void answerCallers();
 
-    QLockFile lock_;
+    QString lockPath_;
+    int lock_ = -1;
     QString socketPath_;
     int listener_ = -1;
 };

@@ -1,6 +1,8 @@
 #include "app/single_instance.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,6 +85,35 @@ TEST_F(SingleInstanceTest, ASocketLeftByAKilledCopyIsReplaced) {
     SingleInstance running(programFolder());
     ASSERT_TRUE(running.claim());
     expectSecondStartWakes(running, programFolder());
+}
+
+// The lock is shared with Qt's lock files, which earlier versions of the program hold: each side
+// sees the folder taken by the other, and a file whose process is gone is taken over.
+TEST_F(SingleInstanceTest, TheLockIsSharedWithQtLockFilesAndALeftOneIsTakenOver) {
+    const QString lockFile = QDir(folder.path()).filePath(SingleInstance::kLockFileName);
+    {
+        QLockFile earlierVersion(lockFile);
+        ASSERT_TRUE(earlierVersion.tryLock(0));
+        EXPECT_FALSE(SingleInstance(programFolder()).claim());
+    }
+    {
+        SingleInstance running(programFolder());
+        ASSERT_TRUE(running.claim());
+        QLockFile earlierVersion(lockFile);
+        earlierVersion.setStaleLockTime(0);
+        EXPECT_FALSE(earlierVersion.tryLock(0));
+    }
+    EXPECT_FALSE(QFile::exists(lockFile)) << "a close left the lock file behind";
+
+    QFile left(lockFile);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("2147483000\nPelorix\nsomewhere\nand a longer tail of a killed copy\n");
+    left.close();
+    SingleInstance next(programFolder());
+    ASSERT_TRUE(next.claim());
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    EXPECT_EQ(left.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_EQ(left.readLine().trimmed(), QCoreApplication::applicationName().toUtf8());
 }
 
 } // namespace
