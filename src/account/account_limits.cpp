@@ -5,9 +5,9 @@
 #include "base/text.h"
 #include "settings/atomic_file.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 namespace pelorix {
 
@@ -33,13 +33,36 @@ std::string lowered(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> split(const std::string& text, char by) {
+// The parts between the separators, as a line reader gives them: none after the last one.
+std::vector<std::string> pieces(const std::string& text, char by) {
     std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, by))
-        parts.push_back(trimmed(part));
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(by, start), text.size());
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     return parts;
+}
+
+std::vector<std::string> split(const std::string& text, char by) {
+    std::vector<std::string> parts = pieces(text, by);
+    for (std::string& part : parts)
+        part = trimmed(part);
+    return parts;
+}
+
+// The file's text, empty when there is none. Read without the C++ streams: the program's start
+// reads this file, and the streams' first use loads the library's locale tables (a quarter of a
+// megabyte) that nothing else at the start needs.
+std::string textOf(const std::filesystem::path& file) {
+    std::string text;
+    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+            text.append(buffer, n);
+        std::fclose(in);
+    }
+    return text;
 }
 
 } // namespace
@@ -90,8 +113,7 @@ std::string groupsText(const std::vector<InstrumentGroup>& groups) {
 
 AccountSettings loadAccountSettings(const std::filesystem::path& dataFolder) {
     AccountSettings settings;
-    std::ifstream in(dataFolder / kAccountSettingsFile);
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : pieces(textOf(dataFolder / kAccountSettingsFile), '\n')) {
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq), value = trimmed(line.substr(eq + 1));

@@ -27,8 +27,12 @@ public:
     static constexpr const char* kFileName = "windows.txt";
 
 private:
+    // Read from the file the first time a work window opens or is put away: a start shows only
+    // the main window.
+    std::map<std::string, QRect>& places() const;
+
     std::filesystem::path file_;
-    std::map<std::string, QRect> places_;
+    mutable std::optional<std::map<std::string, QRect>> places_;
 };
 
 } // namespace pelorix

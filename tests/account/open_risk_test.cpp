@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace pelorix {
 namespace {
 
@@ -144,6 +146,11 @@ TEST(InstrumentGroups, AreReadAsTypedAndKeptInTheDataFolder) {
     const AccountSettings kept{{.totalRisk = 6.5, .dayLoss = 2}, kOilAndBanks};
     saveAccountSettings(folder.path(), kept);
     EXPECT_EQ(loadAccountSettings(folder.path()), kept);
+
+    // Edited by hand: a line that is no setting is passed over, the last needs no line end.
+    std::ofstream(folder.path() / kAccountSettingsFile) << "total_risk=3\nзаметка\n\nday_loss=1";
+    EXPECT_EQ(loadAccountSettings(folder.path()),
+              (AccountSettings{{.totalRisk = 3, .dayLoss = 1}, {}}));
 }
 
 } // namespace
