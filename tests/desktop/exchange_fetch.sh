@@ -33,7 +33,9 @@ pelorix_start
 click "$main_window" 97 133 # the tab «Фьючерсы»
 click "$main_window" 297 236 # «Обновить с биржи»
 stored() { sqlite3 "$program/instruments.db" "SELECT count(*) FROM instruments" 2>/dev/null; }
-wait_until test "$(stored)" = 3 || fail "the fetch stored $(stored) instruments, not 3"
+# Asked again at each try: an argument "$(stored)" would be read once, before the fetch ends.
+all_stored() { [ "$(stored)" = 3 ]; }
+wait_until all_stored || fail "the fetch stored $(stored) instruments, not 3"
 grep -q "GET /iss/engines/futures/markets/forts/securities.json?iss.meta=off" \
   "$desktop_work/iss.log" || fail "the futures list was not asked for as documented"
 
@@ -46,6 +48,7 @@ enter_field 165 313 1 # one contract
 click "$main_window" 300 346
 menu_choose last 1 # «Журнал» → «Записать в журнал»
 saved() { journal_sql "SELECT instrument || ' ' || value_per_price FROM entries"; }
-wait_until test -n "$(saved)" || fail "the plan was not saved"
+any_saved() { [ -n "$(saved)" ]; }
+wait_until any_saved || fail "the plan was not saved"
 [ "$(saved)" = "RIH7 1.847002" ] || fail "the plan saved «$(saved)», not RIH7 at 1,847002 a point"
 [ -z "${DESKTOP_SHOT:-}" ] || import -window "$main_window" "$DESKTOP_SHOT"
