@@ -52,7 +52,7 @@ until [ -n "$(save_chooser || true)" ]; do
 done
 echo "preview shown to its list saved (the check's end included): $(($(now_ms) - started)) ms"
 press Escape
-wait_until test -z "$(save_chooser || true)" || fail "the chooser stayed open"
+wait_for '[ -z "$(save_chooser || true)" ]' || fail "the chooser stayed open"
 for round in 1 2 3; do
   started="$(now_ms)"
   click "$preview" 240 445
@@ -66,7 +66,9 @@ done
 
 click "$preview" 575 487
 wait_until window_gone_id "$preview" || fail "the preview stayed open after the write"
-wait_until test "$(sql "SELECT quote(Price_step), quote(spread), type FROM \"Сurrency\" WHERE currency = 'NOK/SEK'")" = \
-  "0.0001|9.0|кросс-курс" || fail "the good line is not stored: $(instruments)"
+nok_sek() {
+  sql "SELECT quote(Price_step), quote(spread), type FROM \"Сurrency\" WHERE currency = 'NOK/SEK'"
+}
+wait_for '[ "$(nok_sek)" = "0.0001|9.0|кросс-курс" ]' || fail "the good line is not stored: $(instruments)"
 [ "$(sql "SELECT count(*) FROM \"Сurrency\" WHERE currency LIKE 'X%'")" = 0 ] ||
   fail "refused lines were stored"

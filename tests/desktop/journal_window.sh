@@ -35,7 +35,7 @@ click "$journal" 864 604
 
 today="$(date +%F)"
 outcome() { journal_sql "SELECT exit_price, exit_date, note, round(result_r, 6) FROM entries"; }
-wait_until test "$(outcome)" = "104.5|$today|plan kept|0.9" ||
+wait_for '[ "$(outcome)" = "104.5|$today|plan kept|0.9" ]' ||
   fail "the outcome is not stored: $(journal_sql 'SELECT * FROM entries')"
 # Told in the window's status line: no box takes the focus from the journal.
 is_active "$journal" || fail "the focus left the journal for «$(active_window_name)»"

@@ -34,7 +34,7 @@ ticket() {
   # The journal file comes with the first plan saved.
   saved="$(journal_sql "SELECT count(*) FROM entries" 2>/dev/null || echo 0)"
   key ctrl+s
-  wait_until test "$(journal_sql "SELECT count(*) FROM entries")" -gt "$saved" ||
+  wait_for '[ "$(journal_sql "SELECT count(*) FROM entries")" -gt "$saved" ]' ||
     fail "Ctrl+S saved nothing"
   is_active "$analysis" || fail "the analysis lost the focus to «$(active_window_name)»"
   key Escape
@@ -77,5 +77,5 @@ press Tab Tab
 type_text "plan kept"
 press Return
 outcome() { journal_sql "SELECT exit_price, note FROM entries WHERE entry = 312"; }
-wait_until test "$(outcome)" = "330.0|plan kept" ||
+wait_for '[ "$(outcome)" = "330.0|plan kept" ]' ||
   fail "the outcome is not stored: $(journal_sql 'SELECT * FROM entries')"

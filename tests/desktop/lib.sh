@@ -74,6 +74,11 @@ wait_until() {
   done
 }
 
+# wait_for CONDITION: waits until a shell condition, written as one string, holds. It is evaluated
+# afresh at each try: a "$(...)" among wait_until's own arguments is expanded once, before the
+# first try, and the wait would then compare that stale value until its deadline.
+wait_for() { wait_until eval "$1"; }
+
 # Starts the X server and the window manager; copies the program folder into the test's own.
 desktop_start() {
   unset LC_ALL LC_NUMERIC LC_MESSAGES
@@ -192,7 +197,7 @@ menu_choose() {
   popups="$(visible_window_count)"
   xdotool windowactivate --sync "$main_window" 2>/dev/null || true
   click "$main_window" 20 10
-  wait_until test "$(visible_window_count)" -gt "$popups" || fail "the menu did not open"
+  wait_for '[ "$(visible_window_count)" -gt "$popups" ]' || fail "the menu did not open"
   # A menu reached with the arrow keys opens with its first item selected.
   if [ "$1" = last ]; then
     press Left

@@ -11,7 +11,7 @@ pelorix_start
 entries() { journal_sql "SELECT count(*) FROM entries"; }
 calculate_ticket 100 95 110
 menu_choose last 1 # «Записать в журнал»: no limit reached yet, no question
-wait_until test "$(entries)" = 1 || fail "the first plan was not saved: $(entries) entries"
+wait_for '[ "$(entries)" = 1 ]' || fail "the first plan was not saved: $(entries) entries"
 # That trade closed today at a loss of 5 % of the capital, as another program could write it.
 journal_sql "UPDATE entries SET exit_price = 90, exit_date = date('now', 'localtime'),
   result_money = -5000, result_r = -1, state = 'closed'"
@@ -27,7 +27,7 @@ menu_choose last 1
 question="$(wait_for_box)" || fail "no question on the second save"
 press Return
 wait_until window_gone_id "$question" || fail "the question stayed open after OK"
-wait_until test "$(entries)" = 2 || fail "the confirmed plan was not saved"
+wait_for '[ "$(entries)" = 2 ]' || fail "the confirmed plan was not saved"
 wait_active '^Pelorix$' >/dev/null || fail "the main window did not get the focus back"
 limits="$(journal_sql "SELECT broken_limits FROM entries ORDER BY id DESC LIMIT 1")"
 case "$limits" in

@@ -45,5 +45,5 @@ shown_beside 3 'Валюта расчета' >/dev/null
 press ctrl+Delete
 wait_for_box >/dev/null || fail "Ctrl+Delete did not reach the currency list's grid"
 press Return
-wait_until test "$(count curr)" = $((currencies - 1)) || fail "OK did not delete the currency"
+wait_for '[ "$(count curr)" = $((currencies - 1)) ]' || fail "OK did not delete the currency"
 wait_active '^Валюта расчета$' >/dev/null || fail "the currency list did not get the focus back"
