@@ -36,8 +36,8 @@ protected:
 
     TForm1& startOver() {
         InstrumentStore(folder.path())
-            .replaceAll({share("SBER", "10"), contract("RIZ6", "2026-12-11"),
-                         contract("RIZ6X", "2026-12-17")});
+            .replaceAll({share("SBER", "10"), contract("RIU6", "2026-09-17"),
+                         contract("RIZ6", "2026-12-17")});
         program = std::make_unique<Program>(clocked);
         program->create();
         program->Form1.show();
@@ -166,21 +166,23 @@ TEST_F(PriceKeys, AContractPastItsLastDayIsRefusedAtTheCalculationByTheClock) {
     paste(f.Edit3, "101250");
     paste(f.Edit4, "99500");
     paste(f.Edit5, "106000");
-    choose("RIZ6X"); // its last day is Thursday: three days left, marked
+    paste(f.Edit11, "5");
+    choose("RIZ6"); // its last day is Thursday: three days left, marked
     EXPECT_EQ(f.lastDayLabel.fontColor(), Color::warning());
     calculate();
     ASSERT_TRUE(program->plan.current());
+    EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxes.front();
 
     clock.set("2026-12-18 10:00:00"); // the window stayed open past the last day
     calculate();
     EXPECT_FALSE(program->plan.current());
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0], "info: Контракт RIZ6X больше не торгуется: его последний день "
+    EXPECT_EQ(dialogs.boxes[0], "info: Контракт RIZ6 больше не торгуется: его последний день "
                                 "торгов 17.12.2026. Выберите следующий контракт.");
 
     // A ticker refused when chosen and left in the field is refused again at the calculation.
     dialogs.boxes.clear();
-    choose("RIZ6");
+    choose("RIU6");
     calculate();
     EXPECT_FALSE(program->plan.current());
     EXPECT_EQ(dialogs.boxes.size(), 2u);
