@@ -143,8 +143,16 @@ Real TradeAnalysisWindow::readTakenSizeShown(const SizedTrade& trade, const Figu
             kWarning);
         return proposedSize_;
     }
+    // Shares are bought in whole lots: a size that is none is named, and still priced as typed.
+    const bool offLot = trade.market == MarketTab::Stocks && trade.sizeStep > 1 &&
+                        std::fmod(*typed, trade.sizeStep) != 0;
     if (!trade.fits(*typed))
         say(takenSizeNote, texts::beyondLimits(trade, *typed, text), kWarning);
+    else if (offLot)
+        say(takenSizeNote,
+            sentence("Не кратно лоту " + text.count(trade.sizeStep) + " акций" +
+                     (*typed == proposedSize_ ? "" : "; предложено: " + proposed)),
+            kWarning);
     else if (*typed == proposedSize_)
         say(takenSizeNote, sizeFromTicket_ ? texts::kTicketSize : texts::kProposedSize);
     else

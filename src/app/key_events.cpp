@@ -48,6 +48,8 @@ std::optional<Key> modelKey(const QKeyEvent& event) {
             break;
         }
     }
+    if (mods == Qt::ShiftModifier && event.key() == Qt::Key_Up) return Key::ShiftUp;
+    if (mods == Qt::ShiftModifier && event.key() == Qt::Key_Down) return Key::ShiftDown;
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -60,6 +62,10 @@ std::optional<Key> modelKey(const QKeyEvent& event) {
         return Key::Up;
     case Qt::Key_Down:
         return Key::Down;
+    case Qt::Key_PageUp:
+        return Key::PageUp;
+    case Qt::Key_PageDown:
+        return Key::PageDown;
     case Qt::Key_Insert:
         return Key::Insert;
     case Qt::Key_Escape:

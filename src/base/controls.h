@@ -39,13 +39,18 @@ struct Color {
 };
 
 // The keys the windows answer. Ctrl+Enter, Ctrl+S and Ctrl+A are window or field commands,
-// never typed characters.
+// never typed characters. Shift+Up, Shift+Down, Page Up and Page Down move a price by ten and a
+// hundred price steps.
 enum class Key {
     Enter,
     Left,
     Right,
     Up,
     Down,
+    ShiftUp,
+    ShiftDown,
+    PageUp,
+    PageDown,
     Insert,
     CtrlDelete,
     Escape,

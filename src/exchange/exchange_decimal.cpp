@@ -1,5 +1,6 @@
 #include "exchange/exchange_decimal.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pelorix {
@@ -94,6 +95,26 @@ Decimal roundedToShown(Decimal d, bool inexact) {
     return normalized(std::move(d));
 }
 
+// A zero written plainly: "0", "0.00", ".0".
+bool plainZero(std::string_view text) {
+    return text.find_first_not_of("0.") == std::string_view::npos &&
+           text.find('0') != std::string_view::npos && text.find('.') == text.rfind('.');
+}
+
+// The decimal's digits scaled to 10^exponent (at most its own exponent); none when that needs
+// more digits than the sum below can hold.
+std::optional<__int128> scaledTo(const Decimal& d, int exponent) {
+    __int128 value = 0;
+    for (const char c : d.digits)
+        value = value * 10 + (c - '0');
+    if (value == 0) return value;
+    const int shift = d.exponent - exponent;
+    if (d.digits.size() + static_cast<std::size_t>(shift) > kMostDigits * 2) return std::nullopt;
+    for (int i = 0; i < shift; ++i)
+        value *= 10;
+    return value;
+}
+
 } // namespace
 
 std::optional<std::string> positiveDecimal(std::string_view text) {
@@ -120,6 +141,23 @@ std::optional<std::string> decimalQuotient(std::string_view dividend, std::strin
         --q.exponent;
     }
     return plain(roundedToShown(normalized(std::move(q)), rest != 0));
+}
+
+std::optional<std::string> decimalMoved(std::string_view price, std::string_view step, int steps) {
+    const auto b = parse(step);
+    auto a = parse(price);
+    if (!a && plainZero(price)) a = Decimal{};
+    if (!a || !b) return std::nullopt;
+    const int exponent = std::min(a->digits.empty() ? b->exponent : a->exponent, b->exponent);
+    const auto from = scaledTo(*a, exponent);
+    const auto by = scaledTo(*b, exponent);
+    if (!from || !by) return std::nullopt;
+    const __int128 moved = *from + *by * steps;
+    if (moved <= 0) return std::nullopt;
+    std::string digits;
+    for (__int128 v = moved; v > 0; v /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    return plain(normalized({digits, exponent}));
 }
 
 } // namespace pelorix

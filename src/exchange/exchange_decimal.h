@@ -20,4 +20,9 @@ std::optional<std::string> positiveDecimal(std::string_view text);
 // shows figures. None when either is not a positive decimal.
 std::optional<std::string> decimalQuotient(std::string_view dividend, std::string_view divisor);
 
+// price + steps × step, exactly: 100.3 moved up by one step of 0.01 is 100.31, never
+// 100.31000000000001. The price may be zero ("0", "0.00"), the step must be a positive decimal.
+// None when either cannot be read, or when the result would not be above zero.
+std::optional<std::string> decimalMoved(std::string_view price, std::string_view step, int steps);
+
 } // namespace pelorix

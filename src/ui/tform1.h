@@ -82,7 +82,8 @@ public:
 
     // The calculation (tform1_calculate.cpp).
     void Button1Click();
-    // Ctrl+Enter calculates wherever the focus is in the window; Escape never closes it.
+    // Ctrl+Enter calculates wherever the focus is in the window; Escape never closes it. The
+    // arrows and pages move a price by its step (tform1_price_keys.cpp).
     KeyAnswer FormKeyDown(Key key) override;
     // The listener hears of every calculation: the plan it made, or none when it was refused,
     // stopped early or failed.
@@ -194,6 +195,8 @@ public:
     // default, and the window's own figures never depend on it.
     Label takenSharesLabel{this, "takenSharesLabel", "Беру, акций"};
     Edit takenSharesEdit{this, "takenSharesEdit"};
+    // Beside it, a share count the exchange cannot fill: not a whole number of lots.
+    Label takenLotsNote{this, "takenLotsNote"};
     Label Label37{this, "Label37", "Инструмент"};
     ComboBox ComboBox3{this, "ComboBox3", "EUR/USD"};
     Label Label38{this, "Label38", "Лот"};
@@ -312,6 +315,10 @@ private:
     void wireEntryFields();
     // The field the focus moves to from `from` for a navigation key, or nullptr.
     Control* focusTarget(const Control& from, Key key);
+    // The arrows and pages in a price field (tform1_price_keys.cpp): the price moved by its
+    // instrument's step, or Pass when the key moves no price.
+    KeyAnswer movePriceByKey(Key key);
+    std::optional<std::string> priceStepShown();
     // The market's last ticket field, where Enter calculates before the focus moves on.
     bool lastTicketField(const Control& field) const;
     // Label36: capital / margin rounded to whole contracts, when both have a value and the
@@ -350,6 +357,9 @@ private:
     void chooseInstrument(const ExchangeInstrument& instrument);
     void forgetInstrument();
     void showInstrumentNote();
+    void showLotNote();
+    // A futures contract whose stored last trading day is past is refused at the calculation.
+    void refuseEndedContract();
     void fetched(const ExchangeFetch::Result& result);
     void fetchCaptions(const char* caption);
     // The figures the instrument filled, each beside the field that shows it.

@@ -72,6 +72,7 @@ void TForm1::Button1Click() {
     ResultView out = results();
     out.sized = &sized;
     try {
+        refuseEndedContract();
         calculate(ticket(), out, links_.commissionRow(), env().dialogs, forexBranch());
     } catch (...) {
         calculations_.notify(std::nullopt);

@@ -4,6 +4,7 @@
 #include "exchange/instrument_dates.h"
 #include "ui/tform1.h"
 
+#include <cmath>
 #include <string>
 
 namespace pelorix {
@@ -45,6 +46,8 @@ void TForm1::wireExchange() {
     // A price off the step is marked as soon as either is typed.
     for (Edit* field : {&Edit9, &Edit10, &priceStepEdit, &lotSizeEdit, &Edit3, &Edit4, &Edit5})
         ownFigureWatch_.push_back(field->subscribeChange([this] { showInstrumentNote(); }));
+    for (Edit* field : {&lotSizeEdit, &takenSharesEdit})
+        ownFigureWatch_.push_back(field->subscribeChange([this] { showLotNote(); }));
 }
 
 std::optional<ExchangeMarket> TForm1::exchangeMarket() const {
@@ -155,6 +158,33 @@ void TForm1::showInstrumentNote() {
     lastDayLabel.setText(futures ? "до " + russianDate(chosen_->lastTradeDate) : std::string());
     lastDayLabel.setFontColor(expiryWarning(*chosen_, today).empty() ? Color::black()
                                                                      : Color::warning());
+}
+
+// The exchange fills orders in whole lots: a share count that is none is named beside the
+// field, and left as the trader typed it.
+void TForm1::showLotNote() {
+    const char sep = env().decimalSeparator;
+    const auto lot = numberOrNone(lotSizeEdit.text(), sep);
+    const auto shares = numberOrNone(takenSharesEdit.text(), sep);
+    const bool lotKnown = lot && *lot >= 1 && std::floor(*lot) == *lot;
+    const bool offLot = lotKnown && shares && *shares > 0 && std::fmod(*shares, *lot) != 0;
+    takenLotsNote.setText(offLot ? "Не кратно лоту " + lotSizeEdit.text() : std::string());
+    takenLotsNote.setFontColor(offLot ? Color::warning() : Color::black());
+}
+
+// The contract's last trading day is read again from the store at every calculation: a contract
+// chosen before its last day, or a ticker left in the field after its refusal, is never sized
+// once the day has passed. The day's mark beside the field follows the clock too.
+void TForm1::refuseEndedContract() {
+    if (market() != MarketTab::Futures) return;
+    const std::string ticker = trimmed(instrumentBox.text());
+    InstrumentStore* store = links_.exchangeInstruments ? links_.exchangeInstruments() : nullptr;
+    if (ticker.empty() || !store) return;
+    const auto found = store->find(ticker);
+    if (!found) return;
+    if (chosen_) showInstrumentNote();
+    if (const std::string refusal = expiryRefusal(*found, env().clock.today()); !refusal.empty())
+        throw Refusal(refusal);
 }
 
 void TForm1::exchangeButtonClick() {

@@ -34,6 +34,7 @@ MarketLayout TForm1::marketLayout() {
                       {&Label27, H, S, H},
                       {&takenSharesLabel, S, H, H},
                       {&takenSharesEdit, S, H, H},
+                      {&takenLotsNote, S, H, H},
                       {&Edit15, H, H, H},
                       {&Label25, H, S, S},
                       {&Edit14, H, H, S},

@@ -61,5 +61,39 @@ TEST(ExchangeDecimal, MoneyPerPointIsTheStepPriceOverTheStepInDecimal) {
     EXPECT_FALSE(decimalQuotient("-18.47", "10"));
 }
 
+TEST(ExchangeDecimal, APriceMovesByWholeStepsInDecimal) {
+    const struct {
+        const char* price;
+        const char* step;
+        int steps;
+        const char* moved; // nullptr: none
+    } cases[] = {
+        {"100.3", "0.01", 1, "100.31"}, // never 100.31000000000001
+        {"100.3", "0.01", 10, "100.4"},
+        {"100.3", "0.01", -100, "99.3"},
+        {"99.99", "0.01", 1, "100"},
+        {"101250", "10", 100, "102250"},
+        {"1.1", "0.0001", 1, "1.1001"},
+        {"100.005", "0.01", 1, "100.015"}, // off the step, it stays as far off it
+        {"0", "0.01", 1, "0.01"},
+        {"0.00", "0.5", 10, "5"},
+        {"0.01", "0.01", -1, nullptr},  // a price never reaches zero…
+        {"0.5", "0.01", -100, nullptr}, // …nor goes below it
+        {"100", "0", 1, nullptr},
+        {"100", "-1", 1, nullptr},
+        {"abc", "0.01", 1, nullptr},
+        {".", "0.01", 1, nullptr},
+        {"123456789012345678", "0.000000000000000001", 1, "123456789012345678.000000000000000001"},
+        {"1e29", "1e-29", 1, nullptr}, // more digits than the sum holds
+    };
+    for (const auto& c : cases) {
+        const auto moved = decimalMoved(c.price, c.step, c.steps);
+        if (c.moved)
+            EXPECT_EQ(moved.value_or("(none)"), c.moved) << c.price << " " << c.steps;
+        else
+            EXPECT_FALSE(moved) << c.price << " " << c.steps << " moved to " << *moved;
+    }
+}
+
 } // namespace
 } // namespace pelorix

@@ -126,10 +126,14 @@ TEST_F(BinderEventsTest, KeyDownRunsAndTheKeyStillDoesItsWork) {
     QTest::keyClick(&edit, Qt::Key_Return);
     QTest::keyClick(&edit, Qt::Key_Down);
     QTest::keyClick(&edit, Qt::Key_Delete, Qt::ControlModifier);
-
-    EXPECT_EQ(keys, (std::vector<Key>{Key::Left, Key::Enter, Key::Down, Key::CtrlDelete}));
     EXPECT_EQ(edit.cursorPosition(), 1);
     EXPECT_EQ(returns.count(), 1);
+    // Shift with an arrow and the page keys are keys of their own: a price moves by more steps.
+    QTest::keyClick(&edit, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&edit, Qt::Key_PageDown);
+
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Left, Key::Enter, Key::Down, Key::CtrlDelete,
+                                      Key::ShiftUp, Key::PageDown}));
 }
 
 TEST_F(BinderEventsTest, ClicksAndHoverReachTheirHandlers) {

@@ -128,7 +128,8 @@ TEST_F(EntryFields, FocusMovesFollowEachMarketsOrder) {
         {0, false, "Edit4", Key::Up, "Edit3"},
         {0, false, "Edit5", Key::Enter, "Edit1"},
         {1, false, "Edit5", Key::Enter, "Edit11"},
-        {2, false, "Edit5", Key::Down, "ComboBox3"},
+        // On Forex the pair's step is known: there the arrows move the price (price_keys_test).
+        {2, false, "Edit5", Key::Enter, "ComboBox3"},
         {2, true, "Edit5", Key::Enter, "Edit15"},
         {1, false, "Edit5", Key::Left, "Edit4"},
         {1, false, "Edit11", Key::Enter, "Edit9"},

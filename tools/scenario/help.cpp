@@ -22,11 +22,13 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
                               field keeps only what its key filter would take
   mark FormN.Control S N      focus the control and select N characters from the S-th (from
                               0); the next typed character replaces them
-  key FormN.Control KEY       focus the control and press KEY: Enter Left Right Up Down Insert
-                              CtrlDelete Escape Delete CtrlEnter CtrlS CtrlA; the window
-                              answers first (Ctrl+Enter calculates, Ctrl+S saves the plan,
-                              Escape closes a window other than the main one); Ctrl+A selects
-                              the whole field, as a field reached by Enter or an arrow is
+  key FormN.Control KEY       focus the control and press KEY: Enter Left Right Up Down ShiftUp
+                              ShiftDown PageUp PageDown Insert CtrlDelete Escape Delete
+                              CtrlEnter CtrlS CtrlA; the window answers first (Ctrl+Enter
+                              calculates, Ctrl+S saves the plan, Escape closes a window other
+                              than the main one, the arrows and pages move a price by its step);
+                              Ctrl+A selects the whole field, as a field reached by Enter or an
+                              arrow is
   click FormN.Control         focus it when it takes focus, then click it
   row FormN.Grid N            focus the grid and choose its line N (counted from 0); the row
                               left is stored when changed
@@ -54,6 +56,10 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
   exchange fetch              press «Обновить с биржи» and let the fetch run to its end over
                               plain HTTP from $PELORIX_EXCHANGE_URL (a local server or a
                               mirror; an https address is no connection in the runner)
+  exchange share TICKER STEP LOT
+  exchange contract TICKER STEP STEPPRICE MARGIN LASTDAY
+                              store one instrument as a fetch at the script's clock would
+                              (figures with a point, LASTDAY as YYYY-MM-DD)
 
 Output: each command as "> COMMAND", then what it caused: every box as it is shown
   box info|plain "TEXT"

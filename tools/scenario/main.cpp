@@ -1,6 +1,7 @@
 // Headless scenario runner: builds the program's windows over a program folder and plays a script
 // of user actions against them, printing every box shown and, on request, every control.
 #include "account_commands.h"
+#include "exchange_commands.h"
 #include "grid_cells.h"
 #include "help.h"
 #include "journal_commands.h"
@@ -99,6 +100,10 @@ const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
                                           {"Right", Key::Right},
                                           {"Up", Key::Up},
                                           {"Down", Key::Down},
+                                          {"ShiftUp", Key::ShiftUp},
+                                          {"ShiftDown", Key::ShiftDown},
+                                          {"PageUp", Key::PageUp},
+                                          {"PageDown", Key::PageDown},
                                           {"Insert", Key::Insert},
                                           {"CtrlDelete", Key::CtrlDelete},
                                           {"Escape", Key::Escape},
@@ -200,7 +205,7 @@ public:
             user().type(main, main.instrumentBox,
                         rest.empty() ? std::string(1, char(kBackspace)) : rest);
         } else if (command == "exchange") {
-            if (rest != "fetch") throw ScriptError("exchange takes fetch");
+            if (rest != "fetch") return scenario::storeExchangeInstrument(*program_, clock_, rest);
             user().click(program_->Form1, program_->Form1.exchangeButton);
             exchange_.serveAll();
         } else if (scenario::runJournalCommand(*program_, clock_, command, rest)) {
