@@ -82,11 +82,16 @@ void TForm1::instrumentBoxChange() {
     chooseInstrument(*found);
 }
 
+// A contract past its last day fills nothing and is named beside the field, with no box: the
+// trader may only be typing past it (RIZ6 on the way to RIZ6X). The calculation refuses it.
 void TForm1::chooseInstrument(const ExchangeInstrument& instrument) {
-    if (const std::string refusal = expiryRefusal(instrument, env().clock.today());
-        !refusal.empty()) {
+    if (!expiryRefusal(instrument, env().clock.today()).empty()) {
         forgetInstrument();
-        throw Refusal(refusal);
+        exchangeDateLabel.setText("Контракт " + instrument.ticker + " больше не торгуется");
+        exchangeDateLabel.setFontColor(Color::warning());
+        lastDayLabel.setText("до " + russianDate(instrument.lastTradeDate));
+        lastDayLabel.setFontColor(Color::warning());
+        return;
     }
     chosen_ = instrument;
     // Each figure goes in as typed, so that its field's rules run: the maximum contracts follow
