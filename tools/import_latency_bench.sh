@@ -60,11 +60,13 @@ step "copy"
 click "$preview" 87 445
 sleep 3
 
-# The buttons wait while the list is copied.
-step "save"
+# The buttons wait while the list is copied. Qt's own chooser takes its time to come up: it is
+# a step of its own.
+step "save chooser"
 open_save_chooser
 press ctrl+a
 type_text "$desktop_work/refused.csv"
+step "save"
 press Return
 all_saved() { [ -f "$desktop_work/refused.csv" ] && [ "$(wc -l <"$desktop_work/refused.csv")" -gt "$lines" ]; }
 wait_until all_saved ||

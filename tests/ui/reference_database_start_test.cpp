@@ -170,6 +170,8 @@ TEST_F(ReferenceDatabaseStart, ADamageMetWhileSavingStopsEveryLaterWrite) {
     EXPECT_NE(dialogs.boxes[0].find(damagedChangeText(folder.file("currency.mdb"))),
               std::string::npos)
         << dialogs.boxes[0];
+    EXPECT_EQ(currencies.Label2.text(), kNotSavedDamaged) << "said in the window after the box";
+    EXPECT_EQ(currencies.DBGrid1.cellText(0, 0), "ZZZ");
     const std::string damaged = folder.readBytes("currency.mdb");
     auto& settings = program->Form4;
     user.paste(settings.DBEdit1, "0,2");
