@@ -1,4 +1,5 @@
 #include "app/deferred_exchange_link.h"
+#include "app/latency_probe.h"
 #include "app/qt_background.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
@@ -84,6 +85,7 @@ void afterFirstExposure(QWidget& window, std::function<void()> action) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const auto latencyProbe = pelorix::LatencyProbe::fromEnvironment();
     pelorix::loadQtTextsInRussian(app);
     // Only the main window's close ends the program; the tool windows never do.
     QApplication::setQuitOnLastWindowClosed(false);

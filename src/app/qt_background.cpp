@@ -1,5 +1,8 @@
 #include "app/qt_background.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace pelorix {
 
 QtBackground::QtBackground() {
@@ -20,6 +23,9 @@ void QtBackground::run(std::function<void()> work, std::function<void()> poll,
     job->done = std::move(done);
     Job& started = *job;
     started.thread = std::thread([&started, work = std::move(work)] {
+        // On a busy machine the windows' thread comes first: the long work yields to it, so
+        // the user is answered while a file is checked.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kYielding);
         work();
         started.ended.store(true, std::memory_order_release);
     });

@@ -26,6 +26,8 @@ public:
              std::function<void()> done) override;
 
 private:
+    // The work threads' niceness: below the windows' thread, still well above idle.
+    static constexpr int kYielding = 5;
     struct Job {
         std::thread thread;
         std::atomic<bool> ended{false};

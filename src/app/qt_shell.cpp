@@ -22,4 +22,9 @@ void QtShell::copyToClipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+std::function<void()> QtShell::prepareClipboard(std::string text) {
+    const QString ready = QString::fromStdString(text);
+    return [ready] { QGuiApplication::clipboard()->setText(ready); };
+}
+
 } // namespace pelorix

@@ -10,6 +10,8 @@ public:
     // A full file path opens that file; anything else is taken as an address.
     bool open(const std::string& target) override;
     void copyToClipboard(const std::string& text) override;
+    // The conversion to Qt's text is what takes the time; only the handing over is left.
+    std::function<void()> prepareClipboard(std::string text) override;
 };
 
 } // namespace pelorix

@@ -78,6 +78,10 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
         if (const auto ink = grid_.cellInk(index.row(), column))
             return QColor::fromRgb(static_cast<QRgb>(ink->rgb & 0xFFFFFF));
         return {};
+    case Qt::ToolTipRole:
+        if (const std::string hint = grid_.cellHint(index.row(), column); !hint.empty())
+            return QString::fromStdString(hint);
+        return {};
     default:
         return {};
     }

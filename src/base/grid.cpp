@@ -33,6 +33,11 @@ std::optional<Color> Grid::cellInk(int row, std::size_t column) const {
     return table_->cellInk(row, columns[column].field);
 }
 
+std::string Grid::cellHint(int row, std::size_t column) const {
+    if (!table_ || column >= columns.size()) return {};
+    return table_->cellHint(row, columns[column].field);
+}
+
 void Grid::chooseRow(int row) {
     if (table_) table_->moveTo(row);
 }

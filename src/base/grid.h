@@ -52,6 +52,7 @@ public:
     int currentRow() const;
     std::string cellText(int row, std::size_t column) const;
     std::optional<Color> cellInk(int row, std::size_t column) const;
+    std::string cellHint(int row, std::size_t column) const;
 
     // The user chooses a line: its row becomes current, storing or leaving the row left.
     void chooseRow(int row);

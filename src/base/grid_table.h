@@ -40,6 +40,9 @@ public:
     virtual std::optional<Color> cellInk(int /*row*/, std::string_view /*field*/) const {
         return std::nullopt;
     }
+    // What a cell's text means where it does not say so itself, shown over the cell; empty for
+    // most cells.
+    virtual std::string cellHint(int /*row*/, std::string_view /*field*/) const { return {}; }
 
     // Sets a field of the current row from text, starting an edit when none is pending.
     virtual void setFieldText(std::string_view field, std::string_view text) = 0;

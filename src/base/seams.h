@@ -50,6 +50,11 @@ public:
     virtual bool open(const std::string& target) = 0;
     // Puts `text` on the desktop's clipboard, for the user to paste elsewhere.
     virtual void copyToClipboard(const std::string& text) { (void)text; }
+    // The same in two steps, for a text of many megabytes: this one, on any thread, makes it
+    // ready for the clipboard; the step it returns puts it there, on the windows' thread.
+    virtual std::function<void()> prepareClipboard(std::string text) {
+        return [this, text = std::move(text)] { copyToClipboard(text); };
+    }
 };
 
 // The time as the program reads it: every "now" and "today" (a plan's time, the exit date

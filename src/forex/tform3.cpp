@@ -3,7 +3,6 @@
 #include "base/app_error.h"
 #include "base/entry_field.h"
 #include "base/forex_instrument.h"
-#include "base/grid_hint.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "settings/table_setup.h"
@@ -40,7 +39,7 @@ void TForm3::refuseIncompleteRow() const {
 }
 
 void TForm3::FormCreate() {
-    Label2.setText(std::string(kGridHint));
+    refusalLine_ = showRefusalsIn(Label2, ADOConnection1);
     openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
 }
 

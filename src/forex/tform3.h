@@ -8,6 +8,7 @@
 #include "forex/quote_lookup.h"
 #include "settings/connection.h"
 #include "settings/reference_database.h"
+#include "settings/refusal_line.h"
 #include "settings/table_handle.h"
 
 namespace pelorix {
@@ -80,6 +81,7 @@ private:
     FieldLink spreadLink_{DBEdit2, ADOTable1, "spread"};
     FieldLink typeLink_{DBComboBox1, ADOTable1, "type"};
     FieldLink instrumentLink_{editedInstrument, ADOTable1, std::string(kInstrumentName)};
+    Subscription refusalLine_;
     // Whether the price step would leave the sizing with a step of zero to divide by: no value,
     // or a text such as "0,0" that reads as zero.
     bool priceStepMissing() const;

@@ -122,6 +122,17 @@ bool readNumber(const Statement& s, int column, const JournalField& field, Journ
 
 } // namespace
 
+bool isOutcome(const JournalField& f) {
+    return f.sqlName == "exit_price" || f.sqlName == "result_money" || f.sqlName == "result_r";
+}
+
+std::string notANumberHint(const JournalField& field) {
+    const std::string what = "В журнале здесь текст, а не число: запись изменила другая программа. "
+                             "Сделка не учтена в статистике. ";
+    if (isOutcome(field)) return what + "Запишите итог сделки заново кнопкой «Записать результат».";
+    return what + "Внесите сделку заново или исправьте запись в файле журнала.";
+}
+
 bool holdsNoNumber(const JournalEntry& entry, const JournalField& field) {
     return (entry.notNumbers & bitOf(field)) != 0;
 }

@@ -81,6 +81,11 @@ bool holdsNoNumber(const JournalEntry& entry, const JournalField& field);
 void numberWritten(JournalEntry& entry, const JournalField& field);
 // How the grid marks such a field.
 inline constexpr const char* kNotANumber = "не число";
+// What the mark means and what to do about it, shown over the marked cell.
+std::string notANumberHint(const JournalField& field);
+// What recording an outcome writes anew: a text the file held there is replaced, not a reason
+// to refuse.
+bool isOutcome(const JournalField& field);
 
 // The field's value as the user reads it in the CSV: words, numbers with `sep`, the targets as
 // "110 — 60 %; 125 — 40 %"; empty for a missing number.

@@ -189,4 +189,12 @@ std::string JournalTable::cellText(int row, std::string_view field) const {
     return {};
 }
 
+std::string JournalTable::cellHint(int row, std::string_view field) const {
+    if (row < 0 || row >= rowCount()) return {};
+    for (const JournalField* f : gridFields())
+        if (field == f->sqlName && holdsNoNumber(*shown_[static_cast<std::size_t>(row)], *f))
+            return notANumberHint(*f);
+    return {};
+}
+
 } // namespace pelorix

@@ -55,6 +55,7 @@ public:
     void moveTo(int row) override;
     std::string cellText(int row, std::string_view field) const override;
     std::optional<Color> cellInk(int row, std::string_view field) const override;
+    std::string cellHint(int row, std::string_view field) const override;
     Subscription subscribe(std::function<void(TableChange)> listener) override {
         return listeners_.subscribe(std::move(listener));
     }

@@ -124,12 +124,6 @@ Drawing withScale(Drawing curve, char sep) {
     return curve;
 }
 
-// What recording an outcome writes anew: a text the file held there is replaced, not a reason
-// to refuse.
-bool isOutcome(const JournalField& f) {
-    return f.sqlName == "exit_price" || f.sqlName == "result_money" || f.sqlName == "result_r";
-}
-
 } // namespace
 
 std::vector<std::string> JournalWindow::marketItems() {

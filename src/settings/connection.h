@@ -56,6 +56,11 @@ public:
     sqlite3* forChange();
     DatabaseFailure failure();
     void changed() { watch_->writeDone(); }
+    // Why changes of the file are refused now, and a call whenever that changes.
+    DatabaseWatch::Refusing refusing() const { return watch_->refusing(); }
+    Subscription followRefusals(std::function<void()> listener) {
+        return watch_->subscribe(std::move(listener));
+    }
     // How long the next change may wait for another program's lock.
     std::chrono::milliseconds lockWait() const { return watch_->wait(); }
 

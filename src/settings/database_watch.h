@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/subscription.h"
+
 #include <chrono>
 #include <string>
 
@@ -21,24 +23,36 @@ public:
         return locked_ ? std::chrono::milliseconds{0} : patience_;
     }
     // A write got through: whatever held the file has let it go.
-    void writeDone() { locked_ = false; }
+    void writeDone();
     // A write found the file locked: AppError(`firstTime`), the box that says what to do, once
     // in the run; Declined(`later`) after that.
     [[noreturn]] void refuseLocked(const std::string& firstTime, const std::string& later);
 
     // Nothing more is written into the file in this run: a change could spread the damage.
-    void markDamaged() { damaged_ = true; }
+    void markDamaged();
     bool damaged() const { return damaged_; }
     // A write asked of the damaged file: AppError(`firstTime`) once in the run, Declined(`later`)
     // after that.
     [[noreturn]] void refuseDamaged(const std::string& firstTime, const std::string& later);
 
+    // Why writes of the file are refused now: the last one met a lock, or the file is damaged;
+    // None once a write got through. Told to the subscribers whenever it changes, so that a
+    // window without a status line can still show that a change did not reach the file.
+    enum class Refusing { None, Locked, Damaged };
+    Refusing refusing() const;
+    Subscription subscribe(std::function<void()> listener) {
+        return listeners_.subscribe(std::move(listener));
+    }
+
 private:
+    void tell(Refusing before);
+
     std::chrono::milliseconds patience_;
     bool locked_ = false;
     bool lockTold_ = false;
     bool damaged_ = false;
     bool damageTold_ = false;
+    Listeners<> listeners_;
 };
 
 } // namespace pelorix

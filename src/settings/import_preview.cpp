@@ -15,6 +15,12 @@ struct ImportPreviewWindow::Run {
     bool stopped = false;
 };
 
+// The refused lines being made into text for the clipboard or a file.
+struct ImportPreviewWindow::ListText {
+    ListStep finish;
+    std::exception_ptr error;
+};
+
 namespace {
 
 std::string grouped(std::size_t n) {
@@ -39,8 +45,8 @@ ImportPreviewWindow::ImportPreviewWindow(const Environment& env)
             replaceRadio.setChecked(choice == &replaceRadio);
             showSummary();
         };
-    copyButton.onClick = [this] { statusLine.run([this] { return copyClick(); }); };
-    saveButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
+    copyButton.onClick = [this] { copyClick(); };
+    saveButton.onClick = [this] { saveClick(); };
     writeButton.onClick = [this] { writeClick(); };
     cancelButton.onClick = [this] {
         drop();
@@ -55,8 +61,7 @@ ImportPreviewWindow::~ImportPreviewWindow() {
 void ImportPreviewWindow::start(ImportJob job) {
     stopCheck();
     job_ = std::move(job);
-    checked_.reset();
-    table_.show(nullptr);
+    release();
     fileLabel.setText(job_.title + " из файла \"" + job_.file.string() + "\"");
     progressLabel.setText("Файл читается…");
     progressLabel.setVisible(true);
@@ -148,8 +153,7 @@ void ImportPreviewWindow::stopCheck() {
 void ImportPreviewWindow::drop() {
     stopCheck();
     // A million refused lines are let go as soon as the user is done with them.
-    table_.show(nullptr);
-    checked_.reset();
+    release();
 }
 
 bool ImportPreviewWindow::FormClose() {
@@ -157,23 +161,74 @@ bool ImportPreviewWindow::FormClose() {
     return true;
 }
 
-std::string ImportPreviewWindow::copyClick() {
-    env().shell.copyToClipboard(table_.pasteText());
-    return "Отклонённые строки скопированы: " + grouped(table_.rowCount()) + ".";
+void ImportPreviewWindow::copyClick() {
+    const std::string count = grouped(checked_ ? checked_->refused().size() : 0);
+    listText("Список копируется…", [&shell = env().shell, count](const auto& refused) -> ListStep {
+        auto put = shell.prepareClipboard(RefusedLinesTable::pasteText(refused));
+        return [put, count] {
+            put();
+            return "Отклонённые строки скопированы: " + count + ".";
+        };
+    });
 }
 
-std::string ImportPreviewWindow::saveClick() {
-    const auto file = exportCsvFile(env(), "Сохранить отклонённые строки", "refused-lines.csv",
-                                    [this] { return table_.csvText(); });
-    if (!file) return {};
-    return "Отклонённые строки записаны в файл \"" + file->string() + "\".";
+void ImportPreviewWindow::saveClick() {
+    const auto file =
+        env().dialogs.chooseCsv("Сохранить отклонённые строки", true, "refused-lines.csv");
+    if (!file) return;
+    listText("Список записывается…", [file = *file](const auto& refused) -> ListStep {
+        writeCsvFile(file, RefusedLinesTable::csvText(refused));
+        return [file] { return "Отклонённые строки записаны в файл \"" + file.string() + "\"."; };
+    });
+}
+
+void ImportPreviewWindow::listText(const std::string& underWay,
+                                   std::function<ListStep(const std::vector<RefusedLine>&)> make) {
+    if (!checked_) return;
+    const auto job = std::make_shared<ListText>();
+    listText_ = job;
+    copyButton.setEnabled(false);
+    saveButton.setEnabled(false);
+    statusLine.setText(underWay);
+    env().background.run(
+        // The import may be written or cancelled meanwhile: the lines stay alive until made.
+        [job, checked = checked_, make = std::move(make)] {
+            try {
+                job->finish = make(checked->refused());
+            } catch (...) {
+                job->error = std::current_exception();
+            }
+        },
+        [] {},
+        [this, job] {
+            // What the user asked for is done even after the import was closed; the window
+            // speaks of it only while it still shows the same lines.
+            const bool shown = job == listText_;
+            if (shown) {
+                listText_.reset();
+                copyButton.setEnabled(true);
+                saveButton.setEnabled(true);
+                statusLine.setText({});
+            }
+            runHandler(env(), [&] {
+                if (job->error) std::rethrow_exception(job->error);
+                const std::string report = job->finish();
+                if (shown) statusLine.setText(report);
+            });
+        });
+}
+
+void ImportPreviewWindow::release() {
+    listText_.reset();
+    table_.show(nullptr);
+    if (!checked_) return;
+    env().background.run([gone = std::move(checked_)]() mutable { gone.reset(); }, [] {}, [] {});
 }
 
 void ImportPreviewWindow::writeClick() {
     if (!checked_) return;
     const std::string report = checked_->write(replaceRadio.checked());
-    checked_.reset();
-    table_.show(nullptr);
+    release();
     hide();
     if (job_.written) job_.written(report);
 }

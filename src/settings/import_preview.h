@@ -77,6 +77,7 @@ public:
 
 private:
     struct Run;
+    struct ListText;
     void showProgress();
     void finish(const std::shared_ptr<Run>& run);
     void showFindings();
@@ -84,13 +85,24 @@ private:
     void stopCheck();
     // Ends the import without writing: the check stopped, what it found let go.
     void drop();
-    std::string copyClick();
-    std::string saveClick();
+    void copyClick();
+    void saveClick();
+    // Makes the refused lines into text and puts it where the user asked, away from the
+    // windows' thread (`make`); the step `make` returns ends it on the windows' thread and says
+    // what was done. The window answers the user meanwhile.
+    using ListStep = std::function<std::string()>;
+    void listText(const std::string& underWay,
+                  std::function<ListStep(const std::vector<RefusedLine>&)> make);
+    // Lets go of what the check found away from the windows' thread: a million refused lines
+    // take a while to free.
+    void release();
     void writeClick();
 
     ImportJob job_;
     std::shared_ptr<Run> running_;
-    std::unique_ptr<CheckedImport> checked_;
+    // Shared with the making of the list's text, which may outlive the import.
+    std::shared_ptr<CheckedImport> checked_;
+    std::shared_ptr<ListText> listText_;
     RefusedLinesTable table_;
 };
 

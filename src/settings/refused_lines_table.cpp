@@ -51,20 +51,18 @@ std::string RefusedLinesTable::cellText(int row, std::string_view field) const {
     return {};
 }
 
-std::string RefusedLinesTable::pasteText() const {
+std::string RefusedLinesTable::pasteText(const std::vector<RefusedLine>& refused) {
     std::string text = "Строка\tПоле\tПричина\n";
-    for (int row = 0; row < rowCount(); ++row) {
-        const RefusedLine& r = (*refused_)[static_cast<std::size_t>(row)];
+    for (const RefusedLine& r : refused) {
         text +=
             std::to_string(r.line) + "\t" + oneLine(fieldOf(r)) + "\t" + oneLine(r.reason) + "\n";
     }
     return text;
 }
 
-std::string RefusedLinesTable::csvText() const {
+std::string RefusedLinesTable::csvText(const std::vector<RefusedLine>& refused) {
     std::string text = std::string(kUtf8Bom) + csvRow({"Строка", "Поле", "Причина"});
-    for (int row = 0; row < rowCount(); ++row) {
-        const RefusedLine& r = (*refused_)[static_cast<std::size_t>(row)];
+    for (const RefusedLine& r : refused) {
         text += csvRow(
             {std::to_string(r.line), spreadsheetText(fieldOf(r)), spreadsheetText(r.reason)});
     }

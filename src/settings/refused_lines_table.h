@@ -26,10 +26,11 @@ public:
         return listeners_.subscribe(std::move(listener));
     }
 
-    // The list as text a spreadsheet pastes into columns: a tab between the cells, a line each.
-    std::string pasteText() const;
-    // The list as a CSV file of the program's own kind.
-    std::string csvText() const;
+    // The lines as text a spreadsheet pastes into columns: a tab between the cells, a line
+    // each. Built away from the windows' thread: a million lines make tens of megabytes.
+    static std::string pasteText(const std::vector<RefusedLine>& refused);
+    // The lines as a CSV file of the program's own kind.
+    static std::string csvText(const std::vector<RefusedLine>& refused);
 
 private:
     const std::vector<RefusedLine>* refused_ = nullptr;

@@ -1,6 +1,5 @@
 #include "settings/tform5.h"
 
-#include "base/grid_hint.h"
 #include "settings/table_setup.h"
 
 namespace pelorix {
@@ -10,7 +9,7 @@ TForm5::TForm5(const Environment& env) : Form(env, "Form5", "Валюта рас
 }
 
 void TForm5::FormCreate() {
-    Label2.setText(std::string(kGridHint));
+    refusalLine_ = showRefusalsIn(Label2, ADOConnection1);
     openForEditing(ADOConnection1, ADOTable1, env().dataFolder());
 }
 

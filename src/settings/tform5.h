@@ -4,6 +4,7 @@
 #include "base/grid.h"
 #include "settings/connection.h"
 #include "settings/reference_database.h"
+#include "settings/refusal_line.h"
 #include "settings/table_handle.h"
 
 namespace pelorix {
@@ -22,6 +23,9 @@ public:
     Label Label1{this, "Label1", "Здесь вы можете добавить валюту "};
     Grid DBGrid1{this, "DBGrid1", {{"currency", "Валюта расчёта", 170, true}}};
     Label Label2{this, "Label2"};
+
+private:
+    Subscription refusalLine_;
 };
 
 } // namespace pelorix

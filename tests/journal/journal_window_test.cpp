@@ -410,6 +410,12 @@ TEST_F(JournalWindowTest, ATextInANumberColumnIsMarkedAndLeftOutOfTheFigures) {
     EXPECT_EQ(window.entriesGrid.cellText(3, kResult), kNotANumber);
     EXPECT_NE(window.entriesGrid.cellText(3, kEntry), kNotANumber);
     EXPECT_NE(window.entriesGrid.cellText(2, kResult), kNotANumber);
+    // Over a marked cell: what the mark means and what mends it.
+    EXPECT_NE(window.entriesGrid.cellHint(3, kResult).find("Запишите итог сделки заново"),
+              std::string::npos);
+    EXPECT_NE(window.entriesGrid.cellHint(0, kEntry).find("Внесите сделку заново"),
+              std::string::npos);
+    EXPECT_EQ(window.entriesGrid.cellHint(3, kEntry), "");
     const std::string figures = window.statisticsFigures.text();
     EXPECT_EQ(figures.rfind("Сделок: 4, с записанным итогом: 1\n", 0), 0u) << figures;
     EXPECT_NE(figures.find("в таблице): 2\n"), std::string::npos) << figures;
@@ -419,6 +425,7 @@ TEST_F(JournalWindowTest, ATextInANumberColumnIsMarkedAndLeftOutOfTheFigures) {
     type(window.exitPriceEdit, "110");
     user.click(window, window.recordButton);
     EXPECT_NE(window.entriesGrid.cellText(3, kResult), kNotANumber);
+    EXPECT_EQ(window.entriesGrid.cellHint(3, kResult), "");
     EXPECT_EQ(testing::onTheSide(folder, "SELECT result_money FROM entries "
                                          "WHERE saved_at LIKE '2026-03-02%'"),
               "100.0\n");

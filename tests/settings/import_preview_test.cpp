@@ -108,24 +108,73 @@ TEST_F(ImportPreviewTest, AnotherImportStartedMeanwhileIsTheOneShown) {
     EXPECT_FALSE(preview.visible());
 }
 
-// The refused lines go to the clipboard as a spreadsheet pastes them, or to a CSV file.
+// The refused lines go to the clipboard as a spreadsheet pastes them, or to a CSV file; the
+// text is made beside the window, which says so meanwhile.
 TEST_F(ImportPreviewTest, TheRefusedLinesAreCopiedAndSaved) {
     preview.start(jobOf(2, written));
     background.held[0].work();
     background.held[0].done();
     EXPECT_EQ(preview.refusedGrid.cellText(0, 1), "вся строка");
     user.click(preview, preview.copyButton);
+    ASSERT_EQ(background.held.size(), 2u);
+    EXPECT_EQ(shell.clipboard, "");
+    EXPECT_EQ(preview.statusLine.text(), "Список копируется…");
+    EXPECT_FALSE(preview.copyButton.enabled());
+    background.held[1].work();
+    background.held[1].done();
     EXPECT_EQ(shell.clipboard, "Строка\tПоле\tПричина\n"
                                "2\tвся строка\tстрока с табуляцией\n"
                                "3\tВход\tстрока с табуляцией\n");
     EXPECT_EQ(preview.statusLine.text(), "Отклонённые строки скопированы: 2.");
+    EXPECT_TRUE(preview.copyButton.enabled());
 
     dialogs.files = {folder.file("отказы.csv")};
     user.click(preview, preview.saveButton);
+    EXPECT_EQ(preview.statusLine.text(), "Список записывается…");
+    background.held[2].work();
+    background.held[2].done();
     EXPECT_EQ(folder.readBytes("отказы.csv"), "\xEF\xBB\xBFСтрока;Поле;Причина\r\n"
                                               "2;вся строка;строка\tс табуляцией\r\n"
                                               "3;Вход;строка\tс табуляцией\r\n");
+    EXPECT_EQ(preview.statusLine.text(),
+              "Отклонённые строки записаны в файл \"" + folder.file("отказы.csv").string() + "\".");
     EXPECT_TRUE(preview.visible());
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{"save file: Сохранить отклонённые строки"});
+}
+
+// While the list is made the user may still write or cancel the import: what he asked for is
+// done all the same, from lines kept alive for it, and the closed window says nothing of it.
+TEST_F(ImportPreviewTest, TheImportIsWrittenWhileItsListIsCopied) {
+    preview.start(jobOf(3, written));
+    background.held[0].work();
+    background.held[0].done();
+    user.click(preview, preview.copyButton);
+    user.click(preview, preview.writeButton);
+    EXPECT_EQ(written, "записано");
+    EXPECT_FALSE(preview.visible());
+    background.held[1].work();
+    background.held[1].done();
+    EXPECT_NE(shell.clipboard.find("4\tвся строка"), std::string::npos) << shell.clipboard;
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// A place the list cannot be written to is said in Russian, in a box; the status line claims
+// nothing and the buttons answer again.
+TEST_F(ImportPreviewTest, AListThatCannotBeSavedIsToldInRussian) {
+    preview.start(jobOf(2, written));
+    background.held[0].work();
+    background.held[0].done();
+    folder.writeBytes("не папка", "");
+    dialogs.files = {folder.file("не папка") / "отказы.csv"};
+    user.click(preview, preview.saveButton);
+    background.held[1].work();
+    background.held[1].done();
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1], "error: Не удалось записать файл \"" +
+                                    (folder.file("не папка") / "отказы.csv").string() +
+                                    "\". Часть пути — не папка. Файл не изменён. [Pelorix]");
+    EXPECT_EQ(preview.statusLine.text(), "");
+    EXPECT_TRUE(preview.saveButton.enabled());
 }
 
 TEST_F(ImportPreviewTest, AFileThatCannotBeCheckedIsToldInOneBoxAndThePreviewCloses) {

@@ -1,5 +1,6 @@
 #include "settings/database_check.h"
 #include "settings/database_error.h"
+#include "settings/refusal_line.h"
 #include "ui/main_window_fixture.h"
 
 #include <sqlite3.h>
@@ -169,6 +170,8 @@ TEST_F(ReferenceDatabaseStart, ADamageMetWhileSavingStopsEveryLaterWrite) {
     EXPECT_NE(dialogs.boxes[0].find(damagedChangeText(folder.file("currency.mdb"))),
               std::string::npos)
         << dialogs.boxes[0];
+    EXPECT_EQ(currencies.Label2.text(), kNotSavedDamaged) << "said in the window after the box";
+    EXPECT_EQ(currencies.DBGrid1.cellText(0, 0), "ZZZ");
     const std::string damaged = folder.readBytes("currency.mdb");
     auto& settings = program->Form4;
     user.paste(settings.DBEdit1, "0,2");
@@ -199,6 +202,45 @@ TEST_F(ReferenceDatabaseStart, ALockMetWhileEditingIsToldOnceAndAgainOnlyAtClose
               "error: " + stillLockedText(folder.file("currency.mdb")) + ". [Pelorix]");
     sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(locker);
+}
+
+// The reference windows have no status line: after the one box, a save the lock refuses is
+// still shown in the window, in place of the grid's hint, and the typing stays in its row until
+// a move saves it once the file is free.
+TEST_F(ReferenceDatabaseStart, ASaveRefusedByALockIsShownInTheWindowAndTheTypingKept) {
+    start();
+    auto& currencies = program->Form5;
+    auto& instruments = program->Form3;
+    const std::string hint = currencies.Label2.text();
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("currency.mdb").c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    UserActions user(*program);
+    const std::string first = currencies.DBGrid1.cellText(0, 0);
+    user.chooseRow(currencies, currencies.DBGrid1, 0);
+    user.typeCell(currencies, currencies.DBGrid1, 0, "ZZZ");
+    for (const int row : {1, 2}) {
+        user.chooseRow(currencies, currencies.DBGrid1, row);
+        EXPECT_EQ(dialogs.boxes.size(), 1u) << "the box is told once";
+        EXPECT_EQ(currencies.Label2.text(), kNotSavedLocked);
+        EXPECT_EQ(currencies.Label2.fontColor(), Color::loss());
+        EXPECT_EQ(currencies.DBGrid1.currentRow(), 0) << "the unsaved row stays the one edited";
+        EXPECT_EQ(currencies.DBGrid1.cellText(0, 0), "ZZZ") << "the typing is kept";
+    }
+    EXPECT_EQ(instruments.Label2.text(), kNotSavedLocked) << "the same file, the same word";
+    EXPECT_EQ(folder.query("SELECT count(*) FROM curr WHERE currency = 'ZZZ'"), "0");
+
+    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    user.chooseRow(currencies, currencies.DBGrid1, 1);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(currencies.DBGrid1.currentRow(), 1);
+    EXPECT_EQ(folder.query("SELECT count(*) FROM curr WHERE currency = 'ZZZ'"), "1");
+    EXPECT_NE(first, "ZZZ");
+    for (const Label* line : {&currencies.Label2, &instruments.Label2}) {
+        EXPECT_EQ(line->text(), hint);
+        EXPECT_EQ(line->fontColor(), Color::black());
+    }
 }
 
 // Another program holds the file: its own words, once; nothing is offered or moved.
