@@ -111,9 +111,9 @@ std::uint64_t bitOf(const JournalField& field) {
 }
 
 // A number column holding a text keeps no value and says so; an empty one is no value.
-bool readNumber(const Statement& s, int column, const JournalField& field, JournalEntry& e) {
-    const bool number = s.holdsNumber(column);
-    if (number || s.isNull(column))
+bool readNumber(const ColumnValue& value, const JournalField& field, JournalEntry& e) {
+    const bool number = value.isNumber();
+    if (number || value.isNull())
         e.notNumbers &= ~bitOf(field);
     else
         e.notNumbers |= bitOf(field);
@@ -294,38 +294,39 @@ void bindField(Statement& s, int index, const JournalField& field, const Journal
 }
 
 bool readField(const Statement& s, int column, const JournalField& field, JournalEntry& e) {
+    const ColumnValue value = s.column(column);
     switch (field.kind) {
     case K::Text:
-        e.*field.text = s.text(column);
+        e.*field.text = value.text();
         return true;
     case K::Number:
-        e.*field.number = readNumber(s, column, field, e) ? s.real(column) : 0;
+        e.*field.number = readNumber(value, field, e) ? value.real() : 0;
         return true;
     case K::OptionalNumber:
-        if (readNumber(s, column, field, e))
-            e.*field.optional = s.real(column);
+        if (readNumber(value, field, e))
+            e.*field.optional = value.real();
         else
             e.*field.optional = std::nullopt;
         return true;
     case K::Market: {
-        const auto market = marketOfCode(s.text(column));
+        const auto market = marketOfCode(value.text());
         if (market) e.market = *market;
         return market.has_value();
     }
     case K::Side: {
-        const auto side = sideOfCode(s.text(column));
+        const auto side = sideOfCode(value.text());
         if (side) e.side = *side;
         return side.has_value();
     }
     case K::Targets: {
-        const std::string_view stored = s.text(column);
+        const std::string_view stored = value.text();
         if (stored.empty()) return e.targets.clear(), true;
         auto legs = targetsOfStored(stored);
         if (legs) e.targets = std::move(*legs);
         return legs.has_value();
     }
     case K::State: {
-        const auto state = stateOfCode(s.text(column));
+        const auto state = stateOfCode(value.text());
         if (state) e.state = *state;
         return state.has_value();
     }

@@ -143,6 +143,29 @@ std::string_view Statement::text(int column) const {
     return {p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
+ColumnValue Statement::column(int column) const {
+    return ColumnValue(sqlite3_column_value(stmt_, column));
+}
+
+bool ColumnValue::isNull() const {
+    return sqlite3_value_type(value_) == SQLITE_NULL;
+}
+
+bool ColumnValue::isNumber() const {
+    const int type = sqlite3_value_type(value_);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+double ColumnValue::real() const {
+    return sqlite3_value_double(value_);
+}
+
+std::string_view ColumnValue::text() const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(value_));
+    if (!p) return {};
+    return {p, static_cast<std::size_t>(sqlite3_value_bytes(value_))};
+}
+
 void Statement::reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);

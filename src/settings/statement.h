@@ -12,6 +12,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace pelorix {
 
@@ -26,6 +27,22 @@ inline constexpr std::chrono::milliseconds kJournalBusyTimeout{100};
 
 // How a failed SQLite call reaches the user: it throws the AppError worded for its database.
 using DatabaseFailure = std::function<void(sqlite3* db, int resultCode)>;
+
+// One column of the current row, looked at in place: SQLite is asked for the column once, and
+// its type and value are then read without the statement's checks each time. What a read of a
+// hundred thousand rows of some thirty columns wants. Valid until the next step.
+class ColumnValue {
+public:
+    explicit ColumnValue(sqlite3_value* value) : value_(value) {}
+    bool isNull() const;
+    // An integer or a real, not a text, a blob or Null.
+    bool isNumber() const;
+    double real() const;
+    std::string_view text() const;
+
+private:
+    sqlite3_value* value_;
+};
 
 // A prepared statement that finalizes itself; every failure becomes an AppError, by default that
 // of throwDatabaseError. Values only ever reach SQL through bound parameters.
@@ -55,6 +72,9 @@ public:
     bool holdsNumber(int column) const;
     double real(int column) const;
     std::string_view text(int column) const; // valid until the next step
+    // Read without the connection's mutex: for a connection opened without one and kept to one
+    // thread, as our own files are (openOwnDatabase), nothing is lost.
+    ColumnValue column(int column) const;
 
     // Makes the statement ready to run again with new values.
     void reset();

@@ -1,11 +1,14 @@
+#include "journal/journal_fields.h"
 #include "journal/journal_store.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +62,47 @@ TEST(JournalStore, KeepsThePlanAndItsOutcomeAcrossRuns) {
     ASSERT_EQ(entries[1].targets.size(), 2u);
     EXPECT_DOUBLE_EQ(double(entries[1].targets[1].price), 110.1);
     EXPECT_DOUBLE_EQ(double(entries[1].targets[0].sharePercent), 33.33);
+}
+
+// Another tool may leave anything in a number column. A number reads as it is; a text or a
+// blob reads as no value and is marked, never as the 12 SQLite would make of "12,5"; an empty
+// outcome is no value and no fault. Read again into the same entries, a mark goes with its text.
+TEST(JournalStore, ReadsWhatAnotherToolLeftInANumberColumn) {
+    TempFolder folder;
+    JournalStore store(folder.path());
+    JournalEntry e = plannedTrade("2026-03-02 10:00:00");
+    store.add(e);
+    const auto field = [](std::string_view name) -> const JournalField& {
+        return *std::ranges::find(journalFields(), name, &JournalField::sqlName);
+    };
+    struct Case {
+        const char* column;
+        const char* stored;
+        std::optional<double> read;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"stop", "96.5", 96.5, false},
+        {"stop", "'12,5'", 0, true},
+        {"stop", "X'3132'", 0, true},
+        {"stop", "7", 7, false},
+        {"exit_price", "NULL", {}, false},
+        {"exit_price", "'сто'", {}, true},
+        {"exit_price", "101.25", 101.25, false},
+    };
+    std::vector<JournalEntry> held;
+    for (const Case& c : cases) {
+        onTheSide(folder, std::string("UPDATE entries SET ") + c.column + " = " + c.stored);
+        store.readEntries(held);
+        ASSERT_EQ(held.size(), 1u);
+        const JournalEntry& read = held[0];
+        const JournalField& f = field(c.column);
+        const std::optional<double> value =
+            f.number ? std::optional<double>(read.*f.number) : read.*f.optional;
+        EXPECT_EQ(value, c.read) << c.column << " = " << c.stored;
+        EXPECT_EQ(holdsNoNumber(read, f), c.marked) << c.column << " = " << c.stored;
+        EXPECT_EQ(read.notNumbers != 0, c.marked) << "only the field read is marked";
+    }
 }
 
 TEST(JournalStore, AnEntryReportedSavedSurvivesAKilledProgram) {
