@@ -103,7 +103,15 @@ TEST_F(InstrumentField, AContractPastItsLastDayIsRefusedAndStaleOrEndingFiguresM
     TForm1& f = startOver({contract("RIZ6", "2026-12-11"), contract("RIZ6X", "2026-12-17")});
     chooseTab(1);
     const std::string margin = f.Edit9.text();
+    // Met on the way to RIZ6X: named beside the field, nothing filled, no box in the typing.
     choose("RIZ6");
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(f.exchangeDateLabel.text(), "Контракт RIZ6 больше не торгуется");
+    EXPECT_EQ(f.exchangeDateLabel.fontColor(), Color::warning());
+    EXPECT_EQ(f.lastDayLabel.text(), "до 11.12.2026");
+    EXPECT_EQ(f.Edit9.text(), margin);
+    // Sized as it stands, it is refused.
+    user().click(f, f.Button1);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0], "info: Контракт RIZ6 больше не торгуется: его последний день "
                                 "торгов 11.12.2026. Выберите следующий контракт.");
