@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "base/text.h"
+#include "ui/ticket_entry.h"
 
 namespace pelorix {
 
@@ -39,8 +40,17 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
       accountRisk(journal, env),
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),
-      forms_{&Form1,         &Form2,   &Form3, &Form4,         &Form5,
-             &TradeAnalysis, &Journal, &Help,  &ImportPreview, &AccountRiskView},
+      presetBook(env.dataFolder(), env.decimalSeparator),
+      Presets(
+          env, presetBook, [this] { return Form1.inputs(); },
+          [this](const TicketInputs& ticket) {
+              UserActions user(*this);
+              enterTicket(user, Form1, ticket);
+              // The prices are what the trader types next.
+              user.selectText(Form1, Form1.Edit3, 0, std::string::npos);
+          }),
+      forms_{&Form1,   &Form2, &Form3,         &Form4,           &Form5,  &TradeAnalysis,
+             &Journal, &Help,  &ImportPreview, &AccountRiskView, &Presets},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
@@ -52,6 +62,26 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         [this](const TradePlan& made) { return accountRisk.breachesWith(account(), made); });
     limitsFollowCalculations_ = plan.subscribe([this] { showLimitsOfTicket(); });
     riskFollowsSaves_ = planRecorder.subscribeSaves([this] { AccountRiskView.refresh(); });
+    wirePresets();
+}
+
+void Program::wirePresets() {
+    PresetMenu& menu = Form1.presetMenu;
+    menu.presetsWindowMenu.onClick = [this] { Presets.open(); };
+    for (std::size_t i = 0; i < PresetMenu::kKeyed; ++i)
+        menu.items[i]->onClick = [this, i] {
+            Form1.statusLine.run([this, i] { return Presets.load(i); });
+        };
+    menuFollowsPresets_ =
+        presetBook.subscribe([this] { Form1.presetMenu.show(presetBook.presets()); });
+}
+
+void Program::afterMainWindowShown() {
+    dispatch([this] {
+        if (const std::string& problem = presetBook.problem(); !problem.empty())
+            Form1.statusLine.setText(problem);
+    });
+    dispatch([this] { Form1.refreshExchangeAtStart(); });
 }
 
 std::array<Connection*, 4> Program::referenceConnections() {
@@ -101,6 +131,7 @@ Form* Program::findForm(const std::string& name) const {
 void Program::create() {
     createMainWindows();
     openReference();
+    afterMainWindowShown();
 }
 
 void Program::createMainWindows() {
@@ -112,6 +143,7 @@ void Program::openReferenceAfterShow() {
     openReference();
     // The main window may have been activated before its list of pairs could be read.
     dispatch([this] { Form1.FormActivate(); });
+    afterMainWindowShown();
 }
 
 void Program::openReference() {
