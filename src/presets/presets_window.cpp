@@ -31,12 +31,12 @@ PresetTable::PresetTable(PresetBook& book)
     : book_(book), bookChanges_(book.subscribe([this] { listChanged(); })) {}
 
 std::vector<Grid::Column> PresetTable::columns() {
-    return {{"key", "Клавиши", 56},
-            {"name", "Название", 150},
-            {"market", "Рынок", 72},
-            {"instrument", "Инструмент", 86},
+    return {{"key", "Клавиши", 62},
+            {"name", "Название", 136},
+            {"market", "Рынок", 80},
+            {"instrument", "Инструмент", 90},
             {"risk", "Риск, %", 56, true, true},
-            {"figures", "Фигуры инструмента", 190}};
+            {"figures", "Фигуры инструмента", 212}};
 }
 
 int PresetTable::rowCount() const {
@@ -72,12 +72,16 @@ void PresetTable::listChanged() {
 PresetsWindow::PresetsWindow(const Environment& env, PresetBook& book,
                              std::function<TicketInputs()> current,
                              std::function<void(const TicketInputs&)> enter)
-    : Form(env, "Presets", "Шаблоны", 640, 360), book_(book), current_(std::move(current)),
+    : Form(env, "Presets", "Шаблоны", 820, 360), book_(book), current_(std::move(current)),
       enter_(std::move(enter)), table_(book),
       bookChanges_(book.subscribe([this] { showProblem(); })) {
     setRole(Role::Work);
     presetsGrid.bind(table_, env.dialogs);
     saveButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
+    // The name typed, Enter saves: the window needs no mouse.
+    nameEdit.onKeyDown = [this](Key key) {
+        if (key == Key::Enter) saveButton.onClick();
+    };
     loadButton.onClick = [this] { statusLine.run([this] { return load(chosen()); }); };
     deleteButton.onClick = [this] { statusLine.run([this] { return deleteClick(); }); };
     upButton.onClick = [this] { statusLine.run([this] { return moveClick(-1); }); };

@@ -46,8 +46,9 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
           [this](const TicketInputs& ticket) {
               UserActions user(*this);
               enterTicket(user, Form1, ticket);
-              // The prices are what the trader types next.
+              // The prices are what the trader types next, in the main window brought forward.
               user.selectText(Form1, Form1.Edit3, 0, std::string::npos);
+              Form1.show();
           }),
       forms_{&Form1,   &Form2, &Form3,         &Form4,           &Form5,  &TradeAnalysis,
              &Journal, &Help,  &ImportPreview, &AccountRiskView, &Presets},

@@ -42,6 +42,8 @@ void TForm1::wireExchange() {
     instrumentBox.onEnter = [this] { instrumentBoxEnter(); };
     exchangeButton.onClick = [this] { exchangeButtonClick(); };
     exchangeMenu.onClick = [this] { exchangeButtonClick(); };
+    // A switch, shown off until the start reads the trader's setting.
+    exchangeAtStartMenu.setChecked(false);
     exchangeAtStartMenu.onClick = [this] {
         statusLine.run([this] { return exchangeAtStartClick(); });
     };

@@ -12,10 +12,9 @@ enter_field 300 284 5000    # margin
 enter_field 165 313 2       # contracts
 enter_field 320 313 10      # rubles a point
 menu_choose presets 1       # «Шаблоны» → «Шаблоны тикета…»
-presets="$(wait_for_window '^Шаблоны$')" || fail "the presets window did not open"
-wait_until is_active "$presets" || fail "the presets window is not active"
+presets="$(wait_active '^Шаблоны$')" || fail "the presets window did not open active"
 type_text "RI"
-click "$presets" 500 20 # «Сохранить тикет как шаблон»
+press Return # in the name, as «Сохранить тикет как шаблон»
 wait_until test -s "$program/presets.csv" || fail "the preset was not written"
 grep -q "^RI;2;;3;5000;2;10;" "$program/presets.csv" ||
   fail "the preset file holds $(tail -1 "$program/presets.csv")"

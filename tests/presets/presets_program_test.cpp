@@ -52,9 +52,10 @@ TEST_F(Presets, ASavedTicketComesBackFromTheMenuAsTypedWithItsPricesEmptied) {
     EXPECT_EQ(f.Edit9.text(), "5000");
     EXPECT_EQ(f.Label36.text(), "100"); // and the maximum contracts for the margin
     EXPECT_EQ(f.Edit11.text(), "2");
-    EXPECT_EQ(f.Edit3.text(), "0");
     EXPECT_EQ(f.Edit4.text(), "0");
+    // The focus waits in the entry price, its 0 gone as the field's entry rule takes it.
     EXPECT_EQ(f.focused(), &f.Edit3);
+    EXPECT_EQ(f.Edit3.text(), "");
     EXPECT_EQ(f.statusLine.text(), "Шаблон «RI внутри дня» загружен: введите цены сделки.");
     EXPECT_EQ(dialogs.boxes, testing::Boxes{});
 

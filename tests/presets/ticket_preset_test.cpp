@@ -95,7 +95,7 @@ TEST_F(PresetBookTest, KeepsReplacesMovesAndRemovesAndEveryChangeIsInTheFile) {
     t.riskPercent = "0,5";
     b.keep(presetOf("RI", t)); // in place of the first, its place kept
     b.move(1, -1);
-    const auto names = [](PresetBook& from) {
+    const auto names = [](auto&& from) {
         std::vector<std::string> n;
         for (const TicketPreset& p : from.presets())
             n.push_back(p.name);
@@ -147,7 +147,9 @@ TEST_F(PresetBookTest, ADamagedFileIsToldKeptAsItIsAndMovedAsideBeforeAWrite) {
         EXPECT_TRUE(b.presets().empty());
         const std::string problem = b.problem();
         EXPECT_EQ(problem.rfind("Шаблоны не загружены, файл «", 0), 0u) << problem;
-        if (c.reason) EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        if (c.reason) {
+            EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        }
         EXPECT_EQ(here.readBytes(kPresetsFile), c.bytes);
     }
 
