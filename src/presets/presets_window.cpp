@@ -9,7 +9,8 @@ namespace pelorix {
 namespace {
 
 // The figures a preset brings beside its risk, as the trader reads them.
-std::string figuresOf(const TicketInputs& t) {
+std::string figuresOf(const TicketPreset& p) {
+    const TicketInputs& t = p.ticket;
     std::string text;
     const auto add = [&text](const char* name, const std::string& value) {
         if (!value.empty()) text += (text.empty() ? "" : ", ") + std::string(name) + " " + value;
@@ -18,6 +19,10 @@ std::string figuresOf(const TicketInputs& t) {
     add("руб/пункт", t.pointValue);
     add("контрактов", t.contracts);
     add("лот", t.lot);
+    std::string shares;
+    for (const std::string& share : p.targetShares)
+        if (!share.empty()) shares += (shares.empty() ? "" : "/") + share;
+    add("доли целей", shares);
     return text;
 }
 
@@ -58,7 +63,7 @@ std::string PresetTable::cellText(int row, std::string_view field) const {
     if (field == "market") return marketName(p.ticket.market);
     if (field == "instrument") return p.ticket.instrument();
     if (field == "risk") return p.ticket.riskPercent;
-    if (field == "figures") return figuresOf(p.ticket);
+    if (field == "figures") return figuresOf(p);
     return {};
 }
 
@@ -69,12 +74,9 @@ void PresetTable::listChanged() {
     listeners_.notify(TableChange::StateChanged);
 }
 
-PresetsWindow::PresetsWindow(const Environment& env, PresetBook& book,
-                             std::function<TicketInputs()> current,
-                             std::function<void(const TicketInputs&)> enter)
-    : Form(env, "Presets", "Шаблоны", 820, 360), book_(book), current_(std::move(current)),
-      enter_(std::move(enter)), table_(book),
-      bookChanges_(book.subscribe([this] { showProblem(); })) {
+PresetsWindow::PresetsWindow(const Environment& env, PresetBook& book, Screen screen)
+    : Form(env, "Presets", "Шаблоны", 820, 360), book_(book), screen_(std::move(screen)),
+      table_(book), bookChanges_(book.subscribe([this] { showProblem(); })) {
     setRole(Role::Work);
     presetsGrid.bind(table_, env.dialogs);
     saveButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
@@ -113,7 +115,7 @@ std::size_t PresetsWindow::chosen() const {
 std::string PresetsWindow::load(std::size_t index) {
     if (index >= book_.presets().size()) return {};
     const TicketPreset preset = book_.presets()[index];
-    enter_(ticketFrom(preset, current_()));
+    screen_.enter(ticketFrom(preset, screen_.ticket()), preset.targetShares);
     return "Шаблон «" + preset.name + "» загружен: введите цены сделки.";
 }
 
@@ -123,7 +125,7 @@ std::string PresetsWindow::saveClick() {
         if (p.name == name &&
             !env().dialogs.confirm("Шаблон «" + name + "» уже есть. Заменить его текущим тикетом?"))
             return {};
-    const std::string note = book_.keep(presetOf(name, current_()));
+    const std::string note = book_.keep(presetOf(name, screen_.ticket(), screen_.shares()));
     const auto& list = book_.presets();
     std::size_t index = 0;
     while (index < list.size() && list[index].name != name)

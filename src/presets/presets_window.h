@@ -37,10 +37,13 @@ private:
 // deleted and put in order; the first nine are on the main menu with Ctrl+1 … Ctrl+9.
 class PresetsWindow : public Form {
 public:
-    // `current`: the ticket on the main window; `enter`: gives the main window a ticket as
-    // typing gives it one.
-    PresetsWindow(const Environment& env, PresetBook& book, std::function<TicketInputs()> current,
-                  std::function<void(const TicketInputs&)> enter);
+    // What the trader has on the screen, and how a preset is entered there as typing enters it.
+    struct Screen {
+        std::function<TicketInputs()> ticket; // the main window's
+        std::function<TargetShares()> shares; // the trade analysis's targets'
+        std::function<void(const TicketInputs&, const TargetShares&)> enter;
+    };
+    PresetsWindow(const Environment& env, PresetBook& book, Screen screen);
 
     // Shows the window, with what was wrong with the presets' file.
     void open();
@@ -66,8 +69,7 @@ private:
     void showProblem();
 
     PresetBook& book_;
-    std::function<TicketInputs()> current_;
-    std::function<void(const TicketInputs&)> enter_;
+    Screen screen_;
     PresetTable table_;
     Subscription bookChanges_;
 };

@@ -17,19 +17,24 @@ namespace pelorix {
 
 namespace {
 
-// The figures a preset keeps, each once: its column in the file and where the ticket holds it.
+// The figures a preset keeps, each once: its column in the file and where the preset holds it —
+// a field of the ticket, a target's share, or (neither) the instrument.
 struct PresetColumn {
     const char* title;
     std::string TicketInputs::*field;
-    bool number;
+    int share;
 };
-const std::array<PresetColumn, 6> kColumns{{
-    {"Инструмент", nullptr, false}, // the ticker, or the pair on Forex
-    {"Риск, %", &TicketInputs::riskPercent, true},
-    {"ГО", &TicketInputs::margin, true},
-    {"Контракты", &TicketInputs::contracts, true},
-    {"Руб/пункт", &TicketInputs::pointValue, true},
-    {"Лот", &TicketInputs::lot, true},
+const std::array<PresetColumn, 10> kColumns{{
+    {"Инструмент", nullptr, -1}, // the ticker, or the pair on Forex
+    {"Риск, %", &TicketInputs::riskPercent, -1},
+    {"ГО", &TicketInputs::margin, -1},
+    {"Контракты", &TicketInputs::contracts, -1},
+    {"Руб/пункт", &TicketInputs::pointValue, -1},
+    {"Лот", &TicketInputs::lot, -1},
+    {"Доля цели 1, %", nullptr, 0},
+    {"Доля цели 2, %", nullptr, 1},
+    {"Доля цели 3, %", nullptr, 2},
+    {"Доля цели 4, %", nullptr, 3},
 }};
 constexpr std::size_t kMaxNameCharacters = 60;
 
@@ -37,8 +42,13 @@ std::string& instrumentOf(TicketInputs& ticket) {
     return ticket.market == MarketTab::Forex ? ticket.pair : ticket.ticker;
 }
 
-std::string& cellOf(TicketInputs& ticket, const PresetColumn& column) {
-    return column.field ? ticket.*column.field : instrumentOf(ticket);
+std::string& cellOf(TicketPreset& preset, const PresetColumn& column) {
+    if (column.share >= 0) return preset.targetShares[static_cast<std::size_t>(column.share)];
+    return column.field ? preset.ticket.*column.field : instrumentOf(preset.ticket);
+}
+
+bool isNumber(const PresetColumn& column) {
+    return column.field || column.share >= 0;
 }
 
 std::string withSeparator(std::string text, char from, char to) {
@@ -55,8 +65,9 @@ std::vector<std::string> header() {
 
 } // namespace
 
-TicketPreset presetOf(std::string name, const TicketInputs& current) {
-    TicketPreset preset{std::move(name), {}};
+TicketPreset presetOf(std::string name, const TicketInputs& current,
+                      const TargetShares& targetShares) {
+    TicketPreset preset{std::move(name), {}, targetShares};
     TicketInputs& kept = preset.ticket;
     kept.market = current.market;
     kept.riskPercent = current.riskPercent;
@@ -109,8 +120,8 @@ std::string presetsText(const std::vector<TicketPreset>& presets, char decimalSe
     for (TicketPreset p : presets) {
         std::vector<std::string> cells{p.name, codeOf(p.ticket.market)};
         for (const PresetColumn& c : kColumns) {
-            const std::string value = trimmed(cellOf(p.ticket, c));
-            cells.push_back(c.number ? withSeparator(value, decimalSeparator, '.') : value);
+            const std::string value = trimmed(cellOf(p, c));
+            cells.push_back(isNumber(c) ? withSeparator(value, decimalSeparator, '.') : value);
         }
         text += csvRow(cells);
     }
@@ -137,11 +148,11 @@ std::vector<TicketPreset> presetsOfText(std::string_view text, char decimalSepar
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
             const PresetColumn& c = kColumns[i];
             std::string value = trimmed(record.cells[i + 2]);
-            if (c.number && !value.empty()) {
+            if (isNumber(c) && !value.empty()) {
                 if (!numberOrNone(value, '.')) throw AppError(at + "«" + c.title + "» — не число");
                 value = withSeparator(value, '.', decimalSeparator);
             }
-            cellOf(p.ticket, c) = value;
+            cellOf(p, c) = value;
         }
         presets.push_back(std::move(p));
     }
@@ -213,11 +224,11 @@ std::string PresetBook::keep(const TicketPreset& preset) {
     kept.name = name;
     // A figure that is no number would not read back: refused before anything is written.
     for (const PresetColumn& c : kColumns) {
-        const std::string value = trimmed(cellOf(kept.ticket, c));
-        if (c.number && !value.empty() && !numberOrNone(value, separator_))
+        const std::string value = trimmed(cellOf(kept, c));
+        if (isNumber(c) && !value.empty() && !numberOrNone(value, separator_))
             throw Refusal("Шаблон не сохранён: «" + std::string(c.title) + "» «" +
                           shortenedForMessage(value) + "» — не число.");
-        cellOf(kept.ticket, c) = value;
+        cellOf(kept, c) = value;
     }
     std::vector<TicketPreset> list = presets();
     const auto same = std::find_if(list.begin(), list.end(),

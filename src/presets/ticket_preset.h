@@ -3,6 +3,7 @@
 #include "base/subscription.h"
 #include "calc/ticket_inputs.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,17 +11,23 @@
 namespace pelorix {
 
 // A ticket the trader keeps under a name: what stays from one trade in an instrument to the
-// next — the market, the instrument, the risk and the instrument's own figures (the margin, the
-// money per point and the contracts on Futures, the lot on Forex). The capital belongs to the
-// account and the side and the prices to the trade, so none of them is kept.
+// next — the market, the instrument, the risk, the instrument's own figures (the margin, the
+// money per point and the contracts on Futures, the lot on Forex) and the targets' shares. The
+// capital belongs to the account and the side and the prices to the trade, so none of them is kept.
+// The shares of the position the trade analysis's targets take, in the targets' order, each as
+// typed (empty where none): how the trader scales out of this kind of trade.
+using TargetShares = std::array<std::string, 4>;
+
 struct TicketPreset {
     std::string name;
     TicketInputs ticket;
+    TargetShares targetShares{};
     bool operator==(const TicketPreset&) const = default;
 };
 
 // The preset of the ticket on the window: only its market's figures, nothing of the trade.
-TicketPreset presetOf(std::string name, const TicketInputs& current);
+TicketPreset presetOf(std::string name, const TicketInputs& current,
+                      const TargetShares& targetShares = {});
 // The ticket the window is given from a preset: the trader's capital and side stay, the preset's
 // market, instrument and figures come in, and the prices of the trade before are emptied, so
 // that no entry or stop of another instrument is sized by mistake.

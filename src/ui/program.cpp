@@ -41,15 +41,17 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),
       presetBook(env.dataFolder(), env.decimalSeparator),
-      Presets(
-          env, presetBook, [this] { return Form1.inputs(); },
-          [this](const TicketInputs& ticket) {
-              UserActions user(*this);
-              enterTicket(user, Form1, ticket);
-              // The prices are what the trader types next, in the main window brought forward.
-              user.selectText(Form1, Form1.Edit3, 0, std::string::npos);
-              Form1.show();
-          }),
+      Presets(env, presetBook,
+              {.ticket = [this] { return Form1.inputs(); },
+               .shares =
+                   [this] {
+                       TargetShares shares;
+                       for (std::size_t i = 0; i < shares.size(); ++i)
+                           shares[i] = targetShareFields()[i]->text();
+                       return shares;
+                   },
+               .enter = [this](const TicketInputs& ticket,
+                               const TargetShares& shares) { enterPreset(ticket, shares); }}),
       forms_{&Form1,   &Form2, &Form3,         &Form4,           &Form5,  &TradeAnalysis,
              &Journal, &Help,  &ImportPreview, &AccountRiskView, &Presets},
       planFollowsCalculations_(Form1.subscribeCalculations(
@@ -75,6 +77,26 @@ void Program::wirePresets() {
         };
     menuFollowsPresets_ =
         presetBook.subscribe([this] { Form1.presetMenu.show(presetBook.presets()); });
+}
+
+std::array<Edit*, 4> Program::targetShareFields() {
+    TradeAnalysisWindow& a = TradeAnalysis;
+    return {&a.targetShare1, &a.targetShare2, &a.targetShare3, &a.targetShare4};
+}
+
+void Program::enterPreset(const TicketInputs& ticket, const TargetShares& shares) {
+    UserActions user(*this);
+    enterTicket(user, Form1, ticket);
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        Edit& field = *targetShareFields()[i];
+        if (field.text() == shares[i]) continue;
+        user.selectText(TradeAnalysis, field, 0, std::string::npos);
+        user.type(TradeAnalysis, field,
+                  shares[i].empty() ? std::string(1, char(kBackspace)) : shares[i]);
+    }
+    // The prices are what the trader types next, in the main window brought forward.
+    user.selectText(Form1, Form1.Edit3, 0, std::string::npos);
+    Form1.show();
 }
 
 void Program::afterMainWindowShown() {

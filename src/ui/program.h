@@ -105,6 +105,9 @@ private:
     // cannot be read told in the status line) and the exchange's refresh when it is turned on.
     void afterMainWindowShown();
     void wirePresets();
+    // A preset given to the main window and the analysis's targets as the trader types.
+    void enterPreset(const TicketInputs& ticket, const TargetShares& shares);
+    std::array<Edit*, 4> targetShareFields();
 
     std::vector<Form*> forms_;
     Subscription planFollowsCalculations_;

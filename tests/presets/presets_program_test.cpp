@@ -33,6 +33,9 @@ TEST_F(Presets, ASavedTicketComesBackFromTheMenuAsTypedWithItsPricesEmptied) {
     paste(f.Edit11, "2");
     paste(f.Edit3, "1500");
     paste(f.Edit4, "1490");
+    TradeAnalysisWindow& analysis = program->TradeAnalysis;
+    paste(analysis.targetShare1, "60");
+    paste(analysis.targetShare2, "40");
     savePreset("RI внутри дня");
     EXPECT_EQ(program->Presets.statusLine.text(), "Шаблон «RI внутри дня» сохранён (Ctrl+1).");
     EXPECT_EQ(program->Presets.presetsGrid.rowCount(), 1);
@@ -44,6 +47,8 @@ TEST_F(Presets, ASavedTicketComesBackFromTheMenuAsTypedWithItsPricesEmptied) {
     chooseTab(0);
     paste(f.Edit2, "3");
     paste(f.Edit3, "300");
+    paste(analysis.targetShare1, "100");
+    paste(analysis.targetShare2, "");
     user().click(f, *f.presetMenu.items[0]);
     EXPECT_EQ(f.TabControl1.tabIndex(), 1);
     EXPECT_EQ(f.Edit1.text(), "500000"); // the account's capital is no part of a preset
@@ -53,6 +58,8 @@ TEST_F(Presets, ASavedTicketComesBackFromTheMenuAsTypedWithItsPricesEmptied) {
     EXPECT_EQ(f.Label36.text(), "100"); // and the maximum contracts for the margin
     EXPECT_EQ(f.Edit11.text(), "2");
     EXPECT_EQ(f.Edit4.text(), "0");
+    EXPECT_EQ(analysis.targetShare1.text(), "60");
+    EXPECT_EQ(analysis.targetShare2.text(), "40");
     // The focus waits in the entry price, its 0 gone as the field's entry rule takes it.
     EXPECT_EQ(f.focused(), &f.Edit3);
     EXPECT_EQ(f.Edit3.text(), "");

@@ -70,11 +70,13 @@ TEST(TicketPreset, KeepsTheInstrumentAndRiskAndGivesThemBackWithoutThePrices) {
 // Numbers go to the file with a point, so a file written under one locale reads under another
 // with the figures the trader typed; names keep every character.
 TEST(PresetFile, ReadsBackWhatItWroteWhateverTheLocale) {
-    const std::vector<TicketPreset> presets{presetOf("RI; «утро» \"1\"", futuresTicket()),
-                                            presetOf("=SUM(A1)", TicketInputs{})};
+    const std::vector<TicketPreset> presets{
+        presetOf("RI; «утро» \"1\"", futuresTicket(), {"60", "40,5", "", ""}),
+        presetOf("=SUM(A1)", TicketInputs{})};
     const std::string text = presetsText(presets, ',');
     EXPECT_NE(text.find("1.5"), std::string::npos);
     EXPECT_NE(text.find("1.847002"), std::string::npos);
+    EXPECT_NE(text.find(";60;40.5;;\r\n"), std::string::npos);
     EXPECT_EQ(presetsOfText(text, ','), presets);
     EXPECT_EQ(presetsOfText(text, '.')[0].ticket.pointValue, "1.847002");
 }
@@ -125,18 +127,20 @@ TEST_F(PresetBookTest, RefusesANamelessOverlongOrNotANumberPresetWritingNothing)
 // moves it aside whole, and a second damaged file never goes over the first copy.
 TEST_F(PresetBookTest, ADamagedFileIsToldKeptAsItIsAndMovedAsideBeforeAWrite) {
     const std::string header = "\xEF\xBB\xBFНазвание;Рынок;Инструмент;Риск, %;ГО;Контракты;"
-                               "Руб/пункт;Лот\r\n";
+                               "Руб/пункт;Лот;Доля цели 1, %;Доля цели 2, %;Доля цели 3, %;"
+                               "Доля цели 4, %\r\n";
     const struct {
         const char* what;
         std::string bytes;
         const char* reason;
     } cases[] = {
         {"not the header", "Name;Market\r\nRI;2\r\n", "первая строка не заголовок шаблонов"},
-        {"no name", header + ";2;RIH7;1;;;;\r\n", "строка 2: шаблон без названия"},
-        {"a cell short", header + "RI;2;RIH7;1;;;\r\n", "строка 2: не то число полей"},
-        {"unknown market", header + "RI;7;RIH7;1;;;;\r\n", "строка 2: неизвестный рынок"},
-        {"risk no number", header + "RI;2;RIH7;1,5%;;;;\r\n", "строка 2: «Риск, %» — не число"},
-        {"a name twice", header + "RI;2;;1;;;;\r\nRI;1;;2;;;;\r\n", "строка 3: второй шаблон «RI»"},
+        {"no name", header + ";2;RIH7;1;;;;;;;;\r\n", "строка 2: шаблон без названия"},
+        {"a cell short", header + "RI;2;RIH7;1;;;;;;;\r\n", "строка 2: не то число полей"},
+        {"unknown market", header + "RI;7;RIH7;1;;;;;;;;\r\n", "строка 2: неизвестный рынок"},
+        {"risk no number", header + "RI;2;RIH7;1,5%;;;;;;;;\r\n", "строка 2: «Риск, %» — не число"},
+        {"a name twice", header + "RI;2;;1;;;;;;;;\r\nRI;1;;2;;;;;;;;\r\n",
+         "строка 3: второй шаблон «RI»"},
         {"UTF-16", std::string("\xFF\xFE\x41\x00", 4), nullptr},
     };
     for (const auto& c : cases) {
