@@ -59,6 +59,10 @@ void Binder::attach(Control& control, QObject& object) {
 
 void Binder::click(Control& control) {
     if (control.onClick) run(control.onClick);
+    // A switch the handler left as it was (its setting could not be saved) takes back the
+    // check mark the menu put on it.
+    if (const auto* item = dynamic_cast<const MenuItem*>(&control); item && item->checkable())
+        paint(control);
 }
 
 void Binder::attachEdit(QLineEdit& edit, Control& control) {

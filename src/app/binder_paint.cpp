@@ -140,6 +140,10 @@ void paintAction(QAction& action, const Control& control) {
         menuBarTitle(action, displayText(static_cast<const TextControl&>(control).text())));
     action.setVisible(control.visible());
     action.setEnabled(control.enabled());
+    if (const auto* item = dynamic_cast<const MenuItem*>(&control); item && item->checkable()) {
+        action.setCheckable(true);
+        action.setChecked(item->checked());
+    }
 }
 
 // What a control of each kind shows: its text, value, colour or picture.

@@ -8,6 +8,7 @@
 #include "ui_import_preview_window.h"
 #include "ui_journal_window.h"
 #include "ui_main_window.h"
+#include "ui_presets_window.h"
 #include "ui_settings_window.h"
 #include "ui_trade_analysis_window.h"
 
@@ -38,6 +39,7 @@ std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
     if (formName == "Help") return build<Ui::HelpWindow, QWidget>();
     if (formName == "ImportPreview") return build<Ui::ImportPreviewWindow, QWidget>();
     if (formName == "AccountRisk") return build<Ui::AccountRiskWindow, QWidget>();
+    if (formName == "Presets") return build<Ui::PresetsWindow, QWidget>();
     return nullptr;
 }
 

@@ -169,6 +169,13 @@ void RadioButton::setChecked(bool c) {
     changed();
 }
 
+void MenuItem::setChecked(bool c) {
+    if (checkable_ && checked_ == c) return;
+    checkable_ = true;
+    checked_ = c;
+    changed();
+}
+
 void Image::setPicture(const std::string& path) {
     if (picture_ == path) return;
     picture_ = path;

@@ -270,6 +270,15 @@ class MenuItem : public TextControl {
 public:
     MenuItem(Form* owner, std::string name, std::string caption)
         : TextControl(owner, ControlKind::MenuItem, std::move(name), std::move(caption)) {}
+    // An item that switches a setting on and off shows a check mark while it is on; an item
+    // becomes such a switch the first time it is given a state.
+    bool checkable() const { return checkable_; }
+    bool checked() const { return checked_; }
+    void setChecked(bool c);
+
+private:
+    bool checkable_ = false;
+    bool checked_ = false;
 };
 
 // A hidden text box that only holds a value (the settings slots); it has no widget.

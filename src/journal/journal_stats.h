@@ -17,6 +17,8 @@ struct JournalFilter {
     std::string from;
     std::string to;
     std::optional<EntryState> state = std::nullopt;
+    // The instrument's name begins so, letters in either case: "si" shows SiM4 and Si-6.24.
+    std::string instrument = {};
     bool shows(const JournalEntry& entry) const;
 };
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,

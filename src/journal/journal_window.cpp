@@ -155,6 +155,7 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
     };
     marketBox.onChange = [this] { applyFilter(); };
     stateFilterBox.onChange = [this] { applyFilter(); };
+    instrumentFilterEdit.onChange = [this] { applyFilter(); };
     stateButton.onClick = [this] { statusLine.run([this] { return stateClick(); }); };
     for (Edit* field : {&fromEdit, &toEdit}) {
         filterDateKeys(*field);
@@ -235,6 +236,7 @@ void JournalWindow::applyFilter() {
         if (!filter.state)
             note("Состояния «" + shortenedForMessage(state) + "» нет: показаны все.");
     }
+    filter.instrument = trimmed(instrumentFilterEdit.text());
     for (auto [field, bound, name] :
          {std::tuple{&fromEdit, &filter.from, "с"}, std::tuple{&toEdit, &filter.to, "по"}}) {
         const std::string typed = trimmed(field->text());

@@ -16,10 +16,10 @@ namespace pelorix {
 class ImportPreviewWindow;
 
 // The trade journal window: the saved plans and their outcomes in a grid, newest first, filtered
-// by market and period and sorted by any column; the statistics and the equity curve of the
-// entries shown; the outcome of the chosen entry recorded from its exit price, date and note;
-// the shown entries written to a CSV file and a CSV file read into the journal. The grid only
-// shows the journal: every change goes through the window's fields and buttons to the store.
+// by market, instrument, period and state and sorted by any column; the statistics and the equity
+// curve of the entries shown; the outcome of the chosen entry recorded from its exit price, date
+// and note; the shown entries written to a CSV file and a CSV file read into the journal. The grid
+// only shows the journal: every change goes through the window's fields and buttons to the store.
 class JournalWindow : public Form {
 public:
     // The exit date offered is the day of the program's clock; an import shows the file's
@@ -38,6 +38,7 @@ public:
     // The filter.
     ComboBox marketBox{this, "marketBox", kAllMarkets, marketItems()};
     ComboBox stateFilterBox{this, "stateFilterBox", kAllStates, stateItems(true)};
+    Edit instrumentFilterEdit{this, "instrumentFilterEdit"};
     Edit fromEdit{this, "fromEdit"};
     Edit toEdit{this, "toEdit"};
     Label filterNote{this, "filterNote"};

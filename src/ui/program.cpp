@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "base/text.h"
+#include "ui/ticket_entry.h"
 
 namespace pelorix {
 
@@ -39,8 +40,20 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
       accountRisk(journal, env),
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),
-      forms_{&Form1,         &Form2,   &Form3, &Form4,         &Form5,
-             &TradeAnalysis, &Journal, &Help,  &ImportPreview, &AccountRiskView},
+      presetBook(env.dataFolder(), env.decimalSeparator),
+      Presets(env, presetBook,
+              {.ticket = [this] { return Form1.inputs(); },
+               .shares =
+                   [this] {
+                       TargetShares shares;
+                       for (std::size_t i = 0; i < shares.size(); ++i)
+                           shares[i] = targetShareFields()[i]->text();
+                       return shares;
+                   },
+               .enter = [this](const TicketInputs& ticket,
+                               const TargetShares& shares) { enterPreset(ticket, shares); }}),
+      forms_{&Form1,   &Form2, &Form3,         &Form4,           &Form5,  &TradeAnalysis,
+             &Journal, &Help,  &ImportPreview, &AccountRiskView, &Presets},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
@@ -52,6 +65,46 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         [this](const TradePlan& made) { return accountRisk.breachesWith(account(), made); });
     limitsFollowCalculations_ = plan.subscribe([this] { showLimitsOfTicket(); });
     riskFollowsSaves_ = planRecorder.subscribeSaves([this] { AccountRiskView.refresh(); });
+    wirePresets();
+}
+
+void Program::wirePresets() {
+    PresetMenu& menu = Form1.presetMenu;
+    menu.presetsWindowMenu.onClick = [this] { Presets.open(); };
+    for (std::size_t i = 0; i < PresetMenu::kKeyed; ++i)
+        menu.items[i]->onClick = [this, i] {
+            Form1.statusLine.run([this, i] { return Presets.load(i); });
+        };
+    menuFollowsPresets_ =
+        presetBook.subscribe([this] { Form1.presetMenu.show(presetBook.presets()); });
+}
+
+std::array<Edit*, 4> Program::targetShareFields() {
+    TradeAnalysisWindow& a = TradeAnalysis;
+    return {&a.targetShare1, &a.targetShare2, &a.targetShare3, &a.targetShare4};
+}
+
+void Program::enterPreset(const TicketInputs& ticket, const TargetShares& shares) {
+    UserActions user(*this);
+    enterTicket(user, Form1, ticket);
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        Edit& field = *targetShareFields()[i];
+        if (field.text() == shares[i]) continue;
+        user.selectText(TradeAnalysis, field, 0, std::string::npos);
+        user.type(TradeAnalysis, field,
+                  shares[i].empty() ? std::string(1, char(kBackspace)) : shares[i]);
+    }
+    // The prices are what the trader types next, in the main window brought forward.
+    user.selectText(Form1, Form1.Edit3, 0, std::string::npos);
+    Form1.show();
+}
+
+void Program::afterMainWindowShown() {
+    dispatch([this] {
+        if (const std::string& problem = presetBook.problem(); !problem.empty())
+            Form1.statusLine.setText(problem);
+    });
+    dispatch([this] { Form1.refreshExchangeAtStart(); });
 }
 
 std::array<Connection*, 4> Program::referenceConnections() {
@@ -101,6 +154,7 @@ Form* Program::findForm(const std::string& name) const {
 void Program::create() {
     createMainWindows();
     openReference();
+    afterMainWindowShown();
 }
 
 void Program::createMainWindows() {
@@ -112,6 +166,7 @@ void Program::openReferenceAfterShow() {
     openReference();
     // The main window may have been activated before its list of pairs could be read.
     dispatch([this] { Form1.FormActivate(); });
+    afterMainWindowShown();
 }
 
 void Program::openReference() {

@@ -8,6 +8,7 @@
 #include "journal/journal_store.h"
 #include "journal/journal_window.h"
 #include "journal/plan_recorder.h"
+#include "presets/presets_window.h"
 #include "settings/database_check.h"
 #include "settings/import_preview.h"
 #include "settings/tform4.h"
@@ -59,6 +60,10 @@ public:
     AccountRisk accountRisk;
     AccountRiskWindow AccountRiskView;
 
+    // The trader's presets of the ticket, their window, and the main menu's nine.
+    PresetBook presetBook;
+    PresetsWindow Presets;
+
     // The capital and its currency as the main window holds them now.
     Account account() const;
 
@@ -96,12 +101,20 @@ private:
     // The menu's instrument import, then the main window's Forex figures from the new terms.
     std::string importInstruments();
     void showLimitsOfTicket();
+    // What starts once the main window is on the screen: the presets on the menu (a file that
+    // cannot be read told in the status line) and the exchange's refresh when it is turned on.
+    void afterMainWindowShown();
+    void wirePresets();
+    // A preset given to the main window and the analysis's targets as the trader types.
+    void enterPreset(const TicketInputs& ticket, const TargetShares& shares);
+    std::array<Edit*, 4> targetShareFields();
 
     std::vector<Form*> forms_;
     Subscription planFollowsCalculations_;
     Subscription journalFollowsSaves_;
     Subscription limitsFollowCalculations_;
     Subscription riskFollowsSaves_;
+    Subscription menuFollowsPresets_;
 };
 
 } // namespace pelorix

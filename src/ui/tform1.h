@@ -9,6 +9,7 @@
 #include "exchange/instrument_store.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
+#include "presets/preset_menu.h"
 #include "settings/settings_files.h"
 #include "settings/table_handle.h"
 #include "ui/market_layout.h"
@@ -138,6 +139,9 @@ public:
     void instrumentBoxChange();
     void instrumentBoxEnter();
     void exchangeButtonClick();
+    // After the window is first shown: the switch of the refresh at start shown, and the
+    // refresh run when it is on, its failure told in the status line rather than a box.
+    void refreshExchangeAtStart();
     // The instrument chosen on the window, while its ticker stands in the field.
     const std::optional<ExchangeInstrument>& chosenInstrument() const { return chosen_; }
     static constexpr const char* kFetchCaption = "Обновить с биржи";
@@ -265,6 +269,7 @@ public:
     MenuItem Forex2{this, "Forex2", "Настройки Forex"};
     MenuItem N4{this, "N4", "Валюты расчёта"};
     MenuItem exchangeMenu{this, "exchangeMenu", kFetchCaption};
+    MenuItem exchangeAtStartMenu{this, "exchangeAtStartMenu", "Обновлять с биржи при запуске"};
     MenuItem N2{this, "N2", "О программе"};
     MenuItem analysisMenu{this, "analysisMenu", "Анализ сделки"};
     MenuItem journal1{this, "journal1", "Журнал"};
@@ -275,6 +280,8 @@ public:
     MenuItem instrumentsImportMenu{this, "instrumentsImportMenu",
                                    "Импорт инструментов Forex из CSV…"};
     MenuItem accountRiskMenu{this, "accountRiskMenu", "Риск счёта"};
+    // «Шаблоны»: the presets' window and the first nine presets on Ctrl+1 … Ctrl+9.
+    PresetMenu presetMenu{this};
 
     // The settings slots: capital, margin, contracts, point value, risk, default tab, currency.
     Slot Memo1{this, "Memo1"};
@@ -362,6 +369,7 @@ private:
     void refuseEndedContract();
     void fetched(const ExchangeFetch::Result& result);
     void fetchCaptions(const char* caption);
+    std::string exchangeAtStartClick();
     // The figures the instrument filled, each beside the field that shows it.
     struct FilledFigure {
         Edit& field;

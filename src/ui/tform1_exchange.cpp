@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "exchange/exchange_decimal.h"
 #include "exchange/instrument_dates.h"
+#include "exchange/refresh_at_start.h"
 #include "ui/tform1.h"
 
 #include <cmath>
@@ -42,6 +43,11 @@ void TForm1::wireExchange() {
     instrumentBox.onEnter = [this] { instrumentBoxEnter(); };
     exchangeButton.onClick = [this] { exchangeButtonClick(); };
     exchangeMenu.onClick = [this] { exchangeButtonClick(); };
+    // A switch, shown off until the start reads the trader's setting.
+    exchangeAtStartMenu.setChecked(false);
+    exchangeAtStartMenu.onClick = [this] {
+        statusLine.run([this] { return exchangeAtStartClick(); });
+    };
     // A figure the trader changes after the instrument filled it is his own from then on.
     // A price off the step is marked as soon as either is typed.
     for (Edit* field : {&Edit9, &Edit10, &priceStepEdit, &lotSizeEdit, &Edit3, &Edit4, &Edit5})
@@ -218,6 +224,31 @@ void TForm1::fetched(const ExchangeFetch::Result& result) {
     chosen_.reset();
     instrumentBoxEnter();
     instrumentBoxChange();
+}
+
+std::string TForm1::exchangeAtStartClick() {
+    const bool on = !exchangeAtStartMenu.checked();
+    saveRefreshAtStart(env().dataFolder(), on);
+    exchangeAtStartMenu.setChecked(on);
+    return on ? "Инструменты биржи будут обновляться при каждом запуске программы."
+              : "При запуске программа к бирже не обращается.";
+}
+
+void TForm1::refreshExchangeAtStart() {
+    exchangeAtStartMenu.setChecked(refreshesAtStart(env().dataFolder()));
+    ExchangeFetch* fetch = links_.exchangeFetch ? links_.exchangeFetch() : nullptr;
+    if (!exchangeAtStartMenu.checked() || !fetch || fetch->running()) return;
+    fetchCaptions(kStopFetchCaption);
+    fetch->start(
+        {}, [this](const std::string& progress) { statusLine.setText(progress); },
+        [this](const ExchangeFetch::Result& result) {
+            runHandler(env(), [this, &result] {
+                if (result.stored || result.cancelled) return fetched(result);
+                // The trader did not ask this time: one line, no box over the window he works in.
+                fetchCaptions(kFetchCaption);
+                statusLine.setText("Инструменты биржи при запуске не обновлены: " + result.message);
+            });
+        });
 }
 
 } // namespace pelorix

@@ -189,9 +189,9 @@ calculate_ticket() {
 
 # menu_choose TITLE ITEM: chooses an item of the main window's menu bar as the mouse and the
 # keyboard do: TITLE counts the menu bar's titles from 0 ("Справка", "Настройка",
-# "О программе"), or is "last" for «Журнал» (the arrow keys stop at a title without a menu, so
-# it is reached leftwards from the first), ITEM the items of its menu from 1 (0 for a title
-# without a menu; separators are not counted).
+# "О программе"), or is "last" for «Журнал» and "presets" for «Шаблоны» just before it (the
+# arrow keys stop at a title without a menu, so both are reached leftwards from the first), ITEM
+# the items of its menu from 1 (0 for a title without a menu; separators are not counted).
 menu_choose() {
   local popups
   popups="$(visible_window_count)"
@@ -201,6 +201,8 @@ menu_choose() {
   # A menu reached with the arrow keys opens with its first item selected.
   if [ "$1" = last ]; then
     press Left
+  elif [ "$1" = presets ]; then
+    press Left Left
   elif [ "$1" -eq 0 ]; then
     press Right Left
   else

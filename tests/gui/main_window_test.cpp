@@ -134,16 +134,21 @@ TEST_F(MainWindowTest, ComboBoxesAndTabsFollowTheModelWithoutRunningHandlers) {
 TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     auto& window = static_cast<QMainWindow&>(skin.mainWindow());
     const auto bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 5);
+    ASSERT_EQ(bar.size(), 6);
     // Each title underlines a letter of its own: Alt with it opens the menu.
     EXPECT_EQ(bar[0]->text(), "&Справка");
     EXPECT_EQ(bar[1]->text(), "&Настройка");
     EXPECT_EQ(bar[2]->text(), "&О программе");
     EXPECT_EQ(bar[1]->menu()->actions().front()->text(), "Общие");
     EXPECT_EQ(bar[2]->menu(), nullptr);
-    // The three settings, a separator and the fetch of the exchange's instruments.
-    EXPECT_EQ(bar[1]->menu()->actions().size(), 5);
-    EXPECT_EQ(bar[1]->menu()->actions().back()->text(), "Обновить с биржи");
+    // The three settings, a separator, the fetch of the exchange's instruments and the switch
+    // of the fetch at start, off.
+    const auto settings = bar[1]->menu()->actions();
+    ASSERT_EQ(settings.size(), 6);
+    EXPECT_EQ(settings[4]->text(), "Обновить с биржи");
+    EXPECT_EQ(settings[5]->text(), "Обновлять с биржи при запуске");
+    EXPECT_TRUE(settings[5]->isCheckable());
+    EXPECT_FALSE(settings[5]->isChecked());
 
     bar[2]->trigger();
     EXPECT_TRUE(p.program.Form2.visible());
@@ -159,8 +164,20 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
 
     // The journal's menu: saving the plan, the journal window on Ctrl+J, the instrument table
     // in and out of CSV, the account's risk on Ctrl+R.
-    EXPECT_EQ(bar[4]->text(), "&Журнал");
-    const auto journal = bar[4]->menu()->actions();
+    // The presets: their window, then one item a preset on Ctrl+1 … Ctrl+9, hidden while the
+    // list is shorter.
+    EXPECT_EQ(bar[4]->text(), "&Шаблоны");
+    const auto presets = bar[4]->menu()->actions();
+    ASSERT_EQ(presets.size(), 11);
+    EXPECT_EQ(presets[0]->text(), "Шаблоны тикета…");
+    EXPECT_EQ(presets[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_EQ(presets[10]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
+    EXPECT_FALSE(presets[2]->isVisible());
+    presets[0]->trigger();
+    EXPECT_EQ(skin.window(p.program.Presets).windowTitle(), "Шаблоны");
+
+    EXPECT_EQ(bar[5]->text(), "&Журнал");
+    const auto journal = bar[5]->menu()->actions();
     ASSERT_EQ(journal.size(), 7);
     EXPECT_EQ(journal[0]->text(), "Записать в журнал");
     EXPECT_EQ(journal[1]->text(), "Журнал сделок");

@@ -69,6 +69,24 @@ TEST(JournalStatistics, FilterByMarketAndPeriodInclusive) {
     EXPECT_EQ(filtered(all, {MarketTab::Forex, "", "", EntryState::Closed}).size(), 0u);
 }
 
+// By instrument: the beginning of its name in either case, so "si" finds a whole futures series
+// and an entry without an instrument shows only when no instrument is asked for.
+TEST(JournalStatistics, FilterByTheBeginningOfTheInstrument) {
+    std::vector<JournalEntry> all(4, plannedTrade("2026-03-03 10:00:00"));
+    all[0].instrument = "SiM4";
+    all[1].instrument = "Si-6.24";
+    all[2].instrument = "SBER";
+    all[3].instrument = "";
+    const auto count = [&all](const char* instrument) {
+        return filtered(all, {std::nullopt, "", "", std::nullopt, instrument}).size();
+    };
+    EXPECT_EQ(count("si"), 2u);
+    EXPECT_EQ(count("SIM4"), 1u);
+    EXPECT_EQ(count("SiM45"), 0u);
+    EXPECT_EQ(count("s"), 3u);
+    EXPECT_EQ(count(""), 4u);
+}
+
 TEST(JournalResult, MoneyAndRAfterThePlansOwnCosts) {
     // Long ten shares at 100, 0,1 % commission each way: in 1, out at 110 pays 1,1.
     JournalEntry stock = plannedTrade("2026-03-02 10:00:00");

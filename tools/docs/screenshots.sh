@@ -58,4 +58,7 @@ done
 # main window on a 1280-pixel screen.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_window.png" --journal \
   2>/dev/null
+# The presets' window over three presets, one a market.
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/presets_window.png" --presets \
+  2>/dev/null
 echo "pictures in $out"

@@ -39,7 +39,8 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
   cells FormN.Grid            print the grid's shown column titles, then every line's cells
   tab N                       the user chooses tab N of the main window's tab strip
   select FormN.Control ITEM   choose ITEM from a list box
-  menu ITEMNAME               choose a menu item of the main window (e.g. Forex1, N2)
+  menu ITEMNAME               choose a menu item of the main window (e.g. Forex1, N2); the
+                              presets' presetMenu1 … presetMenu9 are what Ctrl+1 … Ctrl+9 choose
   answer ok|cancel            the answer to the next confirmation question
   choose FILE|cancel          the answer to the next file chooser: FILE of the data folder
   activate FormN              the window becomes the active one
@@ -72,7 +73,8 @@ for file, one line:
 and for dump, a line per window and per control:
   Form1 caption="Pelorix" visible=1
   Form1.Edit7 text="5" visible=1 enabled=1 color=white
-labels add font=#RRGGBB, list boxes items=N, tab strips index=N, option buttons checked=0|1,
+labels add font=#RRGGBB, list boxes items=N, tab strips index=N, option buttons and switching
+menu items checked=0|1,
 pictures picture="FILE", drawn pictures shapes=N, grids rows=N current=N (-1 for none)
 lines="A|B|…" (the first shown column of each line). Texts are printed with C escapes.
 )";

@@ -62,6 +62,10 @@ void dumpControl(const Form& form, const Control& c, const scenario::PrintingDia
     case ControlKind::RadioButton:
         std::cout << " checked=" << static_cast<const RadioButton&>(c).checked();
         break;
+    case ControlKind::MenuItem:
+        if (const auto& item = static_cast<const MenuItem&>(c); item.checkable())
+            std::cout << " checked=" << item.checked();
+        break;
     case ControlKind::Image:
         std::cout << " picture=\""
                   << scenario::escape(

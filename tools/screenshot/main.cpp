@@ -4,13 +4,15 @@
 // targets (the second typed 12500 for 125, out of scale) or a short one, both with commission,
 // the trade journal over a few plans and their outcomes, as wide as it opens beside the main
 // window on a screen 1280 pixels wide, the import preview of a journal file with lines refused,
-// or the account's risk over a few trades in the market with a futures ticket sized.
+// or the account's risk over a few trades in the market with a futures ticket sized, or the
+// presets' window over three presets.
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
 #include "app/skin.h"
 #include "base/user_actions.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_import.h"
+#include "presets/ticket_preset.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -152,13 +154,36 @@ void fillAccount(Program& program) {
     user.click(f, f.Button1);
 }
 
+// Three presets, one a market: an index future traded within the day, a share and a pair.
+void fillPresets(const std::filesystem::path& folder) {
+    PresetBook book(folder, ',');
+    TicketInputs ri;
+    ri.market = MarketTab::Futures;
+    ri.riskPercent = "0,5";
+    ri.ticker = "RIH7";
+    ri.margin = "31345,81";
+    ri.pointValue = "1,847002";
+    ri.contracts = "2";
+    book.keep(presetOf("RI внутри дня", ri));
+    TicketInputs sber;
+    sber.riskPercent = "1";
+    sber.ticker = "SBER";
+    book.keep(presetOf("SBER от уровня", sber));
+    TicketInputs eur;
+    eur.market = MarketTab::Forex;
+    eur.riskPercent = "1,5";
+    eur.pair = "EUR/USD";
+    eur.lot = "100000";
+    book.keep(presetOf("EUR/USD свинг", eur));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
                      "--analysis-short | --journal | --import-preview | --exchange | --account | "
-                     "Form2 … Form5]\n";
+                     "--presets | Form2 … Form5]\n";
         return 2;
     }
     QApplication app(argc, argv);
@@ -170,6 +195,7 @@ int main(int argc, char** argv) {
     QtShell shell;
     FixedClock clock("2026-03-20 18:00:00");
     const Environment env{dialogs, shell, folder.path().toStdString(), ',', "Pelorix", {}, clock};
+    if (argc > 2 && std::string(argv[2]) == "--presets") fillPresets(folder.path().toStdString());
     Program program(env);
     Skin skin(program);
     program.create();
@@ -249,10 +275,12 @@ int main(int argc, char** argv) {
         });
     }
     if (mode == "--account") fillAccount(program);
+    if (mode == "--presets") program.dispatch([&program] { program.Presets.open(); });
     const Form* shown = mode.rfind("--analysis", 0) == 0 ? &program.TradeAnalysis
                         : mode == "--journal"            ? &program.Journal
                         : mode == "--import-preview"     ? &program.ImportPreview
                         : mode == "--account"            ? &program.AccountRiskView
+                        : mode == "--presets"            ? &program.Presets
                         : argc > 2                       ? program.findForm(argv[2])
                                                          : nullptr;
     QWidget& window = shown ? skin.window(*shown) : skin.mainWindow();

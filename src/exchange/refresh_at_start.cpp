@@ -1,0 +1,25 @@
+#include "exchange/refresh_at_start.h"
+
+#include "base/app_error.h"
+#include "base/system_reason.h"
+#include "settings/atomic_file.h"
+
+#include <fstream>
+#include <string>
+
+namespace pelorix {
+
+bool refreshesAtStart(const std::filesystem::path& dataFolder) {
+    std::ifstream in(dataFolder / kRefreshAtStartFile);
+    std::string value;
+    return std::getline(in, value) && (value == "1" || value == "1\r");
+}
+
+void saveRefreshAtStart(const std::filesystem::path& dataFolder, bool on) {
+    const std::filesystem::path file = dataFolder / kRefreshAtStartFile;
+    if (const int error = writeWholeFile(file, on ? "1\n" : "0\n"))
+        throw AppError("Настройка не сохранена в файл «" + file.string() +
+                       "»: " + systemReason(error));
+}
+
+} // namespace pelorix

@@ -1,0 +1,258 @@
+#include "presets/ticket_preset.h"
+
+#include "base/app_error.h"
+#include "base/numbers.h"
+#include "base/system_reason.h"
+#include "base/text.h"
+#include "settings/atomic_file.h"
+#include "settings/csv.h"
+#include "settings/default_tab.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace pelorix {
+
+namespace {
+
+// The figures a preset keeps, each once: its column in the file and where the preset holds it —
+// a field of the ticket, a target's share, or (neither) the instrument.
+struct PresetColumn {
+    const char* title;
+    std::string TicketInputs::*field;
+    int share;
+};
+const std::array<PresetColumn, 10> kColumns{{
+    {"Инструмент", nullptr, -1}, // the ticker, or the pair on Forex
+    {"Риск, %", &TicketInputs::riskPercent, -1},
+    {"ГО", &TicketInputs::margin, -1},
+    {"Контракты", &TicketInputs::contracts, -1},
+    {"Руб/пункт", &TicketInputs::pointValue, -1},
+    {"Лот", &TicketInputs::lot, -1},
+    {"Доля цели 1, %", nullptr, 0},
+    {"Доля цели 2, %", nullptr, 1},
+    {"Доля цели 3, %", nullptr, 2},
+    {"Доля цели 4, %", nullptr, 3},
+}};
+constexpr std::size_t kMaxNameCharacters = 60;
+
+std::string& instrumentOf(TicketInputs& ticket) {
+    return ticket.market == MarketTab::Forex ? ticket.pair : ticket.ticker;
+}
+
+std::string& cellOf(TicketPreset& preset, const PresetColumn& column) {
+    if (column.share >= 0) return preset.targetShares[static_cast<std::size_t>(column.share)];
+    return column.field ? preset.ticket.*column.field : instrumentOf(preset.ticket);
+}
+
+bool isNumber(const PresetColumn& column) {
+    return column.field || column.share >= 0;
+}
+
+std::string withSeparator(std::string text, char from, char to) {
+    std::replace(text.begin(), text.end(), from, to);
+    return text;
+}
+
+std::vector<std::string> header() {
+    std::vector<std::string> cells{"Название", "Рынок"};
+    for (const PresetColumn& c : kColumns)
+        cells.emplace_back(c.title);
+    return cells;
+}
+
+} // namespace
+
+TicketPreset presetOf(std::string name, const TicketInputs& current,
+                      const TargetShares& targetShares) {
+    TicketPreset preset{std::move(name), {}, targetShares};
+    TicketInputs& kept = preset.ticket;
+    kept.market = current.market;
+    kept.riskPercent = current.riskPercent;
+    switch (current.market) {
+    case MarketTab::Stocks:
+        kept.ticker = current.ticker;
+        break;
+    case MarketTab::Futures:
+        kept.ticker = current.ticker;
+        kept.margin = current.margin;
+        kept.contracts = current.contracts;
+        kept.pointValue = current.pointValue;
+        break;
+    case MarketTab::Forex:
+        kept.pair = current.pair;
+        kept.lot = current.lot;
+        break;
+    }
+    return preset;
+}
+
+TicketInputs ticketFrom(const TicketPreset& preset, const TicketInputs& current) {
+    TicketInputs ticket = current;
+    const TicketInputs& kept = preset.ticket;
+    ticket.market = kept.market;
+    ticket.riskPercent = kept.riskPercent;
+    ticket.entry = ticket.stop = ticket.target = "0";
+    ticket.takenShares.clear();
+    switch (kept.market) {
+    case MarketTab::Stocks:
+        ticket.ticker = kept.ticker;
+        break;
+    case MarketTab::Futures:
+        ticket.ticker = kept.ticker;
+        ticket.margin = kept.margin;
+        ticket.contracts = kept.contracts;
+        ticket.pointValue = kept.pointValue;
+        break;
+    case MarketTab::Forex:
+        ticket.pair = kept.pair;
+        ticket.lot = kept.lot;
+        break;
+    }
+    return ticket;
+}
+
+std::string presetsText(const std::vector<TicketPreset>& presets, char decimalSeparator) {
+    std::string text(kUtf8Bom);
+    text += csvRow(header());
+    for (TicketPreset p : presets) {
+        std::vector<std::string> cells{p.name, codeOf(p.ticket.market)};
+        for (const PresetColumn& c : kColumns) {
+            const std::string value = trimmed(cellOf(p, c));
+            cells.push_back(isNumber(c) ? withSeparator(value, decimalSeparator, '.') : value);
+        }
+        text += csvRow(cells);
+    }
+    return text;
+}
+
+std::vector<TicketPreset> presetsOfText(std::string_view text, char decimalSeparator) {
+    const CsvDocument document = readCsv(text);
+    if (document.records.empty() || document.records.front().cells != header())
+        throw AppError("первая строка не заголовок шаблонов");
+    std::vector<TicketPreset> presets;
+    for (std::size_t r = 1; r < document.records.size(); ++r) {
+        const CsvRecord& record = document.records[r];
+        const std::string at = "строка " + std::to_string(record.line) + ": ";
+        if (record.cells.size() != kColumns.size() + 2) throw AppError(at + "не то число полей");
+        TicketPreset p{trimmed(record.cells[0]), {}};
+        if (p.name.empty()) throw AppError(at + "шаблон без названия");
+        for (const TicketPreset& earlier : presets)
+            if (earlier.name == p.name)
+                throw AppError(at + "второй шаблон «" + shortenedForMessage(p.name) + "»");
+        const auto market = marketTabOfCode(trimmed(record.cells[1]));
+        if (!market) throw AppError(at + "неизвестный рынок");
+        p.ticket.market = *market;
+        for (std::size_t i = 0; i < kColumns.size(); ++i) {
+            const PresetColumn& c = kColumns[i];
+            std::string value = trimmed(record.cells[i + 2]);
+            if (isNumber(c) && !value.empty()) {
+                if (!numberOrNone(value, '.')) throw AppError(at + "«" + c.title + "» — не число");
+                value = withSeparator(value, '.', decimalSeparator);
+            }
+            cellOf(p, c) = value;
+        }
+        presets.push_back(std::move(p));
+    }
+    return presets;
+}
+
+PresetBook::PresetBook(std::filesystem::path dataFolder, char decimalSeparator)
+    : folder_(std::move(dataFolder)), separator_(decimalSeparator) {}
+
+const std::vector<TicketPreset>& PresetBook::presets() {
+    read();
+    return presets_;
+}
+
+const std::string& PresetBook::problem() {
+    read();
+    return problem_;
+}
+
+void PresetBook::read() {
+    if (read_) return;
+    read_ = true;
+    const std::filesystem::path file = folder_ / kPresetsFile;
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) return;
+    try {
+        presets_ = presetsOfText(readCsvFile(file), separator_);
+    } catch (const AppError& e) {
+        presets_.clear();
+        problem_ = "Шаблоны не загружены, файл «" + file.string() + "» не читается (" +
+                   e.message() + "). Файл оставлен как есть.";
+    }
+    listeners_.notify();
+}
+
+std::string PresetBook::write(const std::vector<TicketPreset>& presets) {
+    read();
+    const std::filesystem::path file = folder_ / kPresetsFile;
+    std::string note;
+    if (!problem_.empty()) {
+        // Nothing the trader kept is lost: the file that could not be read is moved aside whole.
+        std::filesystem::path aside = folder_ / kDamagedPresetsFile;
+        for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++n)
+            aside = folder_ / ("presets-damaged-" + std::to_string(n) + ".csv");
+        std::error_code error;
+        std::filesystem::rename(file, aside, error);
+        if (error)
+            throw AppError("Файл шаблонов «" + file.string() +
+                           "» не удалось отложить: " + systemReason(error.value()));
+        problem_.clear();
+        note = " Прежний файл шаблонов, который не читался, отложен как «" +
+               aside.filename().string() + "».";
+    }
+    if (const int error = writeWholeFile(file, presetsText(presets, separator_)))
+        throw AppError("Шаблоны не сохранены в файл «" + file.string() +
+                       "»: " + systemReason(error));
+    presets_ = presets;
+    listeners_.notify();
+    return note;
+}
+
+std::string PresetBook::keep(const TicketPreset& preset) {
+    const std::string name = trimmed(preset.name);
+    if (name.empty()) throw Refusal("Введите название шаблона.");
+    if (codePointCount(name) > kMaxNameCharacters)
+        throw Refusal("Название шаблона длиннее " + std::to_string(kMaxNameCharacters) +
+                      " знаков.");
+    TicketPreset kept = preset;
+    kept.name = name;
+    // A figure that is no number would not read back: refused before anything is written.
+    for (const PresetColumn& c : kColumns) {
+        const std::string value = trimmed(cellOf(kept, c));
+        if (isNumber(c) && !value.empty() && !numberOrNone(value, separator_))
+            throw Refusal("Шаблон не сохранён: «" + std::string(c.title) + "» «" +
+                          shortenedForMessage(value) + "» — не число.");
+        cellOf(kept, c) = value;
+    }
+    std::vector<TicketPreset> list = presets();
+    const auto same = std::find_if(list.begin(), list.end(),
+                                   [&](const TicketPreset& p) { return p.name == name; });
+    if (same != list.end())
+        *same = kept;
+    else
+        list.push_back(kept);
+    return write(list);
+}
+
+std::string PresetBook::remove(std::size_t index) {
+    std::vector<TicketPreset> list = presets();
+    if (index >= list.size()) return {};
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    return write(list);
+}
+
+std::string PresetBook::move(std::size_t index, int by) {
+    std::vector<TicketPreset> list = presets();
+    const auto to = static_cast<std::ptrdiff_t>(index) + by;
+    if (index >= list.size() || to < 0 || to >= static_cast<std::ptrdiff_t>(list.size())) return {};
+    std::swap(list[index], list[static_cast<std::size_t>(to)]);
+    return write(list);
+}
+
+} // namespace pelorix
