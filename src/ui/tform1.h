@@ -9,6 +9,7 @@
 #include "exchange/instrument_store.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
+#include "settings/account_currency.h"
 #include "settings/settings_files.h"
 #include "settings/table_handle.h"
 #include "ui/market_layout.h"
@@ -156,6 +157,11 @@ public:
     // The market of the selected tab.
     MarketTab market() const;
 
+    // The account's currency on Forex (tform1_account_rate.cpp): the rate typed is checked at
+    // every key and kept when the field is left or a calculation runs.
+    void accountRateEditChange();
+    void accountRateEditExit();
+
     // Header: the maker's link and the addresses it opens.
     Label Label10{this, "Label10", "Pelorix - расчёт сделки до входа в рынок"};
     // The addresses of the maker's pages once; the program has none, and its links open the help.
@@ -198,6 +204,12 @@ public:
     ComboBox ComboBox3{this, "ComboBox3", "EUR/USD"};
     Label Label38{this, "Label38", "Лот"};
     ComboBox ComboBox2{this, "ComboBox2", "10000", lotSizes()};
+    // Forex, for an account whose settlement currency is not the dollar: how many of its units a
+    // dollar costs, kept with the day it was typed; the Forex tab sizes on the capital converted
+    // at it, and says so, or says that the capital is read as dollars while no rate is given.
+    Label accountRateLabel{this, "accountRateLabel", "Курс usd:"};
+    Edit accountRateEdit{this, "accountRateEdit"};
+    Label accountRateNote{this, "accountRateNote"};
     Label Label11{this, "Label11", "ГО:"};
     Edit Edit9{this, "Edit9", "0"};
     Label Label27{this, "Label27", "Кол-во контрактов"};
@@ -333,6 +345,18 @@ private:
     // The instrument box lists each name of the instrument table once.
     void fillInstrumentList();
     std::string unitText() const { return " " + m7.text(); }
+    // The rate row shown on Forex for an account not in dollars, with its note.
+    void showAccountRate();
+    // The rate kept for the settlement currency now in force, into the field.
+    void fillAccountRate();
+    // The rate a Forex calculation converts the capital at: none for an account in dollars or
+    // an empty field; a refused rate stops the calculation with its reason.
+    std::optional<Real> accountRateForCalculation();
+    void keepAccountRate(Real rate);
+    // The rate the Forex tab shows for an account not in dollars, when it holds one.
+    std::optional<Real> accountRateShown() const;
+    // A whole capital in dollars at that rate, cut to whole dollars; as it is without one.
+    std::int32_t inDollars(std::int32_t capital) const;
     // The money at risk: the capital times the risk percentage.
     std::string riskMoneyText() const;
     // Writes one risk field (percent or money) from the other.
@@ -367,6 +391,8 @@ private:
     std::vector<Subscription> ownFigureWatch_;
     Listeners<const std::optional<TradePlan>&> calculations_;
     std::set<const Slot*> loadedSlots_;
+    // The dollar's rate last kept, for the settlement currency it was typed under.
+    std::optional<UsdRate> usdRate_;
     bool riskFieldFollowing_ = false;
     bool settingsSaveFailed_ = false;
     // The instrument name last told as missing when the box was left, so that leaving it again

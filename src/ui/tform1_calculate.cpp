@@ -72,7 +72,9 @@ void TForm1::Button1Click() {
     ResultView out = results();
     out.sized = &sized;
     try {
-        calculate(ticket(), out, links_.commissionRow(), env().dialogs, forexBranch());
+        TradeTicket sized = ticket();
+        sized.accountPerUsd = accountRateForCalculation();
+        calculate(sized, out, links_.commissionRow(), env().dialogs, forexBranch());
     } catch (...) {
         calculations_.notify(std::nullopt);
         throw;
