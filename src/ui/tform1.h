@@ -156,9 +156,7 @@ public:
 
     // The market of the selected tab.
     MarketTab market() const;
-
-    // The account's currency on Forex (tform1_account_rate.cpp): the rate typed is checked at
-    // every key and kept when the field is left or a calculation runs.
+    // The rate typed is checked at every key, kept when the field is left or a calculation runs.
     void accountRateEditChange();
     void accountRateEditExit();
 
@@ -204,9 +202,8 @@ public:
     ComboBox ComboBox3{this, "ComboBox3", "EUR/USD"};
     Label Label38{this, "Label38", "Лот"};
     ComboBox ComboBox2{this, "ComboBox2", "10000", lotSizes()};
-    // Forex, for an account whose settlement currency is not the dollar: how many of its units a
-    // dollar costs, kept with the day it was typed; the Forex tab sizes on the capital converted
-    // at it, and says so, or says that the capital is read as dollars while no rate is given.
+    // Forex, for an account not in dollars: the dollar's rate in the account's currency, kept
+    // with its day, at which the capital is converted (tform1_account_rate.cpp).
     Label accountRateLabel{this, "accountRateLabel", "Курс usd:"};
     Edit accountRateEdit{this, "accountRateEdit"};
     Label accountRateNote{this, "accountRateNote"};
@@ -345,17 +342,14 @@ private:
     // The instrument box lists each name of the instrument table once.
     void fillInstrumentList();
     std::string unitText() const { return " " + m7.text(); }
-    // The rate row shown on Forex for an account not in dollars, with its note.
+    // The rate row and its note; the field filled with the rate kept for the currency in force.
     void showAccountRate();
-    // The rate kept for the settlement currency now in force, into the field.
     void fillAccountRate();
-    // The rate a Forex calculation converts the capital at: none for an account in dollars or
-    // an empty field; a refused rate stops the calculation with its reason.
+    // The rate a Forex calculation converts the capital at, or none; a refused one stops it.
     std::optional<Real> accountRateForCalculation();
     void keepAccountRate(Real rate);
-    // The rate the Forex tab shows for an account not in dollars, when it holds one.
     std::optional<Real> accountRateShown() const;
-    // A whole capital in dollars at that rate, cut to whole dollars; as it is without one.
+    // A whole capital in whole dollars at the rate shown; as it is without one.
     std::int32_t inDollars(std::int32_t capital) const;
     // The money at risk: the capital times the risk percentage.
     std::string riskMoneyText() const;

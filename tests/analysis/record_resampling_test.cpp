@@ -47,6 +47,20 @@ TEST(RecordResampling, ARecordOfOneResultGivesOneExactCurve) {
     EXPECT_EQ(ruin.endBelowStart, 1);
 }
 
+// A result no double can multiply twice (a typo of the record) still ranks the capitals, the
+// largest of which are beyond any figure.
+TEST(RecordResampling, CapitalsBeyondAnyFigureStillRank) {
+    ResamplingInputs in;
+    in.resultsR = repeated({{1e306, 10}, {-1, 10}});
+    in.trades = 4;
+    in.sequences = 1000;
+    const SimulationResult r = resampleRecord(in);
+    EXPECT_EQ(r.fan[4].capital[0], std::pow(0.98, 4));
+    EXPECT_TRUE(std::isinf(r.finalP95));
+    for (const auto& step : r.fan)
+        EXPECT_TRUE(std::is_sorted(step.capital.begin(), step.capital.end()));
+}
+
 // Ten wins of 2R and ten losses of 1R, in any order, are the typed simulation at 50 % and 2R.
 TEST(RecordResampling, HalfWinsDrawTheSequencesOfTheTypedWinRate) {
     ResamplingInputs in;
