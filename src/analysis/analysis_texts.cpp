@@ -151,6 +151,23 @@ std::string simulationText(const SimulationResult& r, int trades, Real capital,
            "Вероятность закончить в убытке: " + text.percent(r.endBelowStart * 100);
 }
 
+std::string recordTooShort(std::size_t count, const FigureText& text) {
+    return "В журнале (по его фильтру) закрытых сделок с итогом в R: " +
+           text.count(static_cast<Real>(count)) + ". Моделировать по журналу можно начиная с " +
+           text.count(static_cast<Real>(kFewestRecordTrades)) + " сделок.";
+}
+
+std::string recordNote(Real riskPercent, const std::vector<double>& resultsR,
+                       const FigureText& text) {
+    Real sum = 0;
+    for (double r : resultsR)
+        sum += r;
+    return "Риск на сделку " + text.percent(riskPercent) + "; каждая сделка — случайный итог из " +
+           text.count(static_cast<Real>(resultsR.size())) +
+           " закрытых сделок журнала (по его фильтру), в среднем " +
+           text.rMultiple(sum / static_cast<Real>(resultsR.size())) + ".";
+}
+
 Drawing fanChart(const SimulationResult& r, Real capital, const FigureText& text) {
     static const Color kInks[kFanPercentiles.size()] = {
         Color::fromRgb(144, 202, 249), Color::fromRgb(66, 165, 245), Color::fromRgb(21, 101, 192),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,5 +43,25 @@ struct SimulationResult {
 // Pure and repeatable: the same inputs, seed included, give the same result bit for bit.
 // A percentile is the nearest rank: the p-th of n sorted values is the ⌈p·n/100⌉-th.
 SimulationResult simulateDrawdowns(const SimulationInputs& in);
+
+// The trader's own record in place of a typed win rate: each trade of a sequence is one of his
+// closed trades' results in R, drawn at random, every one equally likely and put back after the
+// draw. A result of r R moves the capital by 1 + risk·r; a loss beyond the whole capital leaves
+// nothing, and nothing stays nothing.
+struct ResamplingInputs {
+    double riskFraction = 0.02; // of the current capital, 0 < risk < 1
+    std::vector<double> resultsR;
+    int trades = 100; // per sequence, 1 to 10000
+    int sequences = 10000;
+    std::uint64_t seed = 1;
+};
+
+// Fewer closed trades than this say too little of the trader's edge to draw sequences from.
+inline constexpr std::size_t kFewestRecordTrades = 20;
+
+// Pure and repeatable like simulateDrawdowns, and independent of the order of the record. A
+// record of wins of R and as many losses of 1R draws exactly the sequences simulateDrawdowns
+// draws for a win rate of one half and a reward to risk of R. `resultsR` holds at least one.
+SimulationResult resampleRecord(const ResamplingInputs& in);
 
 } // namespace pelorix

@@ -40,8 +40,10 @@ std::string sentence(std::string text) {
 } // namespace
 
 TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
-                                         std::function<std::string()> saveToJournal)
+                                         std::function<std::string()> saveToJournal,
+                                         std::function<std::vector<double>()> journalResults)
     : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), plan_(plan),
+      journalResults_(std::move(journalResults)),
       planChanges_(plan.subscribe([this] { planChanged(); })) {
     setRole(Role::Work);
     journalSaveButton.onClick = [this, save = std::move(saveToJournal)] { statusLine.run(save); };
@@ -53,7 +55,16 @@ TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& pl
             if (!followingPlan_) refresh();
         };
     }
+    simulationSourceBox.onChange = [this] { refresh(); };
     planChanged();
+}
+
+void TradeAnalysisWindow::journalChanged() {
+    if (byJournal()) refresh();
+}
+
+bool TradeAnalysisWindow::byJournal() const {
+    return trimmed(simulationSourceBox.text()) == kByJournal;
 }
 
 void TradeAnalysisWindow::planChanged() {
@@ -196,44 +207,76 @@ TradeAnalysisWindow::readWinRateShown(const std::optional<Real>& breakEvenWinRat
     return std::nullopt;
 }
 
-// The reason the simulation cannot run on these inputs, or none.
+// The reason the simulation cannot run on these inputs, or none. The trader's record needs
+// neither the win rate nor the position's reward to risk: its results are in R already.
 const char* TradeAnalysisWindow::simulationRefusal(const SizedTrade& trade,
                                                    const PositionFigures& taken,
                                                    const std::optional<Real>& winRate) const {
     const char sep = env().decimalSeparator;
     if (!wholeIn(tradesEdit, sep, 1, 10000)) return texts::kTradesRange;
     if (!wholeIn(seedEdit, sep, 0, 4294967295.0L)) return texts::kSeedRange;
-    if (!winRate) return texts::kWinRateRange;
+    if (!byJournal() && !winRate) return texts::kWinRateRange;
     if (!trade.riskPercent || *trade.riskPercent <= 0 || *trade.riskPercent >= 100)
         return texts::kRiskRange;
+    if (byJournal()) return nullptr;
     if (taken.riskMoney <= 0) return texts::kNoPosition;
     if (!taken.rewardToRisk || *taken.rewardToRisk <= 0) return texts::kNoReward;
     return nullptr;
 }
 
-// The simulation of the risk per trade at the reward to risk of the position taken.
+void TradeAnalysisWindow::showRefusal(const std::string& refusal) {
+    say(simulationNote, refusal, kWarning);
+    say(simulationFigures, "");
+    fanPicture.setDrawing({});
+}
+
+// The simulation of the risk per trade, at the reward to risk of the position taken and the win
+// rate, or drawn from the journal's closed trades.
 void TradeAnalysisWindow::showSimulation(const SizedTrade& trade, const PositionFigures& taken,
                                          const std::optional<Real>& winRate,
                                          const FigureText& text) {
-    if (const char* refusal = simulationRefusal(trade, taken, winRate)) {
-        say(simulationNote, refusal, kWarning);
-        say(simulationFigures, "");
-        fanPicture.setDrawing({});
-        return;
-    }
+    if (const char* refusal = simulationRefusal(trade, taken, winRate)) return showRefusal(refusal);
     const char sep = env().decimalSeparator;
-    SimulationInputs in;
+    const int trades = static_cast<int>(*wholeIn(tradesEdit, sep, 1, 10000));
+    SimulationResult result;
+    if (byJournal()) {
+        if (const std::string refusal = simulateRecord(trade, text, result); !refusal.empty())
+            return showRefusal(refusal);
+    } else {
+        SimulationInputs in;
+        in.riskFraction = static_cast<double>(*trade.riskPercent / 100);
+        in.rewardToRisk = static_cast<double>(*taken.rewardToRisk);
+        in.winRate = static_cast<double>(*winRate / 100);
+        in.trades = trades;
+        in.seed = static_cast<std::uint64_t>(*wholeIn(seedEdit, sep, 0, 4294967295.0L));
+        result = simulateDrawdowns(in);
+        say(simulationNote, "Риск на сделку " + text.percent(*trade.riskPercent) +
+                                ", доходность к риску " + text.ratio(*taken.rewardToRisk) +
+                                ", прибыльных " + text.percent(*winRate) + ".");
+    }
+    say(simulationFigures, texts::simulationText(result, trades, trade.capital, text));
+    fanPicture.setDrawing(texts::fanChart(result, trade.capital, text));
+}
+
+// The sequences drawn from the results of the closed trades the journal window's filter shows,
+// its note said; the reason when there are too few of them or the journal cannot be read.
+std::string TradeAnalysisWindow::simulateRecord(const SizedTrade& trade, const FigureText& text,
+                                                SimulationResult& result) {
+    const char sep = env().decimalSeparator;
+    ResamplingInputs in;
+    try {
+        if (journalResults_) in.resultsR = journalResults_();
+    } catch (const AppError& e) {
+        return "Журнал не прочитан, моделировать по нему нельзя. " + e.message();
+    }
+    if (in.resultsR.size() < kFewestRecordTrades)
+        return texts::recordTooShort(in.resultsR.size(), text);
     in.riskFraction = static_cast<double>(*trade.riskPercent / 100);
-    in.rewardToRisk = static_cast<double>(*taken.rewardToRisk);
-    in.winRate = static_cast<double>(*winRate / 100);
     in.trades = static_cast<int>(*wholeIn(tradesEdit, sep, 1, 10000));
     in.seed = static_cast<std::uint64_t>(*wholeIn(seedEdit, sep, 0, 4294967295.0L));
-    const SimulationResult result = simulateDrawdowns(in);
-    say(simulationNote, "Риск на сделку " + text.percent(*trade.riskPercent) +
-                            ", доходность к риску " + text.ratio(*taken.rewardToRisk) +
-                            ", прибыльных " + text.percent(*winRate) + ".");
-    say(simulationFigures, texts::simulationText(result, in.trades, trade.capital, text));
-    fanPicture.setDrawing(texts::fanChart(result, trade.capital, text));
+    result = resampleRecord(in);
+    say(simulationNote, texts::recordNote(*trade.riskPercent, in.resultsR, text));
+    return {};
 }
 
 } // namespace pelorix

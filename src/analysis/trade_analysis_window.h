@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pelorix {
 
@@ -26,8 +27,14 @@ public:
     // plan's. `saveToJournal` is the program's one "Записать в журнал" action: it saves the
     // current plan, which is the one this window shows.
     // `saveToJournal` answers what to tell the trader of the save, shown in the status line.
+    // `journalResults`: the results in R of the closed trades the journal window's filter
+    // shows, asked only while the simulation draws from the trader's record.
     TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
-                        std::function<std::string()> saveToJournal);
+                        std::function<std::string()> saveToJournal,
+                        std::function<std::vector<double>()> journalResults = {});
+
+    // The journal or its filter changed: a simulation drawn from it is made again.
+    void journalChanged();
 
     // Ctrl+S saves the plan shown, as the window's «Записать в журнал» button does.
     KeyAnswer FormKeyDown(Key key) override;
@@ -68,8 +75,11 @@ public:
     // The picture of the trade.
     Picture ladderPicture{this, "ladderPicture"};
 
-    // The drawdown simulation.
+    // The drawdown simulation, of the typed win rate or of the trader's own record.
+    static constexpr const char* kByWinRate = "по доле прибыльных";
+    static constexpr const char* kByJournal = "по моему журналу";
     GroupBox simulationBox{this, "simulationBox", "Моделирование просадок"};
+    ComboBox simulationSourceBox{this, "simulationSourceBox", kByWinRate, {kByWinRate, kByJournal}};
     Edit tradesEdit{this, "tradesEdit", "100"};
     Edit seedEdit{this, "seedEdit", "1"};
     Label simulationNote{this, "simulationNote"};
@@ -94,8 +104,14 @@ private:
                                   const std::optional<Real>& winRate) const;
     void showSimulation(const SizedTrade& trade, const PositionFigures& taken,
                         const std::optional<Real>& winRate, const FigureText& text);
+    bool byJournal() const;
+    // The simulation drawn from the journal's closed trades; a refusal when it cannot be.
+    std::string simulateRecord(const SizedTrade& trade, const FigureText& text,
+                               SimulationResult& result);
+    void showRefusal(const std::string& refusal);
 
     CurrentPlan& plan_;
+    std::function<std::vector<double>()> journalResults_;
     Real proposedSize_ = 0;       // the size the last calculation proposed
     bool sizeFromTicket_ = false; // the stock tab named it
     bool followingPlan_ = false;

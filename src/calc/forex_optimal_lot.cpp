@@ -53,7 +53,7 @@ std::optional<Real> writeLotRiskAndYield(const TradeTicket& t, const ResultView&
         return distance * lot;
     };
     const auto percentOfCapital = [&](Num amount) {
-        return t.format(round2(amount / t.number(t.capital) * 100)) + " %";
+        return t.format(round2(amount / t.forexCapital() * 100)) + " %";
     };
     out.optimalRiskPercent.setText(percentOfCapital(inDollars(trade.lossDistance)));
     out.optimalYieldPercent.setText(percentOfCapital(inDollars(trade.profitDistance)));

@@ -15,7 +15,7 @@ namespace {
 // A lot may be at most a hundred times the capital; equal passes. Otherwise the user is told and
 // the lot field is emptied.
 bool lotFits(const TradeTicket& t, Dialogs& dialogs) {
-    if (t.number(t.lot) <= t.number(t.capital) / Num(0.01L)) return true;
+    if (t.number(t.lot) <= t.forexCapital() / Num(0.01L)) return true;
     dialogs.information(messages::kLotLimit);
     t.lot.setText("");
     return false;
@@ -57,7 +57,7 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
     const Num loss = isLong ? F - S : S - F;
     const Num profit = isLong ? T - F : F - T;
 
-    const Num C = t.number(t.capital);
+    const Num C = t.forexCapital();
     writeMarketFigures(t, out, C, step, loss, profit);
 
     // The lot whose loss at the stop is the accepted risk, cut to whole thousands. It is worked

@@ -19,6 +19,11 @@ Num TradeTicket::number(const TextControl& field) const {
     return parseNumber(field.text(), decimalSeparator);
 }
 
+Num TradeTicket::forexCapital() const {
+    const Num typed = number(capital);
+    return accountPerUsd ? typed / *accountPerUsd : typed;
+}
+
 std::optional<Real> TradeTicket::numberIfAny(const TextControl& field) const {
     return numberOrNone(field.text(), decimalSeparator);
 }

@@ -43,11 +43,16 @@ struct TradeTicket {
     // Stocks: the shares in one lot, when the exchange's instrument gave it (or the trader
     // typed it); none or an empty field trades in single shares.
     const Edit* lotSize = nullptr;
+    // Forex, for an account not counted in dollars: the account's units one dollar costs, at
+    // which the capital is converted; none reads the capital as dollars.
+    std::optional<Real> accountPerUsd = std::nullopt;
 
     // A field's text as a number; a text that is none ends the command with the conversion box.
     Num number(const TextControl& field) const;
     // The same, or none for a text that is no number.
     std::optional<Real> numberIfAny(const TextControl& field) const;
+    // The capital the Forex tab sizes on, in dollars.
+    Num forexCapital() const;
     // A figure as the window shows it.
     std::string format(Num value) const;
     // A money amount: the figure, a blank and the settlement currency.

@@ -252,6 +252,8 @@ void JournalWindow::applyFilter() {
     filterNote.setText(notes);
     filterNote.setFontColor(notes.empty() ? kBlack : kWarning);
     table_.setFilter(filter);
+    chosenFilter_ = filter;
+    changes_.notify();
 }
 
 void JournalWindow::showSortOrder() {
@@ -327,6 +329,7 @@ std::string JournalWindow::recordClick() {
     for (const JournalField& f : journalFields())
         if (isOutcome(f)) numberWritten(updated, f);
     table_.replace(updated);
+    changes_.notify();
     return "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
            updated.currency +
            (updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : "") + ".";
@@ -342,6 +345,7 @@ std::string JournalWindow::stateClick() {
     JournalEntry updated = *chosen;
     store_.setState(updated, *state);
     table_.replace(updated);
+    changes_.notify();
     return "Состояние сделки: «" + stateWord(updated.state) + "».";
 }
 
@@ -364,6 +368,7 @@ std::string JournalWindow::importClick() {
                                     [this](const std::string& report) {
                                         reload();
                                         statusLine.setText(report);
+                                        changes_.notify();
                                     }));
     // The preview tells what was written, once the user has seen the file and confirmed.
     return {};

@@ -31,6 +31,14 @@ public:
     // The journal changed elsewhere (a plan saved): read again while the window is shown; a
     // hidden window reads it when it is opened.
     void journalChanged();
+    // The entries the filter chosen lets through, as a value for the windows that use the same
+    // trades (the analysis draws its simulation from their results).
+    const JournalFilter& chosenFilter() const { return chosenFilter_; }
+    // Told when the filter changes and when this window writes to the journal (an outcome, a
+    // state, an import).
+    Subscription subscribeChanges(std::function<void()> listener) {
+        return changes_.subscribe(std::move(listener));
+    }
 
     static constexpr const char* kAllMarkets = "Все рынки";
     static constexpr const char* kAllStates = "Все состояния";
@@ -97,6 +105,8 @@ private:
     std::int64_t filledFor_ = -1;       // the entry the outcome fields were last filled from
     std::uint64_t figuredVersion_ = -1; // the entries shown the figures were last made of
     std::optional<JournalMark> readAt_; // where the journal stood when the table was read
+    JournalFilter chosenFilter_;
+    Listeners<> changes_;
     Subscription tableChanges_;
 };
 

@@ -31,9 +31,12 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
             [this](MarketTab market, const std::string& currency) {
                 Form1.showSavedSettings(market, currency);
             }),
-      Form5(env), TradeAnalysis(env, plan, [this] { return planRecorder.save().report; }),
-      journal(env.dataFolder()), planRecorder(journal, env, plan), ImportPreview(env),
-      Journal(env, journal, ImportPreview), Help(env), exchangeInstruments(env.dataFolder()),
+      Form5(env), TradeAnalysis(
+                      env, plan, [this] { return planRecorder.save().report; },
+                      [this] { return journalResults.of(Journal.chosenFilter()); }),
+      journal(env.dataFolder()), planRecorder(journal, env, plan), journalResults(journal),
+      ImportPreview(env), Journal(env, journal, ImportPreview), Help(env),
+      exchangeInstruments(env.dataFolder()),
       exchangeFetch(exchange ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments,
                                                                env.clock, exchangeAddress())
                              : nullptr),
@@ -65,6 +68,15 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         [this](const TradePlan& made) { return accountRisk.breachesWith(account(), made); });
     limitsFollowCalculations_ = plan.subscribe([this] { showLimitsOfTicket(); });
     riskFollowsSaves_ = planRecorder.subscribeSaves([this] { AccountRiskView.refresh(); });
+    // An outcome or a state recorded in the journal's window changes the trades in the market
+    // and the record; its filter changes the record the analysis draws from.
+    windowsFollowJournal_ = Journal.subscribeChanges([this] {
+        TradeAnalysis.journalChanged();
+        try {
+            AccountRiskView.refresh();
+        } catch (const AppError&) {
+        }
+    });
     wirePresets();
 }
 

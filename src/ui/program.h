@@ -5,6 +5,7 @@
 #include "base/handler_boundary.h"
 #include "base/seams.h"
 #include "forex/tform3.h"
+#include "journal/closed_results.h"
 #include "journal/journal_store.h"
 #include "journal/journal_window.h"
 #include "journal/plan_recorder.h"
@@ -45,6 +46,9 @@ public:
     // current plan to it (the main menu's and the trade analysis window's).
     JournalStore journal;
     PlanRecorder planRecorder;
+    // The results of the closed trades the journal window's filter shows, for the analysis's
+    // simulation by the trader's record.
+    ClosedResults journalResults;
     // The one window every import shows its file's check in before anything is written.
     ImportPreviewWindow ImportPreview;
     // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
@@ -115,6 +119,7 @@ private:
     Subscription limitsFollowCalculations_;
     Subscription riskFollowsSaves_;
     Subscription menuFollowsPresets_;
+    Subscription windowsFollowJournal_;
 };
 
 } // namespace pelorix

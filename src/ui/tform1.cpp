@@ -1,5 +1,7 @@
 #include "ui/tform1.h"
 
+#include "base/number_key_filter.h"
+
 #include <string>
 
 namespace pelorix {
@@ -72,6 +74,18 @@ void TForm1::wireHandlers() {
     ComboBox3.onChange = [this] { ComboBox3Change(); };
     ComboBox3.onExit = [this] { ComboBox3Exit(); };
     Edit15.onChange = [this] { Edit15Change(); };
+    filterNumberKeys(accountRateEdit, env().decimalSeparator, LengthCap::None);
+    accountRateEdit.onChange = [this] {
+        accountRateEditChange();
+        followMaximumLot();
+    };
+    accountRateEdit.onExit = [this] { accountRateEditExit(); };
+    // The rate row follows the settlement currency: a rate is kept for the currency it was
+    // typed under, and an account in dollars needs none.
+    m7.onChange = [this] {
+        fillAccountRate();
+        showAccountRate();
+    };
     Edit3.onChange = [this] { Edit3Change(); };
 
     Label10.onClick = [this] { Label10Click(); };

@@ -10,6 +10,7 @@
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
 #include "presets/preset_menu.h"
+#include "settings/account_currency.h"
 #include "settings/settings_files.h"
 #include "settings/table_handle.h"
 #include "ui/market_layout.h"
@@ -160,6 +161,9 @@ public:
 
     // The market of the selected tab.
     MarketTab market() const;
+    // The rate typed is checked at every key, kept when the field is left or a calculation runs.
+    void accountRateEditChange();
+    void accountRateEditExit();
 
     // Header: the maker's link and the addresses it opens.
     Label Label10{this, "Label10", "Pelorix - расчёт сделки до входа в рынок"};
@@ -205,6 +209,11 @@ public:
     ComboBox ComboBox3{this, "ComboBox3", "EUR/USD"};
     Label Label38{this, "Label38", "Лот"};
     ComboBox ComboBox2{this, "ComboBox2", "10000", lotSizes()};
+    // Forex, for an account not in dollars: the dollar's rate in the account's currency, kept
+    // with its day, at which the capital is converted (tform1_account_rate.cpp).
+    Label accountRateLabel{this, "accountRateLabel", "Курс usd:"};
+    Edit accountRateEdit{this, "accountRateEdit"};
+    Label accountRateNote{this, "accountRateNote"};
     Label Label11{this, "Label11", "ГО:"};
     Edit Edit9{this, "Edit9", "0"};
     Label Label27{this, "Label27", "Кол-во контрактов"};
@@ -347,6 +356,15 @@ private:
     // The instrument box lists each name of the instrument table once.
     void fillInstrumentList();
     std::string unitText() const { return " " + m7.text(); }
+    // The rate row and its note; the field filled with the rate kept for the currency in force.
+    void showAccountRate();
+    void fillAccountRate();
+    // The rate a Forex calculation converts the capital at, or none; a refused one stops it.
+    std::optional<Real> accountRateForCalculation();
+    void keepAccountRate(Real rate);
+    std::optional<Real> accountRateShown() const;
+    // A whole capital in whole dollars at the rate shown; as it is without one.
+    std::int32_t inDollars(std::int32_t capital) const;
     // The money at risk: the capital times the risk percentage.
     std::string riskMoneyText() const;
     // Writes one risk field (percent or money) from the other.
@@ -385,6 +403,8 @@ private:
     std::vector<Subscription> ownFigureWatch_;
     Listeners<const std::optional<TradePlan>&> calculations_;
     std::set<const Slot*> loadedSlots_;
+    // The dollar's rate last kept, for the settlement currency it was typed under.
+    std::optional<UsdRate> usdRate_;
     bool riskFieldFollowing_ = false;
     bool settingsSaveFailed_ = false;
     // The instrument name last told as missing when the box was left, so that leaving it again

@@ -73,7 +73,9 @@ void TForm1::Button1Click() {
     out.sized = &sized;
     try {
         refuseEndedContract();
-        calculate(ticket(), out, links_.commissionRow(), env().dialogs, forexBranch());
+        TradeTicket sized = ticket();
+        sized.accountPerUsd = accountRateForCalculation();
+        calculate(sized, out, links_.commissionRow(), env().dialogs, forexBranch());
     } catch (...) {
         calculations_.notify(std::nullopt);
         throw;

@@ -135,6 +135,7 @@ void TForm1::Edit1Change() {
     // The money at risk stays the accepted percentage of the capital now shown.
     if (hasValue(Edit2.text()) && hasValue(Edit1.text())) followRiskField(Edit6, riskMoneyText());
     followMaximumLot();
+    showAccountRate();
     for (Edit* field : {&Edit1, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11})
         applyColourRule(*field);
 }

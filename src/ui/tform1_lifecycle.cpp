@@ -65,6 +65,8 @@ void TForm1::FormCreate() {
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
+    usdRate_ = loadUsdRate(env().dataFolder());
+    fillAccountRate();
     if (const auto saved = marketTabOfCode(M6.text())) TabControl1.setTabIndex(tabIndexOf(*saved));
     setUpStartTab();
 }

@@ -49,7 +49,11 @@ MarketLayout TForm1::marketLayout() {
                       {&lotSizeLabel, S, H, H},
                       {&lotSizeEdit, S, H, H},
                       {&exchangeDateLabel, S, S, H},
-                      {&lastDayLabel, H, S, H}},
+                      {&lastDayLabel, H, S, H},
+                      // Hidden again at once for an account in dollars.
+                      {&accountRateLabel, H, H, S},
+                      {&accountRateEdit, H, H, S},
+                      {&accountRateNote, H, H, S}},
             .captions = {{&Label11, keep, "ГО:", keep},
                          {&Label16, "{unit}", "{unit}", "usd"},
                          {&Label19, "{unit}", "{unit}", "usd"},
@@ -76,6 +80,7 @@ MarketTab TForm1::market() const {
 void TForm1::enterMarket(MarketTab market, const std::string& unit, MarketEntry entry) {
     TabControl1.setTabIndex(tabIndexOf(market));
     layout_.apply(market, unit);
+    showAccountRate();
     if (entry == MarketEntry::Switch) emptyResultsOnEntry(market);
     switch (market) {
     case MarketTab::Stocks:
@@ -138,7 +143,7 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::showMaximumLot() {
-    Label41.setText(maximumLotText(parseInteger(Edit1.text())));
+    Label41.setText(maximumLotText(inDollars(parseInteger(Edit1.text()))));
 }
 
 // Whole tens of the capital in thousandths of a lot; the broker takes no more than ten million.
@@ -154,7 +159,7 @@ std::string TForm1::maximumLotText(std::int32_t capital) const {
 void TForm1::followMaximumLot() {
     if (market() != MarketTab::Forex) return;
     try {
-        Label41.setText(maximumLotText(parseInteger(Edit1.text())));
+        Label41.setText(maximumLotText(inDollars(parseInteger(Edit1.text()))));
     } catch (const AppError&) {
         Label41.setText("");
     }

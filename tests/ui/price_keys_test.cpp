@@ -180,12 +180,13 @@ TEST_F(PriceKeys, AContractPastItsLastDayIsRefusedAtTheCalculationByTheClock) {
     EXPECT_EQ(dialogs.boxes[0], "info: Контракт RIZ6 больше не торгуется: его последний день "
                                 "торгов 17.12.2026. Выберите следующий контракт.");
 
-    // A ticker refused when chosen and left in the field is refused again at the calculation.
+    // A ticker only marked when chosen and left in the field is refused at the calculation.
     dialogs.boxes.clear();
     choose("RIU6");
+    EXPECT_TRUE(dialogs.boxes.empty());
     calculate();
     EXPECT_FALSE(program->plan.current());
-    EXPECT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
 } // namespace

@@ -85,6 +85,22 @@ void fillJournal(JournalStore& journal) {
     journal.addAll(entries);
 }
 
+// Forty closed stock trades, long at 100 with the stop at 95: a trader's record of some wins of
+// two or three R, many small losses and a gap through the stop, for the simulation drawn from it.
+void fillRecord(JournalStore& journal) {
+    static const Real exits[] = {110, 95,  95, 112, 97,  95, 115, 95, 104, 95,
+                                 95,  110, 93, 95,  101, 95, 110, 96, 95,  108};
+    std::vector<JournalEntry> entries;
+    for (int i = 0; i < 40; ++i) {
+        const std::string day = "2026-02-" + std::string(i % 28 < 9 ? "0" : "") +
+                                std::to_string(1 + i % 28) + (i < 28 ? " 10:00:00" : " 15:00:00");
+        entries.push_back(closed(
+            plan(day.c_str(), MarketTab::Stocks, PositionSide::Long, 100, 95, 110, 100, 1, "руб."),
+            exits[i % 20], "2026-03-01"));
+    }
+    journal.addAll(entries);
+}
+
 // A file of another copy of the journal: the open plan of 18.03 closed, a new plan, the month
 // already held, and a hundred and twenty lines a spreadsheet spoiled.
 std::string importFile(JournalStore& journal) {
@@ -182,8 +198,8 @@ void fillPresets(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
-                     "--analysis-short | --journal | --import-preview | --exchange | --account | "
-                     "--presets | Form2 … Form5]\n";
+                     "--analysis-short | --analysis-journal | --journal | --import-preview | "
+                     "--exchange | --account | --presets | Form2 … Form5]\n";
         return 2;
     }
     QApplication app(argc, argv);
@@ -235,8 +251,9 @@ int main(int argc, char** argv) {
         user.paste(f.Edit11, "5");
         user.click(f, f.Button1);
     }
-    if (mode == "--analysis-long" || mode == "--analysis-short") {
-        const bool isLong = mode == "--analysis-long";
+    if (mode == "--analysis-journal") fillRecord(program.journal);
+    if (mode.rfind("--analysis", 0) == 0) {
+        const bool isLong = mode != "--analysis-short";
         UserActions user(program);
         auto& settings = program.Form4;
         user.paste(settings.DBEdit1, "0,2");
@@ -253,7 +270,9 @@ int main(int argc, char** argv) {
         user.paste(f.Edit5, isLong ? "115" : "85");
         user.click(f, f.Button1);
         auto& analysis = program.TradeAnalysis;
-        if (isLong) {
+        if (mode == "--analysis-journal")
+            user.select(analysis, analysis.simulationSourceBox, TradeAnalysisWindow::kByJournal);
+        if (mode == "--analysis-long") {
             user.paste(analysis.targetPrice1, "110");
             user.paste(analysis.targetShare1, "60");
             user.paste(analysis.targetPrice2, "12500");

@@ -1,0 +1,68 @@
+#include "settings/account_currency.h"
+
+#include "base/app_error.h"
+#include "base/system_reason.h"
+#include "base/text.h"
+#include "settings/atomic_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+
+namespace pelorix {
+
+namespace {
+
+constexpr const char* kUsdRateFile = "usd_rate.txt";
+constexpr Real kHighestRate = 1000000;
+
+} // namespace
+
+bool namesDollar(std::string_view label) {
+    std::string word = trimmed(label);
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const std::array<std::string_view, 10> kDollar{
+        "usd", "usd.", "$", "us$", "долл.", "дол.", "доллар", "доллары", "Долл.", "Доллар"};
+    return std::find(kDollar.begin(), kDollar.end(), word) != kDollar.end();
+}
+
+RateRead readRate(std::string_view text, char sep) {
+    const std::string typed = trimmed(text);
+    if (typed.empty()) return {};
+    const auto value = numberOrNone(typed, sep);
+    if (!value) return {std::nullopt, "Курс «" + shortenedForMessage(typed) + "» — не число."};
+    if (*value <= 0) return {std::nullopt, "Курс должен быть больше 0."};
+    if (*value > kHighestRate)
+        return {std::nullopt, "Курс больше " + groupedNumber(kHighestRate, sep) +
+                                  " за 1 usd — проверьте, нет ли опечатки."};
+    return {value, {}};
+}
+
+std::optional<UsdRate> loadUsdRate(const std::filesystem::path& dataFolder) {
+    std::ifstream in(dataFolder / kUsdRateFile);
+    UsdRate rate;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = trimmed(line.substr(eq + 1));
+        if (key == "rate") rate.perUsd = numberOrNone(value, '.').value_or(0);
+        if (key == "day") rate.day = value;
+        if (key == "currency") rate.currency = value;
+    }
+    // A file edited by hand into a rate the field would refuse is no rate.
+    if (!readRate(plainNumber(rate.perUsd, '.'), '.').rate || rate.day.empty()) return std::nullopt;
+    return rate;
+}
+
+void saveUsdRate(const std::filesystem::path& dataFolder, const UsdRate& rate) {
+    const std::string text = "rate=" + plainNumber(rate.perUsd, '.') + "\nday=" + rate.day +
+                             "\ncurrency=" + rate.currency + "\n";
+    const std::filesystem::path file = dataFolder / kUsdRateFile;
+    if (const int error = writeWholeFile(file, text))
+        throw AppError("Курс usd не сохранён в файл '" + file.string() +
+                       "': " + systemReason(error));
+}
+
+} // namespace pelorix

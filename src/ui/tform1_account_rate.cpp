@@ -1,0 +1,80 @@
+#include "base/app_error.h"
+#include "journal/journal_dates.h"
+#include "ui/tform1.h"
+
+namespace pelorix {
+
+namespace {
+
+bool accountInDollars(const Slot& currency) {
+    return namesDollar(currency.text());
+}
+
+} // namespace
+
+void TForm1::accountRateEditChange() {
+    showAccountRate();
+}
+
+void TForm1::accountRateEditExit() {
+    if (const auto rate = readRate(accountRateEdit.text(), env().decimalSeparator).rate)
+        keepAccountRate(*rate);
+}
+
+// A rate kept is the trader's word for his currency on the day he typed it: the same figure
+// typed again keeps its day, a new one is dated today.
+void TForm1::keepAccountRate(Real rate) {
+    if (usdRate_ && usdRate_->perUsd == rate && usdRate_->currency == m7.text()) return;
+    const UsdRate kept{rate, env().clock.today(), m7.text()};
+    saveUsdRate(env().dataFolder(), kept);
+    usdRate_ = kept;
+    showAccountRate();
+}
+
+void TForm1::fillAccountRate() {
+    const bool kept = usdRate_ && usdRate_->currency == m7.text();
+    accountRateEdit.setText(kept ? formatNumber(usdRate_->perUsd, env().decimalSeparator) : "");
+}
+
+void TForm1::showAccountRate() {
+    const bool shown = market() == MarketTab::Forex && !accountInDollars(m7);
+    for (Control* control :
+         std::initializer_list<Control*>{&accountRateLabel, &accountRateEdit, &accountRateNote})
+        control->setVisible(shown);
+    if (!shown) return accountRateNote.setText("");
+    const char sep = env().decimalSeparator;
+    const RateRead typed = readRate(accountRateEdit.text(), sep);
+    accountRateNote.setFontColor(typed.rate ? Color::black() : Color::warning());
+    if (!typed.refusal.empty()) return accountRateNote.setText(typed.refusal);
+    if (!typed.rate) return accountRateNote.setText("Курса нет: капитал читается как usd.");
+    const bool keptRate =
+        usdRate_ && usdRate_->perUsd == *typed.rate && usdRate_->currency == m7.text();
+    std::string note = m7.text() + " за 1 usd";
+    if (keptRate) note += " от " + russianDay(usdRate_->day);
+    if (const auto capital = numberOrNone(Edit1.text(), sep))
+        note += ": капитал " + twoDecimals(*capital / *typed.rate, sep) + " usd";
+    accountRateNote.setText(note);
+}
+
+std::optional<Real> TForm1::accountRateShown() const {
+    if (market() != MarketTab::Forex || accountInDollars(m7)) return std::nullopt;
+    return readRate(accountRateEdit.text(), env().decimalSeparator).rate;
+}
+
+std::int32_t TForm1::inDollars(std::int32_t capital) const {
+    const auto rate = accountRateShown();
+    return rate ? static_cast<std::int32_t>(static_cast<Real>(capital) / *rate) : capital;
+}
+
+std::optional<Real> TForm1::accountRateForCalculation() {
+    if (market() != MarketTab::Forex || accountInDollars(m7)) return std::nullopt;
+    const RateRead typed = readRate(accountRateEdit.text(), env().decimalSeparator);
+    if (!typed.refusal.empty()) {
+        setFocus(accountRateEdit);
+        throw Refusal(typed.refusal);
+    }
+    if (typed.rate) keepAccountRate(*typed.rate);
+    return typed.rate;
+}
+
+} // namespace pelorix
