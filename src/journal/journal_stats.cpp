@@ -1,5 +1,7 @@
 #include "journal/journal_stats.h"
 
+#include "journal/journal_tags.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -22,6 +24,7 @@ std::string_view dayOf(const std::string& timestamp) {
 bool JournalFilter::shows(const JournalEntry& entry) const {
     if (market && entry.market != *market) return false;
     if (state && entry.state != *state) return false;
+    if (!tag.empty() && !hasTag(entry, tag)) return false;
     const std::string_view day = dayOf(entry.savedAt);
     if (!from.empty() && day < from) return false;
     if (!to.empty() && day > to) return false;

@@ -10,13 +10,14 @@
 
 namespace pelorix {
 
-// Which entries the journal window shows: one market or all (none), one state or all, and the
-// days saved from and to, inclusive ("YYYY-MM-DD"; empty for no bound).
+// Which entries the journal window shows: one market or all (none), one state or all, the days
+// saved from and to, inclusive ("YYYY-MM-DD"; empty for no bound), and one tag or all (empty).
 struct JournalFilter {
     std::optional<MarketTab> market;
     std::string from;
     std::string to;
     std::optional<EntryState> state = std::nullopt;
+    std::string tag = {};
     bool shows(const JournalEntry& entry) const;
 };
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,

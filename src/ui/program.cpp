@@ -52,6 +52,11 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         [this](const TradePlan& made) { return accountRisk.breachesWith(account(), made); });
     limitsFollowCalculations_ = plan.subscribe([this] { showLimitsOfTicket(); });
     riskFollowsSaves_ = planRecorder.subscribeSaves([this] { AccountRiskView.refresh(); });
+    const auto knownTags = [this]() -> const std::vector<std::string>& {
+        return journalTags.list();
+    };
+    planRecorder.setKnownTags(knownTags);
+    planTagCompletion_.emplace(TradeAnalysis.planTagsEdit, knownTags);
 }
 
 std::array<Connection*, 4> Program::referenceConnections() {

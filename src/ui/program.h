@@ -8,6 +8,7 @@
 #include "journal/journal_store.h"
 #include "journal/journal_window.h"
 #include "journal/plan_recorder.h"
+#include "journal/tag_field.h"
 #include "settings/database_check.h"
 #include "settings/import_preview.h"
 #include "settings/tform4.h"
@@ -44,6 +45,8 @@ public:
     // current plan to it (the main menu's and the trade analysis window's).
     JournalStore journal;
     PlanRecorder planRecorder;
+    // The tags the journal knows, which the plan's tags field completes from.
+    JournalTags journalTags{journal};
     // The one window every import shows its file's check in before anything is written.
     ImportPreviewWindow ImportPreview;
     // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
@@ -98,6 +101,7 @@ private:
     void showLimitsOfTicket();
 
     std::vector<Form*> forms_;
+    std::optional<TagCompleter> planTagCompletion_;
     Subscription planFollowsCalculations_;
     Subscription journalFollowsSaves_;
     Subscription limitsFollowCalculations_;

@@ -58,4 +58,7 @@ done
 # main window on a 1280-pixel screen.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_window.png" --journal \
   2>/dev/null
+# The figures per tag of the same month, the setups side by side.
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_tags.png" \
+  --journal-tags 2>/dev/null
 echo "pictures in $out"

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -81,6 +82,16 @@ void fillJournal(JournalStore& journal) {
              "руб."),
     };
     journal.addAll(entries);
+}
+
+// The month's plans with the setups the trader gave them.
+void tagJournal(JournalStore& journal) {
+    const char* const tags[] = {"план на день", "отскок", "пробой, тренд",
+                                "пробой",       "пробой", "тренд"};
+    std::vector<JournalEntry> entries = journal.entries();
+    std::ranges::sort(entries, {}, &JournalEntry::id);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        journal.setTags(entries[i], tags[i]);
 }
 
 // A file of another copy of the journal: the open plan of 18.03 closed, a new plan, the month
@@ -157,7 +168,8 @@ void fillAccount(Program& program) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
-                     "--analysis-short | --journal | --import-preview | --exchange | --account | "
+                     "--analysis-short | --journal | --journal-tags | --import-preview | "
+                     "--exchange | --account | "
                      "Form2 … Form5]\n";
         return 2;
     }
@@ -235,8 +247,9 @@ int main(int argc, char** argv) {
         }
         analysis.show();
     }
-    if (mode == "--journal") {
+    if (mode == "--journal" || mode == "--journal-tags") {
         fillJournal(program.journal);
+        if (mode == "--journal-tags") tagJournal(program.journal);
         program.dispatch([&program] { program.Journal.open(); });
     }
     if (mode == "--import-preview") {
@@ -249,12 +262,12 @@ int main(int argc, char** argv) {
         });
     }
     if (mode == "--account") fillAccount(program);
-    const Form* shown = mode.rfind("--analysis", 0) == 0 ? &program.TradeAnalysis
-                        : mode == "--journal"            ? &program.Journal
-                        : mode == "--import-preview"     ? &program.ImportPreview
-                        : mode == "--account"            ? &program.AccountRiskView
-                        : argc > 2                       ? program.findForm(argv[2])
-                                                         : nullptr;
+    const Form* shown = mode.rfind("--analysis", 0) == 0  ? &program.TradeAnalysis
+                        : mode.rfind("--journal", 0) == 0 ? &program.Journal
+                        : mode == "--import-preview"      ? &program.ImportPreview
+                        : mode == "--account"             ? &program.AccountRiskView
+                        : argc > 2                        ? program.findForm(argv[2])
+                                                          : nullptr;
     QWidget& window = shown ? skin.window(*shown) : skin.mainWindow();
     window.show();
     // A work window opens narrowed to the room beside the main window; the picture shows its
@@ -266,5 +279,8 @@ int main(int argc, char** argv) {
     if (mode == "--journal")
         window.resize(1280 - skin.mainWindow().width() - 2 * kFrame, window.height());
     app.processEvents();
+    // The figures per tag alone, as they stand under the journal's grid.
+    if (mode == "--journal-tags")
+        return window.findChild<QWidget*>("tagStatisticsBox")->grab().save(argv[1]) ? 0 : 1;
     return window.grab().save(argv[1]) ? 0 : 1;
 }
