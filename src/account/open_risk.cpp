@@ -10,10 +10,16 @@ namespace pelorix {
 
 namespace {
 
+// What a trade still in the market holds: all of it, or the share its closed parts left.
+Real stillOpen(const JournalEntry& trade, double whole) {
+    if (trade.exits.empty()) return whole;
+    return roundDecimalTo2((Num(whole) * openSharePercent(trade) / 100).value());
+}
+
 void addTo(RiskSum& sum, const JournalEntry& trade) {
     ++sum.trades;
     if (hasStop(trade))
-        sum.money += trade.riskMoney;
+        sum.money += stillOpen(trade, trade.riskMoney);
     else
         ++sum.withoutStop;
 }
@@ -62,7 +68,7 @@ bool hasStop(const JournalEntry& trade) {
 
 void OpenRisk::add(const JournalEntry& trade, const std::vector<InstrumentGroup>& groups) {
     addTo(total, trade);
-    margin += trade.margin;
+    margin += stillOpen(trade, trade.margin);
     addTo(byInstrument, trade.instrument.empty() ? "—" : trade.instrument, trade);
     addTo(byDirection, sideName(trade.side), trade);
     if (const InstrumentGroup* g = groupOf(groups, trade.instrument))
@@ -98,10 +104,18 @@ RealizedLoss realizedLossOf(const std::vector<JournalEntry>& entries, const std:
                             const std::string& today) {
     const std::string monday = mondayOf(today);
     Real day = 0, week = 0;
+    const auto count = [&](const std::string& exitDay, Real money) {
+        if (exitDay == today) day += money;
+        if (exitDay >= monday && exitDay <= today) week += money;
+    };
     for (const JournalEntry& e : entries) {
-        if (!e.resultMoney || e.currency != currency) continue;
-        if (e.exitDate == today) day += *e.resultMoney;
-        if (e.exitDate >= monday && e.exitDate <= today) week += *e.resultMoney;
+        if (e.currency != currency) continue;
+        // A part closed is money the account made or lost on its own day.
+        if (!e.exits.empty())
+            for (const PartialExit& part : e.exits)
+                count(part.day, partResultAt(e, part.price, part.sharePercent));
+        else if (e.resultMoney)
+            count(e.exitDate, *e.resultMoney);
     }
     return {day < 0 ? -day : 0, week < 0 ? -week : 0};
 }

@@ -41,12 +41,14 @@ struct OpenRisk {
 // Whether a trade has a stop to lose at: a price above 0 and a finite loss there.
 bool hasStop(const JournalEntry& trade);
 
-// The open risk of the entries «Открыта» among `entries` whose money is in `currency`.
+// The open risk of the entries «Открыта» among `entries` whose money is in `currency`; of a trade
+// partly closed, only the share still in the market counts, at its stop and in its margin.
 OpenRisk openRiskOf(const std::vector<JournalEntry>& entries, const std::string& currency,
                     const std::vector<InstrumentGroup>& groups);
 
-// The net loss of the trades closed (by their exit date) today and since this week's Monday,
-// in `currency`, as positive money; 0 when the day or the week is in profit.
+// The net loss of the trades closed (by their exit date; a part closed on its own, by its day)
+// today and since this week's Monday, in `currency`, as positive money; 0 when the day or the
+// week is in profit.
 struct RealizedLoss {
     Real day = 0;
     Real week = 0;

@@ -47,6 +47,7 @@ TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& pl
       planChanges_(plan.subscribe([this] { planChanged(); })) {
     setRole(Role::Work);
     journalSaveButton.onClick = [this, save = std::move(saveToJournal)] { statusLine.run(save); };
+    planTagsEdit.onChange = [this] { plan_.setTags(planTagsEdit.text()); };
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
           &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit, &takenSizeEdit}) {
@@ -111,6 +112,7 @@ void TradeAnalysisWindow::refresh() {
 
     const TargetsRead targets = readTargetsShown(trade);
     plan_.setTargets(targets.legs);
+    plan_.setTags(planTagsEdit.text());
     const auto figuresAt = [&](const SizedPosition& p, Real winRate) {
         if (targets.legs.empty())
             return figuresOf(trade, p, p.yieldMoney, p.exitCostAt(trade.target), winRate);

@@ -41,6 +41,8 @@ public:
 
     // What the window rests on: the calculation, its state line.
     Label stateLabel{this, "stateLabel"};
+    // The trader's tags (setups) for the plan, saved with it: "пробой, тренд".
+    Edit planTagsEdit{this, "planTagsEdit"};
     // Saves the trade analysed to the journal; only while the analysis is of the last
     // calculation.
     Button journalSaveButton{this, "journalSaveButton", "Записать в журнал"};

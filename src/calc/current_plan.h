@@ -27,6 +27,10 @@ public:
     void setTargets(std::vector<TargetLeg> legs) {
         if (plan_) plan_->targets = std::move(legs);
     }
+    // The trader's tags for the plan, typed in the analysis.
+    void setTags(std::string tags) {
+        if (plan_) plan_->tags = std::move(tags);
+    }
     // The size the trader takes, typed in the analysis after the calculation.
     void setTakenSize(Real size) {
         if (plan_) plan_->takenSize = size;

@@ -20,6 +20,8 @@ struct TradePlan {
     std::string verdict; // the calculation's comment, as the window shows it
     // The shares, contracts or lot units the trader takes: what the journal prices the trade on.
     Real takenSize = 0;
+    // The trader's tags for the plan as typed in the analysis ("пробой, тренд"); may be empty.
+    std::string tags = {};
 
     // The position taken, priced: its loss at the stop is the trade's 1R.
     SizedPosition taken() const { return sized.positionOf(takenSize); }

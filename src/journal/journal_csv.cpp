@@ -4,8 +4,10 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "journal/journal_dates.h"
+#include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_rules.h"
+#include "journal/journal_tags.h"
 
 #include <cmath>
 #include <span>
@@ -17,8 +19,9 @@ namespace pelorix {
 
 namespace {
 
-// The journal's columns before it kept the trades' states.
+// The journal's columns before it kept the trades' states, and before its tags and parts.
 constexpr std::size_t kColumnsBeforeStates = 25;
+constexpr std::size_t kColumnsBeforeTags = 28;
 
 constexpr double kHalfKopeck = 0.005;
 
@@ -60,10 +63,41 @@ std::optional<Breach> settleOutcome(JournalEntry& e, char sep) {
     return std::nullopt;
 }
 
-std::string stateHeader(std::span<const JournalField> fields) {
-    for (const JournalField& f : fields)
-        if (f.kind == FieldKind::State) return std::string(f.header);
+std::string headerOf(FieldKind kind) {
+    for (const JournalField& f : journalFields())
+        if (f.kind == kind) return std::string(f.header);
     return {};
+}
+
+// The parts of a position closed one by one, held to the rules of an outcome each; once they
+// make the whole position, the outcome they give is the trade's, and a written one must agree.
+std::optional<Breach> settleParts(JournalEntry& e, char sep) {
+    if (e.exits.empty()) return std::nullopt;
+    const std::string field = headerOf(FieldKind::Exits);
+    Real out = 0;
+    for (const PartialExit& part : e.exits) {
+        if (!(part.sharePercent > 0)) return Breach{field, "доля выхода не больше 0 %"};
+        if (auto breach = outcomeBreach(e, {part.price, part.day, e.note}))
+            return Breach{field, breach->reason};
+        out += part.sharePercent;
+    }
+    if (out - 100 >= kWholeShareTolerance)
+        return Breach{field, "доли выходов вместе больше 100 %: " + formatNumber(out, sep) + " %"};
+    JournalEntry settled = e;
+    settled.exitPrice.reset();
+    settleExits(settled);
+    if (!settled.exitPrice) {
+        if (e.exitPrice || e.resultMoney || e.resultR)
+            return Breach{fieldHeader(&JournalEntry::exitPrice),
+                          "итог указан, а выходы закрыли не всю позицию"};
+        return std::nullopt;
+    }
+    if (e.resultMoney && !(std::fabs(*e.resultMoney - *settled.resultMoney) <= kHalfKopeck))
+        return Breach{fieldHeader(&JournalEntry::resultMoney),
+                      "в файле " + formatNumber(*e.resultMoney, sep) + ", а по выходам выходит " +
+                          formatNumber(*settled.resultMoney, sep)};
+    e = std::move(settled);
+    return std::nullopt;
 }
 
 // Why the line's cells make no entry the journal could hold; none when they make one.
@@ -86,11 +120,17 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells,
         return Breach{fieldHeader(&JournalEntry::savedAt),
                       "«" + shortenedForMessage(e.savedAt) +
                           "» — не дата и время в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС"};
+    e.tags = tagsText(tagsOf(e.tags));
     if (auto breach = planBreach(e)) return breach;
-    if (auto breach = settleOutcome(e, sep)) return breach;
+    if (!e.exits.empty()) {
+        if (auto breach = settleParts(e, sep)) return breach;
+    } else if (auto breach = settleOutcome(e, sep)) {
+        return breach;
+    }
     if (e.exitPrice.has_value() != (e.state == EntryState::Closed))
-        return Breach{stateHeader(fields), e.exitPrice ? "у сделки с итогом состояние не «Закрыта»"
-                                                       : "состояние «Закрыта» без итога сделки"};
+        return Breach{headerOf(FieldKind::State), e.exitPrice
+                                                      ? "у сделки с итогом состояние не «Закрыта»"
+                                                      : "состояние «Закрыта» без итога сделки"};
     return std::nullopt;
 }
 
@@ -137,7 +177,8 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
     // same first ones, in the same order.
     const std::size_t columns = doc.records.empty() ? 0 : doc.records[0].cells.size();
     const auto fields = journalFields().first(std::min(columns, journalFields().size()));
-    bool header = fields.size() == journalFields().size() || fields.size() == kColumnsBeforeStates;
+    bool header = fields.size() == journalFields().size() ||
+                  fields.size() == kColumnsBeforeStates || fields.size() == kColumnsBeforeTags;
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)

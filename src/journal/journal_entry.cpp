@@ -1,15 +1,24 @@
 #include "journal/journal_entry.h"
 
+#include <algorithm>
+
 namespace pelorix {
 
 namespace {
 
 // Money is counted in whole kopecks or cents, as the account is: a price step such as 0,0001
 // would otherwise leave 100,000000000001 where the trade made 100.
-Real moneyAt(const JournalEntry& entry, Real exitPrice) {
+// A part of the position pays its share of every cost, as its own fill would.
+Real moneyAt(const JournalEntry& entry, Real exitPrice, Real sharePercent = 100) {
     const Num move = entry.isLong() ? Num(exitPrice) - entry.entry : Num(entry.entry) - exitPrice;
     const Num exitCost = Num(entry.exitCostFixed) + Num(entry.exitCostPerPrice) * exitPrice;
-    return roundDecimalTo2((move * entry.valuePerPrice - entry.entryCost - exitCost).value());
+    const Num whole = move * entry.valuePerPrice - entry.entryCost - exitCost;
+    return roundDecimalTo2((sharePercent == 100 ? whole : whole * sharePercent / 100).value());
+}
+
+std::optional<Real> rOf(const JournalEntry& entry, Real money) {
+    if (const Real risk = lossAtStop(entry); risk > 0) return (Num(money) / risk).value();
+    return std::nullopt;
 }
 
 } // namespace
@@ -19,11 +28,29 @@ Real lossAtStop(const JournalEntry& entry) {
 }
 
 TradeResult resultAt(const JournalEntry& entry, Real exitPrice) {
-    TradeResult result;
-    result.money = moneyAt(entry, exitPrice);
-    if (const Real risk = lossAtStop(entry); risk > 0)
-        result.r = (Num(result.money) / risk).value();
-    return result;
+    const Real money = moneyAt(entry, exitPrice);
+    return {money, rOf(entry, money)};
+}
+
+Real partResultAt(const JournalEntry& entry, Real exitPrice, Real sharePercent) {
+    return moneyAt(entry, exitPrice, sharePercent);
+}
+
+TradeResult resultOfExits(const JournalEntry& entry, const std::vector<PartialExit>& exits) {
+    Num money = 0;
+    for (const PartialExit& part : exits)
+        money = money + moneyAt(entry, part.price, part.sharePercent);
+    return {money.value(), rOf(entry, money.value())};
+}
+
+Real openSharePercent(const JournalEntry& entry) {
+    if (entry.exitPrice) return 0;
+    Num out = 0;
+    for (const PartialExit& part : entry.exits)
+        out = out + part.sharePercent;
+    // Shares such as 33,33 + 33,33 + 33,34 add up to the whole with a trace of binary error.
+    const Real rest = (Num(100) - out).value();
+    return rest < kWholeShareTolerance ? 0 : rest;
 }
 
 } // namespace pelorix

@@ -16,6 +16,15 @@ namespace pelorix {
 // up without entering.
 enum class EntryState { Plan, Open, Closed, Cancelled };
 
+// A part of the position closed on its own: the exit price, the share of the whole position in
+// percent and the day ("YYYY-MM-DD"). A trade with two targets is closed by two of them.
+struct PartialExit {
+    double price = 0;
+    double sharePercent = 0;
+    std::string day;
+    bool operator==(const PartialExit&) const = default;
+};
+
 // One trade in the journal: the plan as the calculation sized it, with the costs it counted, and
 // later its outcome. The plan's terms are kept whole so that a change of the settings never
 // rewrites what was planned, and the result at any exit price follows from the entry alone.
@@ -66,6 +75,13 @@ struct JournalEntry {
     double margin = 0;
     // The limits of the account the plan broke when it was saved, as the trader was told them.
     std::string brokenLimits;
+    // The trader's setups, "пробой, тренд": what the journal's figures are grouped by.
+    std::string tags;
+    // The parts of the position closed one by one, in the order recorded. Empty while nothing is
+    // out and for a trade closed whole by one exit, which the exit price and date alone say.
+    // Once the parts add up to the whole position the trade is closed: its exit price is their
+    // average by share, its exit date the last part's, its result their sum.
+    std::vector<PartialExit> exits;
 
     bool isLong() const { return side == PositionSide::Long; }
     bool closed() const { return resultR.has_value(); }
@@ -80,9 +96,21 @@ struct TradeResult {
     std::optional<Real> r;
 };
 TradeResult resultAt(const JournalEntry& entry, Real exitPrice);
+// The money `sharePercent` of the position makes closed at `exitPrice`, to two decimals: the
+// part's own fill, as the account books it.
+Real partResultAt(const JournalEntry& entry, Real exitPrice, Real sharePercent);
+// The result of a trade closed in parts: the sum of the parts' money, R over the loss at the
+// stop of the whole position.
+TradeResult resultOfExits(const JournalEntry& entry, const std::vector<PartialExit>& exits);
 
 // The money the plan loses when its stop closes it, costs included, to the kopeck: its 1R.
 // Worked from the plan's terms, so it never differs from what resultAt gives at the stop.
 Real lossAtStop(const JournalEntry& entry);
+
+// The share of the position still in the market after the parts closed, in percent: 100 with
+// none closed, 0 for a trade with its outcome.
+Real openSharePercent(const JournalEntry& entry);
+// Less of a percent than this still open is none: the error of adding shares in binary.
+inline constexpr Real kWholeShareTolerance = 1e-9;
 
 } // namespace pelorix

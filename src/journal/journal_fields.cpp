@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "journal/journal_exits.h"
 #include "journal/journal_targets.h"
 #include "settings/csv.h"
 #include "settings/statement.h"
@@ -36,7 +37,7 @@ constexpr JournalField optional(std::string_view sql, std::string_view header,
     return {sql, kOptionalNumber, 1, header, K::OptionalNumber, nullptr, nullptr, member, grid};
 }
 
-const std::array<JournalField, 28> kFields{{
+const std::array<JournalField, 30> kFields{{
     text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
     {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
     text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
@@ -74,6 +75,8 @@ const std::array<JournalField, 28> kFields{{
      {16, 78, G::Text}},
     {"margin", "REAL NOT NULL DEFAULT 0", 5, "ГО", K::Number, nullptr, &E::margin},
     {"broken_limits", kTextOrEmpty, 5, "Нарушенные лимиты", K::Text, &E::brokenLimits},
+    {"tags", kTextOrEmpty, 6, "Теги", K::Text, &E::tags, nullptr, nullptr, {17, 120, G::Text}},
+    {"exits", kTextOrEmpty, 6, "Выходы", K::Exits},
 }};
 
 const auto kGridFields = [] {
@@ -234,6 +237,8 @@ std::string csvCell(const JournalField& field, const JournalEntry& e, char sep) 
         return targetsText(e.targets, sep);
     case K::State:
         return stateWord(e.state);
+    case K::Exits:
+        return exitsText(e.exits, sep);
     }
     return {};
 }
@@ -270,6 +275,9 @@ std::string readCsvCell(const JournalField& field, std::string_view cell, char f
     case K::State:
         if (const auto state = stateOfWord(cell)) return e.state = *state, std::string();
         return "состояние не «План», «Открыта», «Закрыта» или «Отменена»";
+    case K::Exits:
+        if (auto exits = exitsOfText(cell)) return e.exits = std::move(*exits), std::string();
+        return "не выходы вида «116 — 60 % — 05.03.2026; 125 — 40 % — 07.03.2026»";
     }
     return {};
 }
@@ -290,6 +298,8 @@ void bindField(Statement& s, int index, const JournalField& field, const Journal
         return s.bindText(index, storedTargets(e.targets));
     case K::State:
         return s.bindText(index, stateCode(e.state));
+    case K::Exits:
+        return s.bindText(index, storedExits(e.exits));
     }
 }
 
@@ -329,6 +339,13 @@ bool readField(const Statement& s, int column, const JournalField& field, Journa
         const auto state = stateOfCode(value.text());
         if (state) e.state = *state;
         return state.has_value();
+    }
+    case K::Exits: {
+        const std::string_view stored = s.text(column);
+        if (stored.empty()) return e.exits.clear(), true;
+        auto exits = exitsOfStored(stored);
+        if (exits) e.exits = std::move(*exits);
+        return exits.has_value();
     }
     }
     return false;

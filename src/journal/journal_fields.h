@@ -12,7 +12,7 @@ namespace pelorix {
 class Statement;
 
 // How a field is held in the entry, and so how it is stored, written out and read back.
-enum class FieldKind { Text, Number, OptionalNumber, Market, Side, Targets, State };
+enum class FieldKind { Text, Number, OptionalNumber, Market, Side, Targets, State, Exits };
 
 // How the journal window's grid shows a field: prices and sizes as kept; money, percent and R to
 // two decimals, a result also with its sign and in its colour; the times in the Russian way.

@@ -174,11 +174,18 @@ void statesOfTrades(const JournalFile& file) {
                file.failure);
 }
 
-constexpr std::array<JournalMigration, 4> kMigrations{{
+// Tags and the parts of a position closed one by one start empty: an older trade's one exit
+// stays its exit price and date.
+void tagsAndPartialExits(const JournalFile& file) {
+    addFieldsOf(file, 6);
+}
+
+constexpr std::array<JournalMigration, 5> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
     {4, statesOfTrades},
+    {5, tagsAndPartialExits},
 }};
 
 } // namespace

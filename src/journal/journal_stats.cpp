@@ -1,6 +1,7 @@
 #include "journal/journal_stats.h"
 
 #include "base/text.h"
+#include "journal/journal_tags.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,7 @@ bool JournalFilter::shows(const JournalEntry& entry) const {
         !equalsIgnoringAsciiCase(std::string_view(entry.instrument).substr(0, instrument.size()),
                                  instrument))
         return false;
+    if (!tag.empty() && !hasTag(entry, tag)) return false;
     const std::string_view day = dayOf(entry.savedAt);
     if (!from.empty() && day < from) return false;
     if (!to.empty() && day > to) return false;

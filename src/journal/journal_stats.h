@@ -10,8 +10,8 @@
 
 namespace pelorix {
 
-// Which entries the journal window shows: one market or all (none), one state or all, and the
-// days saved from and to, inclusive ("YYYY-MM-DD"; empty for no bound).
+// Which entries the journal window shows: one market or all (none), one state or all, the days
+// saved from and to, inclusive ("YYYY-MM-DD"; empty for no bound), and one tag or all (empty).
 struct JournalFilter {
     std::optional<MarketTab> market;
     std::string from;
@@ -19,6 +19,7 @@ struct JournalFilter {
     std::optional<EntryState> state = std::nullopt;
     // The instrument's name begins so, letters in either case: "si" shows SiM4 and Si-6.24.
     std::string instrument = {};
+    std::string tag = {};
     bool shows(const JournalEntry& entry) const;
 };
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,

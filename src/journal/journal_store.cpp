@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/system_reason.h"
+#include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
 #include "settings/data_folder.h"
 #include "settings/database_error.h"
@@ -17,9 +18,10 @@ namespace {
 
 constexpr const char* kNotOpened = "Журнал не открыт";
 constexpr const char* kNotRead = "Журнал не прочитан";
-// An outcome closes the trade.
+// An outcome closes the trade; a part of it closed keeps the trade open.
 constexpr const char* kOutcomeSql = "UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
-                                    "result_money = ?, result_r = ?, state = 'closed' WHERE id = ?";
+                                    "result_money = ?, result_r = ?, state = ?, exits = ? "
+                                    "WHERE id = ?";
 
 const std::string& insertSql() {
     static const std::string sql = [] {
@@ -242,7 +244,9 @@ void JournalStore::storeOutcome(Statement& update, const JournalEntry& e) {
     update.bindText(3, e.note);
     update.bindReal(4, e.resultMoney);
     update.bindReal(5, e.resultR);
-    update.bind(6, e.id);
+    update.bindText(6, stateCode(e.state));
+    update.bindText(7, storedExits(e.exits));
+    update.bind(8, e.id);
     update.step();
     if (sqlite3_changes(db_) != 1)
         throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
@@ -251,14 +255,13 @@ void JournalStore::storeOutcome(Statement& update, const JournalEntry& e) {
 
 void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate,
                                  std::string note) {
-    JournalEntry updated = entry;
-    const TradeResult result = resultAt(entry, exitPrice);
-    updated.exitPrice = exitPrice;
-    updated.exitDate = std::move(exitDate);
-    updated.note = std::move(note);
-    updated.resultMoney = result.money;
-    updated.resultR = result.r;
-    updated.state = EntryState::Closed;
+    recordExit(entry, {static_cast<double>(exitPrice), 100, std::move(exitDate)}, std::move(note),
+               ',');
+}
+
+void JournalStore::recordExit(JournalEntry& entry, const PartialExit& part, std::string note,
+                              char sep) {
+    JournalEntry updated = withExit(entry, part, std::move(note), sep);
     // Guarded as a whole: a damage first met by this update closes the journal like any other.
     guarded([&] {
         open();
@@ -287,6 +290,21 @@ void JournalStore::setState(JournalEntry& entry, EntryState state) {
             throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
     });
     entry.state = state;
+}
+
+void JournalStore::setTags(JournalEntry& entry, const std::string& tags) {
+    if (tags == entry.tags) return;
+    guarded([&] { open(); });
+    runTransaction(kNotSaved, [&] {
+        Statement q(db_, std::string_view("UPDATE entries SET tags = ? WHERE id = ?"),
+                    failing(kNotSaved));
+        q.bindText(1, tags);
+        q.bind(2, entry.id);
+        q.step();
+        if (sqlite3_changes(db_) != 1)
+            throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
+    });
+    entry.tags = tags;
 }
 
 void JournalStore::limitPagesForTest(int pages) {

@@ -77,7 +77,13 @@ public:
                         const std::vector<JournalEntry>& completed);
     // Records the outcome of entry `entry.id` from its exit price, date and note; the result in
     // money and in R is computed here from the plan's own terms.
+    // The whole position closed at once (an exit of 100 %).
     void recordOutcome(JournalEntry& entry, Real exitPrice, std::string exitDate, std::string note);
+    // Records `part` of the position closed, as withExit (journal_exits.h) makes the entry: a
+    // part keeps the trade open, the last one closes it with the sum of the parts.
+    void recordExit(JournalEntry& entry, const PartialExit& part, std::string note, char sep);
+    // Gives entry `entry.id` the tags `tags` (as tidied).
+    void setTags(JournalEntry& entry, const std::string& tags);
     // Moves entry `entry.id` to `state`: a plan entered, a trade given up, one entered after all.
     // A trade closes only with its outcome, and one with an outcome stays closed.
     void setState(JournalEntry& entry, EntryState state);

@@ -5,9 +5,11 @@
 #include "base/text.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_dates.h"
+#include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_import.h"
 #include "journal/journal_rules.h"
+#include "journal/journal_tags.h"
 #include "journal/journal_targets.h"
 #include "journal/trading_edge.h"
 #include "settings/csv_flow.h"
@@ -83,31 +85,6 @@ std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char
            leftOutText(shown);
 }
 
-// The targets as the window shows them, prices grouped like every other figure there.
-std::string shownTargets(const std::vector<TargetLeg>& legs, char sep) {
-    std::string text;
-    for (const TargetLeg& leg : legs)
-        text += (text.empty() ? "" : "; ") + groupedNumber(leg.price, sep) + " — " +
-                formatNumber(leg.sharePercent, sep) + " %";
-    return text;
-}
-
-std::string describe(const JournalEntry& e, char sep) {
-    std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + marketName(e.market);
-    if (!e.instrument.empty()) text += " " + e.instrument;
-    text += ", " + sideName(e.side) + ", вход " + groupedNumber(e.entry, sep) + ", стоп " +
-            groupedNumber(e.stop, sep) + ", " +
-            (e.targets.empty() ? "цель " + groupedNumber(e.target, sep)
-                               : "цели " + shownTargets(e.targets, sep)) +
-            ", риск " + twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
-    if (e.resultMoney)
-        text += signedTwoDecimals(*e.resultMoney, sep) + " " + e.currency +
-                (e.resultR ? ", " + signedTwoDecimals(*e.resultR, sep) + "R" : "");
-    else
-        text += "не записан";
-    return text;
-}
-
 // The equity curve with its scale at the left edge: the zero line and the highest and the
 // lowest running sum the curve reaches, in R.
 Drawing withScale(Drawing curve, char sep) {
@@ -141,8 +118,8 @@ std::vector<std::string> JournalWindow::stateItems(bool withAll) {
 
 JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
                              ImportPreviewWindow& preview)
-    : Form(env, "Journal", "Журнал сделок", 980, 660), store_(store), preview_(preview),
-      table_(env.decimalSeparator) {
+    : Form(env, "Journal", "Журнал сделок", 980, 686), store_(store), preview_(preview),
+      table_(env.decimalSeparator), tagTable_(env.decimalSeparator) {
     setRole(Role::Work);
     entriesGrid.bind(table_, env.dialogs);
     tableChanges_ = table_.subscribe([this](TableChange) {
@@ -168,6 +145,8 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
     noteEdit.onKeyDown = [this](Key key) {
         if (key == Key::Enter && recordButton.enabled()) recordButton.onClick();
     };
+    filterNumberKeys(exitShareEdit, env.decimalSeparator, LengthCap::None);
+    setUpTags();
     exportButton.onClick = [this] { statusLine.run([this] { return exportClick(); }); };
     importButton.onClick = [this] { statusLine.run([this] { return importClick(); }); };
     showSortOrder();
@@ -195,11 +174,13 @@ void JournalWindow::reload() {
         readAt_.reset();
         table_.refill([this](std::vector<JournalEntry>& entries) { store_.readEntries(entries); });
         readAt_ = mark;
+        knownTagsChanged();
     } catch (const AppError& e) {
         // A journal that cannot be read shows nothing rather than what it held before, and says
         // why even when the box was shown before.
         readAt_.reset();
         table_.setEntries({});
+        knownTagsChanged();
         if (dynamic_cast<const Declined*>(&e)) statusLine.setText(e.message());
         throw;
     }
@@ -247,6 +228,13 @@ void JournalWindow::applyFilter() {
             note(std::string("Дата «") + name + "» не в виде " + kDayFormat +
                  " — пока не учитывается.");
     }
+    const std::string tag = tidiedTags(tagFilterBox.text(), knownTags_);
+    if (trimmed(tagFilterBox.text()) != kAllTags && !tag.empty()) {
+        if (std::ranges::find(knownTags_, tag) != knownTags_.end())
+            filter.tag = tag;
+        else
+            note("Тега «" + shortenedForMessage(tag) + "» в журнале нет: показаны все теги.");
+    }
     if (!filter.from.empty() && !filter.to.empty() && filter.to < filter.from)
         note("Дата «по» раньше даты «с»: в таком периоде сделок нет.");
     filterNote.setText(notes);
@@ -280,27 +268,7 @@ void JournalWindow::showFigures() {
     // An empty frame alone would look like a fault.
     equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);
     equityPicture.setDrawing(withScale(curve, env().decimalSeparator));
-}
-
-// The outcome fields follow the chosen entry: what it recorded, or an empty price and today's
-// date. Moving within the same entry keeps what the user has typed.
-void JournalWindow::showChosen() {
-    const JournalEntry* e = table_.current();
-    recordButton.setEnabled(e != nullptr);
-    stateButton.setEnabled(e != nullptr);
-    if (!e) {
-        chosenEntry.setText("Сделка не выбрана: в таблице нет ни одной.");
-        return;
-    }
-    const char sep = env().decimalSeparator;
-    chosenEntry.setText(describe(*e, sep));
-    stateBox.setText(stateWord(e->state));
-    if (e->id == filledFor_) return offerToday();
-    filledFor_ = e->id;
-    exitPriceEdit.setText(e->exitPrice ? formatNumber(*e->exitPrice, sep) : "");
-    offeredDay_ = e->exitDate.empty() ? env().clock.today() : std::string();
-    exitDateEdit.setText(russianDay(e->exitDate.empty() ? offeredDay_ : e->exitDate));
-    noteEdit.setText(e->note);
+    showTagFigures();
 }
 
 std::string JournalWindow::recordClick() {
@@ -312,6 +280,10 @@ std::string JournalWindow::recordClick() {
     const auto typed = numberOrNone(priceText, sep);
     if (!typed) throw Refusal("Цена выхода «" + shortenedForMessage(priceText) + "» — не число.");
     const Real price = *typed;
+    const std::string shareText = trimmed(exitShareEdit.text());
+    const auto share = shareText.empty() ? std::optional<Real>(openSharePercent(*chosen))
+                                         : numberOrNone(shareText, sep);
+    if (!share) throw Refusal("Доля выхода «" + shortenedForMessage(shareText) + "» — не число.");
     offerToday();
     const auto day = journalDay(trimmed(exitDateEdit.text()));
     if (!day)
@@ -325,11 +297,19 @@ std::string JournalWindow::recordClick() {
         throw Refusal(breach->reason);
 
     JournalEntry updated = *chosen;
-    store_.recordOutcome(updated, price, *day, noteEdit.text());
+    const PartialExit part{static_cast<double>(price), static_cast<double>(*share), *day};
+    store_.recordExit(updated, part, noteEdit.text(), sep);
     for (const JournalField& f : journalFields())
         if (isOutcome(f)) numberWritten(updated, f);
     table_.replace(updated);
     changes_.notify();
+    // The next exit is offered the next target's share, or what is left.
+    exitShareEdit.setText(offeredShare(updated));
+    if (!updated.resultMoney)
+        return "Выход " + formatNumber(part.sharePercent, sep) + " % записан в журнал: " +
+               signedTwoDecimals(partResultAt(updated, part.price, part.sharePercent), sep) + " " +
+               updated.currency + "; в сделке осталось " +
+               formatNumber(openSharePercent(updated), sep) + " %.";
     return "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
            updated.currency +
            (updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : "") + ".";

@@ -5,6 +5,8 @@
 #include "base/grid.h"
 #include "journal/journal_store.h"
 #include "journal/journal_table.h"
+#include "journal/tag_field.h"
+#include "journal/tag_statistics.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,10 +18,12 @@ namespace pelorix {
 class ImportPreviewWindow;
 
 // The trade journal window: the saved plans and their outcomes in a grid, newest first, filtered
-// by market, instrument, period and state and sorted by any column; the statistics and the equity
-// curve of the entries shown; the outcome of the chosen entry recorded from its exit price, date
-// and note; the shown entries written to a CSV file and a CSV file read into the journal. The grid
-// only shows the journal: every change goes through the window's fields and buttons to the store.
+// by market, instrument, period, state and tag and sorted by any column; the statistics and the
+// equity curve of the entries shown, and the statistics of each tag side by side; the outcome of
+// the chosen entry recorded from its exit price, share, date and note (a part of the position at
+// a time), and its tags; the shown entries written to a CSV file and a CSV file read into the
+// journal. The grid only shows the journal: every change goes through the window's fields and
+// buttons to the store.
 class JournalWindow : public Form {
 public:
     // The exit date offered is the day of the program's clock; an import shows the file's
@@ -67,12 +71,23 @@ public:
     GroupBox outcomeBox{this, "outcomeBox", "Итог выбранной сделки"};
     Label chosenEntry{this, "chosenEntry"};
     Edit exitPriceEdit{this, "exitPriceEdit"};
+    // The share of the position this exit closes, in percent: a target leg's, or all that is
+    // still open.
+    Edit exitShareEdit{this, "exitShareEdit"};
     Edit exitDateEdit{this, "exitDateEdit"};
     Edit noteEdit{this, "noteEdit"};
     Button recordButton{this, "recordButton", "Записать результат"};
     // Where the chosen trade stands: a plan entered, or given up.
     ComboBox stateBox{this, "stateBox", stateItems(false).front(), stateItems(false)};
     Button stateButton{this, "stateButton", "Сменить состояние"};
+    static constexpr const char* kAllTags = "Все теги";
+    // The figures of each setup among the entries shown, side by side, and the filter by one.
+    GroupBox tagStatisticsBox{this, "tagStatisticsBox", "Статистика по тегам показанных сделок"};
+    ComboBox tagFilterBox{this, "tagFilterBox", kAllTags, {kAllTags}};
+    // The chosen trade's tags, completed from those the journal knows.
+    Edit tagsEdit{this, "tagsEdit"};
+    Button tagsButton{this, "tagsButton", "Записать теги"};
+    Grid tagGrid{this, "tagGrid", TagStatisticsTable::columns()};
 
     Button exportButton{this, "exportButton", "Экспорт в CSV…"};
     Button importButton{this, "importButton", "Импорт из CSV…"};
@@ -92,6 +107,13 @@ private:
     // user cancelled), shown in the status line.
     std::string recordClick();
     std::string stateClick();
+    std::string tagsClick();
+    // The tags' parts of the window: the filter's list, the per-tag figures, the completion.
+    void setUpTags();
+    void showTagFigures();
+    void knownTagsChanged();
+    // The share offered for the next exit of `e`: its next target leg's, or all that is open.
+    std::string offeredShare(const JournalEntry& e) const;
     std::string exportClick();
     std::string importClick();
     // A window left open past midnight offers the new day, unless the user typed a date.
@@ -108,6 +130,9 @@ private:
     JournalFilter chosenFilter_;
     Listeners<> changes_;
     Subscription tableChanges_;
+    TagStatisticsTable tagTable_;
+    std::vector<std::string> knownTags_; // those of the journal read, the most used first
+    std::optional<TagCompleter> tagCompleter_;
 };
 
 } // namespace pelorix

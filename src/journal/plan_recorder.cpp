@@ -1,6 +1,8 @@
 #include "journal/plan_recorder.h"
 
 #include "base/app_error.h"
+#include "journal/journal_tags.h"
+#include "settings/csv.h"
 
 namespace pelorix {
 
@@ -16,6 +18,7 @@ JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     e.stop = trade.stop;
     e.target = trade.target;
     e.targets = plan.targets;
+    e.tags = tagsText(tagsOf(plan.tags));
     e.takenSize = p.size;
     if (trade.optimal) e.optimalSize = trade.optimal->size;
     e.currency = trade.currency;
@@ -49,6 +52,10 @@ SavedPlan PlanRecorder::save() {
     JournalEntry entry = planEntry(*plan, env_.clock.now());
     if (entry.riskMoney <= 0) throw Refusal(kNoRiskToSave);
     entry.margin = marginHeld(*plan, env_.decimalSeparator);
+    if (knownTags_) entry.tags = tidiedTags(entry.tags, knownTags_());
+    if (entry.tags.size() > kMaxCellBytes)
+        throw Refusal("План не записан: теги длиннее " + std::to_string(kMaxCellBytes) +
+                      " байт (около " + std::to_string(kMaxCellBytes / 2) + " русских букв).");
     if (limitCheck_) {
         const std::vector<LimitBreach> breaches = limitCheck_(*plan);
         std::string lossStops;

@@ -45,6 +45,9 @@ public:
     // The limits of the account the plan would break once entered.
     using LimitCheck = std::function<std::vector<LimitBreach>(const TradePlan&)>;
     void setLimitCheck(LimitCheck check) { limitCheck_ = std::move(check); }
+    // The tags the journal knows: a tag typed in another case is saved as the journal writes it.
+    using KnownTags = std::function<const std::vector<std::string>&()>;
+    void setKnownTags(KnownTags known) { knownTags_ = std::move(known); }
 
 private:
     JournalStore& store_;
@@ -52,6 +55,7 @@ private:
     const CurrentPlan& plan_;
     Listeners<> saves_;
     LimitCheck limitCheck_;
+    KnownTags knownTags_;
 };
 
 inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку.";

@@ -77,6 +77,11 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         } catch (const AppError&) {
         }
     });
+    const auto knownTags = [this]() -> const std::vector<std::string>& {
+        return journalTags.list();
+    };
+    planRecorder.setKnownTags(knownTags);
+    planTagCompletion_.emplace(TradeAnalysis.planTagsEdit, knownTags);
     wirePresets();
 }
 

@@ -9,6 +9,7 @@
 #include "journal/journal_store.h"
 #include "journal/journal_window.h"
 #include "journal/plan_recorder.h"
+#include "journal/tag_field.h"
 #include "presets/presets_window.h"
 #include "settings/database_check.h"
 #include "settings/import_preview.h"
@@ -49,6 +50,8 @@ public:
     // The results of the closed trades the journal window's filter shows, for the analysis's
     // simulation by the trader's record.
     ClosedResults journalResults;
+    // The tags the journal knows, which the plan's tags field completes from.
+    JournalTags journalTags{journal};
     // The one window every import shows its file's check in before anything is written.
     ImportPreviewWindow ImportPreview;
     // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
@@ -114,6 +117,7 @@ private:
     std::array<Edit*, 4> targetShareFields();
 
     std::vector<Form*> forms_;
+    std::optional<TagCompleter> planTagCompletion_;
     Subscription planFollowsCalculations_;
     Subscription journalFollowsSaves_;
     Subscription limitsFollowCalculations_;

@@ -68,12 +68,12 @@ ticket 312 300 330 ctrl+Return
 
 # The outcome by keyboard too, in the journal narrowed beside the main window: it opens on its
 # entries (the newest first), Tab leaves the grid for the exit price, scrolled into view, the
-# offered date stays, and Enter in the note records it.
+# offered share (the whole position) and date stay, and Enter in the note records it.
 press ctrl+j
 journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not bring up the journal"
 press Tab
 type_text 330
-press Tab Tab
+press Tab Tab Tab
 type_text "plan kept"
 press Return
 outcome() { journal_sql "SELECT exit_price, note FROM entries WHERE entry = 312"; }

@@ -81,9 +81,9 @@ TEST(Csv, ANumberCellReadsBackAndIsTheShownFigureWhenThatDoes) {
 TEST(JournalCsv, ExportThenImportGivesTheSameBytes) {
     const std::string first = journalCsv(twoEntries(), ',');
     EXPECT_TRUE(first.starts_with(kUtf8Bom));
-    EXPECT_NE(first.find(";\"-1,5\";Закрыта;0;Убыток дня 2 % капитала — лимит 2 % достигнут\r\n"),
+    EXPECT_NE(first.find(";\"-1,5\";Закрыта;0;Убыток дня 2 % капитала — лимит 2 % достигнут;;\r\n"),
               std::string::npos)
-        << first; // -1,5 R, quoted; the state and the limits it broke at the end
+        << first; // -1,5 R, quoted; the state, the limits it broke, no tags and no parts last
     const JournalImport back = readJournalCsv(first, ',');
     EXPECT_TRUE(back.refused.empty()) << refusalReport(back.refused);
     ASSERT_EQ(back.accepted.size(), 2u);
@@ -167,7 +167,7 @@ TEST(JournalCsv, DamagedInputIsRefusedWithItsReason) {
         header + "1;2;3\r\n" + textInNumber + huge + market + words + part + negative + row, ',');
     ASSERT_EQ(result.accepted.size(), 1u);
     EXPECT_EQ(refusalReport(result.refused),
-              "Строка 2: столбцов 3 вместо 28\r"
+              "Строка 2: столбцов 3 вместо 30\r"
               "Строка 3, «Вход»: не число\r"
               "Строка 4, «Инструмент»: слишком длинное значение\r"
               "Строка 5, «Рынок»: неизвестный рынок «Крипто»\r"
@@ -201,11 +201,36 @@ TEST(JournalCsv, AFileOfTheEarlierProgramStillImports) {
              at = now.find(from, at + to.size()))
             now.replace(at, from.size(), to);
     };
-    replaceAll("\"Результат, R\"\r\n", "\"Результат, R\";Состояние;ГО;Нарушенные лимиты\r\n");
-    replaceAll(";;;;;\r\n", ";;;;;;План;0;\r\n");
-    replaceAll(";-75;\"-1,5\"\r\n", ";-75;\"-1,5\";Закрыта;0;\r\n");
+    replaceAll("\"Результат, R\"\r\n",
+               "\"Результат, R\";Состояние;ГО;Нарушенные лимиты;Теги;Выходы\r\n");
+    replaceAll(";;;;;\r\n", ";;;;;;План;0;;;\r\n");
+    replaceAll(";-75;\"-1,5\"\r\n", ";-75;\"-1,5\";Закрыта;0;;;\r\n");
     EXPECT_EQ(journalCsv(read.accepted, ','), now);
     EXPECT_EQ(read.accepted[2].state, EntryState::Closed);
+}
+
+// A file exported before the journal kept tags and parts: its 28 columns import, the trades with
+// no tags and their one exit.
+TEST(JournalCsv, AFileWithoutTagsAndPartsStillImports) {
+    std::vector<JournalEntry> entries = twoEntries();
+    std::string file = journalCsv(entries, ',');
+    file.replace(file.find(";Теги;Выходы\r\n"), 24, "\r\n");
+    for (auto at = file.find(";;\r\n"); at != std::string::npos; at = file.find(";;\r\n", at + 2))
+        file.replace(at, 4, "\r\n");
+    ASSERT_EQ(file.find("Теги"), std::string::npos) << file;
+    const JournalImport read = readJournalCsv(file, ',');
+    ASSERT_EQ(read.accepted.size(), 2u) << refusalReport(read.refused);
+    EXPECT_EQ(read.accepted[1].exitPrice, entries[1].exitPrice);
+    EXPECT_EQ(journalCsv(read.accepted, ','), journalCsv(entries, ','));
+
+    // With them, the tags come back tidied as the journal keeps them.
+    entries[0].tags = "пробой, тренд";
+    std::string tagged = journalCsv(entries, ',');
+    // A comma puts the cell in quotes, as the spreadsheet needs for a file parted by commas.
+    tagged.replace(tagged.find("\"пробой, тренд\""), 26, "\" пробой;тренд ; \"");
+    const JournalImport withTags = readJournalCsv(tagged, ',');
+    ASSERT_EQ(withTags.accepted.size(), 2u) << refusalReport(withTags.refused);
+    EXPECT_EQ(withTags.accepted[0].tags, "пробой, тренд");
 }
 
 // A line whose state and outcome disagree is no trade the journal could have kept.

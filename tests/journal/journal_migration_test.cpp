@@ -206,5 +206,71 @@ TEST(JournalMigration, AJournalThatCannotBeBroughtUpIsLeftAsItWas) {
     EXPECT_EQ(folder.readBytes("journal.db"), before);
 }
 
+// Version 5, as the program wrote it before tags and partial exits: a stock trade closed with
+// its one exit, a futures trade in the market with its margin and the limits it broke, a plan
+// with several targets, and a number column where another tool wrote a text.
+constexpr const char* kVersion5 = R"(
+CREATE TABLE entries (id INTEGER PRIMARY KEY, saved_at TEXT NOT NULL, market TEXT NOT NULL,
+  instrument TEXT NOT NULL, side TEXT NOT NULL, entry REAL NOT NULL, stop REAL NOT NULL,
+  target REAL NOT NULL, targets TEXT NOT NULL DEFAULT '', requested_size REAL NOT NULL,
+  optimal_size REAL, risk_percent REAL NOT NULL, risk_money REAL NOT NULL,
+  yield_percent REAL NOT NULL, yield_money REAL NOT NULL, currency TEXT NOT NULL,
+  verdict TEXT NOT NULL, value_per_price REAL NOT NULL, entry_cost REAL NOT NULL,
+  exit_cost_fixed REAL NOT NULL, exit_cost_per_price REAL NOT NULL, exit_price REAL,
+  exit_date TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '', result_money REAL,
+  result_r REAL, state TEXT NOT NULL DEFAULT 'plan', margin REAL NOT NULL DEFAULT 0,
+  broken_limits TEXT NOT NULL DEFAULT '');
+CREATE INDEX entries_by_time ON entries(saved_at, id);
+INSERT INTO entries VALUES (1, '2026-03-02 10:00:00', 'stocks', 'SBER', 'long', 300.15, 292.5,
+  320, '', 100, 120.5, 0.76549, 765.49, 1.985, 1985, 'руб.', 'Сделка соответствует правилам',
+  100, 15.01, 0, 0.0005, 291.7, '2026-03-04', 'стоп; гэп', -860.01, -1.1234567890123457,
+  'closed', 0, '');
+INSERT INTO entries VALUES (2, '2026-03-03 11:00:00', 'futures', 'BR', 'short', 80.25, 81.5, 77,
+  '', 3, NULL, 0.375, 3750, 0.975, 9750, 'руб.', '', 1000, 6, 6, 0, NULL, '', '', NULL, NULL,
+  'open', 36000, 'Убыток дня 1 % капитала — лимит 1 % достигнут');
+INSERT INTO entries VALUES (3, '2026-03-04 12:00:00', 'forex', 'EUR/USD', 'long', 1.1, 1.09,
+  1.13, '1.12 50;1.13 50', 0.5, 0.5, 1, 500, 2.5, 1250, '$', '', 50000, 10, 0, 0, NULL, '', '',
+  NULL, NULL, 'plan', 0, '');
+INSERT INTO entries VALUES (4, '2026-03-05 09:00:00', 'stocks', '', 'long', 100, 95, 110, '',
+  10, NULL, 0.5, 'пятьдесят', 1, 100, 'руб.', '', 10, 0, 0, 0, NULL, '', '', NULL, NULL,
+  'cancelled', 0, '');
+PRAGMA user_version = 5;)";
+
+TEST(JournalMigration, AJournalOfVersion5KeepsEveryValueAndGainsEmptyTagsAndExits) {
+    TempFolder folder;
+    onTheSide(folder, kVersion5);
+    const std::string everyValue =
+        "SELECT id, typeof(risk_money), saved_at, market, instrument, side, entry, stop, target, "
+        "targets, requested_size, optimal_size, risk_percent, risk_money, yield_percent, "
+        "yield_money, currency, verdict, value_per_price, entry_cost, exit_cost_fixed, "
+        "exit_cost_per_price, exit_price, exit_date, note, result_money, result_r, state, "
+        "margin, broken_limits FROM entries ORDER BY id";
+    const std::string values = onTheSide(folder, everyValue);
+    const std::string before = folder.readBytes("journal.db");
+
+    std::vector<JournalEntry> entries = JournalStore(folder.path()).entries();
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "6\n");
+    EXPECT_EQ(onTheSide(folder, everyValue), values);
+    EXPECT_EQ(onTheSide(folder, "SELECT tags, exits FROM entries"), "|\n|\n|\n|\n");
+    EXPECT_EQ(folder.readBytes("journal-v5-backup.db"), before);
+
+    // The closed trade's one exit reads as it always did.
+    ASSERT_EQ(entries.size(), 4u);
+    std::ranges::sort(entries, {}, &JournalEntry::id);
+    const JournalEntry& closed = entries[0];
+    EXPECT_TRUE(closed.exits.empty());
+    EXPECT_EQ(*closed.exitPrice, 291.7);
+    EXPECT_EQ(closed.exitDate, "2026-03-04");
+    EXPECT_EQ(*closed.resultMoney, -860.01);
+    EXPECT_EQ(*closed.resultR, -1.1234567890123457);
+    EXPECT_EQ(closed.state, EntryState::Closed);
+    EXPECT_EQ(double(openSharePercent(closed)), 0);
+    EXPECT_EQ(entries[1].margin, 36000);
+    EXPECT_EQ(double(openSharePercent(entries[1])), 100);
+    EXPECT_EQ(entries[2].targets.size(), 2u);
+    EXPECT_NE(entries[3].notNumbers, 0u);
+    EXPECT_TRUE(entries[3].tags.empty());
+}
+
 } // namespace
 } // namespace pelorix

@@ -64,4 +64,7 @@ QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_window.
 # The presets' window over three presets, one a market.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/presets_window.png" --presets \
   2>/dev/null
+# The figures per tag of the same month, the setups side by side.
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_tags.png" \
+  --journal-tags 2>/dev/null
 echo "pictures in $out"

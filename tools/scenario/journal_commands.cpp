@@ -5,6 +5,7 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
 #include "journal/journal_csv.h"
+#include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_import.h"
 #include "journal/journal_stats.h"
@@ -68,7 +69,10 @@ void dumpJournal(Program& program) {
             << " R="
             << optional(e.resultR ? std::optional<Real>(roundDecimalTo2(*e.resultR)) : std::nullopt,
                         sep)
-            << " note=\"" << escape(e.note) << "\"\n";
+            << " note=\"" << escape(e.note) << "\""
+            << (e.tags.empty() ? "" : " tags=\"" + escape(e.tags) + "\"")
+            << (e.exits.empty() ? "" : " exits=\"" + escape(exitsText(e.exits, sep)) + "\"")
+            << "\n";
     const JournalStatistics s = statisticsOf(entries);
     auto two = [&](const std::optional<Real>& v) {
         return v ? formatNumber(roundDecimalTo2(*v), sep) : std::string("-");

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -99,6 +100,16 @@ void fillRecord(JournalStore& journal) {
             exits[i % 20], "2026-03-01"));
     }
     journal.addAll(entries);
+}
+
+// The month's plans with the setups the trader gave them.
+void tagJournal(JournalStore& journal) {
+    const char* const tags[] = {"план на день", "отскок", "пробой, тренд",
+                                "пробой",       "пробой", "тренд"};
+    std::vector<JournalEntry> entries = journal.entries();
+    std::ranges::sort(entries, {}, &JournalEntry::id);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        journal.setTags(entries[i], tags[i]);
 }
 
 // A file of another copy of the journal: the open plan of 18.03 closed, a new plan, the month
@@ -198,8 +209,8 @@ void fillPresets(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
-                     "--analysis-short | --analysis-journal | --journal | --import-preview | "
-                     "--exchange | --account | --presets | Form2 … Form5]\n";
+                     "--analysis-short | --analysis-journal | --journal | --journal-tags | "
+                     "--import-preview | --exchange | --account | --presets | Form2 … Form5]\n";
         return 2;
     }
     QApplication app(argc, argv);
@@ -280,8 +291,9 @@ int main(int argc, char** argv) {
         }
         analysis.show();
     }
-    if (mode == "--journal") {
+    if (mode == "--journal" || mode == "--journal-tags") {
         fillJournal(program.journal);
+        if (mode == "--journal-tags") tagJournal(program.journal);
         program.dispatch([&program] { program.Journal.open(); });
     }
     if (mode == "--import-preview") {
@@ -295,13 +307,13 @@ int main(int argc, char** argv) {
     }
     if (mode == "--account") fillAccount(program);
     if (mode == "--presets") program.dispatch([&program] { program.Presets.open(); });
-    const Form* shown = mode.rfind("--analysis", 0) == 0 ? &program.TradeAnalysis
-                        : mode == "--journal"            ? &program.Journal
-                        : mode == "--import-preview"     ? &program.ImportPreview
-                        : mode == "--account"            ? &program.AccountRiskView
-                        : mode == "--presets"            ? &program.Presets
-                        : argc > 2                       ? program.findForm(argv[2])
-                                                         : nullptr;
+    const Form* shown = mode.rfind("--analysis", 0) == 0  ? &program.TradeAnalysis
+                        : mode.rfind("--journal", 0) == 0 ? &program.Journal
+                        : mode == "--import-preview"      ? &program.ImportPreview
+                        : mode == "--account"             ? &program.AccountRiskView
+                        : mode == "--presets"             ? &program.Presets
+                        : argc > 2                        ? program.findForm(argv[2])
+                                                          : nullptr;
     QWidget& window = shown ? skin.window(*shown) : skin.mainWindow();
     window.show();
     // A work window opens narrowed to the room beside the main window; the picture shows its
@@ -313,5 +325,8 @@ int main(int argc, char** argv) {
     if (mode == "--journal")
         window.resize(1280 - skin.mainWindow().width() - 2 * kFrame, window.height());
     app.processEvents();
+    // The figures per tag alone, as they stand under the journal's grid.
+    if (mode == "--journal-tags")
+        return window.findChild<QWidget*>("tagStatisticsBox")->grab().save(argv[1]) ? 0 : 1;
     return window.grab().save(argv[1]) ? 0 : 1;
 }
