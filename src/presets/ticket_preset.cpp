@@ -63,54 +63,42 @@ std::vector<std::string> header() {
     return cells;
 }
 
+// What a preset keeps of a ticket: its market, the risk and the market's own terms, never the
+// capital, the side or the prices.
+void copyKept(const TicketInputs& from, TicketInputs& to) {
+    to.market = from.market;
+    to.riskPercent = from.riskPercent;
+    switch (from.market) {
+    case MarketTab::Stocks:
+        to.ticker = from.ticker;
+        break;
+    case MarketTab::Futures:
+        to.ticker = from.ticker;
+        to.margin = from.margin;
+        to.contracts = from.contracts;
+        to.pointValue = from.pointValue;
+        break;
+    case MarketTab::Forex:
+        to.pair = from.pair;
+        to.lot = from.lot;
+        break;
+    }
+}
+
 } // namespace
 
 TicketPreset presetOf(std::string name, const TicketInputs& current,
                       const TargetShares& targetShares) {
     TicketPreset preset{std::move(name), {}, targetShares};
-    TicketInputs& kept = preset.ticket;
-    kept.market = current.market;
-    kept.riskPercent = current.riskPercent;
-    switch (current.market) {
-    case MarketTab::Stocks:
-        kept.ticker = current.ticker;
-        break;
-    case MarketTab::Futures:
-        kept.ticker = current.ticker;
-        kept.margin = current.margin;
-        kept.contracts = current.contracts;
-        kept.pointValue = current.pointValue;
-        break;
-    case MarketTab::Forex:
-        kept.pair = current.pair;
-        kept.lot = current.lot;
-        break;
-    }
+    copyKept(current, preset.ticket);
     return preset;
 }
 
 TicketInputs ticketFrom(const TicketPreset& preset, const TicketInputs& current) {
     TicketInputs ticket = current;
-    const TicketInputs& kept = preset.ticket;
-    ticket.market = kept.market;
-    ticket.riskPercent = kept.riskPercent;
+    copyKept(preset.ticket, ticket);
     ticket.entry = ticket.stop = ticket.target = "0";
     ticket.takenShares.clear();
-    switch (kept.market) {
-    case MarketTab::Stocks:
-        ticket.ticker = kept.ticker;
-        break;
-    case MarketTab::Futures:
-        ticket.ticker = kept.ticker;
-        ticket.margin = kept.margin;
-        ticket.contracts = kept.contracts;
-        ticket.pointValue = kept.pointValue;
-        break;
-    case MarketTab::Forex:
-        ticket.pair = kept.pair;
-        ticket.lot = kept.lot;
-        break;
-    }
     return ticket;
 }
 
