@@ -51,18 +51,9 @@ std::vector<std::string> split(const std::string& text, char by) {
     return parts;
 }
 
-// The file's text, empty when there is none. Read without the C++ streams: the program's start
-// reads this file, and the streams' first use loads the library's locale tables (a quarter of a
-// megabyte) that nothing else at the start needs.
+// The file's text, empty when there is none.
 std::string textOf(const std::filesystem::path& file) {
-    std::string text;
-    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-            text.append(buffer, n);
-        std::fclose(in);
-    }
-    return text;
+    return readWholeFile(file).value_or(std::string());
 }
 
 } // namespace

@@ -4,15 +4,14 @@
 #include "base/system_reason.h"
 #include "settings/atomic_file.h"
 
-#include <fstream>
 #include <string>
 
 namespace pelorix {
 
 bool refreshesAtStart(const std::filesystem::path& dataFolder) {
-    std::ifstream in(dataFolder / kRefreshAtStartFile);
-    std::string value;
-    return std::getline(in, value) && (value == "1" || value == "1\r");
+    const std::string text = readWholeFile(dataFolder / kRefreshAtStartFile).value_or("");
+    const std::string value = text.substr(0, text.find('\n'));
+    return value == "1" || value == "1\r";
 }
 
 void saveRefreshAtStart(const std::filesystem::path& dataFolder, bool on) {

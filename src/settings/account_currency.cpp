@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 
 namespace pelorix {
 
@@ -41,9 +40,11 @@ RateRead readRate(std::string_view text, char sep) {
 }
 
 std::optional<UsdRate> loadUsdRate(const std::filesystem::path& dataFolder) {
-    std::ifstream in(dataFolder / kUsdRateFile);
+    const std::string text = readWholeFile(dataFolder / kUsdRateFile).value_or("");
     UsdRate rate;
-    for (std::string line; std::getline(in, line);) {
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq), value = trimmed(line.substr(eq + 1));

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -308,6 +309,19 @@ void removeStaleCsvTemporaries(const std::filesystem::path& folder) {
     removeStaleTemporariesIf(folder, [](std::string_view name) {
         return name.size() > 4 && equalsIgnoringAsciiCase(name.substr(name.size() - 4), ".csv");
     });
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, n);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) return std::nullopt;
+    return text;
 }
 
 } // namespace pelorix

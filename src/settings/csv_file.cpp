@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace pelorix {
@@ -28,11 +26,10 @@ std::string readCsvFile(const std::filesystem::path& file) {
     if (size > kMaxCsvFileBytes)
         throw AppError("Файл " + quoted(file) +
                        " больше 64 МБ: это не похоже на таблицу, он не загружен.");
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (!in && !in.eof())
+    std::optional<std::string> bytes = readWholeFile(file);
+    if (!bytes)
         throw AppError("Не удалось прочитать файл " + quoted(file) + ": нет прав на чтение.");
-    return bytes;
+    return std::move(*bytes);
 }
 
 void writeCsvFile(const std::filesystem::path& file, std::string_view bytes) {
