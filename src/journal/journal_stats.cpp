@@ -89,17 +89,20 @@ EntryRefs closedInOrder(const EntryRefs& shown) {
         std::stable_sort(closed.begin(), closed.end(), savedBefore);
         return closed;
     }
+    // Taken from the last shown to the first: a journal shown newest first, its trades closed in
+    // the order they were planned, is then in order already, and one pass tells so. No two keys
+    // are equal (the id differs), so the order never depends on where the sort began.
     std::vector<CurveKey> keys(closed.size());
     for (std::size_t i = 0; i < closed.size(); ++i) {
-        const JournalEntry& e = *closed[i];
+        const JournalEntry& e = *closed[closed.size() - 1 - i];
         CurveKey& k = keys[i];
         std::copy_n(e.exitDate.data(), k.exitDate.size(), k.exitDate.begin());
         std::copy_n(e.savedAt.data(), k.savedAt.size(), k.savedAt.begin());
         k.id = e.id;
         k.entry = &e;
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const CurveKey& a, const CurveKey& b) { return a.tie() < b.tie(); });
+    const auto before = [](const CurveKey& a, const CurveKey& b) { return a.tie() < b.tie(); };
+    if (!std::ranges::is_sorted(keys, before)) std::ranges::sort(keys, before);
     for (std::size_t i = 0; i < keys.size(); ++i)
         closed[i] = keys[i].entry;
     return closed;

@@ -21,6 +21,7 @@ struct JournalFilter {
     std::string instrument = {};
     std::string tag = {};
     bool shows(const JournalEntry& entry) const;
+    bool operator==(const JournalFilter&) const = default;
 };
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
                                    const JournalFilter& filter);

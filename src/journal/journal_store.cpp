@@ -17,7 +17,6 @@ namespace pelorix {
 namespace {
 
 constexpr const char* kNotOpened = "Журнал не открыт";
-constexpr const char* kNotRead = "Журнал не прочитан";
 // An outcome closes the trade; a part of it closed keeps the trade open.
 constexpr const char* kOutcomeSql = "UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
                                     "result_money = ?, result_r = ?, state = ?, exits = ? "
@@ -37,15 +36,6 @@ void bindEntry(Statement& s, const JournalEntry& e) {
     int index = 1;
     for (const JournalField& f : journalFields())
         bindField(s, index++, f, e);
-}
-
-// False when a column holds a code this program does not know.
-bool readEntry(const Statement& s, JournalEntry& e) {
-    e.id = s.integer(0);
-    int column = 1;
-    for (const JournalField& f : journalFields())
-        if (!readField(s, column++, f, e)) return false;
-    return true;
 }
 
 } // namespace
@@ -328,31 +318,6 @@ std::vector<JournalEntry> JournalStore::entries() {
 
 void JournalStore::readEntries(std::vector<JournalEntry>& into) {
     guarded([&] { readAll(into); });
-}
-
-void JournalStore::readAll(std::vector<JournalEntry>& into) {
-    open();
-    waitAsWatched();
-    {
-        // Room for them all at once: growing a vector of a hundred thousand entries step by
-        // step would move each of them several times. Each new entry is made as its row comes,
-        // not all of them before: one pass over fresh memory in place of two.
-        Statement count(db_, std::string_view("SELECT count(*) FROM entries"), failing(kNotRead));
-        count.step();
-        into.reserve(static_cast<std::size_t>(count.integer(0)));
-    }
-    static const std::string sql =
-        "SELECT id, " + journalColumns() + " FROM entries ORDER BY saved_at DESC, id DESC";
-    Statement q(db_, sql, failing(kNotRead));
-    std::size_t read = 0;
-    while (q.step()) {
-        if (read == into.size()) into.emplace_back();
-        JournalEntry& e = into[read++];
-        if (!readEntry(q, e))
-            throw AppError(std::string(kNotRead) + ": в файле '" + file().string() + "' запись " +
-                           std::to_string(e.id) + " с неизвестным рынком, позицией или целями");
-    }
-    into.resize(read);
 }
 
 } // namespace pelorix

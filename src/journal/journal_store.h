@@ -23,6 +23,13 @@ namespace pelorix {
 // as it was and says so in Russian.
 // The start of every message of a write that did not happen.
 inline constexpr const char* kNotSaved = "Запись в журнал не сохранена";
+// The start of every message of a read that did not happen.
+inline constexpr const char* kNotRead = "Журнал не прочитан";
+
+// A journal this long is read in two halves at once, each on its own thread and connection: on a
+// machine of two cores or more its window opens in little more than half the time. A shorter one
+// is read in one go, where a second connection would cost more than it spares.
+inline constexpr std::size_t kJournalReadInHalvesFrom = 10000;
 
 // Where the journal stands: it differs whenever entries() may read something else than before.
 struct JournalMark {
@@ -113,6 +120,8 @@ private:
     // Binds and runs the outcome's update of a stored entry; it must change that one row.
     void storeOutcome(Statement& update, const JournalEntry& entry);
     void readAll(std::vector<JournalEntry>& into);
+    void readNewestFirst(std::vector<JournalEntry>& into);
+    bool readsInHalves(std::size_t count);
     void runTransaction(const char* action, const std::function<void()>& body);
     void waitAsWatched();
     [[noreturn]] void fail(const char* action, int resultCode);

@@ -239,7 +239,9 @@ void JournalWindow::applyFilter() {
         note("Дата «по» раньше даты «с»: в таком периоде сделок нет.");
     filterNote.setText(notes);
     filterNote.setFontColor(notes.empty() ? kBlack : kWarning);
-    table_.setFilter(filter);
+    // The same filter again (the tags known anew after a read) leaves the journal as it was
+    // filtered, sorted and figured: a hundred thousand entries are not gone through twice.
+    if (!(filter == chosenFilter_)) table_.setFilter(filter);
     chosenFilter_ = filter;
     changes_.notify();
 }
