@@ -137,7 +137,7 @@ void paintPicture(QLabel& label, const Image& model) {
 
 void paintAction(QAction& action, const Control& control) {
     action.setText(
-        menuBarTitle(action, displayText(static_cast<const TextControl&>(control).text())));
+        actionTitle(action, displayText(static_cast<const TextControl&>(control).text())));
     action.setVisible(control.visible());
     action.setEnabled(control.enabled());
     if (const auto* item = dynamic_cast<const MenuItem*>(&control); item && item->checkable()) {

@@ -28,11 +28,13 @@ QChar mnemonicOf(const QString& text) {
 
 } // namespace
 
-QString menuBarTitle(const QAction& action, const QString& title) {
-    const QMenuBar* bar = menuBarOf(action);
-    if (!bar) return title;
+QString actionTitle(const QAction& action, const QString& title) {
+    // No text of the program marks a letter with "&": one in a title (a preset the trader named
+    // «Газ & нефть») is shown as typed, never taken for a mark.
     QString escaped = title;
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QMenuBar* bar = menuBarOf(action);
+    if (!bar) return escaped;
     QList<QChar> taken;
     for (const QAction* other : bar->actions())
         if (other != &action) taken << mnemonicOf(other->text());

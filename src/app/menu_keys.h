@@ -9,10 +9,10 @@ class QMenuBar;
 
 namespace pelorix {
 
-// The title a menu bar shows for `title`: with the mnemonic (&) before its first letter that no
-// other title of the bar underlines, so Alt with that letter opens it. Titles elsewhere (and
-// titles of no bar) are shown as they are.
-QString menuBarTitle(const QAction& action, const QString& title);
+// The text a menu item or a menu bar's title shows for `title`, every "&" of it shown as typed. A
+// title of the bar also gets the mnemonic (&) before its first letter that no other title of the
+// bar underlines, so Alt with that letter opens it.
+QString actionTitle(const QAction& action, const QString& title);
 
 // F10, and Alt pressed and let go on its own, open the first menu of the main window's menu
 // bar while that window is the active one: the menu is reached without the mouse.

@@ -173,6 +173,9 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     EXPECT_EQ(presets[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
     EXPECT_EQ(presets[10]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
     EXPECT_FALSE(presets[2]->isVisible());
+    // A preset's name is shown as the trader typed it, an "&" included.
+    p.program.Form1.presetMenu.items[0]->setText("Газ & нефть");
+    EXPECT_EQ(presets[2]->text(), "Газ && нефть");
     presets[0]->trigger();
     EXPECT_EQ(skin.window(p.program.Presets).windowTitle(), "Шаблоны");
 
