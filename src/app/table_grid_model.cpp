@@ -140,6 +140,10 @@ void TableGridModel::clickColumn(int column) {
     run_([&] { grid_.clickColumn(field); });
 }
 
+void TableGridModel::takeRow() {
+    run_([&] { grid_.takeRow(); });
+}
+
 void TableGridModel::pressKey(Key key) {
     run_([&] { grid_.keyDown(key); });
 }
@@ -187,6 +191,11 @@ TableGridModel& attachGridView(QTableView& view, Grid& grid, TableGridModel::Run
     QObject::connect(view.horizontalHeader(), &QHeaderView::sectionClicked, model,
                      [model](int section) { model->clickColumn(section); });
     view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (grid.readOnly())
+        QObject::connect(&view, &QAbstractItemView::doubleClicked, model,
+                         [model](const QModelIndex& index) {
+                             if (index.isValid()) model->takeRow();
+                         });
 
     QObject::connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, model,
                      [model](const QModelIndex& current) {

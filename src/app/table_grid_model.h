@@ -41,6 +41,8 @@ public:
     void chooseRow(int row);
     // The user clicked the title of a shown column.
     void clickColumn(int column);
+    // A double click on a line of a read-only grid.
+    void takeRow();
     // The user pressed one of the grid's editing keys while a cell editor was open.
     void pressKey(Key key);
 

@@ -60,7 +60,12 @@ void Grid::typeCell(int row, std::size_t column, const std::string& text) {
     table_->setFieldText(columns[column].field, text);
 }
 
+void Grid::takeRow() {
+    if (table_ && readOnly() && table_->currentIndex() >= 0 && onTakeRow) onTakeRow();
+}
+
 void Grid::keyDown(Key key) {
+    if (key == Key::Enter) takeRow();
     if (!table_ || readOnly()) return;
     switch (key) {
     case Key::Insert:

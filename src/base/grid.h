@@ -44,6 +44,10 @@ public:
     // handler sorts by it; without one the click does nothing.
     Handler<void(std::size_t column)> onColumnClick;
     void clickColumn(std::size_t column);
+    // The user took the current line of a read-only grid, by Enter or a double click: the
+    // window's handler acts on it; without one nothing happens.
+    Handler<void()> onTakeRow;
+    void takeRow();
     // A column's title as the window shows it (with the order it is sorted in, say).
     void setColumnTitle(std::size_t column, std::string title);
 
@@ -58,7 +62,8 @@ public:
     void chooseRow(int row);
     // The user has typed `text` into a cell: its row becomes current and the field takes it.
     void typeCell(int row, std::size_t column, const std::string& text);
-    // Insert, Ctrl+Delete and Escape; other keys do nothing here.
+    // Insert, Ctrl+Delete and Escape; Enter on a read-only grid takes its line; other keys do
+    // nothing here.
     void keyDown(Key key);
 
     static constexpr const char* kDeleteQuestion = "Delete record?";

@@ -85,6 +85,8 @@ PresetsWindow::PresetsWindow(const Environment& env, PresetBook& book, Screen sc
         if (key == Key::Enter) saveButton.onClick();
     };
     loadButton.onClick = [this] { statusLine.run([this] { return load(chosen()); }); };
+    // The arrows choose a preset in the list; Enter or a double click loads it.
+    presetsGrid.onTakeRow = [this] { loadButton.onClick(); };
     deleteButton.onClick = [this] { statusLine.run([this] { return deleteClick(); }); };
     upButton.onClick = [this] { statusLine.run([this] { return moveClick(-1); }); };
     downButton.onClick = [this] { statusLine.run([this] { return moveClick(+1); }); };

@@ -1,5 +1,6 @@
 #include "app/skin.h"
 #include "gui_fixture.h"
+#include "presets/ticket_preset.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -127,6 +128,29 @@ TEST_F(SecondaryWindows, EscapeClosesAWindowAndTabLeavesItsGrid) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!editor.isVisible());
     EXPECT_FALSE(p.program.Form3.visible());
+}
+
+// A preset is taken from its list as any line is chosen: a double click or Enter loads it into
+// the main window.
+TEST_F(SecondaryWindows, APresetLoadsByADoubleClickAndByEnter) {
+    TicketPreset preset{"Сбер", {}};
+    preset.ticket.riskPercent = "1,5";
+    p.program.presetBook.keep(preset);
+    auto& f = p.program.Presets;
+    open(p.program.Form1.presetMenu.presetsWindowMenu, f);
+    auto& grid = widget<QTableView>(f, f.presetsGrid);
+    const QPoint line = grid.visualRect(grid.model()->index(0, 1)).center();
+    // As a mouse does it: a click, then the second click of the pair.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, line);
+    EXPECT_EQ(p.program.Form1.Edit2.text(), "1") << "a click only chooses the line";
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, line);
+    EXPECT_EQ(p.program.Form1.Edit2.text(), "1,5");
+    EXPECT_EQ(f.statusLine.text(), "Шаблон «Сбер» загружен: введите цены сделки.");
+
+    p.program.dispatch([&] { p.program.Form1.Edit2.setText("3"); });
+    grid.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(p.program.Form1.Edit2.text(), "1,5");
 }
 
 // The help is the program's own document: F1 (the item's key) opens it in a window of the

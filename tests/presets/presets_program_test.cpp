@@ -66,6 +66,14 @@ TEST_F(Presets, ASavedTicketComesBackFromTheMenuAsTypedWithItsPricesEmptied) {
     EXPECT_EQ(f.statusLine.text(), "Шаблон «RI внутри дня» загружен: введите цены сделки.");
     EXPECT_EQ(dialogs.boxes, testing::Boxes{});
 
+    // From its window by the keyboard: Enter on the list loads the preset chosen.
+    paste(f.Edit2, "3");
+    PresetsWindow& w = program->Presets;
+    user().chooseRow(w, w.presetsGrid, 0);
+    user().key(w, w.presetsGrid, Key::Enter);
+    EXPECT_EQ(f.Edit2.text(), "1,5");
+    EXPECT_EQ(w.statusLine.text(), "Шаблон «RI внутри дня» загружен: введите цены сделки.");
+
     // Saved again under its name: asked first, and a "no" keeps the old preset.
     paste(f.Edit2, "1");
     dialogs.answers.push_back(false);
