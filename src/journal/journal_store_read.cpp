@@ -6,6 +6,7 @@
 #include <span>
 #include <sqlite3.h>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace pelorix {
@@ -50,7 +51,7 @@ bool readEntry(const Statement& s, JournalEntry& e) {
 
 // Reads the rows of `q` into `room`, in order: the count read, or the first entry it cannot read
 // as `unknown`.
-std::size_t readRows(Statement& q, std::span<JournalEntry> room, std::int64_t& unknown) {
+std::size_t fill(Statement& q, std::span<JournalEntry> room, std::int64_t& unknown) {
     std::size_t read = 0;
     while (q.step()) {
         if (read == room.size()) throw MoreRowsThanCounted{};
@@ -61,6 +62,33 @@ std::size_t readRows(Statement& q, std::span<JournalEntry> room, std::int64_t& u
         }
     }
     return read;
+}
+
+void bindMiddle(Statement& q, const Middle& middle) {
+    q.bindText(1, middle.savedAt);
+    q.bind(2, middle.id);
+}
+
+// Reads the rows of `sql` (on the side of `middle` it names, when given) into `room`, which
+// they fill exactly; the journal's messages when they cannot be read or do not fill it.
+void readRows(sqlite3* db, const std::string& sql, const Middle* middle,
+              std::span<JournalEntry> room, const DatabaseFailure& failure,
+              const std::filesystem::path& file) {
+    Statement q(db, sql, failure);
+    if (middle) bindMiddle(q, *middle);
+    std::int64_t unknown = 0;
+    std::size_t read = 0;
+    try {
+        read = fill(q, room, unknown);
+    } catch (const MoreRowsThanCounted&) {
+        read = room.size() + 1;
+    }
+    if (unknown != 0)
+        throw AppError(std::string(kNotRead) + ": в файле '" + file.string() + "' запись " +
+                       std::to_string(unknown) + " с неизвестным рынком, позицией или целями");
+    if (read != room.size())
+        throw AppError(std::string(kNotRead) +
+                       ": журнал изменился во время чтения; откройте его снова");
 }
 
 // The older half read on a connection of its own. Whatever goes wrong there (another program's
@@ -76,10 +104,9 @@ bool readOlderHalf(const std::filesystem::path& file, std::chrono::milliseconds 
         try {
             Statement q(db, std::string_view(halfSql(false)),
                         [](sqlite3*, int) { throw HalfNotRead{}; });
-            q.bindText(1, middle.savedAt);
-            q.bind(2, middle.id);
+            bindMiddle(q, middle);
             std::int64_t unknown = 0;
-            complete = readRows(q, room, unknown) == room.size() && unknown == 0;
+            complete = fill(q, room, unknown) == room.size() && unknown == 0;
         } catch (...) {
         }
     }
@@ -125,47 +152,35 @@ void JournalStore::readNewestFirst(std::vector<JournalEntry>& into) {
     // again reuses the texts and the room of the entries read before.
     into.resize(count);
     const std::span<JournalEntry> room(into);
-    const bool halves = readsInHalves(count);
-    std::size_t newer = count;
+    if (!readsInHalves(count)) {
+        readRows(db_, selectSql() + std::string(kNewestFirst), nullptr, room, failing(kNotRead),
+                 file());
+        return;
+    }
+    const std::size_t newer = count / 2;
     Middle middle;
-    if (halves) {
+    {
         Statement q(db_,
                     "SELECT saved_at, id FROM entries" + std::string(kNewestFirst) +
                         " LIMIT 1 OFFSET ?",
                     failing(kNotRead));
-        newer = count / 2;
         q.bind(1, static_cast<std::int64_t>(newer));
         q.step();
         middle = {std::string(q.text(0)), q.integer(1)};
     }
-    bool olderRead = !halves;
+    bool olderRead = false;
     std::jthread older;
-    if (halves)
+    try {
         older = std::jthread([&, wait = watch_.wait()] {
             olderRead = readOlderHalf(file(), wait, middle, room.subspan(newer));
         });
-    const auto readHalf = [&](const std::string& sql, std::span<JournalEntry> half) {
-        Statement q(db_, sql, failing(kNotRead));
-        if (halves) {
-            q.bindText(1, middle.savedAt);
-            q.bind(2, middle.id);
-        }
-        std::int64_t unknown = 0;
-        std::size_t read = 0;
-        try {
-            read = readRows(q, half, unknown);
-        } catch (const MoreRowsThanCounted&) {
-        }
-        if (unknown != 0)
-            throw AppError(std::string(kNotRead) + ": в файле '" + file().string() + "' запись " +
-                           std::to_string(unknown) + " с неизвестным рынком, позицией или целями");
-        if (read != half.size())
-            throw AppError(std::string(kNotRead) + ": журнал изменился во время чтения; "
-                                                   "откройте его снова");
-    };
-    readHalf(halves ? halfSql(true) : selectSql() + std::string(kNewestFirst), room.first(newer));
+    } catch (const std::system_error&) {
+        // No thread to be had (the system at its limit): this one reads both halves.
+    }
+    readRows(db_, halfSql(true), &middle, room.first(newer), failing(kNotRead), file());
     if (older.joinable()) older.join();
-    if (!olderRead) readHalf(halfSql(false), room.subspan(newer));
+    if (!olderRead)
+        readRows(db_, halfSql(false), &middle, room.subspan(newer), failing(kNotRead), file());
 }
 
 } // namespace pelorix
