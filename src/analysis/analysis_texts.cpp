@@ -151,20 +151,30 @@ std::string simulationText(const SimulationResult& r, int trades, Real capital,
            "Вероятность закончить в убытке: " + text.percent(r.endBelowStart * 100);
 }
 
-std::string recordTooShort(std::size_t count, const FigureText& text) {
-    return "В журнале (по его фильтру) закрытых сделок с итогом в R: " +
-           text.count(static_cast<Real>(count)) + ". Моделировать по журналу можно начиная с " +
+namespace {
+
+// Which trades of the journal: the trader may have forgotten the filter he left in its window.
+std::string filterNamed(const std::string& filter) {
+    return " (фильтр: " + filter + ")";
+}
+
+} // namespace
+
+std::string recordTooShort(std::size_t count, const std::string& filter, const FigureText& text) {
+    return (filter.empty() ? "Во всём журнале" : "В журнале" + filterNamed(filter)) +
+           " закрытых сделок с итогом в R: " + text.count(static_cast<Real>(count)) +
+           ". Моделировать по журналу можно начиная с " +
            text.count(static_cast<Real>(kFewestRecordTrades)) + " сделок.";
 }
 
 std::string recordNote(Real riskPercent, const std::vector<double>& resultsR,
-                       const FigureText& text) {
+                       const std::string& filter, const FigureText& text) {
     Real sum = 0;
     for (double r : resultsR)
         sum += r;
     return "Риск на сделку " + text.percent(riskPercent) + "; каждая сделка — случайный итог из " +
-           text.count(static_cast<Real>(resultsR.size())) +
-           " закрытых сделок журнала (по его фильтру), в среднем " +
+           text.count(static_cast<Real>(resultsR.size())) + " закрытых сделок " +
+           (filter.empty() ? "всего журнала" : "журнала" + filterNamed(filter)) + ", в среднем " +
            text.rMultiple(sum / static_cast<Real>(resultsR.size())) + ".";
 }
 

@@ -50,12 +50,13 @@ std::string scaleWarning(const SizedTrade& trade, const std::vector<TargetLeg>& 
 // The simulation's summary for a capital of `capital`.
 std::string simulationText(const SimulationResult& result, int trades, Real capital,
                            const FigureText& text);
-// The journal's filter lets through `count` closed trades with a result in R, too few to draw from.
-std::string recordTooShort(std::size_t count, const FigureText& text);
-// What a simulation drawn from the record rests on: the risk per trade, how many trades, their
-// average in R.
+// The journal's filter (`filter` in words, empty for none) lets through `count` closed trades
+// with a result in R, too few to draw from.
+std::string recordTooShort(std::size_t count, const std::string& filter, const FigureText& text);
+// What a simulation drawn from the record rests on: the risk per trade, how many trades and
+// chosen by which filter of the journal, their average in R.
 std::string recordNote(Real riskPercent, const std::vector<double>& resultsR,
-                       const FigureText& text);
+                       const std::string& filter, const FigureText& text);
 // The fan chart: the capital at the 5/25/50/75/95 percentiles over the trades (x: trade
 // number, y: money), with the starting capital dashed.
 Drawing fanChart(const SimulationResult& result, Real capital, const FigureText& text);

@@ -41,9 +41,9 @@ std::string sentence(std::string text) {
 
 TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
                                          std::function<std::string()> saveToJournal,
-                                         std::function<std::vector<double>()> journalResults)
+                                         std::function<TradeRecord()> journalRecord)
     : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), plan_(plan),
-      journalResults_(std::move(journalResults)),
+      journalRecord_(std::move(journalRecord)),
       planChanges_(plan.subscribe([this] { planChanged(); })) {
     setRole(Role::Work);
     journalSaveButton.onClick = [this, save = std::move(saveToJournal)] { statusLine.run(save); };
@@ -265,19 +265,21 @@ void TradeAnalysisWindow::showSimulation(const SizedTrade& trade, const Position
 std::string TradeAnalysisWindow::simulateRecord(const SizedTrade& trade, const FigureText& text,
                                                 SimulationResult& result) {
     const char sep = env().decimalSeparator;
-    ResamplingInputs in;
+    TradeRecord record;
     try {
-        if (journalResults_) in.resultsR = journalResults_();
+        if (journalRecord_) record = journalRecord_();
     } catch (const AppError& e) {
         return "Журнал не прочитан, моделировать по нему нельзя. " + e.message();
     }
-    if (in.resultsR.size() < kFewestRecordTrades)
-        return texts::recordTooShort(in.resultsR.size(), text);
+    if (record.resultsR.size() < kFewestRecordTrades)
+        return texts::recordTooShort(record.resultsR.size(), record.filter, text);
+    ResamplingInputs in;
+    in.resultsR = std::move(record.resultsR);
     in.riskFraction = static_cast<double>(*trade.riskPercent / 100);
     in.trades = static_cast<int>(*wholeIn(tradesEdit, sep, 1, 10000));
     in.seed = static_cast<std::uint64_t>(*wholeIn(seedEdit, sep, 0, 4294967295.0L));
     result = resampleRecord(in);
-    say(simulationNote, texts::recordNote(*trade.riskPercent, in.resultsR, text));
+    say(simulationNote, texts::recordNote(*trade.riskPercent, in.resultsR, record.filter, text));
     return {};
 }
 

@@ -15,6 +15,13 @@
 
 namespace pelorix {
 
+// The trader's record a simulation draws from: the results in R of the closed trades the journal
+// window's filter shows, and that filter in words (empty for the whole journal).
+struct TradeRecord {
+    std::vector<double> resultsR;
+    std::string filter;
+};
+
 // The trade analysis window: what the last successful calculation means for the trader — reward
 // to risk, break-even win rate, expectancy, costs, the break-even and 1R/2R/3R prices for the
 // position the trader takes and the optimal one, up to four targets with their shares, a picture of
@@ -27,11 +34,10 @@ public:
     // plan's. `saveToJournal` is the program's one "Записать в журнал" action: it saves the
     // current plan, which is the one this window shows.
     // `saveToJournal` answers what to tell the trader of the save, shown in the status line.
-    // `journalResults`: the results in R of the closed trades the journal window's filter
-    // shows, asked only while the simulation draws from the trader's record.
+    // `journalRecord` is asked only while the simulation draws from the trader's record.
     TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
                         std::function<std::string()> saveToJournal,
-                        std::function<std::vector<double>()> journalResults = {});
+                        std::function<TradeRecord()> journalRecord = {});
 
     // The journal or its filter changed: a simulation drawn from it is made again.
     void journalChanged();
@@ -113,7 +119,7 @@ private:
     void showRefusal(const std::string& refusal);
 
     CurrentPlan& plan_;
-    std::function<std::vector<double>()> journalResults_;
+    std::function<TradeRecord()> journalRecord_;
     Real proposedSize_ = 0;       // the size the last calculation proposed
     bool sizeFromTicket_ = false; // the stock tab named it
     bool followingPlan_ = false;

@@ -1,6 +1,8 @@
 #include "journal/journal_stats.h"
 
 #include "base/text.h"
+#include "journal/journal_dates.h"
+#include "journal/journal_fields.h"
 #include "journal/journal_tags.h"
 
 #include <algorithm>
@@ -42,6 +44,22 @@ std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
     for (const JournalEntry& e : entries)
         if (filter.shows(e)) shown.push_back(e);
     return shown;
+}
+
+std::string filterWords(const JournalFilter& filter) {
+    std::vector<std::string> parts;
+    if (filter.market) parts.push_back(marketName(*filter.market));
+    if (filter.state) parts.push_back("состояние «" + stateWord(*filter.state) + "»");
+    // The filter takes every instrument whose name begins so.
+    if (!filter.instrument.empty()) parts.push_back("инструмент «" + filter.instrument + "…»");
+    if (!filter.tag.empty()) parts.push_back("тег «" + filter.tag + "»");
+    std::string period = filter.from.empty() ? "" : "с " + russianDay(filter.from);
+    if (!filter.to.empty()) period += (period.empty() ? "по " : " по ") + russianDay(filter.to);
+    if (!period.empty()) parts.push_back(period);
+    std::string words;
+    for (const std::string& part : parts)
+        words += (words.empty() ? "" : ", ") + part;
+    return words;
 }
 
 EntryRefs refsTo(const std::vector<JournalEntry>& entries) {

@@ -25,6 +25,9 @@ struct JournalFilter {
 };
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
                                    const JournalFilter& filter);
+// The filter as the trader chose it, in words: «Фьючерсы, тег «пробой», с 01.03.2026»; empty for
+// one that lets the whole journal through.
+std::string filterWords(const JournalFilter& filter);
 
 // Entries as a window shows them: pointers into the journal it read, so that filtering and
 // sorting a large journal never copies an entry.

@@ -33,7 +33,10 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
             }),
       Form5(env), TradeAnalysis(
                       env, plan, [this] { return planRecorder.save().report; },
-                      [this] { return journalResults.of(Journal.chosenFilter()); }),
+                      [this] {
+                          const JournalFilter& filter = Journal.chosenFilter();
+                          return TradeRecord{journalResults.of(filter), filterWords(filter)};
+                      }),
       journal(env.dataFolder()), planRecorder(journal, env, plan), journalResults(journal),
       ImportPreview(env), Journal(env, journal, ImportPreview), Help(env),
       exchangeInstruments(env.dataFolder()),

@@ -41,8 +41,8 @@ TEST_F(JournalRecordInProgram, TheSimulationDrawsFromTheClosedTradesTheJournalSh
 
     user.select(analysis, analysis.simulationSourceBox, TradeAnalysisWindow::kByJournal);
     EXPECT_EQ(analysis.simulationNote.text(),
-              "В журнале (по его фильтру) закрытых сделок с итогом в R: 19. Моделировать по "
-              "журналу можно начиная с 20 сделок.");
+              "Во всём журнале закрытых сделок с итогом в R: 19. Моделировать по журналу можно "
+              "начиная с 20 сделок.");
     EXPECT_EQ(analysis.simulationFigures.text(), "");
 
     // The twentieth outcome, recorded in the journal's window, is enough.
@@ -54,15 +54,17 @@ TEST_F(JournalRecordInProgram, TheSimulationDrawsFromTheClosedTradesTheJournalSh
     ASSERT_EQ(journal.statusLine.text(), "Итог сделки записан в журнал: -50,00 руб., -1,00R.");
     EXPECT_EQ(analysis.simulationNote.text(),
               "Риск на сделку 2,00 %; каждая сделка — случайный итог из 20 закрытых сделок "
-              "журнала (по его фильтру), в среднем +0,35R.");
+              "всего журнала, в среднем +0,35R.");
     const std::string drawn = analysis.simulationFigures.text();
     EXPECT_NE(drawn, "");
     EXPECT_NE(drawn, typedFigures);
 
-    // The journal's filter decides the record: no futures trades, nothing to draw from.
+    // The journal's filter decides the record, and the note names it: no futures trades,
+    // nothing to draw from.
     user.select(journal, journal.marketBox, "Фьючерсы");
-    EXPECT_NE(analysis.simulationNote.text().find("с итогом в R: 0."), std::string::npos)
-        << analysis.simulationNote.text();
+    EXPECT_EQ(analysis.simulationNote.text(),
+              "В журнале (фильтр: Фьючерсы) закрытых сделок с итогом в R: 0. Моделировать по "
+              "журналу можно начиная с 20 сделок.");
     user.select(journal, journal.marketBox, JournalWindow::kAllMarkets);
     EXPECT_EQ(analysis.simulationFigures.text(), drawn); // the same seed, the same sequences
 

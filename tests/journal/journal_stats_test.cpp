@@ -87,6 +87,25 @@ TEST(JournalStatistics, FilterByTheBeginningOfTheInstrument) {
     EXPECT_EQ(count(""), 4u);
 }
 
+// The filter in words, as the simulation's note names the trades it draws from.
+TEST(JournalStatistics, TheFilterInWords) {
+    struct Case {
+        JournalFilter filter;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{MarketTab::Futures, "", ""}, "Фьючерсы"},
+        {{std::nullopt, "2026-03-01", ""}, "с 01.03.2026"},
+        {{std::nullopt, "", "", EntryState::Closed, "si", "пробой"},
+         "состояние «Закрыта», инструмент «si…», тег «пробой»"},
+        {{MarketTab::Stocks, "2026-03-01", "2026-03-31", std::nullopt, "SBER"},
+         "Акции, инструмент «SBER…», с 01.03.2026 по 31.03.2026"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filterWords(c.filter), c.words);
+}
+
 TEST(JournalResult, MoneyAndRAfterThePlansOwnCosts) {
     // Long ten shares at 100, 0,1 % commission each way: in 1, out at 110 pays 1,1.
     JournalEntry stock = plannedTrade("2026-03-02 10:00:00");
