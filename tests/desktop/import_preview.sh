@@ -66,9 +66,6 @@ done
 
 click "$preview" 575 487
 wait_until window_gone_id "$preview" || fail "the preview stayed open after the write"
-nok_sek() {
-  sql "SELECT quote(Price_step), quote(spread), type FROM \"Сurrency\" WHERE currency = 'NOK/SEK'"
-}
 wait_for '[ "$(nok_sek)" = "0.0001|9.0|кросс-курс" ]' || fail "the good line is not stored: $(instruments)"
 [ "$(sql "SELECT count(*) FROM \"Сurrency\" WHERE currency LIKE 'X%'")" = 0 ] ||
   fail "refused lines were stored"

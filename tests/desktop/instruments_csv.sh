@@ -33,7 +33,8 @@ question="$(wait_active '^Импорт из CSV$')" || fail "no preview before t
 press Return
 wait_until window_gone_id "$question" || fail "the question stayed open"
 wait_active '^Pelorix$' >/dev/null || fail "the main window did not get the focus back"
-[ "$(sql "SELECT quote(Price_step), quote(spread), type FROM \"Сurrency\" WHERE currency = 'NOK/SEK'")" = \
-  "0.0001|9.0|кросс-курс" ] || fail "the imported instrument is not stored: $(instruments)"
+# The import writes once the question is answered, not before the main window is active again.
+wait_for '[ "$(nok_sek)" = "0.0001|9.0|кросс-курс" ]' ||
+  fail "the imported instrument is not stored: $(instruments)"
 [ "$(sql "SELECT count(*) FROM \"Сurrency\" WHERE currency = 'XXX'")" = 0 ] ||
   fail "the refused line was stored"

@@ -279,6 +279,10 @@ window_gone_id() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
 # The instrument table as the tests compare it: name, price step and spread of every row.
 instruments() { sql "SELECT currency, quote(Price_step), quote(spread) FROM \"Сurrency\""; }
+# The pair both import tests bring in, as stored: its step, spread and type.
+nok_sek() {
+  sql "SELECT quote(Price_step), quote(spread), type FROM \"Сurrency\" WHERE currency = 'NOK/SEK'"
+}
 
 # Opens the Forex reference editor from the menu (it must come up active) and erases the price
 # step of its current row; the editor's window id is left in $editor.
