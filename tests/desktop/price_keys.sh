@@ -20,7 +20,7 @@ enter_field 134 253 270
 click "$main_window" 300 346
 menu_choose last 1 # «Журнал» → «Записать в журнал»
 saved() { journal_sql "SELECT entry FROM entries"; }
-wait_until test -n "$(saved)" || fail "the plan was not saved"
+wait_for '[ -n "$(saved)" ]' || fail "the plan was not saved"
 [ "$(saved)" = "251.41" ] || fail "the plan was saved at the entry $(saved), not 251,41"
 [ "$(journal_sql "SELECT risk_money > 2000 FROM entries")" = 1 ] ||
   fail "Up without a step did not reach the risk: $(journal_sql 'SELECT * FROM entries')"
