@@ -303,7 +303,7 @@ std::string JournalWindow::recordClick() {
     store_.recordExit(updated, part, noteEdit.text(), sep);
     for (const JournalField& f : journalFields())
         if (isOutcome(f)) numberWritten(updated, f);
-    table_.replace(updated);
+    replaceWritten(updated);
     changes_.notify();
     // The next exit is offered the next target's share, or what is left.
     exitShareEdit.setText(offeredShare(updated));
@@ -326,7 +326,7 @@ std::string JournalWindow::stateClick() {
                       "» — не «План», «Открыта» или «Отменена».");
     JournalEntry updated = *chosen;
     store_.setState(updated, *state);
-    table_.replace(updated);
+    replaceWritten(updated);
     changes_.notify();
     return "Состояние сделки: «" + stateWord(updated.state) + "».";
 }

@@ -99,6 +99,9 @@ private:
     static std::vector<std::string> marketItems();
     static std::vector<std::string> stateItems(bool withAll);
     void reload();
+    // Puts an entry this window just wrote to the journal in the table, which then still holds
+    // the journal as it is: its next opening need not read it all again.
+    void replaceWritten(const JournalEntry& written);
     void applyFilter();
     void showSortOrder();
     void showFigures();

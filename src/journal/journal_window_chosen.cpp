@@ -97,6 +97,19 @@ void JournalWindow::showTagFigures() {
     tagTable_.setRows(statisticsByTag(table_.shown()));
 }
 
+void JournalWindow::replaceWritten(const JournalEntry& written) {
+    table_.replace(written);
+    if (!readAt_) return;
+    try {
+        const JournalMark now = store_.mark();
+        // Only when this write is the one write since the read, and no other program committed:
+        // a plan saved from the main window meanwhile, or another program's change, is read.
+        if (now.others == readAt_->others && now.ownWrites == readAt_->ownWrites + 1) readAt_ = now;
+    } catch (const AppError&) {
+        readAt_.reset();
+    }
+}
+
 std::string JournalWindow::tagsClick() {
     const JournalEntry* chosen = table_.current();
     if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
@@ -106,7 +119,7 @@ std::string JournalWindow::tagsClick() {
                       " байт (около " + std::to_string(kMaxCellBytes / 2) + " русских букв).");
     JournalEntry updated = *chosen;
     store_.setTags(updated, tags);
-    table_.replace(updated);
+    replaceWritten(updated);
     tagsEdit.setText(updated.tags);
     knownTagsChanged();
     return tags.empty() ? "Теги сделки убраны." : "Теги сделки записаны: " + tags + ".";

@@ -92,6 +92,39 @@ TEST_F(JournalWindowTest, OpenedAgainItShowsEveryWriteSinceAndOnlyThen) {
     EXPECT_EQ(times().size(), 5u);
 }
 
+// What the window writes itself it puts in its table, so that its next opening need not read
+// the whole journal again. A write it did not make, before or after its own, is read all the
+// same: another program's change, a plan saved elsewhere while it was open.
+TEST_F(JournalWindowTest, ItsOwnWritesStandAndEveryOtherWriteIsReadAtTheNextOpening) {
+    testing::onTheSide(folder, "UPDATE entries SET saved_at = '2026-03-15 10:00:00' WHERE id = 1");
+    user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
+    type(window.exitPriceEdit, "104.5");
+    user.click(window, window.recordButton);
+    window.hide();
+    window.open();
+    EXPECT_EQ(times(), (Lines{"15.03.2026 10:00", "12.03.2026 13:00", "09.03.2026 12:00",
+                              "05.03.2026 11:00"}));
+    EXPECT_EQ(window.entriesGrid.cellText(2, kExitPrice), "104,5");
+
+    JournalEntry saved = plannedTrade("2026-03-16 09:00:00");
+    store.add(saved);
+    type(window.tagsEdit, "пробой");
+    user.click(window, window.tagsButton);
+    window.hide();
+    window.open();
+    EXPECT_EQ(times().front(), "16.03.2026 09:00");
+    EXPECT_EQ(times().size(), 5u);
+
+    // Its own write alone: what it shows is the journal as stored.
+    user.chooseRow(window, window.entriesGrid, 0);
+    type(window.exitPriceEdit, "90");
+    user.click(window, window.recordButton);
+    window.hide();
+    window.open();
+    EXPECT_EQ(window.entriesGrid.cellText(0, kExitPrice), "90");
+    EXPECT_EQ(store.entries().front().exitPrice, 90);
+}
+
 TEST_F(JournalWindowTest, FiltersByMarketAndPeriodAndWeighsOnlyWhatItShows) {
     EXPECT_EQ(times(), (Lines{"12.03.2026 13:00", "09.03.2026 12:00", "05.03.2026 11:00",
                               "02.03.2026 10:00"}));

@@ -1,7 +1,8 @@
 // Times the trade journal window on the real widgets over a journal of 100,000 entries (or the
 // count given): its first opening (the window built and bound, the journal read, filtered and
 // sorted, the grid's first screen painted), an opening of the built window, one after another
-// program wrote to the journal (so read again in full), and a click on a column title. Run it
+// program wrote to the journal (so read again in full), one after the window's own write (not
+// read again), and a click on a column title. Run it
 // offscreen (QT_QPA_PLATFORM=offscreen) or on an X display. Each figure after the first is the
 // median of its runs, in milliseconds.
 #include "../bench/journal/sample_journal.h"
@@ -83,12 +84,24 @@ int main(int argc, char** argv) {
         open();
     });
     // Another program writes between the openings: each one reads the whole journal again.
-    JournalEntry written = bench::sampleJournal(1).front();
+    JournalEntry another = bench::sampleJournal(1).front();
     const double afterWrite = medianMilliseconds(runs, [&] {
         journal.hide();
         app.processEvents();
         JournalStore other(path);
-        other.add(written);
+        other.add(another);
+        open();
+    });
+    // The window writes itself (the tags of its chosen trade, one word then another), is put
+    // away and opened again: what it wrote it holds, and the journal is not read again.
+    int written = 0;
+    const double afterOwnWrite = medianMilliseconds(runs, [&] {
+        program.dispatch([&] {
+            journal.tagsEdit.setText(++written % 2 ? "пробой" : "тренд");
+            journal.tagsButton.onClick();
+        });
+        journal.hide();
+        app.processEvents();
         open();
     });
     auto& view = *qobject_cast<QTableView*>(skin.binder(journal).objectOf(journal.entriesGrid));
@@ -102,8 +115,9 @@ int main(int argc, char** argv) {
                 "  first opening (window built)  %7.1f ms\n"
                 "  opening again                 %7.1f ms\n"
                 "  opening after another write   %7.1f ms (the journal read again)\n"
+                "  its own write, then opening   %7.1f ms (tags written, the sync included)\n"
                 "  click on a column title       %7.1f ms\n",
-                view.model()->rowCount(), runs, first, again, afterWrite, sort);
+                view.model()->rowCount(), runs, first, again, afterWrite, afterOwnWrite, sort);
     if (dialogs.shown != 0) std::fprintf(stderr, "note: %ld message boxes shown\n", dialogs.shown);
     return 0;
 }
