@@ -75,7 +75,9 @@ void ImportPreviewWindow::start(ImportJob job) {
     cancelButton.setText("Отмена");
     statusLine.setText({});
     show();
-    setFocus(stopButton);
+    // Enter is the trader's "go on": pressed a moment before a slow check ends, it must not
+    // land on the stop and drop the import without a word. Escape still stops it.
+    setFocus(refusedGrid);
 
     const auto run = std::make_shared<Run>();
     running_ = run;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Forex instrument table goes out to a CSV file and comes back in through the menu «Журнал»
 # and the real file chooser: the name typed into the chooser is the file written, the import's
-# question is answered in its preview window, which has the focus, and the database holds the
-# new instrument once the user has confirmed — nothing before. A success brings no box: the
-# main window has the focus back at once.
+# question is answered in its preview window, which has the focus (Enter before the check's end
+# neither stops nor writes), and the database holds the new instrument once the user has
+# confirmed — nothing before. A success brings no box: the main window has the focus back at once.
 source "$(dirname "$0")/lib.sh"
 desktop_start
 pelorix_start
@@ -30,8 +30,14 @@ type_text "$program/in.csv"
 press Return
 question="$(wait_active '^Импорт из CSV$')" || fail "no preview before the import writes"
 [ "$(instruments)" = "$before" ] || fail "the import wrote before the user confirmed"
-press Return
-wait_until window_gone_id "$question" || fail "the question stayed open"
+# On a busy machine the check may still run when the preview comes up: Enter then does nothing
+# (it must not stop the import), and the user presses it again once the file is checked.
+deadline=$((SECONDS + DESKTOP_TIMEOUT))
+until window_gone_id "$question"; do
+  [ $SECONDS -lt $deadline ] || fail "the question stayed open"
+  press Return
+  DESKTOP_TIMEOUT=1 wait_until window_gone_id "$question" || true
+done
 wait_active '^Pelorix$' >/dev/null || fail "the main window did not get the focus back"
 # The import writes once the question is answered, not before the main window is active again.
 wait_for '[ "$(nok_sek)" = "0.0001|9.0|кросс-курс" ]' ||

@@ -33,23 +33,22 @@ desktop_pids=()
 
 desktop_cleanup() {
   local status=$?
-  local i
+  # Last started, first ended, each before the next is asked: the program ends while its X
+  # server still runs (an X server gone first makes Qt abort), and whatever does not end
+  # within its timeout is killed: a program stuck at its end must fail the test, not hang it
+  # until CTest gives up on it without a word.
+  local i pid deadline
   for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
-    kill "${desktop_pids[i]}" 2>/dev/null || true
-  done
-  # Whatever does not end within its timeout is killed: a program stuck at its end must fail
-  # the test, not hang it until CTest gives up on it without a word.
-  local deadline=$((SECONDS + DESKTOP_TIMEOUT)) pid
-  for pid in "${desktop_pids[@]}"; do
+    pid="${desktop_pids[i]}"
+    kill "$pid" 2>/dev/null || true
+    deadline=$((SECONDS + DESKTOP_TIMEOUT))
     while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
       echo "FAIL: process $pid did not end on SIGTERM; killed" >&2
       kill -KILL "$pid" 2>/dev/null || true
       status=1
     fi
-  done
-  for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
-    wait "${desktop_pids[i]}" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
   # Under the sanitizers a fault the program hit fails the test, whatever it checked.
   if [ $status -eq 0 ] && grep -qE 'ERROR: AddressSanitizer|runtime error:' \

@@ -78,6 +78,10 @@ TEST_F(ImportPreviewTest, TheCheckRunsBesideTheWindowAndCanBeStopped) {
     EXPECT_EQ(preview.progressLabel.text(), "Файл читается…");
     EXPECT_TRUE(preview.stopButton.visible());
     EXPECT_FALSE(preview.writeButton.enabled());
+    // Enter, pressed too early to confirm the write, neither stops nor writes.
+    EXPECT_EQ(preview.focused(), &preview.refusedGrid);
+    user.key(preview, *preview.focused(), Key::Enter);
+    EXPECT_TRUE(preview.visible());
 
     user.click(preview, preview.stopButton);
     EXPECT_FALSE(preview.visible());
