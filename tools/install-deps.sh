@@ -4,7 +4,7 @@
 # --package also the tools that build and check the Debian package and install it in a clean
 # chroot (tools/package_install_test.sh).
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format
           qt6-translations-l10n xvfb openbox xdotool wmctrl x11-utils python3)
 if [ "${1:-}" = --sanitizers ]; then
