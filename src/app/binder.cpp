@@ -28,6 +28,12 @@ namespace {
 // whether it gets the focus back from another of them or from a message box or another program.
 const char* const kProgramWindow = "pelorixWindow";
 
+// The program's window the user was last in (a file chooser or a box does not count).
+QPointer<QWidget>& lastActiveWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 std::string joinLines(const QStringList& lines) {
     return lines.join(QLatin1Char('\n')).toStdString();
 }
@@ -270,6 +276,7 @@ bool Binder::windowEvent(QEvent& event) {
         if (controlOf_.contains(QApplication::focusWidget())) return false;
         return windowKey(nullptr, static_cast<QKeyEvent&>(event)) != KeyAnswer::Pass;
     case QEvent::WindowActivate:
+        lastActiveWindow() = window_;
         if (passesFocusBackAfterBox(*window_)) return false;
         // Only a return from another window of the program counts; closing a message box over
         // the window does not, so a handler that shows one cannot run itself again and again.
@@ -284,11 +291,19 @@ bool Binder::windowEvent(QEvent& event) {
         skipNextActivation_ = !(next && next->property(kProgramWindow).toBool());
         return false;
     }
+    case QEvent::Show:
+        if (lastActiveWindow() != window_) opener_ = lastActiveWindow();
+        forgetFocusReturns();
+        return false;
+    case QEvent::Hide:
+        if (std::exchange(handsBackFocus_, false)) returnFocusAfterBox(opener_);
+        return false;
     case QEvent::Close:
         if (!boundary_.close(form_)) {
             event.ignore();
             return true;
         }
+        handsBackFocus_ = window_->isActiveWindow();
         emit closed();
         return false;
     default:

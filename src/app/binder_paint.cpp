@@ -236,6 +236,7 @@ void Binder::paintWindow() {
         window_->raise();
         window_->activateWindow();
     } else if (window_->isVisible() != form_.visible()) {
+        if (!form_.visible()) handsBackFocus_ = window_->isActiveWindow();
         window_->setVisible(form_.visible());
     }
     Control* focused = form_.focused();

@@ -27,6 +27,11 @@ void returnFocusAfterBox(QWidget* owner) {
     owner->activateWindow();
 }
 
+void forgetFocusReturns() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->setProperty(kFocusAfterBox, QVariant());
+}
+
 bool passesFocusBackAfterBox(QWidget& activated) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->property(kFocusAfterBox).toBool() || window == &activated) continue;

@@ -15,6 +15,9 @@ namespace pelorix {
 QWidget* boxOwner();
 // The box over `owner` has closed: bring the owner back to the front with the focus.
 void returnFocusAfterBox(QWidget* owner);
+// Another window of the program has come up, at the user's asking: whatever focus a closed box
+// or window was handing back is his no more.
+void forgetFocusReturns();
 // `activated` has just become the active window. True when this activation only passes the
 // focus back to the owner of a box that just closed, so that its handler must not run.
 bool passesFocusBackAfterBox(QWidget& activated);

@@ -55,5 +55,8 @@ wait_until window_gone_id "$chooser" || fail "the chooser stayed open"
 # «Записать» at 520,472 in the design.
 click "$preview" 575 487
 wait_until window_gone_id "$preview" || fail "the preview stayed open after the write"
+# The user imported from the journal window: he is back in it, with the keyboard.
+wait_active '^Журнал сделок$' >/dev/null ||
+  fail "the journal window did not get the focus back after the import"
 stored() { journal_sql 'SELECT exit_date, result_money, round(result_r, 6) FROM entries'; }
 wait_for '[ "$(stored)" = "2026-03-14|45.0|0.9" ]' || fail "the good line is not stored: $(journal_sql 'SELECT * FROM entries')"
