@@ -41,7 +41,7 @@ wait "$program" || true
 python3 - "$work/calls" "$root/tools/startup_order.txt" <<'EOF'
 import re, sys
 
-objects, functions, current, order, seen = {}, {}, None, [], set()
+objects, functions, current, order = {}, {}, None, set()
 for line in open(sys.argv[1], errors="replace"):
     line = line.rstrip("\n")
     m = re.match(r"(c?ob)=\((\d+)\)(?: (.*))?$", line)
@@ -56,12 +56,12 @@ for line in open(sys.argv[1], errors="replace"):
         if m.group(3):
             functions[m.group(2)] = m.group(3)
         name = functions[m.group(2)]
-        if m.group(1) == "fn" and current and current.endswith("/Pelorix") and name not in seen:
-            seen.add(name)
-            order.append(name)
+        if m.group(1) == "fn" and current and current.endswith("/Pelorix"):
+            order.add(name)
 if len(order) < 100:
     sys.exit(f"only {len(order)} functions seen: the program did not start")
+# Sorted, so that a new list differs from the old one only by what the start runs differently.
 with open(sys.argv[2], "w") as out:
-    out.write("\n".join(order) + "\n")
+    out.write("\n".join(sorted(order)) + "\n")
 print(f"{len(order)} functions written to {sys.argv[2]}")
 EOF
