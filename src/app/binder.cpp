@@ -296,7 +296,10 @@ bool Binder::windowEvent(QEvent& event) {
         forgetFocusReturns();
         return false;
     case QEvent::Hide:
-        if (std::exchange(handsBackFocus_, false)) returnFocusAfterBox(opener_);
+        // A work window is an ordinary window: where the focus goes after it is the window
+        // manager's to say, and a click on another window meanwhile must not be undone.
+        if (std::exchange(handsBackFocus_, false) && form_.role() == Form::Role::Tool)
+            returnFocusAfterBox(opener_);
         return false;
     case QEvent::Close:
         if (!boundary_.close(form_)) {

@@ -123,9 +123,9 @@ private:
     Control* focusShown_ = nullptr;
     Placement placement_;
     std::optional<QPoint> framePlace_;
-    // A window that goes while the user works in it hands him back to the program's window he
-    // was in when it came up, as a box does (the window manager would pick the main window, or
-    // none). Qt takes the activation away before the window's Hide: whether it had it is
+    // A tool window that goes while the user works in it hands him back to the program's window
+    // he was in when it came up, as a box does (the window manager would pick the main window,
+    // or none). Qt takes the activation away before the window's Hide: whether it had it is
     // noted as the hiding starts.
     QPointer<QWidget> opener_;
     bool handsBackFocus_ = false;
