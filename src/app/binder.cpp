@@ -293,6 +293,7 @@ bool Binder::windowEvent(QEvent& event) {
     }
     case QEvent::Show:
         if (lastActiveWindow() != window_) opener_ = lastActiveWindow();
+        // Escape on one window and a key for another at once: the new window keeps the focus.
         forgetFocusReturns();
         return false;
     case QEvent::Hide:
