@@ -27,6 +27,16 @@ struct ExchangeInstrument {
     // Shares: the shares in one lot and the previous close (empty when the exchange has none).
     std::string lotSize;
     std::string prevPrice;
+    // The full name a trader may search by (SECNAME: «Сбербанк России ПАО ао»).
+    std::string longName;
+    // Futures: when the exchange set the margin, "YYYY-MM-DD HH:MM:SS" Moscow time (IMTIME; empty
+    // for a new contract), the last settlement price, today's price limits and the exchange's fee
+    // per contract in rubles (BUYSELLFEE). Each empty when the exchange has none.
+    std::string marginSetAt;
+    std::string prevSettlePrice;
+    std::string highLimit;
+    std::string lowLimit;
+    std::string exchangeFee;
     // When the figures were fetched, "YYYY-MM-DD HH:MM:SS" on the program's clock.
     std::string fetchedAt;
 
