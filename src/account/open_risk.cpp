@@ -111,10 +111,11 @@ RealizedLoss realizedLossOf(const std::vector<JournalEntry>& entries, const std:
     for (const JournalEntry& e : entries) {
         if (e.currency != currency) continue;
         // A part closed is money the account made or lost on its own day.
-        if (!e.exits.empty())
-            for (const PartialExit& part : e.exits)
-                count(part.day, partResultAt(e, part.price, part.sharePercent));
-        else if (e.resultMoney)
+        if (!e.exits.empty()) {
+            const std::vector<Real> money = partResults(e, e.exits);
+            for (std::size_t i = 0; i < money.size(); ++i)
+                count(e.exits[i].day, money[i]);
+        } else if (e.resultMoney)
             count(e.exitDate, *e.resultMoney);
     }
     return {day < 0 ? -day : 0, week < 0 ? -week : 0};

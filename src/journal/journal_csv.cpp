@@ -120,7 +120,12 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells,
         return Breach{fieldHeader(&JournalEntry::savedAt),
                       "«" + shortenedForMessage(e.savedAt) +
                           "» — не дата и время в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС"};
-    e.tags = tagsText(tagsOf(e.tags));
+    const std::vector<std::string> tags = tagsOf(e.tags);
+    if (tags.size() > kMaxTagsPerEntry)
+        return Breach{fieldHeader(&JournalEntry::tags), "тегов " + std::to_string(tags.size()) +
+                                                            ", больше " +
+                                                            std::to_string(kMaxTagsPerEntry)};
+    e.tags = tagsText(tags);
     if (auto breach = planBreach(e)) return breach;
     if (!e.exits.empty()) {
         if (auto breach = settleParts(e, sep)) return breach;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelorix {
@@ -17,11 +18,17 @@ namespace pelorix {
 enum class EntryState { Plan, Open, Closed, Cancelled };
 
 // A part of the position closed on its own: the exit price, the share of the whole position in
-// percent and the day ("YYYY-MM-DD"). A trade with two targets is closed by two of them.
+// percent, the day ("YYYY-MM-DD") and what the trader noted of it. A trade with two targets is
+// closed by two of them.
 struct PartialExit {
+    PartialExit() = default;
+    PartialExit(double price, double sharePercent, std::string day, std::string note = {})
+        : price(price), sharePercent(sharePercent), day(std::move(day)), note(std::move(note)) {}
+
     double price = 0;
     double sharePercent = 0;
     std::string day;
+    std::string note;
     bool operator==(const PartialExit&) const = default;
 };
 
@@ -66,9 +73,10 @@ struct JournalEntry {
     std::optional<double> resultMoney;
     std::optional<double> resultR;
 
-    // The number fields whose column in the file held something else (a text another tool
-    // wrote): bit i for field i of journalFields(). Such a field reads as no value, and the
-    // entry is left out of the statistics rather than counted with a made-up 0.
+    // The fields whose column in the file could not be read: a number field holding something
+    // else (a text another tool wrote), parts or tags no trade could have. Bit i for field i of
+    // journalFields(). Such a field reads as no value, and the entry is left out of the
+    // statistics rather than counted with a made-up 0.
     std::uint64_t notNumbers = 0;
     EntryState state = EntryState::Plan;
     // The futures margin (ГО) the requested position holds while it is open; 0 on other markets.
@@ -99,6 +107,10 @@ TradeResult resultAt(const JournalEntry& entry, Real exitPrice);
 // The money `sharePercent` of the position makes closed at `exitPrice`, to two decimals: the
 // part's own fill, as the account books it.
 Real partResultAt(const JournalEntry& entry, Real exitPrice, Real sharePercent);
+// The money of each part, in order, each to two decimals. Once the parts close the whole
+// position the last one takes the whole result less the parts before it, so that the parts add
+// up to the kopeck: a stop hit in any number of parts is exactly −1R.
+std::vector<Real> partResults(const JournalEntry& entry, const std::vector<PartialExit>& exits);
 // The result of a trade closed in parts: the sum of the parts' money, R over the loss at the
 // stop of the whole position.
 TradeResult resultOfExits(const JournalEntry& entry, const std::vector<PartialExit>& exits);

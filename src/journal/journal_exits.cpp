@@ -3,9 +3,11 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
 #include "journal/journal_dates.h"
+#include "settings/csv.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace pelorix {
 
@@ -22,7 +24,8 @@ void appendShortest(std::string& out, double value) {
 std::optional<double> storedFigure(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
+        !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -48,7 +51,36 @@ std::optional<double> typedFigure(std::string_view text) {
     }
 }
 
-// One part of "116 — 60 % — 05.03.2026".
+// A part's note goes after its day; a semicolon in it (which parts the parts) and the backslash
+// that marks one are written with a backslash before them.
+std::string escapedNote(std::string_view note) {
+    std::string out;
+    for (const char c : note) {
+        if (c == ';' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string unescapedNote(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out += text[i] == '\\' && i + 1 < text.size() ? text[++i] : text[i];
+    return out;
+}
+
+// The text up to the first semicolon that parts two parts (none escaped by a backslash).
+std::size_t partEnd(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == ';')
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// One part of "116 — 60 % — 05.03.2026", or "116 — 60 % — 05.03.2026 — первая цель".
 std::optional<PartialExit> partOfText(std::string_view text) {
     const auto first = text.find(kDash);
     if (first == std::string_view::npos) return std::nullopt;
@@ -58,11 +90,28 @@ std::optional<PartialExit> partOfText(std::string_view text) {
         trimmedView(text.substr(first + kDash.size(), second - first - kDash.size()));
     if (!share.ends_with('%')) return std::nullopt;
     share.remove_suffix(1);
+    std::string_view rest = text.substr(second + kDash.size());
+    const auto third = rest.find(kDash);
+    const std::string_view note =
+        third == std::string_view::npos ? std::string_view() : rest.substr(third + kDash.size());
     const auto price = typedFigure(text.substr(0, first));
     const auto percent = typedFigure(share);
-    const auto day = dayInFile(trimmedView(text.substr(second + kDash.size())));
+    const auto day = dayInFile(trimmedView(rest.substr(0, third)));
     if (!price || !percent || !day) return std::nullopt;
-    return PartialExit{*price, *percent, *day};
+    return PartialExit{*price, *percent, *day, unescapedNote(note)};
+}
+
+// Parts a file may hold: each price and share a finite figure above zero, together no more than
+// the whole position.
+bool arePossible(const std::vector<PartialExit>& exits) {
+    Real out = 0;
+    for (const PartialExit& part : exits) {
+        if (!(part.price > 0 && part.sharePercent > 0 && std::isfinite(part.price) &&
+              std::isfinite(part.sharePercent)))
+            return false;
+        out += part.sharePercent;
+    }
+    return out - 100 < kWholeShareTolerance;
 }
 
 } // namespace
@@ -76,27 +125,33 @@ std::string storedExits(const std::vector<PartialExit>& exits) {
         appendShortest(text, part.sharePercent);
         text += ' ';
         text += part.day;
+        if (!part.note.empty()) text += ' ' + escapedNote(part.note);
     }
     return text;
 }
 
 std::optional<std::vector<PartialExit>> exitsOfStored(std::string_view text) {
+    if (text.size() > kMaxStoredExitsBytes) return std::nullopt;
     std::vector<PartialExit> exits;
     while (!text.empty()) {
-        const auto end = text.find(';');
+        const auto end = partEnd(text);
         const std::string_view part = text.substr(0, end);
         const auto first = part.find(' ');
         const auto second = part.find(' ', first == std::string_view::npos ? first : first + 1);
         if (second == std::string_view::npos) return std::nullopt;
+        const auto third = part.find(' ', second + 1);
         const auto price = storedFigure(part.substr(0, first));
         const auto share = storedFigure(part.substr(first + 1, second - first - 1));
-        const auto day = dayInFile(part.substr(second + 1));
+        const auto day = dayInFile(part.substr(second + 1, third - second - 1));
         if (!price || !share || !day) return std::nullopt;
-        exits.push_back({*price, *share, *day});
+        const std::string_view note =
+            third == std::string_view::npos ? std::string_view() : part.substr(third + 1);
+        exits.push_back({*price, *share, *day, unescapedNote(note)});
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
         if (text.empty()) return std::nullopt; // a separator with no part after it
     }
+    if (!arePossible(exits)) return std::nullopt;
     return exits;
 }
 
@@ -105,14 +160,15 @@ std::string exitsText(const std::vector<PartialExit>& exits, char sep) {
     for (const PartialExit& part : exits)
         text += (text.empty() ? "" : "; ") + formatNumber(part.price, sep) + std::string(kDash) +
                 formatNumber(part.sharePercent, sep) + " %" + std::string(kDash) +
-                russianDay(part.day);
+                russianDay(part.day) +
+                (part.note.empty() ? "" : std::string(kDash) + escapedNote(part.note));
     return text;
 }
 
 std::optional<std::vector<PartialExit>> exitsOfText(std::string_view text) {
     std::vector<PartialExit> exits;
     while (!trimmedView(text).empty()) {
-        const auto end = text.find(';');
+        const auto end = partEnd(text);
         const auto part = partOfText(trimmedView(text.substr(0, end)));
         if (!part) return std::nullopt;
         exits.push_back(*part);
@@ -155,9 +211,9 @@ JournalEntry withExit(const JournalEntry& entry, const PartialExit& part, std::s
         throw Refusal("Доля выхода " + formatNumber(part.sharePercent, sep) +
                       " % больше, чем осталось в сделке: " + formatNumber(open, sep) + " %.");
     JournalEntry updated = entry;
-    updated.note = std::move(note);
     if (replacing || (entry.exits.empty() && part.sharePercent == 100)) {
         const TradeResult result = resultAt(entry, part.price);
+        updated.note = std::move(note);
         updated.exits.clear();
         updated.exitPrice = part.price;
         updated.exitDate = part.day;
@@ -169,10 +225,61 @@ JournalEntry withExit(const JournalEntry& entry, const PartialExit& part, std::s
         updated.state = EntryState::Closed;
         return updated;
     }
-    updated.exits.push_back(part);
+    // A part keeps its own note: the next part's never overwrites it.
+    updated.exits.push_back({part.price, part.sharePercent, part.day, std::move(note)});
+    if (exitsText(updated.exits, sep).size() > kMaxCellBytes)
+        throw Refusal(
+            "Выходы этой сделки с их заметками не поместятся в ячейку журнала (не больше " +
+            std::to_string(kMaxCellBytes) + " байт): сократите заметку.");
     updated.state = EntryState::Open;
     settleExits(updated);
     return updated;
+}
+
+namespace {
+
+// The whole number nearest to `value` when it is one but for the error of binary shares.
+std::optional<Real> wholeNumber(Real value) {
+    const Real nearest = whole(value);
+    if (std::fabs(value - nearest) <= 1e-6L * std::max<Real>(1, std::fabs(value))) return nearest;
+    return std::nullopt;
+}
+
+} // namespace
+
+Real wholeShare(const JournalEntry& e, Real share, char sep) {
+    const Real open = e.exitPrice ? 100 : openSharePercent(e);
+    if (!(share > 0) || !std::isfinite(share) || share > 100) return share;
+    const auto taken = wholeNumber(e.takenSize);
+    const auto openUnits = wholeNumber((Num(e.takenSize) * open / 100).value());
+    if (!taken || !openUnits || *taken < 1) return share;
+    // Judged in units: 66,67 % of 72 shares with 48 still in is those 48.
+    const Real units = whole((Num(*taken) * share / 100).value());
+    if (units > *openUnits) return share;
+    if (units == *openUnits) return open;
+    if (units < 1) {
+        const char* one = e.market == MarketTab::Stocks    ? "одной акции"
+                          : e.market == MarketTab::Futures ? "одного контракта"
+                                                           : "одной единицы лота";
+        throw Refusal("Доля выхода " + formatNumber(share, sep) + " % — меньше " + one + " из " +
+                      groupedNumber(*taken, sep) + ": укажите долю больше.");
+    }
+    return (Num(units) / *taken * 100).value();
+}
+
+std::string partSizeText(const JournalEntry& e, Real share, char sep) {
+    const Real units = (Num(e.takenSize) * share / 100).value();
+    const auto count = wholeNumber(units);
+    const std::string figure = groupedNumber(count ? *count : units, sep);
+    switch (e.market) {
+    case MarketTab::Stocks:
+        return figure + " акций";
+    case MarketTab::Futures:
+        return figure + " контр.";
+    case MarketTab::Forex:
+        return "лот " + figure;
+    }
+    return figure;
 }
 
 } // namespace pelorix

@@ -113,27 +113,54 @@ std::uint64_t bitOf(const JournalField& field) {
     return std::uint64_t{1} << (&field - kFields.data());
 }
 
-// A number column holding a text keeps no value and says so; an empty one is no value.
-bool readNumber(const ColumnValue& value, const JournalField& field, JournalEntry& e) {
-    const bool number = value.isNumber();
-    if (number || value.isNull())
-        e.notNumbers &= ~bitOf(field);
-    else
+void markUnread(JournalEntry& e, const JournalField& field, bool unread) {
+    if (unread)
         e.notNumbers |= bitOf(field);
+    else
+        e.notNumbers &= ~bitOf(field);
+}
+
+// A number column holding a text keeps no value and says so; an empty one is no value. An
+// infinity another tool wrote is no figure either: it would reach every sum it is in.
+bool readNumber(const ColumnValue& value, const JournalField& field, JournalEntry& e) {
+    const bool number = value.isNumber() && std::isfinite(value.real());
+    markUnread(e, field, !number && !value.isNull());
     return number;
+}
+
+bool isTags(const JournalField& f) {
+    return f.sqlName == "tags";
 }
 
 } // namespace
 
 bool isOutcome(const JournalField& f) {
-    return f.sqlName == "exit_price" || f.sqlName == "result_money" || f.sqlName == "result_r";
+    return f.sqlName == "exit_price" || f.sqlName == "result_money" || f.sqlName == "result_r" ||
+           f.kind == K::Exits;
+}
+
+bool isNumberField(const JournalField& f) {
+    return f.kind == K::Number || f.kind == K::OptionalNumber;
 }
 
 std::string notANumberHint(const JournalField& field) {
+    if (!isNumberField(field)) {
+        const std::string what = "Ячейку «" + std::string(field.header) +
+                                 "» этой сделки не прочитать: её изменила другая программа или "
+                                 "файл журнала повреждён. Сделка не учтена в статистике. ";
+        if (isOutcome(field))
+            return what + "Запишите итог сделки заново кнопкой «Записать результат».";
+        if (isTags(field)) return what + "Запишите её теги заново кнопкой «Записать теги».";
+        return what + "Внесите сделку заново или исправьте запись в файле журнала.";
+    }
     const std::string what = "В журнале здесь текст, а не число: запись изменила другая программа. "
                              "Сделка не учтена в статистике. ";
     if (isOutcome(field)) return what + "Запишите итог сделки заново кнопкой «Записать результат».";
     return what + "Внесите сделку заново или исправьте запись в файле журнала.";
+}
+
+const char* unreadMark(const JournalField& field) {
+    return isNumberField(field) ? kNotANumber : kCellNotRead;
 }
 
 bool holdsNoNumber(const JournalEntry& entry, const JournalField& field) {
@@ -307,6 +334,13 @@ bool readField(const Statement& s, int column, const JournalField& field, Journa
     const ColumnValue value = s.column(column);
     switch (field.kind) {
     case K::Text:
+        if (isTags(field)) {
+            // Tags by the ten thousand (another tool wrote them) would hold the window: the entry
+            // is shown without them, marked.
+            const bool tooMany = value.text().size() > kMaxStoredTagsBytes;
+            markUnread(e, field, tooMany);
+            if (tooMany) return e.tags.clear(), true;
+        }
         e.*field.text = value.text();
         return true;
     case K::Number:
@@ -341,11 +375,12 @@ bool readField(const Statement& s, int column, const JournalField& field, Journa
         return state.has_value();
     }
     case K::Exits: {
+        // Parts that cannot be read damage their entry alone: it is shown marked, with none.
         const std::string_view stored = s.text(column);
-        if (stored.empty()) return e.exits.clear(), true;
-        auto exits = exitsOfStored(stored);
-        if (exits) e.exits = std::move(*exits);
-        return exits.has_value();
+        auto exits = stored.empty() ? std::vector<PartialExit>() : exitsOfStored(stored);
+        markUnread(e, field, !exits);
+        e.exits = exits ? std::move(*exits) : std::vector<PartialExit>();
+        return true;
     }
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "journal/journal_entry.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -75,17 +76,23 @@ inline constexpr EntryState kEntryStates[] = {EntryState::Plan, EntryState::Open
 const std::string& marketWord(MarketTab market);
 const std::string& sideWord(PositionSide side);
 
-// Whether the entry's file held no number where this number field should be.
+// Whether the entry's file held no number where this number field should be, or a cell of
+// parts or tags the journal cannot read.
 bool holdsNoNumber(const JournalEntry& entry, const JournalField& field);
-// The field now holds a number the program wrote.
+// The field now holds a value the program wrote.
 void numberWritten(JournalEntry& entry, const JournalField& field);
-// How the grid marks such a field.
+// How the grid marks such a field: a number field, and any other.
 inline constexpr const char* kNotANumber = "не число";
+inline constexpr const char* kCellNotRead = "не прочитано";
+const char* unreadMark(const JournalField& field);
 // What the mark means and what to do about it, shown over the marked cell.
 std::string notANumberHint(const JournalField& field);
-// What recording an outcome writes anew: a text the file held there is replaced, not a reason
-// to refuse.
+// What recording an outcome writes anew (its price, result, R and parts): a value the file held
+// there that could not be read is replaced, not a reason to refuse.
 bool isOutcome(const JournalField& field);
+bool isNumberField(const JournalField& field);
+// A tags cell longer than this (another tool wrote it) is not read.
+inline constexpr std::size_t kMaxStoredTagsBytes = 65536;
 
 // The field's value as the user reads it in the CSV: words, numbers with `sep`, the targets as
 // "110 — 60 %; 125 — 40 %"; empty for a missing number.

@@ -60,9 +60,33 @@ std::optional<Breach> completion(const JournalEntry& plan, const JournalEntry& l
 
 } // namespace
 
+namespace {
+
+std::string exitsHeader() {
+    for (const JournalField& f : journalFields())
+        if (f.kind == FieldKind::Exits) return std::string(f.header);
+    return {};
+}
+
+// An exit the trader cannot have made yet: a typo of the year (2099) would count in every
+// figure of the journal as if it had happened.
+std::optional<Breach> exitAfter(const JournalEntry& e, std::string_view today) {
+    if (today.empty()) return std::nullopt;
+    const auto after = [&](const std::string& day) {
+        return "дата выхода " + russianDay(day) + " позже сегодняшнего дня (" + russianDay(today) +
+               ")";
+    };
+    for (const PartialExit& part : e.exits)
+        if (part.day > today) return Breach{exitsHeader(), after(part.day)};
+    if (e.exitDate > today) return Breach{fieldHeader(&JournalEntry::exitDate), after(e.exitDate)};
+    return std::nullopt;
+}
+
+} // namespace
+
 JournalImportPlan planJournalImport(std::string_view bytes, char sep,
                                     const std::vector<JournalEntry>& stored,
-                                    CheckProgress& progress) {
+                                    CheckProgress& progress, std::string_view today) {
     JournalImport file = readJournalCsv(bytes, sep, progress);
     JournalImportPlan plan;
     plan.refused = std::move(file.refused);
@@ -70,6 +94,10 @@ JournalImportPlan planJournalImport(std::string_view bytes, char sep,
     const auto plans = plansByKey(stored);
     for (std::size_t i = 0; i < file.accepted.size(); ++i) {
         JournalEntry& line = file.accepted[i];
+        if (auto breach = exitAfter(line, today)) {
+            plan.refused.push_back({file.lines[i], std::move(breach->field), breach->reason});
+            continue;
+        }
         const auto found = plans.find(planKey(line));
         if (found == plans.end()) {
             plan.added.push_back(std::move(line));
@@ -142,17 +170,19 @@ private:
 
 ImportJob journalImportJob(JournalStore& store, std::filesystem::path file, char sep,
                            std::vector<JournalEntry> stored,
-                           std::function<void(const std::string& report)> written) {
+                           std::function<void(const std::string& report)> written,
+                           std::string today) {
     auto held = std::make_shared<const std::vector<JournalEntry>>(std::move(stored));
     ImportJob job;
     job.title = "Импорт журнала";
     job.question = "Записать в журнал?";
     job.nothingToWrite = "В файле нет записей, которые можно добавить в журнал.";
     job.file = file;
-    job.check = [&store, mark = store.mark(), file, sep, held](CheckProgress& progress) {
+    job.check = [&store, mark = store.mark(), file, sep, held,
+                 today = std::move(today)](CheckProgress& progress) {
         const std::string bytes = readCsvFile(file);
-        return std::make_unique<CheckedJournal>(store, mark,
-                                                planJournalImport(bytes, sep, *held, progress));
+        return std::make_unique<CheckedJournal>(
+            store, mark, planJournalImport(bytes, sep, *held, progress, today));
     };
     job.written = std::move(written);
     return job;

@@ -24,17 +24,21 @@ struct JournalImportPlan {
     std::vector<RefusedLine> refused;
 };
 
-// Checks a journal file against the journal's rules and its `stored` entries. Touches neither
-// the store nor a window, so it may run off the windows' thread.
+// Checks a journal file against the journal's rules and its `stored` entries; an exit dated
+// after `today` ("YYYY-MM-DD", the program's clock; none when empty) is refused with its line.
+// Touches neither the store nor a window, so it may run off the windows' thread.
 JournalImportPlan planJournalImport(std::string_view bytes, char decimalSeparator,
                                     const std::vector<JournalEntry>& stored,
-                                    CheckProgress& progress = unwatched());
+                                    CheckProgress& progress = unwatched(),
+                                    std::string_view today = {});
 
 // The import of `file` as the preview window runs it: checked against `stored` (the journal's
-// entries as they stand), written in one transaction once the user confirms: the new entries
-// added and the outcomes filled in, all or none. A journal changed meanwhile is not written.
+// entries as they stand) and `today`, written in one transaction once the user confirms: the new
+// entries added and the outcomes filled in, all or none. A journal changed meanwhile is not
+// written.
 ImportJob journalImportJob(JournalStore& store, std::filesystem::path file, char decimalSeparator,
                            std::vector<JournalEntry> stored,
-                           std::function<void(const std::string& report)> written);
+                           std::function<void(const std::string& report)> written,
+                           std::string today = {});
 
 } // namespace pelorix

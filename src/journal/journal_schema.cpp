@@ -180,12 +180,18 @@ void tagsAndPartialExits(const JournalFile& file) {
     addFieldsOf(file, 6);
 }
 
-constexpr std::array<JournalMigration, 5> kMigrations{{
+// A part's note goes after its day in the cell of parts; the cells of version 6 read as they
+// are. The step changes nothing: the new version tells an older program, which could not read
+// such a note, that the journal is newer than it is, rather than let it fail on the cell.
+void notesOfParts(const JournalFile&) {}
+
+constexpr std::array<JournalMigration, 6> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
     {4, statesOfTrades},
     {5, tagsAndPartialExits},
+    {6, notesOfParts},
 }};
 
 } // namespace

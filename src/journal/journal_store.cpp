@@ -269,32 +269,31 @@ void JournalStore::setState(JournalEntry& entry, EntryState state) {
         throw Refusal("У сделки записан итог: она закрыта, и её состояние не меняется.");
     if (state == EntryState::Closed)
         throw Refusal("Сделка закрывается записью её итога: введите цену и дату выхода.");
-    guarded([&] { open(); });
-    runTransaction(kNotSaved, [&] {
-        Statement q(db_, std::string_view("UPDATE entries SET state = ? WHERE id = ?"),
-                    failing(kNotSaved));
-        q.bindText(1, stateCode(state));
-        q.bind(2, entry.id);
-        q.step();
-        if (sqlite3_changes(db_) != 1)
-            throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
-    });
+    updateOne("UPDATE entries SET state = ? WHERE id = ?", stateCode(state), entry.id);
     entry.state = state;
 }
 
 void JournalStore::setTags(JournalEntry& entry, const std::string& tags) {
-    if (tags == entry.tags) return;
-    guarded([&] { open(); });
-    runTransaction(kNotSaved, [&] {
-        Statement q(db_, std::string_view("UPDATE entries SET tags = ? WHERE id = ?"),
-                    failing(kNotSaved));
-        q.bindText(1, tags);
-        q.bind(2, entry.id);
-        q.step();
-        if (sqlite3_changes(db_) != 1)
-            throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
-    });
+    // Tags the journal could not read are written over even with none.
+    if (tags == entry.tags && entry.notNumbers == 0) return;
+    updateOne("UPDATE entries SET tags = ? WHERE id = ?", tags, entry.id);
     entry.tags = tags;
+}
+
+void JournalStore::updateOne(const char* sql, std::string_view value, std::int64_t id) {
+    // Guarded as a whole, as an outcome is: a damage first met by this update is offered to be
+    // set aside like any other, never left to a bare error.
+    guarded([&] {
+        open();
+        runTransaction(kNotSaved, [&] {
+            Statement q(db_, std::string_view(sql), failing(kNotSaved));
+            q.bindText(1, value);
+            q.bind(2, id);
+            q.step();
+            if (sqlite3_changes(db_) != 1)
+                throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
+        });
+    });
 }
 
 void JournalStore::limitPagesForTest(int pages) {

@@ -119,6 +119,8 @@ private:
     void insert(Statement& statement, JournalEntry& entry);
     // Binds and runs the outcome's update of a stored entry; it must change that one row.
     void storeOutcome(Statement& update, const JournalEntry& entry);
+    // Sets one text column (`sql` binds the value, then the id) of entry `id`, which must exist.
+    void updateOne(const char* sql, std::string_view value, std::int64_t id);
     void readAll(std::vector<JournalEntry>& into);
     void readNewestFirst(std::vector<JournalEntry>& into);
     bool readsInHalves(std::size_t count);

@@ -179,22 +179,37 @@ std::optional<Color> JournalTable::cellInk(int row, std::string_view field) cons
     return std::nullopt;
 }
 
+namespace {
+
+// The cell of `field` the grid marks for what the entry's file held unread: the field's own
+// when the grid shows it; the state's for the parts, which the grid does not show.
+const JournalField* unreadShownIn(const JournalEntry& e, std::string_view field) {
+    for (const JournalField& f : journalFields()) {
+        if (!holdsNoNumber(e, f)) continue;
+        if (f.inGrid() ? f.sqlName == field : f.kind == FieldKind::Exits && field == "state")
+            return &f;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::string JournalTable::cellText(int row, std::string_view field) const {
     if (row < 0 || row >= rowCount()) return {};
+    const JournalEntry& e = *shown_[static_cast<std::size_t>(row)];
+    if (e.notNumbers != 0)
+        if (const JournalField* unread = unreadShownIn(e, field)) return unreadMark(*unread);
     for (const JournalField* f : gridFields())
-        if (field == f->sqlName) {
-            const JournalEntry& e = *shown_[static_cast<std::size_t>(row)];
-            return holdsNoNumber(e, *f) ? kNotANumber : cellOf(*f, e, sep_);
-        }
+        if (field == f->sqlName) return cellOf(*f, e, sep_);
     return {};
 }
 
 std::string JournalTable::cellHint(int row, std::string_view field) const {
     if (row < 0 || row >= rowCount()) return {};
-    for (const JournalField* f : gridFields())
-        if (field == f->sqlName && holdsNoNumber(*shown_[static_cast<std::size_t>(row)], *f))
-            return notANumberHint(*f);
-    return {};
+    const JournalEntry& e = *shown_[static_cast<std::size_t>(row)];
+    if (e.notNumbers == 0) return {};
+    const JournalField* unread = unreadShownIn(e, field);
+    return unread ? notANumberHint(*unread) : std::string();
 }
 
 } // namespace pelorix

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pelorix {
 
@@ -47,16 +48,15 @@ std::u32string foldedCase(std::string_view text) {
 
 std::vector<std::string> tagsOf(std::string_view text) {
     std::vector<std::string> tags;
-    std::vector<std::u32string> seen;
+    // A set, not a list: a cell of ten thousand tags is gone through in one pass.
+    std::unordered_set<std::u32string> seen;
     while (!text.empty()) {
         const auto end = std::ranges::find_if(text, isPart);
         std::string tag = oneSpaced(text.substr(0, static_cast<std::size_t>(end - text.begin())));
         text.remove_prefix(end == text.end() ? text.size()
                                              : static_cast<std::size_t>(end - text.begin()) + 1);
         if (tag.empty()) continue;
-        std::u32string folded = foldedCase(tag);
-        if (std::ranges::find(seen, folded) != seen.end()) continue;
-        seen.push_back(std::move(folded));
+        if (!seen.insert(foldedCase(tag)).second) continue;
         tags.push_back(std::move(tag));
     }
     return tags;
@@ -71,14 +71,13 @@ std::string tagsText(const std::vector<std::string>& tags) {
 
 std::string tidiedTags(std::string_view typed, const std::vector<std::string>& known) {
     std::vector<std::string> tags = tagsOf(typed);
-    for (std::string& tag : tags) {
-        const std::u32string folded = foldedCase(tag);
-        for (const std::string& k : known)
-            if (foldedCase(k) == folded) {
-                tag = k;
-                break;
-            }
-    }
+    if (tags.empty()) return {};
+    std::unordered_map<std::u32string, const std::string*> knownAs;
+    for (const std::string& k : known)
+        knownAs.emplace(foldedCase(k), &k); // the first, the most used, wins
+    for (std::string& tag : tags)
+        if (const auto found = knownAs.find(foldedCase(tag)); found != knownAs.end())
+            tag = *found->second;
     return tagsText(tags);
 }
 
@@ -120,12 +119,12 @@ TagCompletion completedTags(std::string_view typed, const std::vector<std::strin
         begun.remove_prefix(1);
     if (begun.empty() || begun.back() == ' ') return result;
     const std::u32string start = foldedCase(begun);
-    std::vector<std::u32string> already;
+    std::unordered_set<std::u32string> already;
     for (const std::string& tag : tagsOf(typed.substr(0, typed.size() - begun.size())))
-        already.push_back(foldedCase(tag));
+        already.insert(foldedCase(tag));
     for (const std::string& tag : known) {
         const std::u32string folded = foldedCase(tag);
-        if (std::ranges::find(already, folded) != already.end()) continue;
+        if (already.contains(folded)) continue;
         const std::u32string whole = decodeUtf8(tag);
         if (whole.size() <= start.size() || !startsWithFolded(folded, start)) continue;
         result.completion = encodeUtf8(whole.substr(start.size()));

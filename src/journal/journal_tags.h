@@ -2,6 +2,7 @@
 
 #include "journal/journal_entry.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace pelorix {
 // The tags of a text: each trimmed, its inner spaces made single, empty ones and repeats (in any
 // case) dropped, in the order typed. A semicolon parts tags as a comma does.
 std::vector<std::string> tagsOf(std::string_view text);
+// The tags one entry may carry: a setup is named by a few, and more (a file of another tool)
+// would only slow every figure per tag.
+inline constexpr std::size_t kMaxTagsPerEntry = 50;
 // The tags as an entry keeps them: "пробой, тренд".
 std::string tagsText(const std::vector<std::string>& tags);
 // The tags typed, each written as `known` writes it when it is the same tag in another case:

@@ -55,11 +55,22 @@ bool currenciesMix(const EntryRefs& closed, std::string& currency) {
 // Entries whose file held a text where a number belongs are not counted; the trader is told how
 // many, so that the figures are never read as those of the whole journal.
 std::string leftOutText(const EntryRefs& shown) {
-    const auto unread =
-        std::ranges::count_if(shown, [](const JournalEntry* e) { return e->notNumbers != 0; });
-    if (unread == 0) return {};
-    return "\nНе учтено сделок, где в журнале вместо числа текст («" + std::string(kNotANumber) +
-           "» в таблице): " + std::to_string(unread);
+    std::ptrdiff_t notNumbers = 0, unread = 0;
+    for (const JournalEntry* e : shown) {
+        if (e->notNumbers == 0) continue;
+        bool number = false;
+        for (const JournalField& f : journalFields())
+            number = number || (holdsNoNumber(*e, f) && isNumberField(f));
+        ++(number ? notNumbers : unread);
+    }
+    std::string text;
+    if (notNumbers > 0)
+        text += "\nНе учтено сделок, где в журнале вместо числа текст («" +
+                std::string(kNotANumber) + "» в таблице): " + std::to_string(notNumbers);
+    if (unread > 0)
+        text += "\nНе учтено сделок, где выходы или теги в журнале не прочитать («" +
+                std::string(kCellNotRead) + "» в таблице): " + std::to_string(unread);
+    return text;
 }
 
 std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char sep) {
@@ -291,15 +302,18 @@ std::string JournalWindow::recordClick() {
     if (!day)
         throw Refusal(std::string("Дата выхода — в виде ") + kDayFormat + ", например 05.03.2026.");
     for (const JournalField& f : journalFields())
-        if (holdsNoNumber(*chosen, f) && !isOutcome(f))
+        if (holdsNoNumber(*chosen, f) && isNumberField(f) && !isOutcome(f))
             throw Refusal("В записи этой сделки поле «" + std::string(f.header) +
                           "» — не число: итог по ней не посчитать. Исправьте запись в файле "
                           "журнала или внесите сделку заново.");
     if (const auto breach = outcomeBreach(*chosen, {price, *day, noteEdit.text()}))
         throw Refusal(breach->reason);
 
+    // A share in percent is taken as the whole shares or contracts it comes to.
+    const PartialExit part{static_cast<double>(price),
+                           static_cast<double>(wholeShare(*chosen, *share, sep)), *day};
+    if (!replacingAsked(*chosen, part)) return {};
     JournalEntry updated = *chosen;
-    const PartialExit part{static_cast<double>(price), static_cast<double>(*share), *day};
     store_.recordExit(updated, part, noteEdit.text(), sep);
     for (const JournalField& f : journalFields())
         if (isOutcome(f)) numberWritten(updated, f);
@@ -307,11 +321,14 @@ std::string JournalWindow::recordClick() {
     changes_.notify();
     // The next exit is offered the next target's share, or what is left.
     exitShareEdit.setText(offeredShare(updated));
-    if (!updated.resultMoney)
-        return "Выход " + formatNumber(part.sharePercent, sep) + " % записан в журнал: " +
-               signedTwoDecimals(partResultAt(updated, part.price, part.sharePercent), sep) + " " +
+    if (!updated.resultMoney) {
+        noteEdit.setText({}); // the next part's note is its own
+        return "Выход " + formatNumber(roundDecimalTo2(part.sharePercent), sep) + " % (" +
+               partSizeText(updated, part.sharePercent, sep) + ") записан в журнал: " +
+               signedTwoDecimals(partResults(updated, updated.exits).back(), sep) + " " +
                updated.currency + "; в сделке осталось " +
-               formatNumber(openSharePercent(updated), sep) + " %.";
+               formatNumber(roundDecimalTo2(openSharePercent(updated)), sep) + " %.";
+    }
     return "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
            updated.currency +
            (updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : "") + ".";
@@ -346,12 +363,14 @@ std::string JournalWindow::importClick() {
     if (!file) return {};
     // The file is checked against the journal as it stands: read again if it changed.
     reload();
-    preview_.start(journalImportJob(store_, *file, env().decimalSeparator, table_.entries(),
-                                    [this](const std::string& report) {
-                                        reload();
-                                        statusLine.setText(report);
-                                        changes_.notify();
-                                    }));
+    preview_.start(journalImportJob(
+        store_, *file, env().decimalSeparator, table_.entries(),
+        [this](const std::string& report) {
+            reload();
+            statusLine.setText(report);
+            changes_.notify();
+        },
+        env().clock.today()));
     // The preview tells what was written, once the user has seen the file and confirmed.
     return {};
 }

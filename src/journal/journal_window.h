@@ -111,6 +111,9 @@ private:
     std::string recordClick();
     std::string stateClick();
     std::string tagsClick();
+    // Whether `part` may go in: yes at once when it replaces nothing recorded, else as the
+    // trader answers the question that says what goes.
+    bool replacingAsked(const JournalEntry& chosen, const PartialExit& part);
     // The tags' parts of the window: the filter's list, the per-tag figures, the completion.
     void setUpTags();
     void showTagFigures();

@@ -25,6 +25,17 @@ std::string shownTargets(const std::vector<TargetLeg>& legs, char sep) {
     return text;
 }
 
+// The parts as the window shows them: each with how much it was and its own note.
+std::string shownExits(const JournalEntry& e, char sep) {
+    std::string text;
+    for (const PartialExit& part : e.exits)
+        text += (text.empty() ? "" : "; ") + groupedNumber(part.price, sep) + " — " +
+                formatNumber(roundDecimalTo2(part.sharePercent), sep) + " % (" +
+                partSizeText(e, part.sharePercent, sep) + ") — " + russianDay(part.day) +
+                (part.note.empty() ? "" : " — «" + part.note + "»");
+    return text;
+}
+
 std::string describe(const JournalEntry& e, char sep) {
     std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + marketName(e.market);
     if (!e.instrument.empty()) text += " " + e.instrument;
@@ -39,7 +50,7 @@ std::string describe(const JournalEntry& e, char sep) {
     else
         text += "не записан";
     if (!e.exits.empty())
-        text += "; выходы " + exitsText(e.exits, sep) +
+        text += "; выходы " + shownExits(e, sep) +
                 (e.exitPrice ? "" : ", в сделке " + formatNumber(openSharePercent(e), sep) + " %");
     return text;
 }
@@ -66,7 +77,8 @@ void JournalWindow::showChosen() {
     exitShareEdit.setText(offeredShare(*e));
     offeredDay_ = e->exitDate.empty() ? env().clock.today() : std::string();
     exitDateEdit.setText(russianDay(e->exitDate.empty() ? offeredDay_ : e->exitDate));
-    noteEdit.setText(e->note);
+    // A trade closed in parts takes each part's own note; the trade's is in the table.
+    noteEdit.setText(e->exits.empty() ? e->note : std::string());
     tagsEdit.setText(e->tags);
 }
 
@@ -114,11 +126,16 @@ std::string JournalWindow::tagsClick() {
     const JournalEntry* chosen = table_.current();
     if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
     const std::string tags = tidiedTags(tagsEdit.text(), knownTags_);
+    if (const std::size_t count = tagsOf(tags).size(); count > kMaxTagsPerEntry)
+        throw Refusal("У сделки тегов " + std::to_string(count) + ": не больше " +
+                      std::to_string(kMaxTagsPerEntry) + ".");
     if (tags.size() > kMaxCellBytes)
         throw Refusal("Теги сделки слишком длинные: не больше " + std::to_string(kMaxCellBytes) +
                       " байт (около " + std::to_string(kMaxCellBytes / 2) + " русских букв).");
     JournalEntry updated = *chosen;
     store_.setTags(updated, tags);
+    for (const JournalField& f : journalFields())
+        if (f.text == &JournalEntry::tags) numberWritten(updated, f);
     replaceWritten(updated);
     tagsEdit.setText(updated.tags);
     knownTagsChanged();
@@ -134,6 +151,30 @@ std::string JournalWindow::offeredShare(const JournalEntry& e) const {
         if (leg < open) return formatNumber(leg, sep);
     }
     return formatNumber(open, sep);
+}
+
+bool JournalWindow::replacingAsked(const JournalEntry& e, const PartialExit& part) {
+    if (!e.exitPrice) return true;
+    const char sep = env().decimalSeparator;
+    const std::string note = noteEdit.text();
+    // An exit the journal would refuse is told as such, before any question.
+    withExit(e, part, note, sep);
+    const bool same =
+        e.exits.empty() && *e.exitPrice == part.price && e.exitDate == part.day && e.note == note;
+    if (same) return true;
+    std::string recorded = e.exits.empty() ? "выход по " + groupedNumber(*e.exitPrice, sep) +
+                                                 " от " + russianDay(e.exitDate)
+                                           : "выходы " + shownExits(e, sep);
+    if (e.resultMoney) recorded += ", " + signedTwoDecimals(*e.resultMoney, sep) + " " + e.currency;
+    if (e.exits.empty() && !e.note.empty() && e.note != note)
+        recorded += ", заметка «" + e.note + "»";
+    // The lines part as in the program's other questions: the money's «руб.» ends a sentence.
+    return env().dialogs.confirm(
+        "У сделки уже записан итог: " + recorded +
+        "\r\rЗаменить его одним выходом всей позиции по " + groupedNumber(part.price, sep) +
+        " от " + russianDay(part.day) + "? " +
+        (e.exits.empty() ? "Записанный итог будет удалён."
+                         : "Записанные выходы и их заметки будут удалены."));
 }
 
 } // namespace pelorix

@@ -249,7 +249,8 @@ TEST(JournalMigration, AJournalOfVersion5KeepsEveryValueAndGainsEmptyTagsAndExit
     const std::string before = folder.readBytes("journal.db");
 
     std::vector<JournalEntry> entries = JournalStore(folder.path()).entries();
-    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "6\n");
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"),
+              std::to_string(JournalStore::kSchemaVersion) + "\n");
     EXPECT_EQ(onTheSide(folder, everyValue), values);
     EXPECT_EQ(onTheSide(folder, "SELECT tags, exits FROM entries"), "|\n|\n|\n|\n");
     EXPECT_EQ(folder.readBytes("journal-v5-backup.db"), before);

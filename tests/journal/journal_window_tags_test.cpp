@@ -96,11 +96,12 @@ TEST_F(JournalTagsTest, ATradeIsClosedTargetByTarget) {
     type(window.exitPriceEdit, "110");
     user.click(window, window.recordButton);
     EXPECT_EQ(window.statusLine.text(),
-              "Выход 60 % записан в журнал: +60,00 руб.; в сделке осталось 40 %.");
+              "Выход 60 % (6 акций) записан в журнал: +60,00 руб.; в сделке осталось 40 %.");
     EXPECT_EQ(window.exitShareEdit.text(), "40");
     EXPECT_EQ(store.entries().front().state, EntryState::Open);
-    EXPECT_NE(window.chosenEntry.text().find("; выходы 110 — 60 % — 20.03.2026, в сделке 40 %"),
-              std::string::npos)
+    EXPECT_NE(
+        window.chosenEntry.text().find("; выходы 110 — 60 % (6 акций) — 20.03.2026, в сделке 40 %"),
+        std::string::npos)
         << window.chosenEntry.text();
 
     type(window.exitShareEdit, "50");

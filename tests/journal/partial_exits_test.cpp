@@ -42,7 +42,10 @@ TEST(PartialExits, TwoPartsMakeOneResultInMoneyAndR) {
     EXPECT_DOUBLE_EQ(*e.resultR, 118.6 / 69.5);
     EXPECT_EQ(*e.exitPrice, 114); // the average by share
     EXPECT_EQ(e.exitDate, "2026-03-07");
-    EXPECT_EQ(e.note, "вторая");
+    // Each part keeps its own note; the trade's own stays as it was.
+    EXPECT_EQ(e.exits[0].note, "первая цель");
+    EXPECT_EQ(e.exits[1].note, "вторая");
+    EXPECT_EQ(e.note, "");
     EXPECT_EQ(double(openSharePercent(e)), 0);
 }
 

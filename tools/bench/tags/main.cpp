@@ -3,6 +3,7 @@
 // window parts the tags and works out each tag's statistics. Also the
 // filter by one tag and the list of known tags the completion offers. Each figure is the median
 // of several runs.
+#include "journal/journal_fields.h"
 #include "journal/journal_tags.h"
 #include "journal/tag_statistics.h"
 #include "sample_journal.h"
@@ -56,11 +57,25 @@ int main(int argc, char* argv[]) {
             shown += filter.shows(e) ? 1 : 0;
     });
     const double knownTags = medianMs(runs, [&] { known += tagsIn(entries).size(); });
+    // One entry whose cell holds as many tags as the journal reads in one (64 KB): parted,
+    // tidied and listed once each, never each against each.
+    std::string crowded;
+    for (int i = 0; crowded.size() < kMaxStoredTagsBytes - 16; ++i)
+        crowded += (i ? ", тег" : "тег") + std::to_string(i);
+    std::vector<JournalEntry> one(1);
+    one[0].tags = crowded;
+    std::size_t crowdedTags = 0;
+    const double crowdedMs = medianMs(runs, [&] {
+        const std::vector<std::string> listed = tagsIn(one);
+        crowdedTags = tagsOf(tidiedTags(crowded, listed)).size();
+    });
     std::printf("per-tag statistics of 100000 entries: %.1f ms (goal 100 ms; %zu rows)\n", byTag,
                 rows / static_cast<std::size_t>(runs));
     std::printf("filter by one tag: %.1f ms (%zu shown)\n", filtering,
                 shown / static_cast<std::size_t>(runs));
     std::printf("known tags for the completion: %.1f ms (%zu tags)\n", knownTags,
                 known / static_cast<std::size_t>(runs));
-    return byTag <= 100 ? 0 : 1;
+    std::printf("one entry of %zu tags, listed and tidied: %.1f ms (goal 200 ms)\n", crowdedTags,
+                crowdedMs);
+    return byTag <= 100 && crowdedMs <= 200 ? 0 : 1;
 }
