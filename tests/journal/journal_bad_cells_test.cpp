@@ -203,6 +203,25 @@ TEST(JournalWritesGuarded, StateTagsAndOutcomeAskTheSameQuestion) {
     }
 }
 
+// A journal of the version before the parts' notes opens as it was, copied aside first.
+TEST(JournalPartsNotes, AJournalOfVersionSixReadsOnAfterItsBackup) {
+    testing::TempFolder folder;
+    {
+        JournalStore store(folder.path());
+        JournalEntry e = plannedTrade("2026-03-02 10:00:00");
+        store.add(e);
+    }
+    onTheSide(folder, "UPDATE entries SET exits = '110 60 2026-03-05', state = 'open';"
+                      "PRAGMA user_version = 6");
+    const std::string before = folder.readBytes("journal.db");
+    JournalStore store(folder.path());
+    const std::vector<JournalEntry> read = store.entries();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].exits, (std::vector<PartialExit>{{110, 60, "2026-03-05"}}));
+    EXPECT_EQ(folder.readBytes("journal-v6-backup.db"), before);
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "7\n");
+}
+
 const std::string kCsvHeader =
     "Дата;Рынок;Инструмент;Позиция;Вход;Стоп;Цель;Цели;Объём;Оптимальный объём;\"Риск, "
     "%\";Риск;\"Доходность, %\";Доходность;Валюта;Вывод;Стоимость единицы цены;Издержки "
