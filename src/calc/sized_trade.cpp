@@ -35,7 +35,10 @@ bool SizedTrade::fits(Real size) const {
 }
 
 Real SizedTrade::defaultTakenSize() const {
-    Real bound = optimal ? optimal->size : std::numeric_limits<Real>::infinity();
+    return largestFitting(optimal ? optimal->size : std::numeric_limits<Real>::infinity());
+}
+
+Real SizedTrade::largestFitting(Real bound) const {
     const Real unitRisk = -netResultAt(unit, stop);
     if (riskPercent && *riskPercent > 0 && unitRisk > 0)
         bound = std::min(bound, capital * *riskPercent / 100 / unitRisk);

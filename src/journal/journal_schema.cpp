@@ -180,12 +180,19 @@ void tagsAndPartialExits(const JournalFile& file) {
     addFieldsOf(file, 6);
 }
 
-constexpr std::array<JournalMigration, 5> kMigrations{{
+// The plans saved before kept their money at one price whatever the exit: they keep it so, and
+// their recorded results stand.
+void quotedPrices(const JournalFile& file) {
+    addFieldsOf(file, 7);
+}
+
+constexpr std::array<JournalMigration, 6> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
     {4, statesOfTrades},
     {5, tagsAndPartialExits},
+    {6, quotedPrices},
 }};
 
 } // namespace

@@ -14,8 +14,9 @@ namespace pelorix {
 // codes and the targets as legs of numbers; version 4 holds each plan's risk as its loss at the
 // stop, costs included, and each outcome's R over it; version 5 adds where each trade stands (a
 // plan, in the market, closed, cancelled), the margin it holds and the account's limits it broke;
-// version 6 adds the trader's tags and the parts of a position closed one by one.
-inline constexpr int kJournalSchemaVersion = 6;
+// version 6 adds the trader's tags and the parts of a position closed one by one; version 7 the
+// price a Forex plan quoted in another currency than the dollar counts its money at.
+inline constexpr int kJournalSchemaVersion = 7;
 
 // The journal's file as a migration step works on it: the connection, how a failed call is
 // worded, and the file's name for a message of its own.
