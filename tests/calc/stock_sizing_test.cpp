@@ -337,6 +337,12 @@ TEST(StockSizingInLots, TheLotLineProposesWholeLotsWithinCapitalAndRiskWithTheir
          "или 280 акций (28 лотов) по цене: 100 руб.\nриск 1,96 % (1960 руб.), доходность 8,4 % "
          "(8400 руб.)",
          280},
+        // 200,004 lost at the stop is 200 to the kopeck: the lot fits, though 200 ÷ 20,0004
+        // is a hair below 10 shares.
+        {"exactly the allowed kopecks", stock("Лонг", "10000", "2", "100", "79,9996", "200"), "0",
+         "10",
+         "или 10 акций (1 лот) по цене: 100 руб.\nриск 2 % (200 руб.), доходность 10 % (1000 руб.)",
+         10},
         {"one lot risks too much", stock("Лонг", "10000", "2", "100", "54,5", "200"), "0", "10",
          "меньше одного лота: риск лота 455 руб. больше допустимых 200", 0},
         {"one lot costs too much", stock("Лонг", "10000", "2", "100", "99,9", "101"), "0", "1000",
