@@ -8,15 +8,20 @@ std::optional<Real> exitPriceFor(const SizedTrade& trade, const SizedPosition& p
     // The result is linear in the exit price X:
     //   long:  (X − E)·v − entry − fixed − rate·X = result
     //   short: (E − X)·v − entry − fixed − rate·X = result
+    // For a pair quoted in another currency the left side is worth q ÷ X of itself (q: the
+    // price the money stands at), so result·X ÷ q takes the place of the result.
     const Real costs = p.entryCost + p.exitCostFixed;
+    const Real q = trade.quotedAt;
+    const Real onPrice = q > 0 ? result / q : 0; // the result's part of the slope
+    const Real apart = q > 0 ? 0 : result;       // the result's part of the rest
     if (trade.isLong()) {
-        const Real slope = p.valuePerPrice - p.exitCostPerPrice;
+        const Real slope = p.valuePerPrice - p.exitCostPerPrice - onPrice;
         if (slope <= 0) return std::nullopt;
-        return (trade.entry * p.valuePerPrice + costs + result) / slope;
+        return (trade.entry * p.valuePerPrice + costs + apart) / slope;
     }
-    const Real slope = p.valuePerPrice + p.exitCostPerPrice;
+    const Real slope = p.valuePerPrice + p.exitCostPerPrice + onPrice;
     if (slope <= 0) return std::nullopt;
-    const Real price = (trade.entry * p.valuePerPrice - costs - result) / slope;
+    const Real price = (trade.entry * p.valuePerPrice - costs - apart) / slope;
     if (price <= 0) return std::nullopt; // a short cannot gain more than the whole price
     return price;
 }

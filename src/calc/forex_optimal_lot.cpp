@@ -3,7 +3,6 @@
 #include "calc/forex_priced_trade.h"
 #include "settings/table_handle.h"
 
-#include <optional>
 #include <string>
 
 namespace pelorix {
@@ -32,13 +31,12 @@ void writeLotLines(const TradeTicket& t, const ResultView& out, const PricedFore
 
 // What the optimal lot risks and earns, turned into dollars by the instrument's kind: the quote
 // currency is the dollar, or the amount is divided by the entry (and, for a cross pair, brought
-// to dollars by the rate the user typed). An unknown kind leaves the earlier figures. Gives the
-// dollars the optimal lot makes per unit of price, when it wrote the figures.
-std::optional<Real> writeLotRiskAndYield(const TradeTicket& t, const ResultView& out,
-                                         const PricedForexTrade& trade,
-                                         const TableHandle& instrument) {
+// to dollars by the rate the user typed). An unknown kind leaves the earlier figures. Says
+// whether it wrote them.
+bool writeLotRiskAndYield(const TradeTicket& t, const ResultView& out,
+                          const PricedForexTrade& trade, const TableHandle& instrument) {
     const auto kind = pairTypeOf(instrument.fieldText(kPairKind));
-    if (!kind) return std::nullopt;
+    if (!kind) return false;
     const Num lot = parseNumber(trade.optimalLot, t.decimalSeparator);
     // Left to right as the amounts have always been worked out: distance, lot, rate, entry.
     const auto inDollars = [&](Num distance) {
@@ -59,27 +57,26 @@ std::optional<Real> writeLotRiskAndYield(const TradeTicket& t, const ResultView&
     out.optimalYieldPercent.setText(percentOfCapital(inDollars(trade.profitDistance)));
     out.optimalYieldMoney.setText(dollars(t, round2(inDollars(trade.profitDistance))));
     out.optimalRiskMoney.setText(dollars(t, round2(inDollars(trade.lossDistance))));
-    return inDollars(1).value();
+    return true;
 }
 
 } // namespace
 
-std::optional<Real> writeOverRiskLot(const TradeTicket& t, const ResultView& out,
-                                     const PricedForexTrade& trade, const TableHandle& instrument) {
+bool writeOverRiskLot(const TradeTicket& t, const ResultView& out, const PricedForexTrade& trade,
+                      const TableHandle& instrument) {
     out.comment.setText(kOverRisk);
     writeLotLines(t, out, trade);
     return writeLotRiskAndYield(t, out, trade, instrument);
 }
 
-std::optional<Real> writeWithinRiskLot(const TradeTicket& t, const ResultView& out,
-                                       const PricedForexTrade& trade,
-                                       const TableHandle& instrument) {
+bool writeWithinRiskLot(const TradeTicket& t, const ResultView& out, const PricedForexTrade& trade,
+                        const TableHandle& instrument) {
     // A stop farther from the entry than the accepted percent of the price ends the calculation
     // with the new market risk and yield only. The long side cuts the distance to a whole
     // percent, the short side keeps two decimals.
     const Num stopPercent = trade.lossDistance / trade.entry * 100;
     const Num D = trade.isLong ? truncOf(stopPercent) : round2(stopPercent);
-    if (D > t.number(t.riskPercent)) return std::nullopt;
+    if (D > t.number(t.riskPercent)) return false;
 
     out.comment.setText((trade.isLong ? kWithinRiskLong : kWithinRiskShort) + t.lot.text() +
                         kWithinRiskAfter);

@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "calc/trade_ticket.h"
 
-#include <optional>
 #include <string>
 
 namespace pelorix {
@@ -25,12 +24,11 @@ inline std::string dollars(const TradeTicket& t, Num value) {
 }
 
 // The optimal lot of a trade whose market risk is at most its yield: the comment for the
-// judgement, the lot lines and the lot's risk and yield for the instrument's kind. Each gives the
-// dollars the optimal lot makes per unit of price when it wrote the lot's figures.
-std::optional<Real> writeOverRiskLot(const TradeTicket& t, const ResultView& out,
-                                     const PricedForexTrade& trade, const TableHandle& instrument);
-std::optional<Real> writeWithinRiskLot(const TradeTicket& t, const ResultView& out,
-                                       const PricedForexTrade& trade,
-                                       const TableHandle& instrument);
+// judgement, the lot lines and the lot's risk and yield for the instrument's kind. Each says
+// whether it wrote the lot's figures.
+bool writeOverRiskLot(const TradeTicket& t, const ResultView& out, const PricedForexTrade& trade,
+                      const TableHandle& instrument);
+bool writeWithinRiskLot(const TradeTicket& t, const ResultView& out, const PricedForexTrade& trade,
+                        const TableHandle& instrument);
 
 } // namespace pelorix

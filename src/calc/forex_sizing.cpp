@@ -8,6 +8,8 @@
 #include "calc/zero_risk_guard.h"
 #include "settings/table_handle.h"
 
+#include <optional>
+
 namespace pelorix {
 
 namespace {
@@ -29,6 +31,28 @@ void writeMarketFigures(const TradeTicket& t, const ResultView& out, Num C, Num 
     out.yieldPercent.setText(t.format(round2(profit / step * t.number(t.pipValueUsd) / C * 100)));
     out.yieldMoney.setText(dollars(t, round2(t.number(out.yieldPercent) / 100 * C)));
     out.marketRiskMoney.setText(dollars(t, round2(t.number(out.marketRiskPercent) / 100 * C)));
+}
+
+// The dollars one unit of the lot makes per unit of price, as they stand at the quoted entry, and
+// the price the money stands at when the quote currency is not the dollar (atExitPrice). None
+// for a kind the program does not know, or a cross pair without its dollar rate.
+struct LotMoney {
+    Real perUnit;
+    Real quotedAt;
+};
+std::optional<LotMoney> lotMoney(const TradeTicket& t, std::optional<PairType> kind, Num entry) {
+    if (!kind) return std::nullopt;
+    switch (*kind) {
+    case PairType::Direct:
+        return LotMoney{1, 0};
+    case PairType::Inverse:
+        return LotMoney{(Num(1) / entry).value(), entry.value()};
+    case PairType::Cross:
+        if (const auto rate = t.numberIfAny(t.usdRate))
+            return LotMoney{(Num(*rate) / entry).value(), entry.value()};
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -72,34 +96,37 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
     const Num y = t.number(out.yieldPercent);
     const Num r = t.number(t.riskPercent);
 
-    // For the analysis: the lot priced at the quoted entry, the spread paid at entry.
-    SizedTrade sized(MarketTab::Forex, side, C.value(), r.value(), E.value(), S.value(), T.value(),
-                     "usd");
-    const auto lotPosition = [&](Num size, Num perPrice) {
-        return SizedPosition::lot(size.value(), perPrice.value(), (spread * step).value());
-    };
-    // Priced to the cent with the spread (the window rounds its own figures through the
-    // percentages).
-    sized.requested = sized.priced(lotPosition(L, t.number(t.pipValueUsd) / step));
-    sized.sizeStep = 1000; // the optimal lot is cut to whole thousands
-
-    std::optional<Real> optimalPerPrice;
+    bool optimalWritten = false;
     if (m > y) {
         out.riskCaption.setVisible(true);
         out.yieldCaption.setVisible(true);
         out.comment.setText(messages::noSenseComment(false));
         out.clearProposal();
     } else if (m > r) {
-        optimalPerPrice = writeOverRiskLot(t, out, trade, instrument);
+        optimalWritten = writeOverRiskLot(t, out, trade, instrument);
     } else {
-        optimalPerPrice = writeWithinRiskLot(t, out, trade, instrument);
+        optimalWritten = writeWithinRiskLot(t, out, trade, instrument);
     }
-    if (optimalPerPrice && optimal > Num(0))
-        sized.optimal = sized.priced(lotPosition(optimal, *optimalPerPrice));
-    // One unit of the lot, as the optimal lot (else the requested one) turns price into dollars.
-    const SizedPosition& base = sized.optimal ? *sized.optimal : sized.requested;
-    if (base.size > 0)
-        sized.unit = SizedPosition::lot(1, base.valuePerPrice / base.size, (spread * step).value());
+
+    // For the analysis and the journal: the lot priced at the quoted entry, the spread paid at
+    // entry, to the cent (the window rounds its own figures through the percentages).
+    SizedTrade sized(MarketTab::Forex, side, C.value(), r.value(), E.value(), S.value(), T.value(),
+                     "usd");
+    sized.sizeStep = 1000; // the optimal lot is cut to whole thousands
+    const Real spreadPrice = (spread * step).value();
+    if (const auto money = lotMoney(t, pairTypeOf(instrument.fieldText(kPairKind)), E)) {
+        sized.quotedAt = money->quotedAt;
+        sized.unit = SizedPosition::lot(1, money->perUnit, spreadPrice);
+        sized.requested = sized.priced(sized.unit.times(L.value()));
+        if (optimalWritten && optimal > Num(0))
+            sized.optimal = sized.priced(sized.unit.times(optimal.value()));
+    } else {
+        // A kind the program does not know: the point value as the lookup left it.
+        const Num perPrice = t.number(t.pipValueUsd) / step;
+        sized.requested =
+            sized.priced(SizedPosition::lot(L.value(), perPrice.value(), spreadPrice));
+        if (L > Num(0)) sized.unit = SizedPosition::lot(1, (perPrice / L).value(), spreadPrice);
+    }
     out.record(sized);
     return ForexSizing::Done;
 }

@@ -103,9 +103,10 @@ struct FuturesOutcome {
         const Num Q = optimalContracts();
         writePositionLine(Q);
         // The short side shows the risk of exactly the allowed percent, the long side that of
-        // whole contracts.
+        // whole contracts. The position proposed is whole contracts on either side: nobody
+        // trades 12,5 of them.
         writeOptimalFigures(isLong ? truncOf(Q) : Q);
-        recordOptimal(isLong ? truncOf(Q) : Q);
+        recordOptimal(truncOf(Q));
     }
 };
 

@@ -35,7 +35,11 @@ bool SizedTrade::fits(Real size) const {
 }
 
 Real SizedTrade::defaultTakenSize() const {
-    Real bound = optimal ? optimal->size : std::numeric_limits<Real>::infinity();
+    return largestFitting(optimal ? optimal->size : std::numeric_limits<Real>::infinity());
+}
+
+Real SizedTrade::largestFitting(Real bound) const {
+    const Real asked = bound;
     const Real unitRisk = -netResultAt(unit, stop);
     if (riskPercent && *riskPercent > 0 && unitRisk > 0)
         bound = std::min(bound, capital * *riskPercent / 100 / unitRisk);
@@ -49,7 +53,10 @@ Real SizedTrade::defaultTakenSize() const {
     Real size = stepsIn(std::max<Real>(bound, 0), sizeStep);
     while (size > 0 && !fits(size))
         size -= sizeStep;
-    return std::max<Real>(size, 0);
+    size = std::max<Real>(size, 0);
+    // A risk of exactly the allowed kopecks may leave the binary bound a hair below its step.
+    if (size + sizeStep <= asked && fits(size + sizeStep)) size += sizeStep;
+    return size;
 }
 
 } // namespace pelorix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/quote_money.h"
 #include "calc/trade_ticket.h"
 
 #include <optional>
@@ -9,7 +10,8 @@ namespace pelorix {
 
 // One position as the calculation sized it, priced so that its result can be found at any exit
 // price. Every cost the calculation counts is proportional to the size and, for the stock
-// commission, to the price of each purchase and sale.
+// commission, to the price of each purchase and sale. For a Forex pair quoted in another
+// currency than the dollar its money is as it stands at the trade's `quotedAt` price.
 struct SizedPosition {
     Real size = 0;             // shares, contracts or lot units
     Real valuePerPrice = 0;    // money the whole position makes per unit of price in its favour
@@ -81,6 +83,9 @@ struct SizedTrade {
     SizedPosition unit;
     Real sizeStep = 1;          // the position is taken in multiples of this (a lot: 1000)
     Real marginPerContract = 0; // futures: the capital one contract ties up
+    // Forex, a pair quoted in another currency: the price the positions' money stands at
+    // (atExitPrice); 0 where the money is the account's own.
+    Real quotedAt = 0;
 
     SizedTrade(MarketTab market, PositionSide side, Real capital, std::optional<Real> riskPercent,
                Real entry, Real stop, Real target, std::string currency)
@@ -91,7 +96,8 @@ struct SizedTrade {
     // The position's result when it is closed at `price`, after every cost: positive is a gain.
     Real netResultAt(const SizedPosition& p, Real price) const {
         const Real move = isLong() ? price - entry : entry - price;
-        return move * p.valuePerPrice - p.entryCost - p.exitCostAt(price);
+        const Real result = move * p.valuePerPrice - p.entryCost - p.exitCostAt(price);
+        return atExitPrice(result, quotedAt, price).value();
     }
     // Fills the position's risk and yield from its prices and costs, to the kopeck (or cent):
     // the risk is the money lost when the stop closes the position, the trade's 1R.
@@ -109,6 +115,9 @@ struct SizedTrade {
     // The position taken unless the trader says otherwise: the optimal one (without one, the
     // largest that fits) cut to whole shares, contracts or lot steps that fit.
     Real defaultTakenSize() const;
+    // The most whole shares, contracts or lot steps, up to `bound`, that the risk the trader
+    // accepts and the capital both allow, costs counted; 0 when not even one step does.
+    Real largestFitting(Real bound) const;
 };
 
 } // namespace pelorix

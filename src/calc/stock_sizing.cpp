@@ -6,6 +6,7 @@
 #include "calc/zero_risk_guard.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -45,24 +46,6 @@ const char* lotsWord(std::int64_t n) {
     return "лотов";
 }
 
-// The shares the optimal amount buys: without a lot, to two decimals, not cut to whole shares;
-// with one, whole lots, rounded down so that the risk stays within the limit.
-Real optimalShares(const TradeTicket& t, Num optimalAmount, Num entry) {
-    const Num shares = optimalAmount / entry;
-    if (const auto lot = lotOf(t)) return trunc64((shares / Real(*lot)).value()) * Real(*lot);
-    return round2(shares).value();
-}
-
-std::string shareCountLine(const TradeTicket& t, Num optimalAmount, Num entry) {
-    const Real shares = optimalShares(t, optimalAmount, entry);
-    std::string count = t.format(shares) + " акций";
-    if (const auto lot = lotOf(t)) {
-        const auto lots = static_cast<std::int64_t>(shares) / *lot;
-        count += " (" + std::to_string(lots) + " " + lotsWord(lots) + ")";
-    }
-    return "или " + count + " по цене: " + t.entryPrice.text() + " " + t.currencyLabel.text();
-}
-
 // A stock ticket once its market risk M and yield Y stand in the window, with what each outcome
 // needs to write the proposal.
 struct StockOutcome {
@@ -75,6 +58,46 @@ struct StockOutcome {
     // A position of `shares` shares, priced with the commission of buying and selling.
     SizedPosition sharesPosition(Real shares, Real commissionPercent) const {
         return sized.priced(SizedPosition::shares(shares, E.value(), commissionPercent));
+    }
+
+    // The shares the optimal amount Q buys: without a lot, to two decimals, not cut to whole
+    // shares; with one, the most whole lots that both the capital and the accepted risk allow,
+    // the commission counted.
+    Real optimalShares(Num Q) const {
+        if (lotOf(t)) return sized.largestFitting(std::numeric_limits<Real>::infinity());
+        return round2(Q / E).value();
+    }
+
+    // The share count line. In whole lots it says what that position itself risks and earns
+    // (the figures above it are those of the optimal amount), or why not one lot is proposed.
+    std::string shareCountLine(Num Q) const {
+        const Real shares = optimalShares(Q);
+        const std::string price = " по цене: " + t.entryPrice.text() + " " + t.currencyLabel.text();
+        const auto lot = lotOf(t);
+        if (!lot) return "или " + t.format(shares) + " акций" + price;
+        if (shares <= 0) return lessThanOneLot(*lot);
+        const auto lots = static_cast<std::int64_t>(shares) / *lot;
+        const SizedPosition p = sized.positionOf(shares);
+        return "или " + t.format(shares) + " акций (" + std::to_string(lots) + " " +
+               lotsWord(lots) + ")" + price + "\nриск " + percentOfCapital(p.riskMoney) + " (" +
+               t.money(p.riskMoney) + "), доходность " + percentOfCapital(p.yieldMoney) + " (" +
+               t.money(p.yieldMoney) + ")";
+    }
+
+    // Not one lot fits: its loss at the stop is more than the accepted risk, or it costs more
+    // than the capital.
+    std::string lessThanOneLot(std::int64_t lot) const {
+        const SizedPosition one = sized.positionOf(static_cast<Real>(lot));
+        const Real allowed = roundDecimalTo2((C * sized.riskPercent.value_or(0) / 100).value());
+        if (one.riskMoney > allowed)
+            return "меньше одного лота: риск лота " + t.money(one.riskMoney) +
+                   " больше допустимых " + t.format(allowed);
+        return "меньше одного лота: лот стоит " + t.money(E * static_cast<Real>(lot)) +
+               " больше капитала " + t.format(C);
+    }
+
+    std::string percentOfCapital(Real money) const {
+        return t.format(roundDecimalTo2((Num(money) / C * 100).value())) + " %";
     }
 
     // A percentage of the capital in money: the long side shows it unrounded, the short side to
@@ -121,15 +144,15 @@ struct StockOutcome {
             out.optimalYieldMoney.setText(t.money(round2(Q * (Y / 100))));
         }
         out.positionDetail.setVisible(true);
-        out.positionDetail.setText(shareCountLine(t, Q, E));
+        out.positionDetail.setText(shareCountLine(Q));
         // The proposal as the share count line shows it.
         SizedTrade trade = sized;
-        trade.optimal = sharesPosition(optimalShares(t, Q, E), commissionPercent);
+        trade.optimal = sharesPosition(optimalShares(Q), commissionPercent);
         out.record(trade);
     }
 
     // The whole capital may go in.
-    void wholeCapital(Num R, Dialogs& dialogs) const {
+    void wholeCapital(Num R, Real commissionPercent, Dialogs& dialogs) const {
         out.comment.setText(comment(isLong, kWholeCapital));
         if (isLong)
             out.positionLine.setText(t.capital.text() + " " + t.currencyLabel.text() +
@@ -148,9 +171,11 @@ struct StockOutcome {
             return;
         }
         const Num Q = C / M * R;
-        out.positionDetail.setText(shareCountLine(t, Q, E));
+        out.positionDetail.setText(shareCountLine(Q));
         SizedTrade trade = sized;
-        trade.optimal = trade.requested;
+        // In whole lots the proposal is the lot line's; in single shares, the whole capital.
+        trade.optimal =
+            lotOf(t) ? sharesPosition(optimalShares(Q), commissionPercent) : trade.requested;
         out.record(trade);
     }
 };
@@ -212,7 +237,7 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
     if (P > R)
         outcome.partOfCapital(R, stockCommission, dialogs);
     else
-        outcome.wholeCapital(R, dialogs);
+        outcome.wholeCapital(R, stockCommission, dialogs);
 }
 
 } // namespace pelorix

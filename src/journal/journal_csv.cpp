@@ -19,9 +19,11 @@ namespace pelorix {
 
 namespace {
 
-// The journal's columns before it kept the trades' states, and before its tags and parts.
+// The journal's columns before it kept the trades' states, before its tags and parts, and
+// before the price a Forex plan counts its money at.
 constexpr std::size_t kColumnsBeforeStates = 25;
 constexpr std::size_t kColumnsBeforeTags = 28;
+constexpr std::size_t kColumnsBeforeQuotedAt = 30;
 
 constexpr double kHalfKopeck = 0.005;
 
@@ -163,13 +165,21 @@ std::string journalCsv(const std::vector<JournalEntry>& entries, char sep) {
 }
 
 std::string journalCsv(const std::vector<const JournalEntry*>& entries, char sep) {
+    // The price a Forex plan's money is counted at is written only when a trade has one: a file
+    // of other trades keeps the columns it has always had.
+    const JournalField& quotedAt = journalFields()[kColumnsBeforeQuotedAt];
+    const bool quoted = std::ranges::any_of(entries, [&](const JournalEntry* e) {
+        return e->quotedAt != 0 || holdsNoNumber(*e, quotedAt);
+    });
+    const auto fields =
+        journalFields().first(quoted ? journalFields().size() : kColumnsBeforeQuotedAt);
     std::vector<std::string> cells;
-    for (const JournalField& f : journalFields())
+    for (const JournalField& f : fields)
         cells.emplace_back(f.header);
     std::string out = std::string(kUtf8Bom) + csvRow(cells);
     for (const JournalEntry* entry : entries) {
         cells.clear();
-        for (const JournalField& f : journalFields())
+        for (const JournalField& f : fields)
             cells.push_back(csvCell(f, *entry, sep));
         out += csvRow(cells);
     }
@@ -183,7 +193,8 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
     const std::size_t columns = doc.records.empty() ? 0 : doc.records[0].cells.size();
     const auto fields = journalFields().first(std::min(columns, journalFields().size()));
     bool header = fields.size() == journalFields().size() ||
-                  fields.size() == kColumnsBeforeStates || fields.size() == kColumnsBeforeTags;
+                  fields.size() == kColumnsBeforeStates || fields.size() == kColumnsBeforeTags ||
+                  fields.size() == kColumnsBeforeQuotedAt;
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)

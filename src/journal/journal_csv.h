@@ -11,7 +11,8 @@
 namespace pelorix {
 
 // The journal's CSV: the header row, then one row an entry in the order given, numbers with the
-// locale's decimal separator.
+// locale's decimal separator. The last column, the price a Forex plan's money is counted at, is
+// written only when one of the entries has one.
 std::string journalCsv(const std::vector<const JournalEntry*>& entries, char decimalSeparator);
 std::string journalCsv(const std::vector<JournalEntry>& entries, char decimalSeparator);
 

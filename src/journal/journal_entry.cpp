@@ -1,5 +1,7 @@
 #include "journal/journal_entry.h"
 
+#include "calc/quote_money.h"
+
 #include <algorithm>
 
 namespace pelorix {
@@ -11,7 +13,8 @@ namespace {
 Num unroundedAt(const JournalEntry& entry, Real exitPrice, Real sharePercent = 100) {
     const Num move = entry.isLong() ? Num(exitPrice) - entry.entry : Num(entry.entry) - exitPrice;
     const Num exitCost = Num(entry.exitCostFixed) + Num(entry.exitCostPerPrice) * exitPrice;
-    const Num whole = move * entry.valuePerPrice - entry.entryCost - exitCost;
+    const Num whole = atExitPrice(move * entry.valuePerPrice - entry.entryCost - exitCost,
+                                  entry.quotedAt, exitPrice);
     return sharePercent == 100 ? whole : whole * sharePercent / 100;
 }
 

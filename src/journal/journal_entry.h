@@ -65,6 +65,11 @@ struct JournalEntry {
     double entryCost = 0;        // commission at entry, or the Forex spread
     double exitCostFixed = 0;    // commission at exit per position (futures)
     double exitCostPerPrice = 0; // commission at exit per unit of exit price (stocks)
+    // Forex, a pair quoted in another currency than the dollar (USD/CHF, EUR/GBP): the price
+    // the money per unit of price and the spread stand at; every result is turned into dollars
+    // at its own exit price from there (atExitPrice). 0 where the money is the account's own,
+    // and for the plans saved before the journal knew it.
+    double quotedAt = 0;
 
     // The outcome, once recorded.
     std::optional<double> exitPrice;

@@ -37,7 +37,7 @@ constexpr JournalField optional(std::string_view sql, std::string_view header,
     return {sql, kOptionalNumber, 1, header, K::OptionalNumber, nullptr, nullptr, member, grid};
 }
 
-const std::array<JournalField, 30> kFields{{
+const std::array<JournalField, 31> kFields{{
     text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
     {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
     text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
@@ -77,6 +77,7 @@ const std::array<JournalField, 30> kFields{{
     {"broken_limits", kTextOrEmpty, 5, "Нарушенные лимиты", K::Text, &E::brokenLimits},
     {"tags", kTextOrEmpty, 6, "Теги", K::Text, &E::tags, nullptr, nullptr, {17, 120, G::Text}},
     {"exits", kTextOrEmpty, 6, "Выходы", K::Exits},
+    {"quoted_at", "REAL NOT NULL DEFAULT 0", 8, "Цена пересчёта", K::Number, nullptr, &E::quotedAt},
 }};
 
 const auto kGridFields = [] {

@@ -75,7 +75,7 @@ bool stopOnTheLosingSide(const E& e) {
     return e.isLong() ? e.stop < e.entry : e.stop > e.entry;
 }
 
-const std::array<PlanRule, 13> kPlanRules{{
+const std::array<PlanRule, 15> kPlanRules{{
     {[] { return fieldHeader(&E::instrument); },
      [](const E& e) { return !hasControlCharacter(e.instrument); },
      "в названии инструмента есть табуляция, перевод строки или другой служебный знак"},
@@ -104,6 +104,11 @@ const std::array<PlanRule, 13> kPlanRules{{
      "издержки не могут быть меньше нуля"},
     {[] { return fieldHeader(&E::exitCostPerPrice); },
      [](const E& e) { return e.exitCostPerPrice >= 0; }, "издержки не могут быть меньше нуля"},
+    {[] { return fieldHeader(&E::quotedAt); }, [](const E& e) { return e.quotedAt >= 0; },
+     "цена пересчёта не может быть меньше нуля"},
+    {[] { return fieldHeader(&E::quotedAt); },
+     [](const E& e) { return e.quotedAt == 0 || e.market == MarketTab::Forex; },
+     "цена пересчёта бывает только у сделки Forex"},
 }};
 
 // The legs as the trade analysis window takes them: each a share above 0 and at most 100 %,

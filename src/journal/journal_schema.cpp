@@ -185,13 +185,20 @@ void tagsAndPartialExits(const JournalFile& file) {
 // such a note, that the journal is newer than it is, rather than let it fail on the cell.
 void notesOfParts(const JournalFile&) {}
 
-constexpr std::array<JournalMigration, 6> kMigrations{{
+// The plans saved before kept their money at one price whatever the exit: they keep it so, and
+// their recorded results stand.
+void quotedPrices(const JournalFile& file) {
+    addFieldsOf(file, 8);
+}
+
+constexpr std::array<JournalMigration, 7> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
     {4, statesOfTrades},
     {5, tagsAndPartialExits},
     {6, notesOfParts},
+    {7, quotedPrices},
 }};
 
 } // namespace

@@ -27,6 +27,7 @@ JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     e.entryCost = p.entryCost;
     e.exitCostFixed = p.exitCostFixed;
     e.exitCostPerPrice = p.exitCostPerPrice;
+    e.quotedAt = trade.quotedAt;
     // The risk and the yield as the stored terms give them, so the outcome at the stop is −1R.
     e.riskMoney = lossAtStop(e);
     e.yieldMoney = resultAt(e, e.target).money;

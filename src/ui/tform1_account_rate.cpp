@@ -10,6 +10,25 @@ bool accountInDollars(const Slot& currency) {
     return namesDollar(currency.text());
 }
 
+// On Forex the capital and the money at risk are in dollars, unless the account is in another
+// currency and its rate is given: then they are the account's, each with its dollars beside it.
+void showForexUnits(TForm1& f, std::optional<Real> accountPerUsd) {
+    if (f.market() != MarketTab::Forex) return;
+    if (!accountPerUsd) {
+        f.Label16.setText("usd");
+        f.Label19.setText("usd");
+        return;
+    }
+    const char sep = f.env().decimalSeparator;
+    const auto inDollars = [&](const TextControl& field) -> std::string {
+        const auto amount = numberOrNone(field.text(), sep);
+        return amount ? " (" + twoDecimals(*amount / *accountPerUsd, sep) + " usd)" : "";
+    };
+    const std::string unit = " " + f.m7.text();
+    f.Label16.setText(unit + inDollars(f.Edit1));
+    f.Label19.setText(unit + inDollars(f.Edit6));
+}
+
 } // namespace
 
 void TForm1::accountRateEditChange() {
@@ -41,9 +60,10 @@ void TForm1::showAccountRate() {
     for (Control* control :
          std::initializer_list<Control*>{&accountRateLabel, &accountRateEdit, &accountRateNote})
         control->setVisible(shown);
-    if (!shown) return accountRateNote.setText("");
     const char sep = env().decimalSeparator;
-    const RateRead typed = readRate(accountRateEdit.text(), sep);
+    const RateRead typed = shown ? readRate(accountRateEdit.text(), sep) : RateRead{};
+    showForexUnits(*this, typed.rate);
+    if (!shown) return accountRateNote.setText("");
     accountRateNote.setFontColor(typed.rate ? Color::black() : Color::warning());
     if (!typed.refusal.empty()) return accountRateNote.setText(typed.refusal);
     if (!typed.rate) return accountRateNote.setText("Курса нет: капитал читается как usd.");

@@ -158,6 +158,7 @@ std::string TForm1::riskMoneyText() const {
 
 void TForm1::Edit6Change() {
     const char sep = env().decimalSeparator;
+    showAccountRate(); // the money at risk in dollars beside it
     applyRiskColourRule(Edit2, sep);
     if (riskFieldFollowing_ || !hasValue(Edit6.text()) || !hasValue(Edit1.text())) return;
     const Num percent = Num(parseNumber(Edit6.text(), sep)) / parseNumber(Edit1.text(), sep) * 100;

@@ -102,6 +102,24 @@ TEST_F(Followed, FuturesContractsPayTheCommissionAtEntryAndExit) {
     EXPECT_DOUBLE_EQ(trade->optimal->riskMoney, 20 * 100 + 20 * 10);
 }
 
+// A short within the risk shows in the main window the figures of exactly the allowed percent,
+// 12,5 contracts; the position proposed is whole contracts.
+TEST_F(Followed, AShortWithinTheRiskProposesWholeContracts) {
+    Ticket t;
+    t.tab = 1;
+    t.side = "Шорт";
+    t.entry = "1000";
+    t.stop = "1016";
+    t.target = "950";
+    t.margin = "1000";
+    t.contracts = "1";
+    const auto trade = calculate(t);
+    ASSERT_TRUE(trade && trade->optimal);
+    EXPECT_EQ(harness.form.Label20.text(), "12500 руб. или 12,5 контр.");
+    EXPECT_EQ(harness.form.Label39.text(), "2000 руб.");
+    EXPECT_DOUBLE_EQ(trade->optimal->size, 12);
+}
+
 TEST_F(Followed, ForexLotPaysTheSpreadAtEntry) {
     Ticket t;
     t.tab = 2;

@@ -292,27 +292,72 @@ TEST(StockSizingZeroMarketRisk, SmallerPositionLeavesNoEarlierProposal) {
     EXPECT_EQ(h.dialogs.boxes[0].rfind("info: Рыночный риск округлился до нуля", 0), 0u);
 }
 
-// With the lot known the optimal position is whole lots, cut down so that the risk stays within
-// the limit, and the plan for the analysis and the journal carries the same count.
-TEST(StockSizingInLots, TheOptimalPositionIsWholeLotsRoundedDown) {
+// With the lot known the optimal position is the most whole lots that both the capital and the
+// risk allow, the commission counted; the line says what that position itself risks and earns,
+// or why not one lot is proposed. The lines above it keep the figures of the optimal amount, and
+// the plan for the analysis and the journal carries the same count.
+TEST(StockSizingInLots, TheLotLineProposesWholeLotsWithinCapitalAndRiskWithTheirOwnFigures) {
     const struct {
+        const char* name;
+        Ticket ticket;
+        const char* commission;
         const char* lot;
         const char* line;
         double shares;
     } cases[] = {
-        {"10", "или 400 акций (40 лотов) по цене: 100 руб.", 400},
-        {"7", "или 399 акций (57 лотов) по цене: 100 руб.", 399},
-        {"19", "или 399 акций (21 лот) по цене: 100 руб.", 399},
-        {"18", "или 396 акций (22 лота) по цене: 100 руб.", 396},
-        {"1000", "или 0 акций (0 лотов) по цене: 100 руб.", 0},
-        {"", "или 400 акций по цене: 100 руб.", 400},
-        {"2,5", "или 400 акций по цене: 100 руб.", 400}, // no whole lot: single shares
+        {"lot 10", stock("Лонг", "100000", "2", "100", "95", "115"), "0", "10",
+         "или 400 акций (40 лотов) по цене: 100 руб.\nриск 2 % (2000 руб.), доходность 6 % "
+         "(6000 руб.)",
+         400},
+        {"lot 7", stock("Лонг", "100000", "2", "100", "95", "115"), "0", "7",
+         "или 399 акций (57 лотов) по цене: 100 руб.\nриск 2 % (1995 руб.), доходность 5,98 % "
+         "(5985 руб.)",
+         399},
+        {"lot 19", stock("Лонг", "100000", "2", "100", "95", "115"), "0", "19",
+         "или 399 акций (21 лот) по цене: 100 руб.\nриск 2 % (1995 руб.), доходность 5,98 % "
+         "(5985 руб.)",
+         399},
+        {"lot 18", stock("Лонг", "100000", "2", "100", "95", "115"), "0", "18",
+         "или 396 акций (22 лота) по цене: 100 руб.\nриск 1,98 % (1980 руб.), доходность 5,94 % "
+         "(5940 руб.)",
+         396},
+        {"lot 1000", stock("Лонг", "100000", "2", "100", "95", "115"), "0", "1000",
+         "меньше одного лота: риск лота 5000 руб. больше допустимых 2000", 0},
+        {"no lot", stock("Лонг", "100000", "2", "100", "95", "115"), "0", "",
+         "или 400 акций по цене: 100 руб.", 400},
+        {"no whole lot", stock("Лонг", "100000", "2", "100", "95", "115"), "0", "2,5",
+         "или 400 акций по цене: 100 руб.", 400},
+        // 1670 shares would cost 509 350 and lose 5 010: more than the capital and the risk.
+        {"SBER within capital", stock("Лонг", "500000", "1", "305", "302", "320"), "0", "10",
+         "или 1630 акций (163 лота) по цене: 305 руб.\nриск 0,98 % (4890 руб.), доходность "
+         "4,89 % (24450 руб.)",
+         1630},
+        // The figures above are those of 285,71 shares; the trader buys 280.
+        {"285,71 shares", stock("Лонг", "100000", "2", "100", "93", "130"), "0", "10",
+         "или 280 акций (28 лотов) по цене: 100 руб.\nриск 1,96 % (1960 руб.), доходность 8,4 % "
+         "(8400 руб.)",
+         280},
+        // 200,004 lost at the stop is 200 to the kopeck: the lot fits, though 200 ÷ 20,0004
+        // is a hair below 10 shares.
+        {"exactly the allowed kopecks", stock("Лонг", "10000", "2", "100", "79,9996", "200"), "0",
+         "10",
+         "или 10 акций (1 лот) по цене: 100 руб.\nриск 2 % (200 руб.), доходность 10 % (1000 руб.)",
+         10},
+        {"one lot risks too much", stock("Лонг", "10000", "2", "100", "54,5", "200"), "0", "10",
+         "меньше одного лота: риск лота 455 руб. больше допустимых 200", 0},
+        {"one lot costs too much", stock("Лонг", "10000", "2", "100", "99,9", "101"), "0", "1000",
+         "меньше одного лота: лот стоит 100000 руб. больше капитала 10000", 0},
+        // 5,205 a share lost at the stop with the commission of buying and selling.
+        {"short with commission", stock("Шорт", "100000", "2", "100", "105", "85"), "0,1", "10",
+         "или 380 акций (38 лотов) по цене: 100 руб.\nриск 1,98 % (1977,9 руб.), доходность "
+         "5,63 % (5629,7 руб.)",
+         380},
     };
     for (const auto& c : cases) {
         CalcHarness h;
         h.rates.fields["combrspot"] = "0";
-        h.rates.fields["comstockspot"] = "0";
-        h.enter(stock("Лонг", "100000", "2", "100", "95", "115"));
+        h.rates.fields["comstockspot"] = c.commission;
+        h.enter(c.ticket);
         h.form.lotSizeEdit.setText(c.lot);
         std::optional<TradePlan> plan;
         const Subscription following =
@@ -320,10 +365,24 @@ TEST(StockSizingInLots, TheOptimalPositionIsWholeLotsRoundedDown) {
 
         h.press();
 
-        EXPECT_EQ(h.form.Label42.text(), c.line) << c.lot;
-        ASSERT_TRUE(plan && plan->sized.optimal) << c.lot;
-        EXPECT_DOUBLE_EQ(double(plan->sized.optimal->size), c.shares) << c.lot;
+        EXPECT_EQ(h.form.Label42.text(), c.line) << c.name;
+        ASSERT_TRUE(plan && plan->sized.optimal) << c.name;
+        EXPECT_DOUBLE_EQ(double(plan->sized.optimal->size), c.shares) << c.name;
+        EXPECT_DOUBLE_EQ(double(plan->sized.defaultTakenSize()), c.shares) << c.name;
     }
+}
+
+// The lines above the lot line are the optimal amount's, whole lots or not.
+TEST(StockSizingInLots, TheLinesAboveTheLotLineKeepTheOptimalAmountsFigures) {
+    CalcHarness h;
+    h.enter(stock("Лонг", "100000", "2", "100", "93", "130"));
+    h.form.lotSizeEdit.setText("10");
+    h.press();
+    EXPECT_EQ(h.form.Label20.text(), "28571,43 руб. или 28,57 % от капитала.");
+    EXPECT_EQ(h.form.Label23.text(), "2%");
+    EXPECT_EQ(h.form.Label39.text(), "2000 руб.");
+    EXPECT_EQ(h.form.Label24.text(), "8,57%");
+    EXPECT_EQ(h.form.Label40.text(), "8571 руб.");
 }
 
 // The position taken by default keeps within the risk with the commission counted, and with

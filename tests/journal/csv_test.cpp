@@ -209,6 +209,31 @@ TEST(JournalCsv, AFileOfTheEarlierProgramStillImports) {
     EXPECT_EQ(read.accepted[2].state, EntryState::Closed);
 }
 
+// The price a Forex plan's money is counted at goes out only with a trade that has one: a file of
+// other trades keeps its 30 columns, and either file comes back whole.
+TEST(JournalCsv, ThePriceOfTheMoneyGoesOutOnlyWithATradeThatHasOne) {
+    std::vector<JournalEntry> entries = twoEntries();
+    const std::string without = journalCsv(entries, ',');
+    EXPECT_EQ(without.find("Цена пересчёта"), std::string::npos);
+    entries[0].instrument = "USD/CHF";
+    entries[0].quotedAt = 1.1;
+    const std::string with = journalCsv(entries, ',');
+    EXPECT_NE(with.find(";Выходы;Цена пересчёта\r\n"), std::string::npos) << with;
+    EXPECT_NE(with.find(";\"1,1\"\r\n"), std::string::npos) << with;
+    const JournalImport read = readJournalCsv(with, ',');
+    ASSERT_EQ(read.accepted.size(), 2u) << refusalReport(read.refused);
+    EXPECT_EQ(read.accepted[0].quotedAt, 1.1);
+    EXPECT_EQ(read.accepted[1].quotedAt, 0);
+    EXPECT_EQ(journalCsv(read.accepted, ','), with);
+
+    // Only a Forex trade counts its money at a price of its own.
+    entries[1].quotedAt = 100;
+    const JournalImport refused = readJournalCsv(journalCsv(entries, ','), ',');
+    ASSERT_EQ(refused.refused.size(), 1u);
+    EXPECT_EQ(refused.refused[0].field, "Цена пересчёта");
+    EXPECT_EQ(refused.refused[0].reason, "цена пересчёта бывает только у сделки Forex");
+}
+
 // A file exported before the journal kept tags and parts: its 28 columns import, the trades with
 // no tags and their one exit.
 TEST(JournalCsv, AFileWithoutTagsAndPartsStillImports) {

@@ -219,7 +219,8 @@ TEST(JournalPartsNotes, AJournalOfVersionSixReadsOnAfterItsBackup) {
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].exits, (std::vector<PartialExit>{{110, 60, "2026-03-05"}}));
     EXPECT_EQ(folder.readBytes("journal-v6-backup.db"), before);
-    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "7\n");
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"),
+              std::to_string(JournalStore::kSchemaVersion) + "\n");
 }
 
 const std::string kCsvHeader =

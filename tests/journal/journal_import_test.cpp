@@ -25,9 +25,12 @@ std::string lineWith(const JournalEntry& e, std::string_view header, std::string
     return csvRow(cells);
 }
 
-// The journal's header row, behind its byte-order mark.
+// The header row of a file with every column the journal has, behind its byte-order mark.
 std::string header() {
-    return journalCsv(std::vector<JournalEntry>{}, ',');
+    std::vector<std::string> cells;
+    for (const JournalField& f : journalFields())
+        cells.emplace_back(f.header);
+    return "\xEF\xBB\xBF" + csvRow(cells);
 }
 
 // Each value the journal window would refuse is refused in a file too, naming its field; the

@@ -253,6 +253,8 @@ TEST(JournalMigration, AJournalOfVersion5KeepsEveryValueAndGainsEmptyTagsAndExit
               std::to_string(JournalStore::kSchemaVersion) + "\n");
     EXPECT_EQ(onTheSide(folder, everyValue), values);
     EXPECT_EQ(onTheSide(folder, "SELECT tags, exits FROM entries"), "|\n|\n|\n|\n");
+    // A Forex plan of before keeps its money at the one price it was worked at.
+    EXPECT_EQ(onTheSide(folder, "SELECT quoted_at FROM entries"), "0.0\n0.0\n0.0\n0.0\n");
     EXPECT_EQ(folder.readBytes("journal-v5-backup.db"), before);
 
     // The closed trade's one exit reads as it always did.
@@ -269,6 +271,7 @@ TEST(JournalMigration, AJournalOfVersion5KeepsEveryValueAndGainsEmptyTagsAndExit
     EXPECT_EQ(entries[1].margin, 36000);
     EXPECT_EQ(double(openSharePercent(entries[1])), 100);
     EXPECT_EQ(entries[2].targets.size(), 2u);
+    EXPECT_DOUBLE_EQ(double(lossAtStop(entries[2])), 510); // 0,01 × 50000 and the spread of 10
     EXPECT_NE(entries[3].notNumbers, 0u);
     EXPECT_TRUE(entries[3].tags.empty());
 }

@@ -131,5 +131,36 @@ TEST_F(AccountRate, TheRateIsKeptForItsCurrencyAndADollarAccountNeedsNone) {
     EXPECT_EQ(f.accountRateEdit.text(), "92,5");
 }
 
+// With its rate given, a ruble account's capital and money at risk are rubles, each with its
+// dollars beside it; without the rate they are read as dollars and labelled so; on the stock tab
+// they are the account's, as ever.
+TEST_F(AccountRate, ARubleAccountLabelsItsCapitalAndRiskInRublesWithTheirDollars) {
+    TForm1& f = start();
+    paste(f.Edit1, "500000");
+    paste(f.Edit2, "1");
+    EXPECT_EQ(f.Label16.text(), "usd");
+    EXPECT_EQ(f.Label19.text(), "usd");
+
+    paste(f.accountRateEdit, "92,5");
+    EXPECT_EQ(f.Label16.text(), " руб. (5\u00A0405,41 usd)");
+    EXPECT_EQ(f.Label19.text(), " руб. (54,05 usd)");
+    paste(f.Edit2, "2");
+    EXPECT_EQ(f.Label19.text(), " руб. (108,11 usd)");
+    paste(f.Edit6, "9250");
+    EXPECT_EQ(f.Label19.text(), " руб. (100,00 usd)");
+    paste(f.Edit1, "925000");
+    EXPECT_EQ(f.Label16.text(), " руб. (10\u00A0000,00 usd)");
+
+    paste(f.accountRateEdit, "");
+    EXPECT_EQ(f.Label16.text(), "usd");
+    EXPECT_EQ(f.Label19.text(), "usd");
+    paste(f.accountRateEdit, "92,5");
+    chooseTab(0);
+    EXPECT_EQ(f.Label16.text(), " руб.");
+    EXPECT_EQ(f.Label19.text(), " руб.");
+    chooseTab(2);
+    EXPECT_EQ(f.Label16.text(), " руб. (10\u00A0000,00 usd)");
+}
+
 } // namespace
 } // namespace pelorix::testing
