@@ -29,7 +29,11 @@ type_over "$analysis" 113 509 105
 type_over "$analysis" 188 509 50
 type_over "$analysis" 113 533 110
 type_over "$analysis" 188 533 50
-type_over "$analysis" 714 21 breakout
+# The tags' field, at the window's top right, may lie beyond a small screen's edge: reached from
+# the size by the keyboard, as a trader would (the save button lies between them).
+click "$analysis" 113 73
+press shift+Tab shift+Tab ctrl+a
+type_text breakout
 press ctrl+s
 wait_for '[ "$(entries)" = 1 ]' || fail "Ctrl+S did not save the plan: $(entries) entries"
 [ "$(newest requested_size)" = 700.0 ] || [ "$(newest requested_size)" = 700 ] ||
