@@ -10,6 +10,7 @@ AccountRisk::AccountRisk(JournalStore& journal, const Environment& env)
 void AccountRisk::setSettings(const AccountSettings& settings) {
     saveAccountSettings(env_.dataFolder(), settings);
     settings_ = settings;
+    settingsChanges_.notify();
 }
 
 const std::vector<JournalEntry>& AccountRisk::entries() {
@@ -26,15 +27,12 @@ RiskPicture AccountRisk::picture(const Account& account, const TradePlan* ticket
     RiskPicture p;
     p.account = account;
     const std::vector<JournalEntry>& all = entries();
-    p.now = openRiskOf(all, account.currency, settings_.groups);
-    p.loss = realizedLossOf(all, account.currency, env_.clock.today());
+    p.now = openRiskOf(all, account.currency, settings_.groups, account.perUsd);
+    p.loss = realizedLossOf(all, account.currency, env_.clock.today(), account.perUsd);
     if (ticket) {
         p.withTicket = p.now;
-        const JournalEntry entered = enteredTicket(*ticket, env_.decimalSeparator);
-        if (entered.currency == account.currency)
-            p.withTicket->add(entered, settings_.groups);
-        else
-            ++p.withTicket->inOtherCurrency;
+        addOpenTrade(*p.withTicket, enteredTicket(*ticket, env_.decimalSeparator), account.currency,
+                     settings_.groups, account.perUsd);
     }
     p.breaches = breachesOf(p.withTicket ? *p.withTicket : p.now, p.loss, settings_.limits,
                             account.capital, env_.decimalSeparator);

@@ -2,6 +2,7 @@
 
 #include "account/open_risk.h"
 #include "base/seams.h"
+#include "base/subscription.h"
 #include "calc/trade_plan.h"
 #include "journal/journal_store.h"
 
@@ -12,10 +13,16 @@
 namespace pelorix {
 
 // The capital the trader sizes with and the currency its money is counted in.
+// `perUsd`: what a dollar costs in that currency, when it is not the dollar and the trader gave
+// the rate; trades in dollars are counted through it.
 struct Account {
     Real capital = 0;
     std::string currency;
+    std::optional<Real> perUsd = std::nullopt;
 };
+
+// Said where the limits are told when the journal they are checked against cannot be read.
+inline constexpr const char* kLimitsUnchecked = "Журнал не прочитан — лимиты не проверены";
 
 // The account as it stands, and as it would stand with the ticket being sized entered.
 struct RiskPicture {
@@ -37,6 +44,10 @@ public:
     const AccountSettings& settings() const { return settings_; }
     // Keeps the trader's new limits and groups in the data folder, and then uses them.
     void setSettings(const AccountSettings& settings);
+    // Each listener hears of the trader's new limits and groups.
+    Subscription subscribeSettings(std::function<void()> listener) {
+        return settingsChanges_.subscribe(std::move(listener));
+    }
     bool anyLimit() const { return settings_.limits != RiskLimits{}; }
 
     // `ticket`: the plan of the last calculation, or none.
@@ -52,6 +63,7 @@ private:
     AccountSettings settings_;
     std::vector<JournalEntry> entries_;
     std::optional<JournalMark> readAt_;
+    Listeners<> settingsChanges_;
 };
 
 // The journal entry of a plan as it would stand entered: open, its margin held.

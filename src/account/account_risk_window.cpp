@@ -39,6 +39,13 @@ std::string openRiskText(const OpenRisk& risk, const Account& account, char sep)
     listLines(text, "По инструментам:", risk.byInstrument, account, sep);
     listLines(text, "По направлению:", risk.byDirection, account, sep);
     listLines(text, "По группам:", risk.byGroup, account, sep);
+    if (!risk.withoutRate.empty()) {
+        // Their loss is known in dollars only: named, never added as if it were the account's.
+        text += "\nВ usd без курса, не сложены (курс usd — на вкладке Forex):";
+        for (const RiskLine& line : risk.withoutRate)
+            text += "\n   " + line.name + ": " + sumText(line.sum, {0, "usd"}, sep) +
+                    (line.sum.unlimited() ? "" : " (" + std::to_string(line.sum.trades) + ")");
+    }
     if (risk.inOtherCurrency > 0)
         text += "\nВ другой валюте, не сложены: " + std::to_string(risk.inOtherCurrency);
     return text;
@@ -83,7 +90,17 @@ void AccountRiskWindow::refresh() {
     if (!visible()) return;
     const char sep = env().decimalSeparator;
     const Account account = account_();
-    const RiskPicture p = risk_.picture(account, ticket_());
+    RiskPicture p;
+    try {
+        p = risk_.picture(account, ticket_());
+    } catch (const AppError&) {
+        // The figures of a journal that cannot be read are no figures: none stays on show.
+        riskNowFigures.setText("");
+        riskWithTicketFigures.setText("");
+        breachesLabel.setText(std::string(kLimitsUnchecked) + ".");
+        breachesLabel.setFontColor(Color::warning());
+        throw;
+    }
     riskNowFigures.setText(
         openRiskText(p.now, account, sep) + "\nУбыток дня: " + twoDecimals(p.loss.day, sep) + " " +
         account.currency + ", недели: " + twoDecimals(p.loss.week, sep) + " " + account.currency);
@@ -109,7 +126,11 @@ std::string AccountRiskWindow::saveClick() {
     s.groups = groupsOfText(groupsEdit.text());
     risk_.setSettings(s);
     showSettings();
-    refresh();
+    try {
+        refresh();
+    } catch (const AppError&) {
+        // The limits are kept all the same; the window says the journal was not read.
+    }
     return "Лимиты счёта сохранены.";
 }
 

@@ -21,7 +21,8 @@ public:
 
     // Reads the journal when it changed and shows the window.
     void open();
-    // The journal or the ticket changed: shown again while the window is open.
+    // The journal or the ticket changed: shown again while the window is open. A journal that
+    // cannot be read leaves no figures on show, says so, and throws its AppError.
     void refresh();
 
     Label riskNowCaption{this, "riskNowCaption", "Открытые сделки"};

@@ -1,6 +1,7 @@
 #include "account/open_risk.h"
 
 #include "calc/trade_ticket.h"
+#include "settings/account_currency.h"
 
 #include <chrono>
 #include <cmath>
@@ -56,6 +57,16 @@ std::string riskOver(const std::string& what, const RiskSum& sum, Real capital, 
     return what + " " + amount + " — больше лимита " + limitText(limit, sep);
 }
 
+// The trade with its money turned into the account's currency at `rate`, to the kopeck.
+JournalEntry convertedAt(const JournalEntry& trade, Real rate) {
+    if (rate == 1) return trade;
+    JournalEntry e = trade;
+    if (hasStop(trade)) e.riskMoney = roundDecimalTo2(static_cast<Real>(trade.riskMoney) * rate);
+    if (std::isfinite(trade.margin))
+        e.margin = roundDecimalTo2(static_cast<Real>(trade.margin) * rate);
+    return e;
+}
+
 bool over(const RiskSum& sum, Real capital, Real limit) {
     return sum.unlimited() || sum.money / capital * 100 > limit;
 }
@@ -75,16 +86,29 @@ void OpenRisk::add(const JournalEntry& trade, const std::vector<InstrumentGroup>
         addTo(byGroup, g->name, trade);
 }
 
+std::optional<Real> moneyRate(const std::string& tradeCurrency, const std::string& currency,
+                              const std::optional<Real>& perUsd) {
+    if (tradeCurrency == currency) return 1;
+    if (!namesDollar(tradeCurrency)) return std::nullopt;
+    if (namesDollar(currency)) return 1;
+    return perUsd;
+}
+
+void addOpenTrade(OpenRisk& risk, const JournalEntry& trade, const std::string& currency,
+                  const std::vector<InstrumentGroup>& groups, const std::optional<Real>& perUsd) {
+    if (const auto rate = moneyRate(trade.currency, currency, perUsd))
+        risk.add(convertedAt(trade, *rate), groups);
+    else if (namesDollar(trade.currency))
+        addTo(risk.withoutRate, trade.instrument.empty() ? "—" : trade.instrument, trade);
+    else
+        ++risk.inOtherCurrency;
+}
+
 OpenRisk openRiskOf(const std::vector<JournalEntry>& entries, const std::string& currency,
-                    const std::vector<InstrumentGroup>& groups) {
+                    const std::vector<InstrumentGroup>& groups, const std::optional<Real>& perUsd) {
     OpenRisk risk;
-    for (const JournalEntry& e : entries) {
-        if (e.state != EntryState::Open) continue;
-        if (e.currency != currency)
-            ++risk.inOtherCurrency;
-        else
-            risk.add(e, groups);
-    }
+    for (const JournalEntry& e : entries)
+        if (e.state == EntryState::Open) addOpenTrade(risk, e, currency, groups, perUsd);
     return risk;
 }
 
@@ -101,15 +125,18 @@ std::string mondayOf(const std::string& day) {
 }
 
 RealizedLoss realizedLossOf(const std::vector<JournalEntry>& entries, const std::string& currency,
-                            const std::string& today) {
+                            const std::string& today, const std::optional<Real>& perUsd) {
     const std::string monday = mondayOf(today);
-    Real day = 0, week = 0;
+    Real day = 0, week = 0, rate = 1;
     const auto count = [&](const std::string& exitDay, Real money) {
+        if (rate != 1) money = roundDecimalTo2(money * rate); // dollars in the account's money
         if (exitDay == today) day += money;
         if (exitDay >= monday && exitDay <= today) week += money;
     };
     for (const JournalEntry& e : entries) {
-        if (e.currency != currency) continue;
+        const auto known = moneyRate(e.currency, currency, perUsd);
+        if (!known) continue;
+        rate = *known;
         // A part closed is money the account made or lost on its own day.
         if (!e.exits.empty()) {
             const std::vector<Real> money = partResults(e, e.exits);

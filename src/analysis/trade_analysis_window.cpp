@@ -1,12 +1,14 @@
 #include "analysis/trade_analysis_window.h"
 
 #include "analysis/analysis_texts.h"
+#include "analysis/plan_carry.h"
 #include "analysis/price_ladder.h"
 #include "analysis/several_targets.h"
 #include "base/app_error.h"
 #include "base/number_key_filter.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelorix {
@@ -31,6 +33,14 @@ std::optional<Real> wholeIn(const Edit& field, char sep, Real low, Real high) {
     return value;
 }
 
+// The size in the field when it is one the trader can take: above 0, and whole but on Forex.
+std::optional<Real> typedSize(const std::string& text, char sep, MarketTab market) {
+    const auto typed = numberOrNone(text, sep);
+    if (!typed || *typed <= 0) return std::nullopt;
+    if (market != MarketTab::Forex && std::floor(*typed) != *typed) return std::nullopt;
+    return typed;
+}
+
 // A sentence ending in a size such as "3 контр." takes no second full stop.
 std::string sentence(std::string text) {
     if (text.empty() || text.back() != '.') text += '.';
@@ -44,20 +54,33 @@ TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& pl
                                          std::function<TradeRecord()> journalRecord)
     : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), plan_(plan),
       journalRecord_(std::move(journalRecord)),
-      planChanges_(plan.subscribe([this] { planChanged(); })) {
+      planChanges_(plan.subscribe([this](PlanChange change) { planChanged(change); })) {
     setRole(Role::Work);
     journalSaveButton.onClick = [this, save = std::move(saveToJournal)] { statusLine.run(save); };
-    planTagsEdit.onChange = [this] { plan_.setTags(planTagsEdit.text()); };
+    planTagsEdit.onChange = [this] {
+        if (!followingPlan_) writeToPlan([this] { plan_.setTags(planTagsEdit.text()); });
+    };
     for (Edit* field :
          {&winRateEdit, &targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
-          &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit, &takenSizeEdit}) {
+          &targetShare3, &targetPrice4, &targetShare4, &tradesEdit, &seedEdit, &takenSizeEdit})
         filterNumberKeys(*field, env.decimalSeparator, LengthCap::None);
+    for (Edit* field : {&winRateEdit, &tradesEdit, &seedEdit})
+        field->onChange = [this] { refresh(); };
+    for (Edit* field : planFields())
         field->onChange = [this] {
-            if (!followingPlan_) refresh();
+            if (!followingPlan_) planFieldsEdited();
         };
-    }
     simulationSourceBox.onChange = [this] { refresh(); };
-    planChanged();
+    planChanged(PlanChange::Calculated);
+}
+
+std::array<Edit*, 9> TradeAnalysisWindow::planFields() {
+    return {&targetPrice1, &targetShare1, &targetPrice2, &targetShare2, &targetPrice3,
+            &targetShare3, &targetPrice4, &targetShare4, &takenSizeEdit};
+}
+
+std::array<Edit*, 4> TradeAnalysisWindow::targetPrices() {
+    return {&targetPrice1, &targetPrice2, &targetPrice3, &targetPrice4};
 }
 
 void TradeAnalysisWindow::journalChanged() {
@@ -68,15 +91,74 @@ bool TradeAnalysisWindow::byJournal() const {
     return trimmed(simulationSourceBox.text()) == kByJournal;
 }
 
-void TradeAnalysisWindow::planChanged() {
-    if (const TradePlan* plan = plan_.current()) {
-        proposedSize_ = plan->takenSize;
-        sizeFromTicket_ = !isBlank(plan->inputs.takenShares);
-        followingPlan_ = true;
-        takenSizeEdit.setText(formatNumber(proposedSize_, env().decimalSeparator));
-        followingPlan_ = false;
+// The window's own changes of the plan are shown by the window itself; the others' (a new
+// calculation above all) are followed here.
+void TradeAnalysisWindow::planChanged(PlanChange change) {
+    if (writingPlan_) return;
+    if (change == PlanChange::Calculated) {
+        statusLine.setText({}); // a save said of the plan before is no word on this one
+        if (const TradePlan* plan = plan_.current()) startPlan(*plan);
     }
     refresh();
+}
+
+// A new plan: its proposed size in the size field, and the targets and tags typed for the plan
+// before kept only when they were typed for this instrument and side (else emptied, the
+// targets' shares staying as the trader's usual split, which prices nothing without prices).
+void TradeAnalysisWindow::startPlan(const TradePlan& plan) {
+    proposedSize_ = plan.takenSize;
+    sizeFromTicket_ = !isBlank(plan.inputs.takenShares);
+    const bool keep = !typedFor_ || carriesOver(*typedFor_, plan.inputs);
+    const std::array<Edit*, 4> prices = targetPrices();
+    const bool hadTargets = std::any_of(prices.begin(), prices.end(),
+                                        [](const Edit* f) { return !isBlank(f->text()); });
+    const bool hadTags = !isBlank(planTagsEdit.text());
+    carriedNote_ = typedFor_ && keep ? carriedNote(plan.inputs, hadTargets, hadTags) : "";
+    typedFor_ = plan.inputs;
+    followingPlan_ = true;
+    takenSizeEdit.setText(formatNumber(proposedSize_, env().decimalSeparator));
+    if (!keep) {
+        for (Edit* price : prices)
+            price->setText({});
+        planTagsEdit.setText({});
+    }
+    followingPlan_ = false;
+    writeToPlan([&] {
+        plan_.setTargets(readTargets(typedTargets(), plan.sized, env().decimalSeparator).legs);
+        plan_.setTags(planTagsEdit.text());
+    });
+}
+
+// The targets and the size as the trader typed them become the plan's, told to the program's
+// other windows; this one shows them at once.
+void TradeAnalysisWindow::planFieldsEdited() {
+    if (const auto& plan = plan_.last()) {
+        const SizedTrade& trade = plan->sized;
+        writeToPlan([&] {
+            plan_.setTargets(readTargets(typedTargets(), trade, env().decimalSeparator).legs);
+            plan_.setTakenSize(typedSize(takenSizeEdit.text(), env().decimalSeparator, trade.market)
+                                   .value_or(proposedSize_));
+        });
+    }
+    refresh();
+}
+
+void TradeAnalysisWindow::writeToPlan(const std::function<void()>& write) {
+    writingPlan_ = true;
+    try {
+        write();
+    } catch (...) {
+        writingPlan_ = false;
+        throw;
+    }
+    writingPlan_ = false;
+}
+
+std::vector<TargetText> TradeAnalysisWindow::typedTargets() const {
+    return {{targetPrice1.text(), targetShare1.text()},
+            {targetPrice2.text(), targetShare2.text()},
+            {targetPrice3.text(), targetShare3.text()},
+            {targetPrice4.text(), targetShare4.text()}};
 }
 
 void TradeAnalysisWindow::showEmpty() {
@@ -101,7 +183,8 @@ void TradeAnalysisWindow::refresh() {
         showEmpty();
         return;
     }
-    const SizedTrade& trade = plan_.last()->sized;
+    const TradePlan& plan = *plan_.last();
+    const SizedTrade& trade = plan.sized;
     const char sep = env().decimalSeparator;
     const FigureText text{sep, priceDecimalsOf(trade.entry, trade.stop, trade.target, sep),
                           trade.currency};
@@ -110,18 +193,16 @@ void TradeAnalysisWindow::refresh() {
             (stale ? "\n" + std::string(texts::kStale) : ""),
         stale ? kWarning : kBlack);
 
-    const TargetsRead targets = readTargetsShown(trade);
-    plan_.setTargets(targets.legs);
-    plan_.setTags(planTagsEdit.text());
+    sayTargets(trade);
+    const std::vector<TargetLeg>& legs = plan.targets;
     const auto figuresAt = [&](const SizedPosition& p, Real winRate) {
-        if (targets.legs.empty())
+        if (legs.empty())
             return figuresOf(trade, p, p.yieldMoney, p.exitCostAt(trade.target), winRate);
-        const BlendedExit blend = blendedExit(trade, p, targets.legs);
+        const BlendedExit blend = blendedExit(trade, p, legs);
         return figuresOf(trade, p, blend.yieldMoney, blend.exitCost, winRate);
     };
-    const Real takenSize = readTakenSizeShown(trade, text);
-    plan_.setTakenSize(takenSize);
-    const SizedPosition position = trade.positionOf(takenSize);
+    sayTakenSize(trade, text);
+    const SizedPosition position = plan.taken();
     const std::optional<Real> winRate =
         readWinRateShown(figuresAt(position, 0).breakEvenWinRate, text);
 
@@ -133,28 +214,24 @@ void TradeAnalysisWindow::refresh() {
                                 figuresAt(*trade.optimal, winRate.value_or(0)), winRate, text));
     else
         say(optimalFigures, texts::kNoOptimal);
-    const std::string doubtful = texts::scaleWarning(trade, targets.legs, text);
+    const std::string doubtful = texts::scaleWarning(trade, legs, text);
     say(scaleNote, doubtful, doubtful.empty() ? kBlack : kWarning);
-    ladderPicture.setDrawing(priceLadder(trade, position, taken, targets.legs, text));
+    ladderPicture.setDrawing(priceLadder(trade, position, taken, legs, text));
     showSimulation(trade, taken, winRate, text);
 }
 
-// The size typed, or the proposed one when the field holds none that can be taken; the note
-// beside it says which, and warns of a size beyond the risk or the capital.
-Real TradeAnalysisWindow::readTakenSizeShown(const SizedTrade& trade, const FigureText& text) {
+// The note beside the size field: the size typed, or the proposed one when the field holds none
+// that can be taken; a size beyond the risk or the capital is warned of.
+void TradeAnalysisWindow::sayTakenSize(const SizedTrade& trade, const FigureText& text) {
     const std::string proposed = texts::sizeText(trade, proposedSize_, text);
-    const auto typed = numberOrNone(takenSizeEdit.text(), env().decimalSeparator);
-    const bool whole = trade.market == MarketTab::Forex || (typed && std::floor(*typed) == *typed);
-    if ((!typed || *typed <= 0) && proposedSize_ <= 0) {
-        say(takenSizeNote, texts::nothingFits(trade), kWarning);
-        return 0;
-    }
-    if (!typed || *typed <= 0 || !whole) {
+    const auto typed = typedSize(takenSizeEdit.text(), env().decimalSeparator, trade.market);
+    if (!typed && proposedSize_ <= 0)
+        return say(takenSizeNote, texts::nothingFits(trade), kWarning);
+    if (!typed) {
         const char* what = trade.market == MarketTab::Forex ? "Лот — число больше 0"
                                                             : "Размер — целое число больше 0";
-        say(takenSizeNote, sentence(std::string(what) + "; считается предложенный: " + proposed),
-            kWarning);
-        return proposedSize_;
+        return say(takenSizeNote,
+                   sentence(std::string(what) + "; считается предложенный: " + proposed), kWarning);
     }
     // Shares are bought in whole lots: a size that is none is named, and still priced as typed.
     const bool offLot = trade.market == MarketTab::Stocks && trade.sizeStep > 1 &&
@@ -170,24 +247,20 @@ Real TradeAnalysisWindow::readTakenSizeShown(const SizedTrade& trade, const Figu
         say(takenSizeNote, sizeFromTicket_ ? texts::kTicketSize : texts::kProposedSize);
     else
         say(takenSizeNote, sentence("Предложено: " + proposed));
-    return *typed;
 }
 
-// Several targets, or the calculation's one when none is typed or they are refused.
-TargetsRead TradeAnalysisWindow::readTargetsShown(const SizedTrade& trade) {
-    const TargetsRead targets = readTargets({{targetPrice1.text(), targetShare1.text()},
-                                             {targetPrice2.text(), targetShare2.text()},
-                                             {targetPrice3.text(), targetShare3.text()},
-                                             {targetPrice4.text(), targetShare4.text()}},
-                                            trade, env().decimalSeparator);
+// The note beside the targets: several, or the calculation's one when none is typed or they are
+// refused; after a new calculation, what was kept of the plan before.
+void TradeAnalysisWindow::sayTargets(const SizedTrade& trade) {
+    const TargetsRead targets = readTargets(typedTargets(), trade, env().decimalSeparator);
+    const std::string kept = carriedNote_.empty() ? "" : carriedNote_ + " ";
     if (!targets.error.empty())
-        say(targetsNote, targets.error + " Пока считается одна цель из расчёта.", kWarning);
+        say(targetsNote, kept + targets.error + " Пока считается одна цель из расчёта.", kWarning);
     else if (targets.legs.empty())
-        say(targetsNote, "Цели не заданы: считается цель из расчёта.");
+        say(targetsNote, kept + "Цели не заданы: считается цель из расчёта.");
     else
         say(targetsNote,
-            "Доходность смешана по " + std::to_string(targets.legs.size()) + " целям.");
-    return targets;
+            kept + "Доходность смешана по " + std::to_string(targets.legs.size()) + " целям.");
 }
 
 // The win rate typed, or the break-even rate of the position taken plus ten points; none

@@ -8,6 +8,7 @@
 #include "base/form.h"
 #include "calc/current_plan.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -98,14 +99,22 @@ public:
     StatusLine statusLine{this};
 
 private:
-    // A new calculation brings its proposed size into the size field.
-    void planChanged();
+    // A new calculation starts the analysis afresh (see startPlan); another window's change of
+    // the plan is shown.
+    void planChanged(PlanChange change);
+    void startPlan(const TradePlan& plan);
+    // The targets or the size typed: they become the plan's, then shown.
+    void planFieldsEdited();
+    // Writes to the plan without hearing of it again: the window shows its own change itself.
+    void writeToPlan(const std::function<void()>& write);
+    std::array<Edit*, 9> planFields();
+    std::array<Edit*, 4> targetPrices();
+    std::vector<TargetText> typedTargets() const;
     void refresh();
     void showEmpty();
-    // The parts of the analysis that read the window's own fields, each saying beside them
-    // what it made of them.
-    TargetsRead readTargetsShown(const SizedTrade& trade);
-    Real readTakenSizeShown(const SizedTrade& trade, const FigureText& text);
+    // What the window made of its own fields, said beside them.
+    void sayTargets(const SizedTrade& trade);
+    void sayTakenSize(const SizedTrade& trade, const FigureText& text);
     std::optional<Real> readWinRateShown(const std::optional<Real>& breakEvenWinRate,
                                          const FigureText& text);
     const char* simulationRefusal(const SizedTrade& trade, const PositionFigures& taken,
@@ -122,7 +131,11 @@ private:
     std::function<TradeRecord()> journalRecord_;
     Real proposedSize_ = 0;       // the size the last calculation proposed
     bool sizeFromTicket_ = false; // the stock tab named it
-    bool followingPlan_ = false;
+    bool followingPlan_ = false;  // the window fills its fields from the plan
+    bool writingPlan_ = false;    // the window writes the trader's fields into the plan
+    // The ticket the targets and tags in the fields were typed for; none before a calculation.
+    std::optional<TicketInputs> typedFor_;
+    std::string carriedNote_; // what a new calculation kept of the plan before, in words
     Subscription planChanges_;
 };
 

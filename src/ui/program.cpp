@@ -69,16 +69,19 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         c->shareWatchWith(Form3.ADOConnection1);
     planRecorder.setLimitCheck(
         [this](const TradePlan& made) { return accountRisk.breachesWith(account(), made); });
-    limitsFollowCalculations_ = plan.subscribe([this] { showLimitsOfTicket(); });
-    riskFollowsSaves_ = planRecorder.subscribeSaves([this] { AccountRiskView.refresh(); });
+    limitsFollowPlan_ = plan.subscribe([this](PlanChange change) {
+        // A save said of the plan before is no word on a new one.
+        if (change == PlanChange::Calculated && Form1.statusLine.text() == kPlanSaved)
+            Form1.statusLine.setText({});
+        showLimitsOfTicket();
+    });
+    limitsFollowSettings_ = accountRisk.subscribeSettings([this] { showLimitsOfTicket(); });
+    riskFollowsSaves_ = planRecorder.subscribeSaves([this] { showLimitsOfTicket(); });
     // An outcome or a state recorded in the journal's window changes the trades in the market
     // and the record; its filter changes the record the analysis draws from.
     windowsFollowJournal_ = Journal.subscribeChanges([this] {
         TradeAnalysis.journalChanged();
-        try {
-            AccountRiskView.refresh();
-        } catch (const AppError&) {
-        }
+        showLimitsOfTicket();
     });
     const auto knownTags = [this]() -> const std::vector<std::string>& {
         return journalTags.list();
@@ -134,21 +137,22 @@ std::array<Connection*, 4> Program::referenceConnections() {
 
 Account Program::account() const {
     const auto capital = numberOrNone(trimmed(Form1.inputs().capital), env().decimalSeparator);
-    return {capital.value_or(0), trimmed(Form1.m7.text())};
+    return {capital.value_or(0), trimmed(Form1.m7.text()), Form1.accountPerUsd()};
 }
 
-// The ticket just sized against the account's limits, said beside its result. Without a limit
-// the journal is not read at all; a journal that cannot be read leaves the line empty (the
-// journal's own window tells why) rather than failing the calculation.
+// The plan against the account's limits, said beside the ticket's result after every change of
+// the plan, the journal or the limits, wherever it was made, and the same in the account's
+// window. Without a limit the journal is not read at all; a journal that cannot be read is said
+// in the line (the journal's own window tells why) rather than failing what the trader did.
 void Program::showLimitsOfTicket() {
-    std::string line;
-    if (const TradePlan* ticket = plan.current(); ticket && accountRisk.anyLimit()) {
-        try {
+    try {
+        std::string line;
+        if (const TradePlan* ticket = plan.current(); ticket && accountRisk.anyLimit())
             line = breachesLine(accountRisk.breachesWith(account(), *ticket));
-        } catch (const AppError&) {
-        }
+        Form1.showBrokenLimits(line);
+    } catch (const AppError&) {
+        Form1.showLimitsUnchecked(kLimitsUnchecked);
     }
-    Form1.showBrokenLimits(line);
     try {
         AccountRiskView.refresh();
     } catch (const AppError&) {

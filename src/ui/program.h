@@ -107,6 +107,8 @@ private:
     void closeUnusableTables(const DatabaseCheck& check);
     // The menu's instrument import, then the main window's Forex figures from the new terms.
     std::string importInstruments();
+    // The plan's breaches of the account's limits in the main window's line and the account's
+    // window, after any change of the plan, the journal or the limits.
     void showLimitsOfTicket();
     // What starts once the main window is on the screen: the presets on the menu (a file that
     // cannot be read told in the status line) and the exchange's refresh when it is turned on.
@@ -120,7 +122,8 @@ private:
     std::optional<TagCompleter> planTagCompletion_;
     Subscription planFollowsCalculations_;
     Subscription journalFollowsSaves_;
-    Subscription limitsFollowCalculations_;
+    Subscription limitsFollowPlan_;
+    Subscription limitsFollowSettings_;
     Subscription riskFollowsSaves_;
     Subscription menuFollowsPresets_;
     Subscription windowsFollowJournal_;

@@ -158,6 +158,11 @@ public:
     void showSavedSettings(MarketTab saved, const std::string& currency);
     // The account's limits the last calculation's ticket would break (empty for none).
     void showBrokenLimits(const std::string& line);
+    // The limits could not be checked (the journal cannot be read): said in the same line.
+    void showLimitsUnchecked(const std::string& why);
+    // What a dollar costs in the account's currency as the trader last gave it (on every tab);
+    // none for an account in dollars or without a rate.
+    std::optional<Real> accountPerUsd() const;
 
     // The market of the selected tab.
     MarketTab market() const;

@@ -81,6 +81,11 @@ std::optional<Real> TForm1::accountRateShown() const {
     return readRate(accountRateEdit.text(), env().decimalSeparator).rate;
 }
 
+std::optional<Real> TForm1::accountPerUsd() const {
+    if (accountInDollars(m7) || !usdRate_ || usdRate_->currency != m7.text()) return std::nullopt;
+    return usdRate_->perUsd;
+}
+
 std::int32_t TForm1::inDollars(std::int32_t capital) const {
     const auto rate = accountRateShown();
     return rate ? static_cast<std::int32_t>(static_cast<Real>(capital) / *rate) : capital;

@@ -41,4 +41,8 @@ void TForm1::showBrokenLimits(const std::string& line) {
     limitLine.setText(line.empty() ? line : "Лимит счёта: " + line);
 }
 
+void TForm1::showLimitsUnchecked(const std::string& why) {
+    limitLine.setText(why);
+}
+
 } // namespace pelorix

@@ -1,6 +1,9 @@
 #include "base/user_actions.h"
 #include "journal/journal_test_entries.h"
 #include "support/program_fixture.h"
+#include "ui/ticket_entry.h"
+
+#include <filesystem>
 
 namespace pelorix::testing {
 namespace {
@@ -96,6 +99,98 @@ TEST_F(AccountLimits, TheDaysLossStopAsksBeforeAPlanIsSavedUntilMidnight) {
     UserActions(p).click(p.Form1, p.Form1.journalSaveMenu);
     EXPECT_EQ(dialogs.boxes.size(), boxes);
     EXPECT_EQ(p.journal.entries().front().brokenLimits, "");
+}
+
+// One plan every window sees: contracts typed in the analysis beyond the account's limit show in
+// the main window's line and the account's window at once, and the saved plan keeps the breach;
+// new limits and a journal that cannot be read are said there too.
+TEST_F(AccountLimits, TheLimitLineFollowsTheSizeTypedInTheAnalysis) {
+    Program& p = startAt("2026-03-05 10:00:00");
+    setLimits(p, "1", "");
+    UserActions user(p);
+    // Futures: a contract loses 100 at the stop, half a per cent of 100 000 takes 5 of them.
+    TicketInputs si;
+    si.market = MarketTab::Futures;
+    si.capital = "100000";
+    si.riskPercent = "0,5";
+    si.ticker = "SiH7";
+    si.entry = "100";
+    si.stop = "90";
+    si.target = "130";
+    si.margin = "3000";
+    si.contracts = "1";
+    si.pointValue = "10";
+    enterTicket(user, p.Form1, si);
+    user.click(p.Form1, p.Form1.Button1);
+    TradeAnalysisWindow& analysis = p.TradeAnalysis;
+    ASSERT_EQ(analysis.takenSizeEdit.text(), "5");
+    EXPECT_EQ(p.Form1.limitLine.text(), "");
+
+    const std::string breach = "Риск открытых сделок 2,00 % капитала — больше лимита 1 %";
+    user.selectText(analysis, analysis.takenSizeEdit, 0, std::string::npos);
+    user.type(analysis, analysis.takenSizeEdit, "20");
+    EXPECT_EQ(p.Form1.limitLine.text(), "Лимит счёта: " + breach);
+    EXPECT_EQ(p.AccountRiskView.breachesLabel.text(), "Нарушены лимиты: " + breach);
+    user.key(analysis, analysis.takenSizeEdit, Key::CtrlS);
+    EXPECT_EQ(p.journal.entries().front().brokenLimits, breach);
+    EXPECT_EQ(p.journal.entries().front().takenSize, 20);
+
+    // The limit raised in the account's window: the main window's line follows.
+    setLimits(p, "3", "");
+    EXPECT_EQ(p.Form1.limitLine.text(), "");
+    user.selectText(analysis, analysis.takenSizeEdit, 0, std::string::npos);
+    user.type(analysis, analysis.takenSizeEdit, "40");
+    EXPECT_EQ(p.Form1.limitLine.text(),
+              "Лимит счёта: Риск открытых сделок 4,00 % капитала — больше лимита 3 %");
+}
+
+TEST_F(AccountLimits, AJournalThatCannotBeReadIsSaidInTheLimitLine) {
+    std::filesystem::create_directory(folder.path() / "journal.db");
+    Program& p = startAt("2026-03-05 10:00:00");
+    setLimits(p, "1", "");
+    calculate(p, "100", "95");
+    EXPECT_EQ(p.Form1.limitLine.text(), "Журнал не прочитан — лимиты не проверены");
+    EXPECT_EQ(p.AccountRiskView.breachesLabel.text(), "Журнал не прочитан — лимиты не проверены.");
+}
+
+// A Forex plan in a ruble account: its loss at the stop in dollars counts in «Риск счёта» at the
+// trader's rate of the dollar; before he gives one it is named apart, with its risk in dollars.
+TEST_F(AccountLimits, AForexPlanInARubleAccountCountsThroughTheDollarsRate) {
+    Program& p = startAt("2026-03-05 10:00:00");
+    UserActions user(p);
+    TicketInputs eurusd;
+    eurusd.market = MarketTab::Forex;
+    eurusd.capital = "925000";
+    eurusd.riskPercent = "1";
+    eurusd.entry = "1,3";
+    eurusd.stop = "1,295";
+    eurusd.target = "1,31";
+    eurusd.pair = "EUR/USD";
+    eurusd.lot = "10000";
+    enterTicket(user, p.Form1, eurusd);
+    user.click(p.Form1, p.Form1.accountRiskMenu);
+    user.click(p.Form1, p.Form1.Button1);
+    ASSERT_NE(p.plan.current(), nullptr) << ::testing::PrintToString(dialogs.boxes);
+    const AccountRiskWindow& w = p.AccountRiskView;
+    const std::string usd = twoDecimals(p.plan.current()->taken().riskMoney, ',');
+    EXPECT_NE(w.riskWithTicketFigures.text().find(
+                  "Риск до стопов: 0,00 руб. — 0,00 %\nГО: 0,00 руб. — 0,00 %\nВ usd без курса, не "
+                  "сложены (курс usd — на вкладке Forex):\n   EUR/USD: " +
+                  usd + " usd (1)"),
+              std::string::npos)
+        << w.riskWithTicketFigures.text();
+
+    user.selectText(p.Form1, p.Form1.accountRateEdit, 0, std::string::npos);
+    user.type(p.Form1, p.Form1.accountRateEdit, "92,5");
+    user.click(p.Form1, p.Form1.Button1);
+    ASSERT_NE(p.plan.current(), nullptr) << ::testing::PrintToString(dialogs.boxes);
+    const Real rubles = roundDecimalTo2(p.plan.current()->taken().riskMoney * 92.5L);
+    EXPECT_NE(w.riskWithTicketFigures.text().find("Риск до стопов: " + twoDecimals(rubles, ',') +
+                                                  " руб. — " +
+                                                  twoDecimals(rubles / 925000 * 100, ',') + " %"),
+              std::string::npos)
+        << w.riskWithTicketFigures.text();
+    EXPECT_EQ(w.riskWithTicketFigures.text().find("без курса"), std::string::npos);
 }
 
 } // namespace

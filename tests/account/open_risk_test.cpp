@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace pelorix {
 namespace {
@@ -35,17 +36,17 @@ TEST(OpenRisk, OnlyTradesInTheMarketCountByInstrumentDirectionAndGroup) {
     plan.state = EntryState::Plan;
     JournalEntry cancelled = openTrade("BR", 5000);
     cancelled.state = EntryState::Cancelled;
-    JournalEntry usd = openTrade("EUR/USD", 40);
-    usd.currency = "usd";
+    JournalEntry eur = openTrade("EUR/RUB", 40);
+    eur.currency = "EUR";
     journal.insert(journal.end(),
-                   {plan, cancelled, usd, closedAt("2026-03-01 10:00:00", 90, "2026-03-02")});
+                   {plan, cancelled, eur, closedAt("2026-03-01 10:00:00", 90, "2026-03-02")});
 
     const OpenRisk risk = openRiskOf(journal, "руб.", kOilAndBanks);
     EXPECT_EQ(risk.total.trades, 4u);
     EXPECT_EQ(double(risk.total.money), 2500);
     EXPECT_FALSE(risk.total.unlimited());
     EXPECT_EQ(double(risk.margin), 20000);
-    EXPECT_EQ(risk.inOtherCurrency, 1u);
+    EXPECT_EQ(risk.inOtherCurrency, 1u); // no rate of the euro is known: counted, never added
     ASSERT_EQ(risk.byInstrument.size(), 3u);
     EXPECT_EQ(risk.byInstrument[0].name, "BR");
     EXPECT_EQ(double(risk.byInstrument[0].sum.money), 1300);
@@ -57,6 +58,49 @@ TEST(OpenRisk, OnlyTradesInTheMarketCountByInstrumentDirectionAndGroup) {
     EXPECT_EQ(risk.byGroup[0].name, "нефть");
     EXPECT_EQ(double(risk.byGroup[0].sum.money), 1800);
     EXPECT_EQ(double(risk.byGroup[1].sum.money), 700);
+}
+
+// Forex trades are in dollars: in a ruble account they count at the trader's rate of the dollar,
+// to the kopeck, in the risk, the groups and the day's loss; without a rate each is named with
+// its risk in dollars and added to nothing. In a dollar account, however labelled, they count
+// as they are.
+TEST(OpenRisk, DollarTradesCountThroughTheRateOrAreNamedApart) {
+    JournalEntry eurusd = openTrade("EUR/USD", 2489.22, PositionSide::Short);
+    eurusd.market = MarketTab::Forex;
+    eurusd.currency = "usd";
+    const std::vector<JournalEntry> journal{openTrade("SBER", 1000), eurusd};
+    struct Case {
+        const char* currency;
+        std::optional<Real> perUsd;
+        double total;
+        std::size_t counted, apart, other;
+    };
+    // The SBER trade is in rubles: in a dollar account it is the other currency.
+    for (const Case& c :
+         {Case{"руб.", 92.5, 1000 + 230252.85, 2, 0, 0}, // 2 489,22 usd at 92,5
+          Case{"руб.", std::nullopt, 1000, 1, 1, 0}, Case{"USD", std::nullopt, 2489.22, 1, 0, 1}}) {
+        const OpenRisk risk = openRiskOf(journal, c.currency, kOilAndBanks, c.perUsd);
+        EXPECT_NEAR(double(risk.total.money), c.total, 1e-9) << c.currency;
+        EXPECT_EQ(risk.total.trades, c.counted) << c.currency;
+        EXPECT_EQ(risk.withoutRate.size(), c.apart) << c.currency;
+        EXPECT_EQ(risk.inOtherCurrency, c.other) << c.currency;
+    }
+    const OpenRisk noRate = openRiskOf(journal, "руб.", kOilAndBanks);
+    EXPECT_EQ(noRate.withoutRate[0].name, "EUR/USD");
+    EXPECT_EQ(double(noRate.withoutRate[0].sum.money), 2489.22);
+    // Nothing without a rate breaks a limit as if it were rubles.
+    EXPECT_TRUE(breachesOf(noRate, {}, {.totalRisk = 1.5}, 100000, ',').empty());
+    EXPECT_EQ(breachesOf(openRiskOf(journal, "руб.", kOilAndBanks, 92.5), {}, {.totalRisk = 100},
+                         100000, ',')
+                  .front()
+                  .text,
+              "Риск открытых сделок 231,25 % капитала — больше лимита 100 %");
+
+    // A loss of 10 usd closed today is 925 руб. of the day's loss at 92,5.
+    JournalEntry lost = closedAt("2026-03-05 10:00:00", 99, "2026-03-05");
+    lost.currency = "usd";
+    EXPECT_EQ(double(realizedLossOf({lost}, "руб.", "2026-03-05", 92.5).day), 925);
+    EXPECT_EQ(double(realizedLossOf({lost}, "руб.", "2026-03-05").day), 0);
 }
 
 // A trade without a stop can lose all: its risk, and every sum it is in, is unlimited — never

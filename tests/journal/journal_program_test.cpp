@@ -32,13 +32,13 @@ TEST_F(JournalInProgram, APlanSavedFromTheAnalysisWindowShowsInTheOpenJournal) {
     ASSERT_EQ(p.Journal.entriesGrid.rowCount(), 1);
     EXPECT_EQ(p.Journal.entriesGrid.cellText(0, 6), "115"); // the target
     // The menu's save is the same action: a second plan, the newest first, told in the main
-    // window; the analysis window's line stays until the next action there.
+    // window; the analysis window's line went with the plan it told of, at the new calculation.
     p.Form1.Edit5.setText("120");
     user.click(p.Form1, p.Form1.Button1);
     user.click(p.Form1, p.Form1.journalSaveMenu);
     EXPECT_EQ(dialogs.boxes.size(), boxes);
     EXPECT_EQ(p.Form1.statusLine.text(), kPlanSaved);
-    EXPECT_EQ(analysis.statusLine.text(), kPlanSaved);
+    EXPECT_EQ(analysis.statusLine.text(), "");
     ASSERT_EQ(p.Journal.entriesGrid.rowCount(), 2);
     EXPECT_EQ(p.Journal.entriesGrid.cellText(0, 6), "120");
 
