@@ -334,6 +334,11 @@ private:
     // The arrows and pages in a price field (tform1_price_keys.cpp): the price moved by its
     // instrument's step, or Pass when the key moves no price.
     KeyAnswer movePriceByKey(Key key);
+    // Ctrl+Tab, Ctrl+Page Down and their backward keys (tform1_keyboard.cpp): the next or
+    // previous market, as a click on its tab.
+    KeyAnswer switchMarketTab(Key key);
+    // Enter in a box that names the exchange's instrument goes on to the entry price.
+    void enterGoesOnFromInstrumentBoxes();
     std::optional<std::string> priceStepShown();
     // The market's last ticket field, where Enter calculates before the focus moves on.
     bool lastTicketField(const Control& field) const;
