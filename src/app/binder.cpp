@@ -318,9 +318,13 @@ bool Binder::windowEvent(QEvent& event) {
         return false;
     case QEvent::Hide:
         // A work window is an ordinary window: where the focus goes after it is the window
-        // manager's to say, and a click on another window meanwhile must not be undone.
-        if (std::exchange(handsBackFocus_, false) && form_.role() == Form::Role::Tool)
+        // manager's to say, and a click on another window meanwhile must not be undone; only
+        // where it gives the focus to none does the window it came from take it.
+        if (!std::exchange(handsBackFocus_, false)) return false;
+        if (form_.role() == Form::Role::Tool)
             returnFocusAfterBox(opener_);
+        else
+            keepFocusInProgram(opener_ ? opener_.data() : lastActiveWindow().data());
         return false;
     case QEvent::Close:
         if (!boundary_.close(form_)) {
