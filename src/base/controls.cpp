@@ -109,6 +109,7 @@ void TextControl::select(std::size_t start, std::size_t length) {
     const std::size_t size = codePointCount(text_);
     start = std::min(start, size);
     length = std::min(length, size - start);
+    if (start == selectionStart_ && length == selectionLength_ && length == 0) return;
     selectionStart_ = start;
     selectionLength_ = length;
     // The skin shows a selection the model made (Ctrl+A, a field reached by a key), even one the

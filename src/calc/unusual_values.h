@@ -10,7 +10,7 @@ namespace pelorix {
 // onto the old value, a comma in the wrong place). They are marked for a second look, never
 // refused: a trade may really be that wide.
 inline constexpr double kUsualRiskPercentUpTo = 10;
-inline constexpr double kUsualDistanceFromEntryUpTo = 0.30;
+inline constexpr double kUsualPercentFromEntryUpTo = 30;
 
 inline bool unusualRisk(std::optional<Real> percent) {
     return percent && *percent > kUsualRiskPercentUpTo;
@@ -20,7 +20,8 @@ inline bool unusualRisk(std::optional<Real> percent) {
 inline bool farFromEntry(std::optional<Real> entry, std::optional<Real> price) {
     if (!entry || !price || *entry <= 0 || *price <= 0) return false;
     const Real distance = *price > *entry ? *price - *entry : *entry - *price;
-    return distance > *entry * kUsualDistanceFromEntryUpTo;
+    // In whole percents, so that a price exactly 30 % away is not pushed over by a binary 0,3.
+    return distance * 100 > *entry * kUsualPercentFromEntryUpTo;
 }
 
 } // namespace pelorix
