@@ -140,22 +140,40 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         return keyPress(*control, *watched, static_cast<QKeyEvent&>(*event));
     case QEvent::InputMethod:
         return inputMethodText(*control, *watched, static_cast<QInputMethodEvent&>(*event));
-    case QEvent::FocusIn: {
-        // Tab reaches a field as Enter and the arrows do: the field's text is selected whole.
-        const Qt::FocusReason reason = static_cast<QFocusEvent&>(*event).reason();
-        const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-        run([this, control, byKey] {
-            if (byKey)
-                form_.moveFocus(*control);
-            else
-                form_.setFocus(*control);
-        });
+    case QEvent::FocusIn:
+        focusIn(*control, static_cast<QFocusEvent&>(*event).reason());
         return false;
-    }
     default:
         mouseEvent(*control, *watched, *event);
         return false;
     }
+}
+
+// Whatever brings the user into a field, its whole value is selected, so that what he types
+// replaces it: Tab, Shift+Tab, a key of the window's own (Enter, an arrow, which moved the model's
+// focus first), a mnemonic, the window's first focus at its start, and the click that brings him
+// in from elsewhere (selected once the button is up, so that a drag still selects what it
+// covers). A return to the window (from a menu, a box or another window) keeps the field as he
+// left it, as does a click into the field he is already in.
+void Binder::focusIn(Control& control, Qt::FocusReason reason) {
+    const bool returning =
+        std::exchange(focusedSinceShow_, true) &&
+        (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+    if (reason == Qt::MouseFocusReason) clickFocused_ = &control;
+    const bool selects = !returning && reason != Qt::MouseFocusReason;
+    run([this, &control, selects] {
+        if (selects)
+            form_.moveFocus(control);
+        else
+            form_.setFocus(control);
+    });
+}
+
+void Binder::selectAfterClick(Control& control, QObject& watched) {
+    auto* text = dynamic_cast<TextControl*>(&control);
+    const auto* edit = qobject_cast<QLineEdit*>(&watched);
+    if (!text || !edit || edit->hasSelectedText() || !edit->hasFocus()) return;
+    run([text] { text->selectAll(); });
 }
 
 // Clicks on a field or a label and the mouse passing over a label run their handlers; the
@@ -173,6 +191,7 @@ void Binder::mouseEvent(Control& control, QObject& watched, QEvent& event) {
         if (label) doubleClicked_ = &watched;
         break;
     case QEvent::MouseButtonRelease: {
+        if (std::exchange(clickFocused_, nullptr) == &control) selectAfterClick(control, watched);
         if (std::exchange(doubleClicked_, nullptr) == &watched) break;
         const auto& mouse = static_cast<QMouseEvent&>(event);
         if (label && mouse.button() == Qt::LeftButton &&
@@ -292,15 +311,20 @@ bool Binder::windowEvent(QEvent& event) {
         return false;
     }
     case QEvent::Show:
+        focusedSinceShow_ = false;
         if (lastActiveWindow() != window_) opener_ = lastActiveWindow();
         // Escape on one window and a key for another at once: the new window keeps the focus.
         forgetFocusReturns();
         return false;
     case QEvent::Hide:
         // A work window is an ordinary window: where the focus goes after it is the window
-        // manager's to say, and a click on another window meanwhile must not be undone.
-        if (std::exchange(handsBackFocus_, false) && form_.role() == Form::Role::Tool)
+        // manager's to say, and a click on another window meanwhile must not be undone; only
+        // where it gives the focus to none does the window it came from take it.
+        if (!std::exchange(handsBackFocus_, false)) return false;
+        if (form_.role() == Form::Role::Tool)
             returnFocusAfterBox(opener_);
+        else
+            keepFocusInProgram(opener_ ? opener_.data() : lastActiveWindow().data());
         return false;
     case QEvent::Close:
         if (!boundary_.close(form_)) {

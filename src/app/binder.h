@@ -103,6 +103,8 @@ private:
     KeyAnswer windowKey(Control* focused, const QKeyEvent& event);
     bool inputMethodText(Control& control, QObject& receiver, QInputMethodEvent& event);
     void mouseEvent(Control& control, QObject& watched, QEvent& event);
+    void focusIn(Control& control, Qt::FocusReason reason);
+    void selectAfterClick(Control& control, QObject& watched);
     // What the control's key filter lets through of the typed characters, as replaced.
     std::u32string filtered(Control& control, const std::u32string& typed);
     void resend(QObject& receiver, QEvent& replacement);
@@ -132,6 +134,11 @@ private:
     bool skipNextActivation_ = false;
     bool resending_ = false;
     QObject* doubleClicked_ = nullptr;
+    // The field a click has just brought the focus into, until the button is up.
+    Control* clickFocused_ = nullptr;
+    // Whether a field had the focus since the window was last shown: the first one is reached
+    // as at a start, later activations return to it.
+    bool focusedSinceShow_ = false;
 };
 
 } // namespace pelorix

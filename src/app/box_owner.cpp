@@ -1,6 +1,7 @@
 #include "app/box_owner.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 
@@ -30,6 +31,15 @@ void returnFocusAfterBox(QWidget* owner) {
 void forgetFocusReturns() {
     for (QWidget* window : QApplication::topLevelWidgets())
         window->setProperty(kFocusAfterBox, QVariant());
+}
+
+void keepFocusInProgram(QWidget* fallback) {
+    QPointer<QWidget> window(fallback);
+    QTimer::singleShot(kWindowManagerAnswerMs / 4, [window] {
+        if (QApplication::activeWindow() || !window || !window->isVisible()) return;
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 bool passesFocusBackAfterBox(QWidget& activated) {

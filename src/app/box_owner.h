@@ -22,4 +22,9 @@ void forgetFocusReturns();
 // focus back to the owner of a box that just closed, so that its handler must not run.
 bool passesFocusBackAfterBox(QWidget& activated);
 
+// After a window of the program went away, the window manager normally hands the focus to
+// another one; where it hands it to none, `fallback` takes it, a moment later, so that the
+// trader's next key reaches the program. A window the user clicked meanwhile keeps it.
+void keepFocusInProgram(QWidget* fallback);
+
 } // namespace pelorix

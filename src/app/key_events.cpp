@@ -44,10 +44,19 @@ std::optional<Key> modelKey(const QKeyEvent& event) {
             return Key::CtrlS;
         case Qt::Key_A:
             return Key::CtrlA;
+        case Qt::Key_Tab:
+        case Qt::Key_PageDown:
+            return Key::NextTab;
+        case Qt::Key_Backtab:
+        case Qt::Key_PageUp:
+            return Key::PreviousTab;
         default:
             break;
         }
     }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        (event.key() == Qt::Key_Backtab || event.key() == Qt::Key_Tab))
+        return Key::PreviousTab;
     if (mods == Qt::ShiftModifier && event.key() == Qt::Key_Up) return Key::ShiftUp;
     if (mods == Qt::ShiftModifier && event.key() == Qt::Key_Down) return Key::ShiftDown;
     switch (event.key()) {

@@ -7,6 +7,7 @@
 #include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/skin.h"
+#include "app/widget_probe.h"
 #include "base/app_error.h"
 #include "settings/data_folder.h"
 #include "ui/program.h"
@@ -86,6 +87,7 @@ void afterFirstExposure(QWidget& window, std::function<void()> action) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const auto latencyProbe = pelorix::LatencyProbe::fromEnvironment();
+    const auto widgetProbe = pelorix::WidgetProbe::fromEnvironment();
     pelorix::loadQtTextsInRussian(app);
     // Only the main window's close ends the program; the tool windows never do.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -26,6 +26,15 @@ QChar mnemonicOf(const QString& text) {
     return {};
 }
 
+// The Russian letter on the key that types `latin` in the Latin layout: a mnemonic of the
+// Russian titles is found by the key's place, whichever layout is on.
+QChar russianLetterOnKey(QChar latin) {
+    static const QString kLatin = QStringLiteral("qwertyuiop[]asdfghjkl;'zxcvbnm,.`");
+    static const QString kRussian = QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбюё");
+    const qsizetype at = kLatin.indexOf(latin.toLower());
+    return at < 0 ? QChar() : kRussian[at];
+}
+
 } // namespace
 
 QString actionTitle(const QAction& action, const QString& title) {
@@ -65,6 +74,11 @@ bool MenuKeys::eventFilter(QObject*, QEvent* event) {
             openFirstMenu();
             return true;
         }
+        if (key.modifiers() == Qt::AltModifier && key.text().size() == 1)
+            return openByMnemonic(russianLetterOnKey(key.text().front()));
+        const bool enter =
+            key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+        if (enter && key.modifiers() == Qt::NoModifier) return triggerChosenTitle();
         return false;
     }
     if (altOpens_ && key.key() == Qt::Key_Alt && altAlone_ && !key.isAutoRepeat()) {
@@ -82,6 +96,39 @@ void MenuKeys::openFirstMenu() {
             bar_->setActiveAction(action);
             return;
         }
+}
+
+} // namespace pelorix
+
+namespace pelorix {
+
+bool MenuKeys::openByMnemonic(QChar letter) {
+    if (letter.isNull()) return false;
+    const auto actions = bar_->actions();
+    for (QAction* action : actions) {
+        if (!action->isVisible() || !action->isEnabled() || mnemonicOf(action->text()) != letter)
+            continue;
+        if (action->menu())
+            bar_->setActiveAction(action);
+        else
+            action->trigger();
+        return true;
+    }
+    return false;
+}
+
+bool MenuKeys::triggerChosenTitle() {
+    // A title without a menu («О программе»), reached with the arrows: Enter opens what it
+    // names, as a click does (the style leaves it to the bar, which does nothing with it).
+    // A title is chosen by the keyboard when the bar has the keys, or when the mouse, which
+    // highlights the title it passes over, is not over the bar.
+    QAction* chosen = bar_->activeAction();
+    const bool byKeyboard = bar_->hasFocus() || !bar_->underMouse();
+    if (!byKeyboard || !chosen || chosen->menu() || !chosen->isEnabled()) return false;
+    QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar_, &leave);
+    chosen->trigger();
+    return true;
 }
 
 } // namespace pelorix

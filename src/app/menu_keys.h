@@ -15,7 +15,9 @@ namespace pelorix {
 QString actionTitle(const QAction& action, const QString& title);
 
 // F10, and Alt pressed and let go on its own, open the first menu of the main window's menu
-// bar while that window is the active one: the menu is reached without the mouse.
+// bar while that window is the active one: the menu is reached without the mouse. Alt with a
+// title's letter opens it in the Latin layout too, by the key's place, and Enter runs a title
+// without a menu.
 class MenuKeys : public QObject {
 public:
     explicit MenuKeys(QMenuBar& bar);
@@ -25,6 +27,11 @@ protected:
 
 private:
     void openFirstMenu();
+    // Alt with a letter key in any layout opens the title that underlines the Russian letter
+    // on that key; false when no title does.
+    bool openByMnemonic(QChar letter);
+    // Enter on a title without a menu, reached by the keyboard, runs it.
+    bool triggerChosenTitle();
 
     QPointer<QMenuBar> bar_;
     bool altOpens_;

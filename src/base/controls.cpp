@@ -109,10 +109,12 @@ void TextControl::select(std::size_t start, std::size_t length) {
     const std::size_t size = codePointCount(text_);
     start = std::min(start, size);
     length = std::min(length, size - start);
-    if (start == selectionStart_ && length == selectionLength_) return;
+    if (start == selectionStart_ && length == selectionLength_ && length == 0) return;
     selectionStart_ = start;
     selectionLength_ = length;
-    // The skin shows a selection the model made (Ctrl+A, a field reached by a key).
+    // The skin shows a selection the model made (Ctrl+A, a field reached by a key), even one the
+    // model already held: the field drops its selection on its own (when left, or at a click)
+    // and tells the model only at the next typed key, so a selection made again must reach it.
     changed();
 }
 

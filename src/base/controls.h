@@ -57,7 +57,10 @@ enum class Key {
     Delete,
     CtrlEnter,
     CtrlS,
-    CtrlA
+    CtrlA,
+    // Ctrl+Tab or Ctrl+Page Down, and Ctrl+Shift+Tab or Ctrl+Page Up: the next or previous tab.
+    NextTab,
+    PreviousTab
 };
 
 enum class ControlKind {

@@ -91,6 +91,8 @@ void TForm1::wireHandlers() {
     Label10.onClick = [this] { Label10Click(); };
     Label10.onMouseMove = [this] { Label10MouseMove(); };
     Label10.onMouseLeave = [this] { Label10MouseLeave(); };
+    enterGoesOnFromInstrumentBoxes(); // last: every box's own key rule is wired by now
+    watchUnusualFigures();
 }
 
 } // namespace pelorix

@@ -339,6 +339,15 @@ private:
     // The arrows and pages in a price field (tform1_price_keys.cpp): the price moved by its
     // instrument's step, or Pass when the key moves no price.
     KeyAnswer movePriceByKey(Key key);
+    // Ctrl+Tab, Ctrl+Page Down and their backward keys (tform1_keyboard.cpp): the next or
+    // previous market, as a click on its tab.
+    KeyAnswer switchMarketTab(Key key);
+    // Enter in a box that names the exchange's instrument goes on to the entry price.
+    void enterGoesOnFromInstrumentBoxes();
+    // A risk, stop or target far from the usual is marked red beside its field
+    // (tform1_marks.cpp).
+    void watchUnusualFigures();
+    void markUnusualFigures();
     std::optional<std::string> priceStepShown();
     // The market's last ticket field, where Enter calculates before the focus moves on.
     bool lastTicketField(const Control& field) const;
@@ -406,6 +415,7 @@ private:
     // The market whose tickers the instrument box lists; none until it is first entered.
     std::optional<ExchangeMarket> listed_;
     std::vector<Subscription> ownFigureWatch_;
+    std::vector<Subscription> unusualWatch_;
     Listeners<const std::optional<TradePlan>&> calculations_;
     std::set<const Slot*> loadedSlots_;
     // The dollar's rate last kept, for the settlement currency it was typed under.

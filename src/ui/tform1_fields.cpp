@@ -107,6 +107,7 @@ bool TForm1::lastTicketField(const Control& field) const {
 }
 
 KeyAnswer TForm1::FormKeyDown(Key key) {
+    if (key == Key::NextTab || key == Key::PreviousTab) return switchMarketTab(key);
     if (key != Key::CtrlEnter) return movePriceByKey(key);
     if (Button1.visible() && Button1.enabled()) Button1Click();
     return KeyAnswer::Taken;

@@ -180,5 +180,26 @@ TEST_F(EntryFieldsInTheWindow, TheKeyboardReplacesValuesAndCalculates) {
     EXPECT_EQ(calculations, 2);
 }
 
+// A field the focus comes back to is selected again, though it dropped its selection when it
+// was left: Enter from the entry, Shift+Tab back, Enter again, and the stop typed over its old
+// value (98100 onto 298,5 read 298,598100 once).
+TEST_F(EntryFieldsInTheWindow, AFieldReachedAgainTakesTheTypingInPlaceOfItsValue) {
+    form.Edit4.setText("298,5");
+    auto& entry = edit(form.Edit3);
+    auto& stop = edit(form.Edit4);
+    click(entry);
+    QTest::keyClick(&entry, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), &stop);
+    EXPECT_EQ(stop.selectedText(), "298,5");
+    entry.setFocus(Qt::BacktabFocusReason);
+    EXPECT_FALSE(stop.hasSelectedText());
+    QTest::keyClicks(&entry, "98500");
+    QTest::keyClick(&entry, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), &stop);
+    EXPECT_EQ(stop.selectedText(), "298,5");
+    QTest::keyClicks(&stop, "98100");
+    EXPECT_EQ(form.Edit4.text(), "98100");
+}
+
 } // namespace
 } // namespace pelorix::testing

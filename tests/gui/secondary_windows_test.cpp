@@ -67,7 +67,7 @@ TEST_F(SecondaryWindows, TheReferenceEditorTakesAStepAndChoosesTheTypeFromItsLis
     auto& f = p.program.Form3;
     open(p.program.Form1.Forex2, f);
     auto& step = widget<QLineEdit>(f, f.DBEdit1);
-    step.clear();
+    step.selectAll(); // as Ctrl+A or a click into the field from another one leaves it
     QTest::keyClicks(&step, "0.001");
     EXPECT_EQ(f.DBEdit1.text(), "0,001");
     auto& type = widget<QComboBox>(f, f.DBComboBox1);

@@ -24,9 +24,11 @@ of the line after one blank, with C escapes (\r \n \t \b \" \\).
                               0); the next typed character replaces them
   key FormN.Control KEY       focus the control and press KEY: Enter Left Right Up Down ShiftUp
                               ShiftDown PageUp PageDown Insert CtrlDelete Escape Delete
-                              CtrlEnter CtrlS CtrlA; the window answers first (Ctrl+Enter
-                              calculates, Ctrl+S saves the plan, Escape closes a window other
-                              than the main one, the arrows and pages move a price by its step);
+                              CtrlEnter CtrlS CtrlA NextTab PreviousTab; the window answers
+                              first (Ctrl+Enter calculates, Ctrl+S saves the plan, Escape
+                              closes a window other than the main one, the arrows and pages
+                              move a price by its step, NextTab and PreviousTab switch the
+                              market as Ctrl+Tab and Ctrl+Shift+Tab do);
                               Ctrl+A selects the whole field, as a field reached by Enter or an
                               arrow is
   click FormN.Control         focus it when it takes focus, then click it

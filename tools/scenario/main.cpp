@@ -114,7 +114,9 @@ const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
                                           {"Delete", Key::Delete},
                                           {"CtrlEnter", Key::CtrlEnter},
                                           {"CtrlS", Key::CtrlS},
-                                          {"CtrlA", Key::CtrlA}};
+                                          {"CtrlA", Key::CtrlA},
+                                          {"NextTab", Key::NextTab},
+                                          {"PreviousTab", Key::PreviousTab}};
 
 class Runner {
 public:

@@ -1,0 +1,119 @@
+#include "app/widget_probe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+
+#include <cstdlib>
+
+namespace pelorix {
+
+namespace {
+
+// A label's text as the user reads it: a rich text's words without its markup.
+QString readText(const QLabel& label) {
+    if (label.textFormat() == Qt::PlainText || !Qt::mightBeRichText(label.text()))
+        return label.text();
+    QTextDocument document;
+    document.setHtml(label.text());
+    return document.toPlainText();
+}
+
+// A label that breaks its words into lines has room for them; a one-line text wider than the
+// label, or a picture, is what a cut looks like.
+bool labelCut(const QLabel& label) {
+    if (label.wordWrap() || label.text().isEmpty()) return false;
+    const QStringList lines = readText(label).split(QLatin1Char('\n'));
+    const QFontMetrics metrics(label.font());
+    const int room = label.contentsRect().width() - 2 * label.margin() - label.indent();
+    for (const QString& line : lines)
+        if (metrics.horizontalAdvance(line) > room) return true;
+    return false;
+}
+
+bool buttonCut(const QAbstractButton& button) {
+    if (button.text().isEmpty()) return false;
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button)) contents = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect room = button.style()->subElementRect(contents, &option, &button);
+    QString text = button.text();
+    text.remove(QLatin1Char('&'));
+    return QFontMetrics(button.font()).horizontalAdvance(text) > room.width();
+}
+
+QString windowName(const QWidget& window) {
+    return window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
+}
+
+void describe(const QWidget& window, QString& out) {
+    const QString prefix = windowName(window) + QLatin1Char('/');
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (!widget->isVisibleTo(&window)) continue;
+        const QString name = prefix + widget->objectName();
+        QString text;
+        bool cut = false;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            if (qobject_cast<const QComboBox*>(edit->parentWidget())) continue;
+            text = edit->text();
+            if (edit->hasFocus() && edit->window()->isActiveWindow())
+                out += QStringLiteral("focus %1 selected %2\n").arg(name, edit->selectedText());
+        } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            text = box->currentText();
+            if (box->hasFocus() && box->window()->isActiveWindow() && box->lineEdit())
+                out += QStringLiteral("focus %1 selected %2\n")
+                           .arg(name, box->lineEdit()->selectedText());
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            text = readText(*label);
+            cut = labelCut(*label);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            text = button->text();
+            cut = buttonCut(*button);
+        } else {
+            continue;
+        }
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        out += name + QLatin1Char('\t') + text + QLatin1Char('\n');
+        if (cut) out += QStringLiteral("cut ") + name + QLatin1Char('\n');
+    }
+}
+
+} // namespace
+
+std::unique_ptr<WidgetProbe> WidgetProbe::fromEnvironment() {
+    const char* path = std::getenv("PELORIX_WIDGET_PROBE");
+    if (!path || !*path) return nullptr;
+    return std::unique_ptr<WidgetProbe>(new WidgetProbe(QString::fromLocal8Bit(path)));
+}
+
+WidgetProbe::WidgetProbe(QString path) : path_(std::move(path)) {
+    connect(&timer_, &QTimer::timeout, this, &WidgetProbe::tick);
+    timer_.start(100);
+}
+
+void WidgetProbe::tick() {
+    QString now;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->property("pelorixWindow").toBool())
+            describe(*window, now);
+    if (now == written_) return;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(now.toUtf8());
+    if (file.commit()) written_ = now;
+}
+
+} // namespace pelorix
