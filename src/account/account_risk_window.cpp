@@ -107,10 +107,10 @@ std::string AccountRiskWindow::saveClick() {
         s.limits.*limit = *value;
     }
     s.groups = groupsOfText(groupsEdit.text());
-    risk_.setSettings(s);
+    const std::string aside = risk_.setSettings(s);
     showSettings();
     refresh();
-    return "Лимиты счёта сохранены.";
+    return "Лимиты счёта сохранены." + aside;
 }
 
 } // namespace pelorix

@@ -7,11 +7,13 @@
 #include "settings/atomic_file.h"
 #include "settings/csv.h"
 #include "settings/default_tab.h"
+#include "settings/small_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <unordered_set>
 
 namespace pelorix {
 
@@ -121,15 +123,16 @@ std::vector<TicketPreset> presetsOfText(std::string_view text, char decimalSepar
     if (document.records.empty() || document.records.front().cells != header())
         throw AppError("первая строка не заголовок шаблонов");
     std::vector<TicketPreset> presets;
+    presets.reserve(document.records.size() - 1);
+    std::unordered_set<std::string> names; // each name once, found at once in a long list
     for (std::size_t r = 1; r < document.records.size(); ++r) {
         const CsvRecord& record = document.records[r];
         const std::string at = "строка " + std::to_string(record.line) + ": ";
         if (record.cells.size() != kColumns.size() + 2) throw AppError(at + "не то число полей");
         TicketPreset p{trimmed(record.cells[0]), {}};
         if (p.name.empty()) throw AppError(at + "шаблон без названия");
-        for (const TicketPreset& earlier : presets)
-            if (earlier.name == p.name)
-                throw AppError(at + "второй шаблон «" + shortenedForMessage(p.name) + "»");
+        if (!names.insert(p.name).second)
+            throw AppError(at + "второй шаблон «" + shortenedForMessage(p.name) + "»");
         const auto market = marketTabOfCode(trimmed(record.cells[1]));
         if (!market) throw AppError(at + "неизвестный рынок");
         p.ticket.market = *market;
@@ -164,10 +167,11 @@ void PresetBook::read() {
     if (read_) return;
     read_ = true;
     const std::filesystem::path file = folder_ / kPresetsFile;
-    std::error_code missing;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) return;
+    const SmallFile found = readSmallFile(file, kListFileCap);
+    if (found.missing()) return;
     try {
-        presets_ = presetsOfText(readCsvFile(file), separator_);
+        if (!found.read()) throw AppError(smallFileWhy(found));
+        presets_ = presetsOfText(found.bytes, separator_);
     } catch (const AppError& e) {
         presets_.clear();
         problem_ = "Шаблоны не загружены, файл «" + file.string() + "» не читается (" +
@@ -182,14 +186,7 @@ std::string PresetBook::write(const std::vector<TicketPreset>& presets) {
     std::string note;
     if (!problem_.empty()) {
         // Nothing the trader kept is lost: the file that could not be read is moved aside whole.
-        std::filesystem::path aside = folder_ / kDamagedPresetsFile;
-        for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++n)
-            aside = folder_ / ("presets-damaged-" + std::to_string(n) + ".csv");
-        std::error_code error;
-        std::filesystem::rename(file, aside, error);
-        if (error)
-            throw AppError("Файл шаблонов «" + file.string() +
-                           "» не удалось отложить: " + systemReason(error.value()));
+        const std::filesystem::path aside = setAsideDamaged(file);
         problem_.clear();
         note = " Прежний файл шаблонов, который не читался, отложен как «" +
                aside.filename().string() + "».";
