@@ -118,34 +118,51 @@ std::string presetsText(const std::vector<TicketPreset>& presets, char decimalSe
     return text;
 }
 
+namespace {
+
+// The cell without the blanks around it, as `trimmed` gives it, without a copy.
+std::string_view withoutBlanks(std::string_view cell) {
+    const std::size_t first = cell.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+// Linear in the file: each name is looked up once among those before it, and a cell is copied
+// once, into its preset (100 000 presets were once 43 s of names compared with each other).
 std::vector<TicketPreset> presetsOfText(std::string_view text, char decimalSeparator) {
     const CsvDocument document = readCsv(text);
     if (document.records.empty() || document.records.front().cells != header())
         throw AppError("первая строка не заголовок шаблонов");
     std::vector<TicketPreset> presets;
     presets.reserve(document.records.size() - 1);
-    std::unordered_set<std::string> names; // each name once, found at once in a long list
+    // The names as they stand in the document, which outlives the set.
+    std::unordered_set<std::string_view> names;
+    names.reserve(document.records.size());
     for (std::size_t r = 1; r < document.records.size(); ++r) {
         const CsvRecord& record = document.records[r];
-        const std::string at = "строка " + std::to_string(record.line) + ": ";
-        if (record.cells.size() != kColumns.size() + 2) throw AppError(at + "не то число полей");
-        TicketPreset p{trimmed(record.cells[0]), {}};
-        if (p.name.empty()) throw AppError(at + "шаблон без названия");
-        if (!names.insert(p.name).second)
-            throw AppError(at + "второй шаблон «" + shortenedForMessage(p.name) + "»");
-        const auto market = marketTabOfCode(trimmed(record.cells[1]));
-        if (!market) throw AppError(at + "неизвестный рынок");
+        const auto refuse = [&record](const std::string& why) {
+            throw AppError("строка " + std::to_string(record.line) + ": " + why);
+        };
+        if (record.cells.size() != kColumns.size() + 2) refuse("не то число полей");
+        const std::string_view name = withoutBlanks(record.cells[0]);
+        if (name.empty()) refuse("шаблон без названия");
+        if (!names.insert(name).second) refuse("второй шаблон «" + shortenedForMessage(name) + "»");
+        const auto market = marketTabOfCode(withoutBlanks(record.cells[1]));
+        if (!market) refuse("неизвестный рынок");
+        TicketPreset& p = presets.emplace_back();
+        p.name = name;
         p.ticket.market = *market;
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
             const PresetColumn& c = kColumns[i];
-            std::string value = trimmed(record.cells[i + 2]);
-            if (isNumber(c) && !value.empty()) {
-                if (!numberOrNone(value, '.')) throw AppError(at + "«" + c.title + "» — не число");
-                value = withSeparator(value, '.', decimalSeparator);
-            }
-            cellOf(p, c) = value;
+            const std::string_view value = withoutBlanks(record.cells[i + 2]);
+            if (isNumber(c) && !value.empty() && !numberOrNone(value, '.'))
+                refuse("«" + std::string(c.title) + "» — не число");
+            std::string& cell = cellOf(p, c);
+            cell = value;
+            if (isNumber(c)) std::replace(cell.begin(), cell.end(), '.', decimalSeparator);
         }
-        presets.push_back(std::move(p));
     }
     return presets;
 }

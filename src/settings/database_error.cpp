@@ -4,9 +4,9 @@
 
 #include <cstring>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 
 namespace pelorix {

@@ -65,7 +65,7 @@ TEST_F(ReferenceEditor, AStepOrSpreadNoPositionCanBeSizedWithIsRefused) {
         editor().DBEdit2.setText(c.spread);
         dialogs.boxes.clear();
         ASSERT_TRUE(save());
-        EXPECT_EQ(dialogs.boxes, Boxes{info(c.box)});
+        EXPECT_EQ(dialogs.boxes, Boxes{info(c.box.c_str())});
         EXPECT_TRUE(editor().visible());
         EXPECT_EQ(stored("EUR/USD"), "0.0001|2.0");
     }

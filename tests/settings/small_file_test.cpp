@@ -42,15 +42,14 @@ const std::vector<BadEntry>& badEntries() {
     static const std::vector<BadEntry> entries{
         {"a named pipe", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
          SmallFile::State::NotRegular, "Это именованный канал, а не файл",
-         "»: это именованный канал, а не файл."},
+         ": это именованный канал, а не файл."},
         {"a link to /dev/zero",
          [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
-         SmallFile::State::NotRegular, "Это устройство, а не файл",
-         "»: это устройство, а не файл."},
+         SmallFile::State::NotRegular, "Это устройство, а не файл", ": это устройство, а не файл."},
         {"a folder", [](const auto& f) { std::filesystem::create_directory(f); },
-         SmallFile::State::NotRegular, "Это папка, а не файл", "»: это папка, а не файл."},
+         SmallFile::State::NotRegular, "Это папка, а не файл", ": это папка, а не файл."},
         {"a file of 300 MB", makeHuge, SmallFile::State::TooLarge, "Файл больше 64 КБ",
-         "»: файл больше 64 "},
+         ": файл больше 64 "},
     };
     return entries;
 }
@@ -65,9 +64,10 @@ TEST(SmallFile, OnlyARegularFileUnderItsCapIsEverRead) {
     std::filesystem::create_symlink("nowhere.txt", folder.file("dangling.txt"));
     EXPECT_TRUE(readSmallFile(folder.file("dangling.txt"), kSettingsFileCap).missing());
 
+    int n = 0;
     for (const BadEntry& entry : badEntries()) {
         SCOPED_TRACE(entry.what);
-        const std::filesystem::path file = folder.file(std::string("bad ") + entry.what);
+        const std::filesystem::path file = folder.file("bad" + std::to_string(++n) + ".txt");
         entry.make(file);
         const SmallFile found = readSmallFile(file, kSettingsFileCap);
         EXPECT_EQ(found.state, entry.state);

@@ -7,11 +7,12 @@
 #include "presets/presets_window.h"
 #include "presets/ticket_preset.h"
 #include "settings/atomic_file.h"
+#include "settings/csv.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,11 +43,18 @@ std::vector<TicketPreset> manyPresets(int count) {
     return presets;
 }
 
+// The windows' thread's own time, in ms: what the work costs, whatever else the machine runs
+// (a shared machine's load stretches the wall clock several times over).
+double threadMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 template <class F> double timed(F f) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadMs();
     f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    return threadMs() - start;
 }
 
 double medianOf(int runs, const std::function<double()>& once) {
@@ -68,10 +76,14 @@ int main(int argc, char* argv[]) {
     const std::string text = presetsText(manyPresets(count), ',');
     writeWholeFile(folder / kPresetsFile, text);
 
+    std::size_t seen = 0;
+    const double parse =
+        medianOf(runs, [&] { return timed([&] { seen += presetsOfText(text, ',').size(); }); });
+    const double csv =
+        medianOf(runs, [&] { return timed([&] { seen += readCsv(text).records.size(); }); });
     bench::SilentDialogs dialogs;
     bench::NoShell shell;
     const Environment env{dialogs, shell, folder};
-    std::size_t seen = 0;
     const double readAndOpen = medianOf(runs, [&] {
         return timed([&] {
             PresetBook book(folder, ',');
@@ -93,6 +105,8 @@ int main(int argc, char* argv[]) {
     std::filesystem::remove_all(folder);
     std::printf("presets: %d (%.1f MB file)\n", count, static_cast<double>(text.size()) / 1e6);
     std::printf("read and the window opened: %.1f ms (goal 200 ms)\n", readAndOpen);
+    std::printf("  of it the file's text made presets: %.1f ms, of that read as CSV: %.1f ms\n",
+                parse, csv);
     std::printf("one preset kept and taken out again, each written whole: %.1f ms\n", keep);
     return seen == 0 ? 1 : 0;
 }
