@@ -49,6 +49,11 @@ std::string& cellOf(TicketPreset& preset, const PresetColumn& column) {
     return column.field ? preset.ticket.*column.field : instrumentOf(preset.ticket);
 }
 
+const std::string& cellOf(const TicketPreset& preset, const PresetColumn& column) {
+    // Only read: the same member as for a preset being filled.
+    return cellOf(const_cast<TicketPreset&>(preset), column);
+}
+
 bool isNumber(const PresetColumn& column) {
     return column.field || column.share >= 0;
 }
@@ -107,7 +112,7 @@ TicketInputs ticketFrom(const TicketPreset& preset, const TicketInputs& current)
 std::string presetsText(const std::vector<TicketPreset>& presets, char decimalSeparator) {
     std::string text(kUtf8Bom);
     text += csvRow(header());
-    for (TicketPreset p : presets) {
+    for (const TicketPreset& p : presets) {
         std::vector<std::string> cells{p.name, codeOf(p.ticket.market)};
         for (const PresetColumn& c : kColumns) {
             const std::string value = trimmed(cellOf(p, c));
@@ -197,7 +202,7 @@ void PresetBook::read() {
     listeners_.notify();
 }
 
-std::string PresetBook::write(const std::vector<TicketPreset>& presets) {
+std::string PresetBook::write(std::vector<TicketPreset> presets) {
     read();
     const std::filesystem::path file = folder_ / kPresetsFile;
     std::string note;
@@ -211,7 +216,7 @@ std::string PresetBook::write(const std::vector<TicketPreset>& presets) {
     if (const int error = writeWholeFile(file, presetsText(presets, separator_)))
         throw AppError("Шаблоны не сохранены в файл «" + file.string() +
                        "»: " + systemReason(error));
-    presets_ = presets;
+    presets_ = std::move(presets);
     listeners_.notify();
     return note;
 }
@@ -239,14 +244,14 @@ std::string PresetBook::keep(const TicketPreset& preset) {
         *same = kept;
     else
         list.push_back(kept);
-    return write(list);
+    return write(std::move(list));
 }
 
 std::string PresetBook::remove(std::size_t index) {
     std::vector<TicketPreset> list = presets();
     if (index >= list.size()) return {};
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    return write(list);
+    return write(std::move(list));
 }
 
 std::string PresetBook::move(std::size_t index, int by) {
@@ -254,7 +259,7 @@ std::string PresetBook::move(std::size_t index, int by) {
     const auto to = static_cast<std::ptrdiff_t>(index) + by;
     if (index >= list.size() || to < 0 || to >= static_cast<std::ptrdiff_t>(list.size())) return {};
     std::swap(list[index], list[static_cast<std::size_t>(to)]);
-    return write(list);
+    return write(std::move(list));
 }
 
 } // namespace pelorix
