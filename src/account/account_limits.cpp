@@ -4,6 +4,7 @@
 #include "base/system_reason.h"
 #include "base/text.h"
 #include "settings/atomic_file.h"
+#include "settings/small_file.h"
 
 #include <algorithm>
 #include <array>
@@ -51,9 +52,13 @@ std::vector<std::string> split(const std::string& text, char by) {
     return parts;
 }
 
-// The file's text, empty when there is none.
-std::string textOf(const std::filesystem::path& file) {
-    return readWholeFile(file).value_or(std::string());
+// The file's text, empty when there is none; why it could not be read, when it could not.
+std::string textOf(const std::filesystem::path& file, std::string* problem) {
+    SmallFile found = readSmallFile(file, kListFileCap);
+    if (found.unusable() && problem)
+        *problem = "Лимиты счёта не прочитаны из файла «" + file.string() +
+                   "»: " + smallFileWhy(found) + ". Лимиты не проверяются, пока не заданы заново.";
+    return std::move(found.bytes);
 }
 
 } // namespace
@@ -102,9 +107,10 @@ std::string groupsText(const std::vector<InstrumentGroup>& groups) {
     return text;
 }
 
-AccountSettings loadAccountSettings(const std::filesystem::path& dataFolder) {
+AccountSettings loadAccountSettings(const std::filesystem::path& dataFolder, std::string* problem) {
     AccountSettings settings;
-    for (const std::string& line : pieces(textOf(dataFolder / kAccountSettingsFile), '\n')) {
+    const std::string text = textOf(dataFolder / kAccountSettingsFile, problem);
+    for (const std::string& line : pieces(text, '\n')) {
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq), value = trimmed(line.substr(eq + 1));
@@ -121,16 +127,22 @@ AccountSettings loadAccountSettings(const std::filesystem::path& dataFolder) {
     return settings;
 }
 
-void saveAccountSettings(const std::filesystem::path& dataFolder, const AccountSettings& settings) {
+std::string saveAccountSettings(const std::filesystem::path& dataFolder,
+                                const AccountSettings& settings) {
     std::string text;
     for (const LimitKey& k : kLimitKeys)
         if (const auto& limit = settings.limits.*k.limit)
             text += std::string(k.key) + "=" + plainNumber(*limit, '.') + "\n";
     text += "groups=" + groupsText(settings.groups) + "\n";
     const std::filesystem::path file = dataFolder / kAccountSettingsFile;
+    std::string note;
+    if (readSmallFile(file, kListFileCap).unusable())
+        note = " Прежний файл лимитов, который не читался, отложен как «" +
+               setAsideDamaged(file).filename().string() + "».";
     if (const int error = writeWholeFile(file, text))
         throw AppError("Лимиты счёта не сохранены в файл '" + file.string() +
                        "': " + systemReason(error));
+    return note;
 }
 
 } // namespace pelorix

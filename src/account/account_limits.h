@@ -44,10 +44,16 @@ std::vector<InstrumentGroup> groupsOfText(const std::string& text);
 std::string groupsText(const std::vector<InstrumentGroup>& groups);
 
 // The settings' file in the data folder; a missing file is no limits and no groups, and a line
-// the program cannot read is passed over rather than stopping the start.
+// the program cannot read is passed over rather than stopping the start. A file that cannot be
+// read at all (no regular file, too large, refused) is no limits too, and `problem` gets the
+// line that names it.
 inline constexpr const char* kAccountSettingsFile = "account_risk.txt";
-AccountSettings loadAccountSettings(const std::filesystem::path& dataFolder);
-// Throws AppError, in Russian, when the file cannot be written; the old file stays.
-void saveAccountSettings(const std::filesystem::path& dataFolder, const AccountSettings& settings);
+AccountSettings loadAccountSettings(const std::filesystem::path& dataFolder,
+                                    std::string* problem = nullptr);
+// Throws AppError, in Russian, when the file cannot be written; the old file stays. A file in
+// its place that could not be read is set aside first: the answer is then the line that says
+// where, else empty.
+std::string saveAccountSettings(const std::filesystem::path& dataFolder,
+                                const AccountSettings& settings);
 
 } // namespace pelorix

@@ -5,12 +5,15 @@
 namespace pelorix {
 
 AccountRisk::AccountRisk(JournalStore& journal, const Environment& env)
-    : journal_(journal), env_(env), settings_(loadAccountSettings(env.dataFolder())) {}
+    : journal_(journal), env_(env),
+      settings_(loadAccountSettings(env.dataFolder(), &settingsProblem_)) {}
 
-void AccountRisk::setSettings(const AccountSettings& settings) {
-    saveAccountSettings(env_.dataFolder(), settings);
+std::string AccountRisk::setSettings(const AccountSettings& settings) {
+    std::string aside = saveAccountSettings(env_.dataFolder(), settings);
     settings_ = settings;
+    settingsProblem_.clear();
     settingsChanges_.notify();
+    return aside;
 }
 
 const std::vector<JournalEntry>& AccountRisk::entries() {

@@ -42,12 +42,15 @@ public:
     AccountRisk(JournalStore& journal, const Environment& env);
 
     const AccountSettings& settings() const { return settings_; }
-    // Keeps the trader's new limits and groups in the data folder, and then uses them.
-    void setSettings(const AccountSettings& settings);
+    // Keeps the trader's new limits and groups in the data folder, and then uses them; answers
+    // what to add to the report of it (the unreadable file set aside), or nothing.
+    std::string setSettings(const AccountSettings& settings);
     // Each listener hears of the trader's new limits and groups.
     Subscription subscribeSettings(std::function<void()> listener) {
         return settingsChanges_.subscribe(std::move(listener));
     }
+    // Why the limits' file could not be read at start; empty when it could.
+    const std::string& settingsProblem() const { return settingsProblem_; }
     bool anyLimit() const { return settings_.limits != RiskLimits{}; }
 
     // `ticket`: the plan of the last calculation, or none.
@@ -60,6 +63,7 @@ private:
 
     JournalStore& journal_;
     const Environment& env_;
+    std::string settingsProblem_;
     AccountSettings settings_;
     std::vector<JournalEntry> entries_;
     std::optional<JournalMark> readAt_;

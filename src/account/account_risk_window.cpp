@@ -124,14 +124,14 @@ std::string AccountRiskWindow::saveClick() {
         s.limits.*limit = *value;
     }
     s.groups = groupsOfText(groupsEdit.text());
-    risk_.setSettings(s);
+    const std::string aside = risk_.setSettings(s);
     showSettings();
     try {
         refresh();
     } catch (const AppError&) {
         // The limits are kept all the same; the window says the journal was not read.
     }
-    return "Лимиты счёта сохранены.";
+    return "Лимиты счёта сохранены." + aside;
 }
 
 } // namespace pelorix

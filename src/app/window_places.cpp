@@ -1,8 +1,9 @@
 #include "app/window_places.h"
 
+#include "base/app_error.h"
 #include "settings/atomic_file.h"
+#include "settings/small_file.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace pelorix {
@@ -12,7 +13,9 @@ WindowPlaces::WindowPlaces(std::filesystem::path folder) : file_(folder / kFileN
 std::map<std::string, QRect>& WindowPlaces::places() const {
     if (places_) return *places_;
     places_.emplace();
-    std::ifstream in(file_);
+    const SmallFile found = readSmallFile(file_, kSettingsFileCap);
+    unreadable_ = found.unusable();
+    std::istringstream in(found.bytes);
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;
     while (in >> name >> x >> y >> width >> height)
@@ -34,6 +37,13 @@ void WindowPlaces::keep(const std::string& window, const QRect& place) {
     for (const auto& [name, rect] : places)
         out << name << ' ' << rect.x() << ' ' << rect.y() << ' ' << rect.width() << ' '
             << rect.height() << '\n';
+    try {
+        // A pipe, a device or a huge file in its place is put aside, never written through.
+        if (unreadable_) setAsideDamaged(file_);
+        unreadable_ = false;
+    } catch (const AppError&) {
+        return;
+    }
     writeWholeFile(file_, out.str());
 }
 

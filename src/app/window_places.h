@@ -13,8 +13,9 @@ namespace pelorix {
 // Where the user left each work window (the trade analysis, the journal) when it was last put
 // away: its frame's top left corner and its client size, by the window's name, kept in the
 // small file "windows.txt" of the data folder so that the next run opens it there. A file that
-// is missing or cannot be read means no place is known; one that cannot be written is not told:
-// the windows then open beside the main window again.
+// is missing or cannot be read means no place is known (one that is no regular file is set
+// aside as "windows-damaged.txt" when a place is next kept); one that cannot be written is not
+// told: the windows then open beside the main window again.
 class WindowPlaces {
 public:
     explicit WindowPlaces(std::filesystem::path folder);
@@ -33,6 +34,7 @@ private:
 
     std::filesystem::path file_;
     mutable std::optional<std::map<std::string, QRect>> places_;
+    mutable bool unreadable_ = false;
 };
 
 } // namespace pelorix

@@ -29,29 +29,38 @@ inline std::optional<PairType> pairTypeOf(std::string_view text) {
     return std::nullopt;
 }
 
-// The terms a position can be sized with: a price step above zero, a spread of no points or
-// more, neither so large that the prices they make stop meaning anything (a step of 1E308 and a
-// spread of -5 once gave a market risk of -5E310).
+// The terms a position can be sized with: a price step of at least a billionth, a spread of
+// no points or more, neither so large that the prices they make stop meaning anything (a step
+// of 1E308 and a spread of -5 once gave a market risk of -5E310; a step of 1E-320, below what a
+// double holds in full, sized positions from the rounding of its last bits).
+inline constexpr Real kSmallestPriceStep = 1e-9L;
 inline constexpr Real kLargestPriceStep = 1000000;
 inline constexpr Real kLargestSpread = 1000000;
 inline bool priceStepUsable(Real step) {
-    return step > 0 && step <= kLargestPriceStep;
+    return step >= kSmallestPriceStep && step <= kLargestPriceStep;
 }
 inline bool spreadUsable(Real spread) {
     return spread >= 0 && spread <= kLargestSpread;
 }
 
+// The step's range in words: "не меньше 0,000000001 и не больше 1000000".
+inline std::string priceStepRange(char sep) {
+    return "не меньше " + plainNumber(kSmallestPriceStep, sep) + " и не больше " +
+           plainNumber(kLargestPriceStep, sep);
+}
+
 // Refusals where the terms are typed, in the reference editor.
-inline constexpr const char* kPriceStepOutOfRange =
-    "Шаг цены должен быть больше нуля и не больше 1000000 !";
+inline std::string priceStepOutOfRange(char sep) {
+    return "Шаг цены должен быть " + priceStepRange(sep) + " !";
+}
 inline constexpr const char* kSpreadOutOfRange =
     "Спред не может быть меньше нуля или больше 1000000 !";
 
 // Where a stored row's terms are read: the instrument is named, so the user knows what to mend.
-inline std::string unusableTermsMessage(std::string_view instrument) {
+inline std::string unusableTermsMessage(std::string_view instrument, char sep) {
     return "В справочнике Forex у инструмента " + std::string(instrument) +
-           " недопустимый шаг цены или спред: шаг цены должен быть больше нуля и не больше "
-           "1000000, спред не меньше нуля и не больше 1000000. Исправьте их";
+           " недопустимый шаг цены или спред: шаг цены должен быть " + priceStepRange(sep) +
+           ", спред не меньше нуля и не больше 1000000. Исправьте их";
 }
 
 } // namespace pelorix

@@ -3,22 +3,34 @@
 #include "base/app_error.h"
 #include "base/system_reason.h"
 #include "settings/atomic_file.h"
+#include "settings/small_file.h"
 
 #include <string>
 
 namespace pelorix {
 
-bool refreshesAtStart(const std::filesystem::path& dataFolder) {
-    const std::string text = readWholeFile(dataFolder / kRefreshAtStartFile).value_or("");
-    const std::string value = text.substr(0, text.find('\n'));
-    return value == "1" || value == "1\r";
+RefreshAtStart refreshAtStart(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / kRefreshAtStartFile;
+    const SmallFile found = readSmallFile(file, kSettingsFileCap);
+    if (found.missing()) return {};
+    const std::string value = found.bytes.substr(0, found.bytes.find('\n'));
+    if (found.read() && (value == "1" || value == "1\r")) return {true, {}};
+    if (found.read() && (value == "0" || value == "0\r")) return {};
+    return {false, "Файл «" + file.string() + "» не прочитан: " +
+                       (found.read() ? "в нём не «1» и не «0»" : smallFileWhy(found)) +
+                       ". Инструменты биржи при запуске не обновляются."};
 }
 
-void saveRefreshAtStart(const std::filesystem::path& dataFolder, bool on) {
+std::string saveRefreshAtStart(const std::filesystem::path& dataFolder, bool on) {
     const std::filesystem::path file = dataFolder / kRefreshAtStartFile;
+    std::string note;
+    if (!refreshAtStart(dataFolder).problem.empty())
+        note = " Прежний файл, который не читался, отложен как «" +
+               setAsideDamaged(file).filename().string() + "».";
     if (const int error = writeWholeFile(file, on ? "1\n" : "0\n"))
         throw AppError("Настройка не сохранена в файл «" + file.string() +
                        "»: " + systemReason(error));
+    return note;
 }
 
 } // namespace pelorix

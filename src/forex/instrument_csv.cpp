@@ -65,7 +65,7 @@ RefusedLine faultOf(const std::vector<std::string>& cells, char fileSep, char se
                     "» — не «прямая», не «обратная» и не «кросс-курс»"};
     if (!isNumberCell(cells[2], fileSep, sep)) return {0, kHeader[2], "не число"};
     if (!priceStepUsable(numberCell(cells[2], fileSep, sep)))
-        return {0, kHeader[2], "шаг цены должен быть больше нуля и не больше 1000000"};
+        return {0, kHeader[2], "шаг цены должен быть " + priceStepRange(sep)};
     if (!isNumberCell(cells[3], fileSep, sep)) return {0, kHeader[3], "не число"};
     if (!spreadUsable(numberCell(cells[3], fileSep, sep)))
         return {0, kHeader[3], "спред должен быть не меньше нуля и не больше 1000000"};

@@ -60,7 +60,8 @@ void reportMissingTerms(const QuoteSource& source) {
 }
 
 void reportUnusableTerms(const QuoteSource& source) {
-    source.dialogs.plain(unusableTermsMessage(source.instruments.fieldText(kInstrumentName)));
+    source.dialogs.plain(unusableTermsMessage(source.instruments.fieldText(kInstrumentName),
+                                              source.decimalSeparator));
     source.showEditor();
 }
 

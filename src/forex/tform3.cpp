@@ -63,7 +63,7 @@ void TForm3::BitBtn1Click() {
         return parseNumber(field.text(), env().decimalSeparator);
     };
     if (!priceStepUsable(number(DBEdit1))) {
-        env().dialogs.information(kPriceStepOutOfRange);
+        env().dialogs.information(priceStepOutOfRange(env().decimalSeparator));
         return;
     }
     if (!spreadUsable(number(DBEdit2))) {

@@ -3,22 +3,11 @@
 #include "base/app_error.h"
 #include "base/system_reason.h"
 #include "journal/journal_store.h"
+#include "settings/small_file.h"
 
 #include <sqlite3.h>
 
 namespace pelorix {
-
-namespace {
-
-// "journal-damaged.db", or the first free "journal-damaged-N.db": an earlier one is kept too.
-std::filesystem::path freeDamagedName(const std::filesystem::path& folder) {
-    std::filesystem::path name = folder / "journal-damaged.db";
-    for (int n = 2; std::filesystem::exists(name); ++n)
-        name = folder / ("journal-damaged-" + std::to_string(n) + ".db");
-    return name;
-}
-
-} // namespace
 
 void JournalStore::guarded(const std::function<void()>& action) {
     if (!closedBecause_.empty()) throw Refusal(closedBecause_);
@@ -28,13 +17,19 @@ void JournalStore::guarded(const std::function<void()>& action) {
     } catch (const JournalDamaged& damage) {
         sqlite3_close(db_);
         db_ = nullptr;
-        const std::string question =
-            damage.message() + ".\r\rОтложить повреждённый файл под именем journal-damaged.db " +
-            "(он не будет удалён) и начать новый, пустой журнал? Отмена — журнал останется " +
-            "закрытым до перезапуска программы.";
+        const bool otherVersion = dynamic_cast<const JournalOfOtherVersion*>(&damage) != nullptr;
+        const std::string question = damage.message() + ".\r\rОтложить " +
+                                     (otherVersion ? "этот" : "повреждённый") +
+                                     " файл под именем journal-damaged.db (он не будет удалён) и "
+                                     "начать новый, пустой журнал? Отмена — журнал останется "
+                                     "закрытым до перезапуска программы.";
         if (!ask_ || !ask_(question)) {
-            closedBecause_ = "Журнал сделок закрыт: файл '" + file().string() +
-                             "' повреждён. Перезапустите программу, чтобы начать новый журнал.";
+            // Asked once in a run: a journal of another version is not tried again either, so
+            // no try leaves another copy of it.
+            closedBecause_ = otherVersion ? damage.message() + "; он оставлен как есть"
+                                          : "Журнал сделок закрыт: файл '" + file().string() +
+                                                "' повреждён. Перезапустите программу, чтобы "
+                                                "начать новый журнал.";
             throw Declined(closedBecause_);
         }
     }
@@ -44,7 +39,7 @@ void JournalStore::guarded(const std::function<void()>& action) {
 
 void JournalStore::setAside() {
     const std::filesystem::path damaged = file();
-    const std::filesystem::path kept = freeDamagedName(folder_);
+    const std::filesystem::path kept = freeFileName(folder_, "journal-damaged.db");
     std::error_code error;
     std::filesystem::rename(damaged, kept, error);
     if (error)

@@ -103,62 +103,6 @@ void JournalStore::open() {
     }
 }
 
-void JournalStore::refuseNewer() const {
-    // Nothing has been written: a newer program finds its journal as it left it.
-    throw AppError(newerVersionText(kNotOpened, file()));
-}
-
-int JournalStore::storedVersion() {
-    Statement q(db_, std::string_view("PRAGMA user_version"), failing(kNotOpened));
-    q.step();
-    return static_cast<int>(q.integer(0));
-}
-
-void JournalStore::createOrUpgrade() {
-    // A commit returns only once the journal is on the disk.
-    executeSql(db_, "PRAGMA synchronous = FULL", failing(kNotOpened));
-    const int version = storedVersion();
-    if (version > kSchemaVersion) refuseNewer();
-    if (version == kSchemaVersion) return;
-    runTransaction(kNotOpened, [&] {
-        // Another copy of the program may have brought it up to date while this one waited.
-        const int found = storedVersion();
-        if (found == kSchemaVersion) return;
-        if (found == 0)
-            executeSql(db_, journalSchemaSql(), failing(kNotOpened));
-        else
-            migrateFrom(found);
-        executeSql(db_, "PRAGMA user_version = " + std::to_string(kSchemaVersion),
-                   failing(kNotOpened));
-    });
-}
-
-void JournalStore::migrateFrom(int version) {
-    if (version > kSchemaVersion) refuseNewer();
-    // Under the write lock taken and before the first change: the copy is the journal as the
-    // older program left it.
-    backUp(version);
-    const DatabaseFailure failure = failing(kNotOpened);
-    const JournalFile journal{db_, failure, "'" + file().string() + "'"};
-    for (const JournalMigration& step : journalMigrations())
-        if (step.from >= version) step.apply(journal);
-}
-
-void JournalStore::backUp(int version) const {
-    const std::string stem = "journal-v" + std::to_string(version) + "-backup";
-    std::filesystem::path copy = folder_ / (stem + ".db");
-    for (int n = 2; std::filesystem::exists(copy); ++n)
-        copy = folder_ / (stem + "-" + std::to_string(n) + ".db");
-    std::error_code error;
-    std::filesystem::copy_file(file(), copy, std::filesystem::copy_options::none, error);
-    if (error) {
-        std::filesystem::remove(copy, error);
-        throw AppError(std::string(kNotOpened) + ": копия журнала '" + copy.string() +
-                       "' перед обновлением не сохранена (" + systemReason(error.value()) +
-                       "); журнал не изменён");
-    }
-}
-
 void JournalStore::runTransaction(const char* action, const std::function<void()>& body) {
     // Counted before it is tried: a write that fails may still have reached the file.
     ++ownWrites_;

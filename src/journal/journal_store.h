@@ -43,6 +43,13 @@ class JournalDamaged : public AppError {
 public:
     using AppError::AppError;
 };
+// A sound journal of another version than this program's: a newer program's, a version no
+// program wrote, or one whose tables are not what its version says. It is offered to be set
+// aside as a damaged one is, in its own words.
+class JournalOfOtherVersion : public JournalDamaged {
+public:
+    using JournalDamaged::JournalDamaged;
+};
 
 class JournalStore {
 public:
@@ -113,8 +120,10 @@ private:
     void setAside();
     void createOrUpgrade();
     int storedVersion();
-    [[noreturn]] void refuseNewer() const;
+    [[noreturn]] void refuseOtherVersion(int version) const;
     void migrateFrom(int version);
+    // A statement's failure in an upgrade: a schema the steps do not fit is another version.
+    DatabaseFailure upgrading(int version);
     void backUp(int version) const;
     void insert(Statement& statement, JournalEntry& entry);
     // Binds and runs the outcome's update of a stored entry; it must change that one row.

@@ -7,11 +7,13 @@
 #include "settings/atomic_file.h"
 #include "settings/csv.h"
 #include "settings/default_tab.h"
+#include "settings/small_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <unordered_set>
 
 namespace pelorix {
 
@@ -45,6 +47,11 @@ std::string& instrumentOf(TicketInputs& ticket) {
 std::string& cellOf(TicketPreset& preset, const PresetColumn& column) {
     if (column.share >= 0) return preset.targetShares[static_cast<std::size_t>(column.share)];
     return column.field ? preset.ticket.*column.field : instrumentOf(preset.ticket);
+}
+
+const std::string& cellOf(const TicketPreset& preset, const PresetColumn& column) {
+    // Only read: the same member as for a preset being filled.
+    return cellOf(const_cast<TicketPreset&>(preset), column);
 }
 
 bool isNumber(const PresetColumn& column) {
@@ -105,7 +112,7 @@ TicketInputs ticketFrom(const TicketPreset& preset, const TicketInputs& current)
 std::string presetsText(const std::vector<TicketPreset>& presets, char decimalSeparator) {
     std::string text(kUtf8Bom);
     text += csvRow(header());
-    for (TicketPreset p : presets) {
+    for (const TicketPreset& p : presets) {
         std::vector<std::string> cells{p.name, codeOf(p.ticket.market)};
         for (const PresetColumn& c : kColumns) {
             const std::string value = trimmed(cellOf(p, c));
@@ -116,33 +123,51 @@ std::string presetsText(const std::vector<TicketPreset>& presets, char decimalSe
     return text;
 }
 
+namespace {
+
+// The cell without the blanks around it, as `trimmed` gives it, without a copy.
+std::string_view withoutBlanks(std::string_view cell) {
+    const std::size_t first = cell.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+// Linear in the file: each name is looked up once among those before it, and a cell is copied
+// once, into its preset (100 000 presets were once 43 s of names compared with each other).
 std::vector<TicketPreset> presetsOfText(std::string_view text, char decimalSeparator) {
     const CsvDocument document = readCsv(text);
     if (document.records.empty() || document.records.front().cells != header())
         throw AppError("первая строка не заголовок шаблонов");
     std::vector<TicketPreset> presets;
+    presets.reserve(document.records.size() - 1);
+    // The names as they stand in the document, which outlives the set.
+    std::unordered_set<std::string_view> names;
+    names.reserve(document.records.size());
     for (std::size_t r = 1; r < document.records.size(); ++r) {
         const CsvRecord& record = document.records[r];
-        const std::string at = "строка " + std::to_string(record.line) + ": ";
-        if (record.cells.size() != kColumns.size() + 2) throw AppError(at + "не то число полей");
-        TicketPreset p{trimmed(record.cells[0]), {}};
-        if (p.name.empty()) throw AppError(at + "шаблон без названия");
-        for (const TicketPreset& earlier : presets)
-            if (earlier.name == p.name)
-                throw AppError(at + "второй шаблон «" + shortenedForMessage(p.name) + "»");
-        const auto market = marketTabOfCode(trimmed(record.cells[1]));
-        if (!market) throw AppError(at + "неизвестный рынок");
+        const auto refuse = [&record](const std::string& why) {
+            throw AppError("строка " + std::to_string(record.line) + ": " + why);
+        };
+        if (record.cells.size() != kColumns.size() + 2) refuse("не то число полей");
+        const std::string_view name = withoutBlanks(record.cells[0]);
+        if (name.empty()) refuse("шаблон без названия");
+        if (!names.insert(name).second) refuse("второй шаблон «" + shortenedForMessage(name) + "»");
+        const auto market = marketTabOfCode(withoutBlanks(record.cells[1]));
+        if (!market) refuse("неизвестный рынок");
+        TicketPreset& p = presets.emplace_back();
+        p.name = name;
         p.ticket.market = *market;
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
             const PresetColumn& c = kColumns[i];
-            std::string value = trimmed(record.cells[i + 2]);
-            if (isNumber(c) && !value.empty()) {
-                if (!numberOrNone(value, '.')) throw AppError(at + "«" + c.title + "» — не число");
-                value = withSeparator(value, '.', decimalSeparator);
-            }
-            cellOf(p, c) = value;
+            const std::string_view value = withoutBlanks(record.cells[i + 2]);
+            if (isNumber(c) && !value.empty() && !numberOrNone(value, '.'))
+                refuse("«" + std::string(c.title) + "» — не число");
+            std::string& cell = cellOf(p, c);
+            cell = value;
+            if (isNumber(c)) std::replace(cell.begin(), cell.end(), '.', decimalSeparator);
         }
-        presets.push_back(std::move(p));
     }
     return presets;
 }
@@ -164,10 +189,11 @@ void PresetBook::read() {
     if (read_) return;
     read_ = true;
     const std::filesystem::path file = folder_ / kPresetsFile;
-    std::error_code missing;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) return;
+    const SmallFile found = readSmallFile(file, kListFileCap);
+    if (found.missing()) return;
     try {
-        presets_ = presetsOfText(readCsvFile(file), separator_);
+        if (!found.read()) throw AppError(smallFileWhy(found));
+        presets_ = presetsOfText(found.bytes, separator_);
     } catch (const AppError& e) {
         presets_.clear();
         problem_ = "Шаблоны не загружены, файл «" + file.string() + "» не читается (" +
@@ -176,20 +202,13 @@ void PresetBook::read() {
     listeners_.notify();
 }
 
-std::string PresetBook::write(const std::vector<TicketPreset>& presets) {
+std::string PresetBook::write(std::vector<TicketPreset> presets) {
     read();
     const std::filesystem::path file = folder_ / kPresetsFile;
     std::string note;
     if (!problem_.empty()) {
         // Nothing the trader kept is lost: the file that could not be read is moved aside whole.
-        std::filesystem::path aside = folder_ / kDamagedPresetsFile;
-        for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++n)
-            aside = folder_ / ("presets-damaged-" + std::to_string(n) + ".csv");
-        std::error_code error;
-        std::filesystem::rename(file, aside, error);
-        if (error)
-            throw AppError("Файл шаблонов «" + file.string() +
-                           "» не удалось отложить: " + systemReason(error.value()));
+        const std::filesystem::path aside = setAsideDamaged(file);
         problem_.clear();
         note = " Прежний файл шаблонов, который не читался, отложен как «" +
                aside.filename().string() + "».";
@@ -197,7 +216,7 @@ std::string PresetBook::write(const std::vector<TicketPreset>& presets) {
     if (const int error = writeWholeFile(file, presetsText(presets, separator_)))
         throw AppError("Шаблоны не сохранены в файл «" + file.string() +
                        "»: " + systemReason(error));
-    presets_ = presets;
+    presets_ = std::move(presets);
     listeners_.notify();
     return note;
 }
@@ -225,14 +244,14 @@ std::string PresetBook::keep(const TicketPreset& preset) {
         *same = kept;
     else
         list.push_back(kept);
-    return write(list);
+    return write(std::move(list));
 }
 
 std::string PresetBook::remove(std::size_t index) {
     std::vector<TicketPreset> list = presets();
     if (index >= list.size()) return {};
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    return write(list);
+    return write(std::move(list));
 }
 
 std::string PresetBook::move(std::size_t index, int by) {
@@ -240,7 +259,7 @@ std::string PresetBook::move(std::size_t index, int by) {
     const auto to = static_cast<std::ptrdiff_t>(index) + by;
     if (index >= list.size() || to < 0 || to >= static_cast<std::ptrdiff_t>(list.size())) return {};
     std::swap(list[index], list[static_cast<std::size_t>(to)]);
-    return write(list);
+    return write(std::move(list));
 }
 
 } // namespace pelorix

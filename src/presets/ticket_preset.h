@@ -64,7 +64,7 @@ public:
 
 private:
     void read();
-    std::string write(const std::vector<TicketPreset>& presets);
+    std::string write(std::vector<TicketPreset> presets);
 
     std::filesystem::path folder_;
     char separator_;

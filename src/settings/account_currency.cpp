@@ -4,6 +4,7 @@
 #include "base/system_reason.h"
 #include "base/text.h"
 #include "settings/atomic_file.h"
+#include "settings/small_file.h"
 
 #include <algorithm>
 #include <array>
@@ -39,8 +40,10 @@ RateRead readRate(std::string_view text, char sep) {
     return {value, {}};
 }
 
-std::optional<UsdRate> loadUsdRate(const std::filesystem::path& dataFolder) {
-    const std::string text = readWholeFile(dataFolder / kUsdRateFile).value_or("");
+namespace {
+
+// The rate the file's text holds, when it holds one the field would take.
+std::optional<UsdRate> rateOfText(const std::string& text) {
     UsdRate rate;
     for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
         end = std::min(text.find('\n', start), text.size());
@@ -57,13 +60,31 @@ std::optional<UsdRate> loadUsdRate(const std::filesystem::path& dataFolder) {
     return rate;
 }
 
-void saveUsdRate(const std::filesystem::path& dataFolder, const UsdRate& rate) {
+} // namespace
+
+KeptUsdRate loadUsdRate(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / kUsdRateFile;
+    const SmallFile found = readSmallFile(file, kSettingsFileCap);
+    if (found.missing()) return {};
+    const std::string why = found.read() ? "в нём нет курса" : smallFileWhy(found);
+    if (found.read())
+        if (auto rate = rateOfText(found.bytes)) return {std::move(rate), {}};
+    return {std::nullopt, "Курс usd не прочитан из файла «" + file.string() + "»: " + why +
+                              ". Пока курс не введён заново, капитал на Forex читается как usd."};
+}
+
+std::string saveUsdRate(const std::filesystem::path& dataFolder, const UsdRate& rate) {
     const std::string text = "rate=" + plainNumber(rate.perUsd, '.') + "\nday=" + rate.day +
                              "\ncurrency=" + rate.currency + "\n";
     const std::filesystem::path file = dataFolder / kUsdRateFile;
+    std::string note;
+    if (loadUsdRate(dataFolder).problem.size())
+        note = "Прежний файл курса, который не читался, отложен как «" +
+               setAsideDamaged(file).filename().string() + "».";
     if (const int error = writeWholeFile(file, text))
         throw AppError("Курс usd не сохранён в файл '" + file.string() +
                        "': " + systemReason(error));
+    return note;
 }
 
 } // namespace pelorix

@@ -33,9 +33,16 @@ struct RateRead {
 };
 RateRead readRate(std::string_view text, char sep);
 
-// The rate kept in the data folder; none when none was given or the file cannot be read.
-std::optional<UsdRate> loadUsdRate(const std::filesystem::path& dataFolder);
-// Throws AppError when the file cannot be written.
-void saveUsdRate(const std::filesystem::path& dataFolder, const UsdRate& rate);
+// The rate kept in the data folder: none when none was given; none and the `problem`, one line
+// naming the file, when the file is there but no rate can be read from it (then the capital
+// would be read as dollars, so the trader must hear of it).
+struct KeptUsdRate {
+    std::optional<UsdRate> rate;
+    std::string problem;
+};
+KeptUsdRate loadUsdRate(const std::filesystem::path& dataFolder);
+// Throws AppError when the file cannot be written. A file in its place that holds no rate is
+// set aside first; the answer is then the line that says where, else empty.
+std::string saveUsdRate(const std::filesystem::path& dataFolder, const UsdRate& rate);
 
 } // namespace pelorix

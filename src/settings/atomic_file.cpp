@@ -149,6 +149,14 @@ int rewriteInPlace(int fd, const std::filesystem::path& target, std::string_view
     return error;
 }
 
+// A named pipe, a device or a folder where the file should be is never opened nor replaced
+// (a link to /dev/zero would have a device replaced): EISDIR or ENODEV, else 0.
+int notRegular(const std::filesystem::path& target) {
+    struct stat seen {};
+    if (::stat(target.c_str(), &seen) != 0 || S_ISREG(seen.st_mode)) return 0;
+    return S_ISDIR(seen.st_mode) ? EISDIR : ENODEV;
+}
+
 // A temporary file writeWholeFile makes: "." name "." pid "." counter ".tmp".
 struct Temporary {
     std::string_view name;
@@ -192,6 +200,7 @@ void removeStaleTemporariesIf(const std::filesystem::path& folder,
 
 int writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = followLinks(path);
+    if (const int error = notRegular(target)) return error;
     // Opening for writing asks the system whether this user may change the file as it stands.
     // (Without blocking: a named pipe in place of the file must not hang the window.)
     FileDescriptor existing(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
@@ -223,6 +232,7 @@ struct PendingFile {
 // Makes the temporary file of one file of a batch; the errno of the failing step, else 0.
 int prepare(const FileContent& file, PendingFile& pending) {
     pending.target = followLinks(file.target);
+    if (const int error = notRegular(pending.target)) return error;
     const FileDescriptor existing(
         ::open(pending.target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
     if (existing.get() < 0 && errno != ENOENT) return errno;
@@ -309,19 +319,6 @@ void removeStaleCsvTemporaries(const std::filesystem::path& folder) {
     removeStaleTemporariesIf(folder, [](std::string_view name) {
         return name.size() > 4 && equalsIgnoringAsciiCase(name.substr(name.size() - 4), ".csv");
     });
-}
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) return std::nullopt;
-    std::string text;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        text.append(buffer, n);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed) return std::nullopt;
-    return text;
 }
 
 } // namespace pelorix

@@ -20,11 +20,6 @@ namespace pelorix {
 // are put back if that write fails.
 int writeWholeFile(const std::filesystem::path& target, std::string_view bytes);
 
-// The whole content of `file`, or none when it cannot be opened or read. Read without the C++
-// streams: the start reads its small files so, and the streams' first use loads the library's
-// locale tables (a quarter of a megabyte) that nothing else at the start needs.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file);
-
 // One file of a batch: its path and its whole new content.
 struct FileContent {
     std::filesystem::path target;

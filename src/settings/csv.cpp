@@ -18,8 +18,20 @@ bool needsQuotes(std::string_view cell) {
     return !cell.empty() && (cell.front() == ' ' || cell.back() == ' ');
 }
 
+// Whether the bytes read back the same through the decoder, checked a piece at a time (cut
+// before a byte below 0x80, which no sequence continues): a large file is never held four
+// times over as 32-bit characters.
 bool isUtf8(std::string_view bytes) {
-    return encodeUtf8(decodeUtf8(bytes)) == bytes;
+    constexpr std::size_t kPiece = 16 * 1024;
+    while (!bytes.empty()) {
+        std::size_t end = std::min(bytes.size(), kPiece);
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80)
+            ++end;
+        const std::string_view piece = bytes.substr(0, end);
+        if (encodeUtf8(decodeUtf8(piece)) != piece) return false;
+        bytes.remove_prefix(end);
+    }
+    return true;
 }
 
 std::string decoded(std::string_view bytes) {
@@ -138,8 +150,18 @@ CsvDocument readCsv(std::string_view bytes) {
     std::size_t line = 1;
     CsvRecord record{line, {std::string()}};
     bool quoted = false, any = false;
+    // What ends a run of plain characters outside quotes, which is taken whole.
+    const char specials[] = {'"', doc.separator, '\r', '\n'};
+    const std::string_view special(specials, sizeof specials);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (!quoted && special.find(c) == std::string_view::npos) {
+            const std::size_t end = std::min(text.find_first_of(special, i), text.size());
+            record.cells.back().append(text, i, end - i);
+            any = true;
+            i = end - 1;
+            continue;
+        }
         if (quoted) {
             if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
                 record.cells.back() += c, ++i;
@@ -159,8 +181,10 @@ CsvDocument readCsv(std::string_view bytes) {
             record.cells.emplace_back();
         else if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            const std::size_t cells = record.cells.size();
             doc.records.push_back(std::move(record));
             record = CsvRecord{++line, {std::string()}};
+            record.cells.reserve(cells); // the lines of a table are alike
             any = false;
         } else
             record.cells.back() += c;

@@ -2,6 +2,7 @@
 #include "base/system_reason.h"
 #include "settings/atomic_file.h"
 #include "settings/csv.h"
+#include "settings/small_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,18 +19,25 @@ std::string quoted(const std::filesystem::path& file) {
 } // namespace
 
 std::string readCsvFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const bool isFile = std::filesystem::is_regular_file(file, error);
-    const std::uintmax_t size = isFile ? std::filesystem::file_size(file, error) : 0;
-    if (!isFile || error)
-        throw AppError("Не удалось прочитать файл " + quoted(file) + ": такого файла нет.");
-    if (size > kMaxCsvFileBytes)
+    SmallFile found = readSmallFile(file, kMaxCsvFileBytes);
+    const std::string cannot = "Не удалось прочитать файл " + quoted(file) + ": ";
+    switch (found.state) {
+    case SmallFile::State::Read:
+        return std::move(found.bytes);
+    case SmallFile::State::Missing:
+        throw AppError(cannot + "такого файла нет.");
+    case SmallFile::State::NotRegular:
+        throw AppError(cannot + "на месте файла — " + found.kind + ".");
+    case SmallFile::State::TooLarge:
         throw AppError("Файл " + quoted(file) +
                        " больше 64 МБ: это не похоже на таблицу, он не загружен.");
-    std::optional<std::string> bytes = readWholeFile(file);
-    if (!bytes)
-        throw AppError("Не удалось прочитать файл " + quoted(file) + ": нет прав на чтение.");
-    return std::move(*bytes);
+    case SmallFile::State::Unreadable:
+        break;
+    }
+    throw AppError(
+        cannot +
+        (found.error == EACCES ? std::string("нет прав на чтение") : systemReason(found.error)) +
+        ".");
 }
 
 void writeCsvFile(const std::filesystem::path& file, std::string_view bytes) {

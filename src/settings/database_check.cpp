@@ -6,6 +6,7 @@
 #include "settings/database_error.h"
 #include "settings/reference_database.h"
 #include "settings/shipped_database.h"
+#include "settings/small_file.h"
 #include "settings/statement.h"
 
 #include <sqlite3.h>
@@ -89,12 +90,7 @@ DatabaseCheck checkDatabase(const std::filesystem::path& programFolder) {
 }
 
 std::filesystem::path keptDatabaseName(const std::filesystem::path& programFolder) {
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        std::filesystem::path kept =
-            programFolder / ("currency-damaged" + (n == 1 ? "" : "-" + std::to_string(n)) + ".mdb");
-        if (!std::filesystem::exists(std::filesystem::symlink_status(kept, ec))) return kept;
-    }
+    return freeFileName(programFolder, "currency-damaged.mdb");
 }
 
 std::filesystem::path restoreShippedDatabase(const std::filesystem::path& programFolder) {

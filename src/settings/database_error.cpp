@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 
 namespace pelorix {
@@ -51,6 +52,10 @@ std::string newerVersionText(const std::string& action, const std::filesystem::p
 
 int openOwnDatabase(const std::filesystem::path& file, sqlite3*& db) {
     db = nullptr;
+    // A named pipe, a device or a folder in its place is no database, and is never opened: the
+    // first read of a pipe would wait for ever.
+    struct stat seen {};
+    if (::stat(file.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) return SQLITE_NOTADB;
     const int rc =
         sqlite3_open_v2(file.c_str(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -38,7 +38,8 @@ std::string stillDamagedText();
 std::string newerVersionText(const std::string& action, const std::filesystem::path& file);
 // Opens such a file, creating it when it is missing, for one thread (SQLite need not lock the
 // connection around every value read), with SQLite's extended result codes. `db` receives the
-// handle even on failure, for the error's words; the caller closes it.
+// handle even on failure, for the error's words; the caller closes it. A named pipe, a device or
+// a folder in the file's place is SQLITE_NOTADB, never opened (no handle).
 int openOwnDatabase(const std::filesystem::path& file, sqlite3*& db);
 [[noreturn]] void throwDatabaseError(sqlite3* db, int resultCode, const std::filesystem::path& file,
                                      DatabaseStep step = DatabaseStep::Changing);

@@ -5,11 +5,7 @@
 #include "settings/atomic_file.h"
 #include "settings/file_encoding.h"
 #include "settings/folder_entry.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include "settings/small_file.h"
 
 namespace pelorix {
 
@@ -20,38 +16,24 @@ namespace {
 }
 
 // A settings file holds one short value. Anything bigger is no value of the user's (a log
-// saved under the name, a device) and would freeze the window while it loads.
-constexpr std::size_t kLargestFile = 64 * 1024;
-
-[[noreturn]] void throwTooLarge(const std::filesystem::path& path) {
-    throw AppError("Cannot open file \"" + path.string() +
-                   "\". Файл больше 64 КБ: это не значение настройки");
-}
-
-// The whole file; any failure on the way is the open error. A named pipe in place of the file
-// reads as what is there now, without waiting for a writer.
+// saved under the name) and would freeze the window while it loads; a named pipe, a device or a
+// folder in its place is never opened.
 std::string readAll(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throwOpenError(path, errno);
-    std::string bytes;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            throwOpenError(path, error);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > kLargestFile) {
-            ::close(fd);
-            throwTooLarge(path);
-        }
+    SmallFile file = readSmallFile(path, kSettingsFileCap);
+    switch (file.state) {
+    case SmallFile::State::Read:
+        return std::move(file.bytes);
+    case SmallFile::State::Missing:
+    case SmallFile::State::Unreadable:
+        throwOpenError(path, file.error);
+    case SmallFile::State::TooLarge:
+        throw AppError("Cannot open file \"" + path.string() + "\". " + smallFileReason(file) +
+                       ": это не значение настройки");
+    case SmallFile::State::NotRegular:
+        break;
     }
-    ::close(fd);
-    return bytes;
+    // "Это папка, а не файл", "Это именованный канал, а не файл"…
+    throw AppError("Cannot open file \"" + path.string() + "\". " + smallFileReason(file));
 }
 
 } // namespace

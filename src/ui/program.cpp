@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "base/text.h"
+#include "exchange/refresh_at_start.h"
 #include "ui/ticket_entry.h"
 
 namespace pelorix {
@@ -124,8 +125,13 @@ void Program::enterPreset(const TicketInputs& ticket, const TargetShares& shares
 
 void Program::afterMainWindowShown() {
     dispatch([this] {
-        if (const std::string& problem = presetBook.problem(); !problem.empty())
-            Form1.statusLine.setText(problem);
+        // Each file of the data folder the start could not read, named in the one line.
+        std::string told;
+        for (const std::string& problem :
+             {Form1.usdRateProblem(), accountRisk.settingsProblem(), presetBook.problem(),
+              refreshAtStart(env().dataFolder()).problem})
+            if (!problem.empty()) told += (told.empty() ? "" : " ") + problem;
+        if (!told.empty()) Form1.statusLine.setText(told);
     });
     dispatch([this] { Form1.refreshExchangeAtStart(); });
 }

@@ -309,6 +309,10 @@ public:
     // The success of the last action taken from the menu «Журнал».
     StatusLine statusLine{this};
 
+    // Why the dollar's rate kept in the data folder could not be read at start; empty when it
+    // was, or once a new rate is kept.
+    const std::string& usdRateProblem() const { return usdRateProblem_; }
+
 private:
     // A remembered number of the window: the slot that holds it while the program runs, the
     // field that shows and edits it, and its file. The start reads the files in the order of
@@ -420,6 +424,7 @@ private:
     std::set<const Slot*> loadedSlots_;
     // The dollar's rate last kept, for the settlement currency it was typed under.
     std::optional<UsdRate> usdRate_;
+    std::string usdRateProblem_;
     bool riskFieldFollowing_ = false;
     bool settingsSaveFailed_ = false;
     // The instrument name last told as missing when the box was left, so that leaving it again

@@ -45,8 +45,10 @@ void TForm1::accountRateEditExit() {
 void TForm1::keepAccountRate(Real rate) {
     if (usdRate_ && usdRate_->perUsd == rate && usdRate_->currency == m7.text()) return;
     const UsdRate kept{rate, env().clock.today(), m7.text()};
-    saveUsdRate(env().dataFolder(), kept);
+    if (const std::string aside = saveUsdRate(env().dataFolder(), kept); !aside.empty())
+        statusLine.setText(aside);
     usdRate_ = kept;
+    usdRateProblem_.clear();
     showAccountRate();
 }
 
@@ -66,7 +68,10 @@ void TForm1::showAccountRate() {
     if (!shown) return accountRateNote.setText("");
     accountRateNote.setFontColor(typed.rate ? Color::black() : Color::warning());
     if (!typed.refusal.empty()) return accountRateNote.setText(typed.refusal);
-    if (!typed.rate) return accountRateNote.setText("Курса нет: капитал читается как usd.");
+    if (!typed.rate)
+        return accountRateNote.setText(
+            usdRateProblem_.empty() ? "Курса нет: капитал читается как usd."
+                                    : "Курс из файла не прочитан: капитал читается как usd.");
     const bool keptRate =
         usdRate_ && usdRate_->perUsd == *typed.rate && usdRate_->currency == m7.text();
     std::string note = m7.text() + " за 1 usd";

@@ -228,14 +228,15 @@ void TForm1::fetched(const ExchangeFetch::Result& result) {
 
 std::string TForm1::exchangeAtStartClick() {
     const bool on = !exchangeAtStartMenu.checked();
-    saveRefreshAtStart(env().dataFolder(), on);
+    const std::string aside = saveRefreshAtStart(env().dataFolder(), on);
     exchangeAtStartMenu.setChecked(on);
-    return on ? "Инструменты биржи будут обновляться при каждом запуске программы."
-              : "При запуске программа к бирже не обращается.";
+    return (on ? "Инструменты биржи будут обновляться при каждом запуске программы."
+               : "При запуске программа к бирже не обращается.") +
+           aside;
 }
 
 void TForm1::refreshExchangeAtStart() {
-    exchangeAtStartMenu.setChecked(refreshesAtStart(env().dataFolder()));
+    exchangeAtStartMenu.setChecked(refreshAtStart(env().dataFolder()).on);
     ExchangeFetch* fetch = links_.exchangeFetch ? links_.exchangeFetch() : nullptr;
     if (!exchangeAtStartMenu.checked() || !fetch || fetch->running()) return;
     fetchCaptions(kStopFetchCaption);

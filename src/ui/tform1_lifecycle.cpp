@@ -65,7 +65,9 @@ void TForm1::FormCreate() {
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
-    usdRate_ = loadUsdRate(env().dataFolder());
+    KeptUsdRate kept = loadUsdRate(env().dataFolder());
+    usdRate_ = std::move(kept.rate);
+    usdRateProblem_ = std::move(kept.problem);
     fillAccountRate();
     if (const auto saved = marketTabOfCode(M6.text())) TabControl1.setTabIndex(tabIndexOf(*saved));
     setUpStartTab();

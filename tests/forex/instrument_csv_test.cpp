@@ -89,7 +89,8 @@ TEST_F(InstrumentCsvTest, AnExistingInstrumentChangesOnlyWhenTheUserSaysSo) {
 TEST_F(InstrumentCsvTest, EveryLineTheEditorWouldRefuseIsRefusedWithItsField) {
     const std::string control =
         "в названии есть табуляция, перевод строки или другой служебный знак";
-    const std::string step = ", «Шаг цены»: шаг цены должен быть больше нуля и не больше 1000000";
+    const std::string step =
+        ", «Шаг цены»: шаг цены должен быть не меньше 0,000000001 и не больше 1000000";
     const std::string spread = ", «Спред»: спред должен быть не меньше нуля и не больше 1000000";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"NZD/USD;прямая;0,0001", ": столбцов 3 вместо 4"},
@@ -98,6 +99,8 @@ TEST_F(InstrumentCsvTest, EveryLineTheEditorWouldRefuseIsRefusedWithItsField) {
         {"CAD/JPY;кросс-курс;=1+2;3", ", «Шаг цены»: не число"},
         {"USD/CAD;обратная;0;3", step},
         {"USD/CAD;обратная;-0,01;3", step},
+        {"USD/CAD;обратная;1E-320;3", step},
+        {"USD/CAD;обратная;0,0000000009;3", step},
         {"HUGE/STEP;прямая;1e308;2", step},
         {"USD/CHF;обратная;0,0001;-1", spread},
         {"WIDE/SPREAD;прямая;0,0001;1e308", spread},

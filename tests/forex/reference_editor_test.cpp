@@ -52,17 +52,20 @@ TEST_F(ReferenceEditor, AStepOrSpreadNoPositionCanBeSizedWithIsRefused) {
     struct Case {
         const char* step;
         const char* spread;
-        const char* box;
+        std::string box;
     };
     for (const Case& c :
-         {Case{"-0,0001", "2", kPriceStepOutOfRange}, Case{"1E308", "2", kPriceStepOutOfRange},
-          Case{"0,0001", "-5", kSpreadOutOfRange}, Case{"0,0001", "1000001", kSpreadOutOfRange}}) {
+         {Case{"-0,0001", "2", priceStepOutOfRange(',')},
+          Case{"1E308", "2", priceStepOutOfRange(',')},
+          Case{"0,0000000009", "2", priceStepOutOfRange(',')},
+          Case{"1E-320", "2", priceStepOutOfRange(',')}, Case{"0,0001", "-5", kSpreadOutOfRange},
+          Case{"0,0001", "1000001", kSpreadOutOfRange}}) {
         SCOPED_TRACE(std::string(c.step) + " " + c.spread);
         editor().DBEdit1.setText(c.step);
         editor().DBEdit2.setText(c.spread);
         dialogs.boxes.clear();
         ASSERT_TRUE(save());
-        EXPECT_EQ(dialogs.boxes, Boxes{info(c.box)});
+        EXPECT_EQ(dialogs.boxes, Boxes{info(c.box.c_str())});
         EXPECT_TRUE(editor().visible());
         EXPECT_EQ(stored("EUR/USD"), "0.0001|2.0");
     }

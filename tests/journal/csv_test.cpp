@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelorix {
@@ -276,9 +277,12 @@ TEST(CsvFiles, WhatCannotBeReadOrWrittenIsNamedAndNothingChanges) {
     std::filesystem::create_directory(folder.file("folder.csv"));
     std::ofstream(folder.file("huge.csv"), std::ios::binary).close();
     std::filesystem::resize_file(folder.file("huge.csv"), kMaxCsvFileBytes + 1);
-    for (const char* name : {"missing.csv", "folder.csv"})
+    ASSERT_EQ(::mkfifo(folder.file("pipe.csv").c_str(), 0644), 0);
+    for (const auto& [name, why] : {std::pair{"missing.csv", "такого файла нет"},
+                                    std::pair{"folder.csv", "на месте файла — папка"},
+                                    std::pair{"pipe.csv", "на месте файла — именованный канал"}})
         EXPECT_EQ(testing::errorOf([&] { readCsvFile(folder.file(name)); }),
-                  "Не удалось прочитать файл " + quoted(name) + ": такого файла нет.");
+                  "Не удалось прочитать файл " + quoted(name) + ": " + why + ".");
     EXPECT_EQ(testing::errorOf([&] { readCsvFile(folder.file("huge.csv")); }),
               "Файл " + quoted("huge.csv") +
                   " больше 64 МБ: это не похоже на таблицу, он не загружен.");

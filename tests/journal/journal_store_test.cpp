@@ -192,7 +192,10 @@ TEST(JournalStore, AFileItCannotUseIsLeftAlone) {
     const std::string bytes = newer.readBytes("journal.db");
     EXPECT_EQ(testing::errorOf([&] { JournalStore(newer.path()).entries(); }),
               "Журнал не открыт: файл '" + newer.file("journal.db").string() +
-                  "' записан более новой версией программы; он оставлен как есть");
+                  "' записан более новой версией программы (журнал версии " +
+                  std::to_string(JournalStore::kSchemaVersion + 1) +
+                  ", эта программа ведёт журнал версии " +
+                  std::to_string(JournalStore::kSchemaVersion) + "); он оставлен как есть");
     EXPECT_EQ(newer.readBytes("journal.db"), bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(newer.path()), {}), 1)
         << "no copy is made of a journal that is not changed";

@@ -145,7 +145,7 @@ TEST_F(Presets, TheExchangeIsAskedAtStartOnlyWhenTheTraderTurnedItOn) {
     EXPECT_EQ(off.statusLine.text(),
               "Инструменты биржи будут обновляться при каждом запуске программы.");
     EXPECT_TRUE(link.asked.empty());
-    EXPECT_TRUE(refreshesAtStart(folder.path()));
+    EXPECT_TRUE(refreshAtStart(folder.path()).on);
 
     TForm1& on = startWith();
     ASSERT_EQ(link.asked.size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(Presets, TheExchangeIsAskedAtStartOnlyWhenTheTraderTurnedItOn) {
     EXPECT_EQ(dialogs.boxes, testing::Boxes{});
 
     user().click(on, on.exchangeAtStartMenu);
-    EXPECT_FALSE(refreshesAtStart(folder.path()));
+    EXPECT_FALSE(refreshAtStart(folder.path()).on);
     link.asked.clear();
     startWith();
     EXPECT_TRUE(link.asked.empty());

@@ -233,7 +233,9 @@ TEST_F(SettingsStoreTest, FolderOfTheSameNameDoesNotShadowTheFile) {
 
 TEST_F(SettingsStoreTest, NamedPipeInPlaceOfTheFileDoesNotHang) {
     ASSERT_EQ(::mkfifo(folder.file("go.txt").c_str(), 0644), 0);
-    EXPECT_EQ(store.load("go.txt"), "");
+    EXPECT_EQ(errorOf([&] { store.load("go.txt"); }), "Cannot open file \"" +
+                                                          folder.file("go.txt").string() +
+                                                          "\". Это именованный канал, а не файл");
     EXPECT_EQ(errorOf([&] { store.save("Go.txt", "3000"); }),
               "Cannot create file \"" + folder.file("go.txt").string() +
                   "\". Это не обычный файл, а устройство");

@@ -102,7 +102,7 @@ TEST_F(AccountRate, ARefusedRateStopsTheForexCalculationWithItsReason) {
         ASSERT_EQ(dialogs.boxes.size(), boxes + 1) << typed;
         EXPECT_NE(dialogs.boxes.back().find(reason), std::string::npos) << dialogs.boxes.back();
     }
-    EXPECT_FALSE(loadUsdRate(folder.path())) << "no refused rate is kept";
+    EXPECT_FALSE(loadUsdRate(folder.path()).rate) << "no refused rate is kept";
 }
 
 TEST_F(AccountRate, TheRateIsKeptForItsCurrencyAndADollarAccountNeedsNone) {

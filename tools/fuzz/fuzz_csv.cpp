@@ -1,14 +1,17 @@
-// libFuzzer target: the two CSV readers, the journal's and the Forex instruments'. Any bytes are
-// either refused as a whole with a message or split into accepted and refused lines; whatever
-// is accepted, written out again, reads back as the very same lines and bytes.
+// libFuzzer target: the CSV readers, the journal's, the Forex instruments' and the presets'
+// file's. Any bytes are either refused as a whole with a message or split into accepted and
+// refused lines; whatever is accepted, written out again, reads back as the very same lines
+// and bytes.
 #include "base/app_error.h"
 #include "forex/instrument_csv.h"
 #include "journal/journal_csv.h"
+#include "presets/ticket_preset.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,17 @@ void instrumentsRoundTrip(const std::string& bytes, char sep) {
     check(again.accepted == read.accepted, "the instruments read back as written");
 }
 
+void presetsRoundTrip(const std::string& bytes, char sep) {
+    std::vector<pelorix::TicketPreset> read;
+    try {
+        read = pelorix::presetsOfText(bytes, sep);
+    } catch (const pelorix::AppError&) {
+        return;
+    }
+    const std::string written = pelorix::presetsText(read, sep);
+    check(pelorix::presetsOfText(written, sep) == read, "the presets read back as written");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char sep : {',', '.'}) {
         journalRoundTrip(bytes, sep);
         instrumentsRoundTrip(bytes, sep);
+        presetsRoundTrip(bytes, sep);
     }
     return 0;
 }
