@@ -145,7 +145,9 @@ TEST_F(AccountLimits, TheLimitLineFollowsTheSizeTypedInTheAnalysis) {
 }
 
 TEST_F(AccountLimits, AJournalThatCannotBeReadIsSaidInTheLimitLine) {
+    // A folder where the journal should be, which the trader declines to set aside.
     std::filesystem::create_directory(folder.path() / "journal.db");
+    dialogs.answers = {false};
     Program& p = startAt("2026-03-05 10:00:00");
     setLimits(p, "1", "");
     calculate(p, "100", "95");
