@@ -3,8 +3,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringListModel>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -18,7 +22,43 @@ QCompleter* completionOf(QComboBox& box) {
     return box.findChild<QCompleter*>(kCompletionName, Qt::FindDirectChildrenOnly);
 }
 
+// Enter and Return on the list, before the completer sees them. The completer would hand the key
+// to the line past every filter and choose from inside the list's own key handling, after which
+// the window lost the next clicks; here the list goes first, the choice follows once the key is
+// done, and a key with no line chosen reaches the box as any key does.
+class ListKeys : public QObject {
+public:
+    ListKeys(QCompleter& completion, QComboBox& box, std::function<void(const QString&)> chosen)
+        : QObject(&completion), completion_(completion), box_(&box), chosen_(std::move(chosen)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+        const QModelIndex current = completion_.popup()->currentIndex();
+        completion_.popup()->hide();
+        if (!current.isValid()) {
+            QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text());
+            if (box_) QCoreApplication::sendEvent(box_->lineEdit(), &again);
+            return true;
+        }
+        const QString text = current.data().toString();
+        QTimer::singleShot(0, box_, [chosen = chosen_, text] { chosen(text); });
+        return true;
+    }
+
+private:
+    QCompleter& completion_;
+    QPointer<QComboBox> box_;
+    std::function<void(const QString&)> chosen_;
+};
+
 } // namespace
+
+bool completes(const QComboBox& box) {
+    return box.property(kCompletesProperty).toBool();
+}
 
 void attachCompletion(QComboBox& box, std::function<void(const QString&)> chosen) {
     // The model chooses and orders what is offered; the list shows it as it is, unfiltered, and
@@ -28,12 +68,10 @@ void attachCompletion(QComboBox& box, std::function<void(const QString&)> chosen
     completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completion->setMaxVisibleItems(12);
     completion->setWidget(box.lineEdit());
+    // Installed after the completer's own filter, so it runs first.
+    completion->popup()->installEventFilter(new ListKeys(*completion, box, chosen));
     QObject::connect(completion, qOverload<const QString&>(&QCompleter::activated), &box,
                      [chosen = std::move(chosen)](const QString& text) { chosen(text); });
-}
-
-bool completes(const QComboBox& box) {
-    return box.property(kCompletesProperty).toBool();
 }
 
 void showCompletion(QComboBox& box, const ComboBox& model) {

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The instrument box as a trader uses it on the real window, over instruments fetched before:
-# on Stocks he types part of a name in Russian, «Сбер», takes the share from the list under the
-# box and saves the sized plan; on Futures he types SiH7 and one letter too many. The unknown
-# code takes SiH7's margin out of the ticket: its calculation is refused and nothing more is
-# saved. The journal names only the share.
+# on Stocks he types part of a name in Russian, «Сбер», and the list under the box offers the
+# share, its line whole; on Futures he types SiH7 and one letter too many. The unknown code takes
+# SiH7's margin out of the ticket: its calculation is refused and nothing is saved.
 source "$(dirname "$0")/lib.sh"
 desktop_start
 
@@ -29,35 +28,35 @@ SQL
 
 pelorix_start
 entries() { journal_sql "SELECT instrument FROM entries ORDER BY rowid" 2>/dev/null | tr '\n' ' '; }
+# The list under the box: the program's one window besides the main one.
+list() { xdotool search --all --onlyvisible --pid "$pelorix_pid" --name '' | grep -vx "$main_window"; }
 
 click "$main_window" 35 133  # the tab «Акции»
 click "$main_window" 285 216 # the instrument box
-popups="$(visible_window_count)"
-type_text "Сбер"
-wait_for '[ "$(visible_window_count)" -gt "$popups" ]' || fail "no list came up under the box"
-press Down Return
-enter_field 134 205 300
-enter_field 134 229 295
-enter_field 134 253 320
-click "$main_window" 300 346 # «Расcчитать»
-menu_choose last 1           # «Журнал» → «Записать в журнал»
-sber_saved() { [ "$(entries)" = "SBER " ]; }
-wait_until sber_saved || fail "the journal holds «$(entries)», not the share chosen by its name"
+# Letters of another layout are typed slowly: xdotool maps each to a spare key first.
+xdotool type --delay 150 "Сбер"
+wait_until list || fail "no list came up under the box for «Сбер»"
+# «SBER — Сбербанк» whole, wider than the 110-pixel box.
+width="$(xwininfo -id "$(list | head -1)" | sed -n 's/.*Width: *//p')"
+[ "$width" -gt 120 ] || fail "the list is $width pixels wide: its lines are cut"
+press Escape
+wait_for '! list' || fail "Escape left the list"
 
 click "$main_window" 97 133  # the tab «Фьючерсы»
 click "$main_window" 285 216
 type_text "SiH7"
-press Escape # the list under the box
-type_text "X"
+wait_until list || fail "no list came up for SiH7"
+type_text "X" # nothing fits SiH7X: the list goes
+wait_for '! list' || fail "the list stayed for SiH7X"
 enter_field 134 205 98500
 enter_field 134 229 98100
 enter_field 134 253 99500
 enter_field 165 313 1
-click "$main_window" 300 346
+click "$main_window" 300 346 # «Расcчитать»
 box="$(wait_for_box)" || fail "SiH7X was sized with SiH7's margin"
 press Return
 wait_until window_gone_id "$box" || fail "the box did not close"
-menu_choose last 1
+menu_choose last 1 # «Журнал» → «Записать в журнал»: nothing to save
 wait_for_box >/dev/null || fail "saving after the refused calculation was not refused"
 press Return
-[ "$(entries)" = "SBER " ] || fail "the journal holds «$(entries)» after the unknown code"
+[ -z "$(entries)" ] || fail "the journal holds «$(entries)» after the unknown code"

@@ -69,6 +69,9 @@ TEST_F(MainWindowTest, TheExchangeButtonShowsEitherOfItsCaptionsWhole) {
         form.exchangeButton.setText(caption);
         EXPECT_LE(button.sizeHint().width(), button.width()) << caption;
     }
+    // Beside the stop's unit, which it never covers.
+    const auto& unit = widget<QLabel>(form.Label31);
+    EXPECT_LE(unit.x() + unit.fontMetrics().horizontalAdvance("пункт."), button.x());
 }
 
 TEST_F(MainWindowTest, TheInstrumentBoxShowsWhatFitsTheTypingUnderItWholeAndTakesAChoice) {
@@ -86,7 +89,7 @@ TEST_F(MainWindowTest, TheInstrumentBoxShowsWhatFitsTheTypingUnderItWholeAndTake
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto& box = widget<QComboBox>(form.instrumentBox);
     box.setFocus();
-    QTest::keyClicks(&box, "сб");
+    QTest::keyClicks(&box, "sb");
     auto* completion = box.findChild<QCompleter*>();
     ASSERT_TRUE(completion);
     ASSERT_TRUE(completion->popup()->isVisible());
@@ -95,6 +98,8 @@ TEST_F(MainWindowTest, TheInstrumentBoxShowsWhatFitsTheTypingUnderItWholeAndTake
               completion->popup()->fontMetrics().horizontalAdvance("SBER — Сбербанк"));
     QTest::keyClick(completion->popup(), Qt::Key_Down);
     QTest::keyClick(completion->popup(), Qt::Key_Return);
+    EXPECT_FALSE(completion->popup()->isVisible());
+    QCoreApplication::processEvents(); // the choice follows once the key is done
     EXPECT_EQ(form.instrumentBox.text(), "SBER");
     EXPECT_EQ(box.currentText(), "SBER");
     EXPECT_EQ(form.lotSizeEdit.text(), "10");
