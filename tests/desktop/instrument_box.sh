@@ -41,6 +41,8 @@ width="$(xwininfo -id "$(list | head -1)" | sed -n 's/.*Width: *//p')"
 [ "$width" -gt 120 ] || fail "the list is $width pixels wide: its lines are cut"
 press Escape
 wait_for '! list' || fail "Escape left the list"
+# The list let go of the mouse as it closed; a click sent at the same instant would reach it.
+sleep 0.2
 
 click "$main_window" 97 133  # the tab «Фьючерсы»
 click "$main_window" 285 216
@@ -48,6 +50,7 @@ type_text "SiH7"
 wait_until list || fail "no list came up for SiH7"
 type_text "X" # nothing fits SiH7X: the list goes
 wait_for '! list' || fail "the list stayed for SiH7X"
+sleep 0.2
 enter_field 134 205 98500
 enter_field 134 229 98100
 enter_field 134 253 99500
