@@ -74,8 +74,11 @@ void TForm1::instrumentBoxChange() {
             chooseInstrument(*found);
         else
             showTicker(found->ticker);
-        // A code typed in full may begin others (SBER, SBERP); an entry picked is the end of it.
-        offerInstruments(ticker, typed == ticker);
+        // A code typed in full is the trader's choice: nothing stands under the box in the way
+        // of his next click (a click that closes a list is lost on some desktops). After an
+        // entry picked from the list, the box lists them all again.
+        if (typed == ticker) return instrumentBox.clearItems();
+        offerInstruments(ticker, false);
         return;
     }
     forgetInstrument();
@@ -145,22 +148,25 @@ void TForm1::offerEntryPrice() {
 }
 
 // Each market has its own box: coming to a tab shows the ticker, the instrument and the price
-// step last left on it, as they were, without filling anything again. Forex has no box of its
-// own and leaves the last market's as it is.
+// step last left on it, as they were, without filling anything again but an empty entry. Forex has
+// no box of its own and leaves the last market's as it is.
 void TForm1::followTabWithInstrument() {
     const auto market = exchangeMarket();
     if (!market || market == boxMarket_) return;
     if (boxMarket_)
         keptInstruments_[marketIndex(*boxMarket_)] = {instrumentBox.text(), priceStepEdit.text(),
                                                       chosen_, unknownTicker_};
+    // The entry one market's instrument offered is no price of the other's.
+    if (offeredEntry_ && Edit3.text() == *offeredEntry_) Edit3.setText("0");
+    offeredEntry_.reset();
     KeptInstrument shown = keptInstruments_[marketIndex(*market)];
     boxMarket_ = market;
     chosen_ = std::move(shown.chosen);
     unknownTicker_ = std::move(shown.unknownTicker);
-    offeredEntry_.reset();
     showTicker(shown.ticker);
     instrumentBox.clearItems();
     priceStepEdit.setText(shown.priceStep);
+    offerEntryPrice();
     showInstrumentNote();
 }
 

@@ -41,14 +41,16 @@ width="$(xwininfo -id "$(list | head -1)" | sed -n 's/.*Width: *//p')"
 [ "$width" -gt 120 ] || fail "the list is $width pixels wide: its lines are cut"
 press Escape
 wait_for '! list' || fail "Escape left the list"
-# The list let go of the mouse as it closed; a click sent at the same instant would reach it.
-sleep 0.2
 
+# The list lets go of the mouse as it closes; on a busy machine a click sent at once may still
+# reach it and end there. The tab is clicked again, which changes nothing once it is chosen.
 click "$main_window" 97 133  # the tab «Фьючерсы»
+sleep 0.1
+click "$main_window" 97 133
 click "$main_window" 285 216
-type_text "SiH7"
-wait_until list || fail "no list came up for SiH7"
-type_text "X" # nothing fits SiH7X: the list goes
+type_text "SiH"
+wait_until list || fail "no list came up for SiH"
+type_text "7X" # SiH7 is chosen, and nothing fits SiH7X: the list goes
 wait_for '! list' || fail "the list stayed for SiH7X"
 sleep 0.2
 enter_field 134 205 98500

@@ -133,8 +133,10 @@ TEST_F(InstrumentBox, EachMarketKeepsItsOwnBoxAndAPresetTakesTheBoxOfItsMarket) 
     TForm1& f = startOver({contract("SiH7", "Si-3.27", "2027-03-18"), sber()});
     chooseTab(0);
     typeOver("SBER");
+    EXPECT_EQ(f.Edit3.text(), "301,5");
     paste(f.Edit2, "1");
     chooseTab(1);
+    EXPECT_EQ(f.Edit3.text(), "0"); // the share's last close is no price of a contract
     EXPECT_EQ(f.instrumentBox.text(), "");
     EXPECT_EQ(f.priceStepEdit.text(), "");
     EXPECT_EQ(f.exchangeDateLabel.text(), "");
@@ -146,6 +148,7 @@ TEST_F(InstrumentBox, EachMarketKeepsItsOwnBoxAndAPresetTakesTheBoxOfItsMarket) 
     EXPECT_EQ(f.priceStepEdit.text(), "0,01");
     EXPECT_EQ(f.exchangeDateLabel.text(), "Лот и шаг биржи на 12.12.2026");
     EXPECT_EQ(f.chosenInstrument()->ticker, "SBER");
+    EXPECT_EQ(f.Edit3.text(), "301,5");
     const TicketPreset preset = presetOf("SBER 1 %", f.inputs(), {});
     EXPECT_EQ(preset.ticket.market, MarketTab::Stocks);
     EXPECT_EQ(preset.ticket.ticker, "SBER");
