@@ -1,6 +1,7 @@
 // What the user does to each kind of widget, as the binder tells it to the model.
 #include "app/binder.h"
 
+#include "app/combo_completion.h"
 #include "app/table_grid_model.h"
 
 #include <QAbstractButton>
@@ -79,6 +80,11 @@ void Binder::attachCombo(QComboBox& box, Control& control) {
     attachEdit(*box.lineEdit(), control);
     connect(&box, &QComboBox::activated, this,
             [this, &control, &box](int index) { userText(control, box.itemText(index)); });
+    if (!completes(box)) return;
+    attachCompletion(box, [this, &control](const QString& text) { userText(control, text); });
+    // What the model lists for the text just typed is shown under the box at once.
+    connect(box.lineEdit(), &QLineEdit::textEdited, this,
+            [&box, &control] { showCompletion(box, static_cast<const ComboBox&>(control)); });
 }
 
 void Binder::attachTabBar(QTabBar& bar, TabControl& tabs) {

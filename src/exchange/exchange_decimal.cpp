@@ -160,4 +160,12 @@ std::optional<std::string> decimalMoved(std::string_view price, std::string_view
     return plain(normalized({digits, exponent}));
 }
 
+std::optional<std::string> shownDecimal(std::string_view text, char separator) {
+    auto plain = positiveDecimal(text);
+    if (plain)
+        for (char& c : *plain)
+            if (c == '.') c = separator;
+    return plain;
+}
+
 } // namespace pelorix

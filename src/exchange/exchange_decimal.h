@@ -15,6 +15,10 @@ namespace pelorix {
 // digits, an exponent beyond ±30.
 std::optional<std::string> positiveDecimal(std::string_view text);
 
+// The text as positiveDecimal reads it, shown with `separator` in place of the point: how a
+// figure of the exchange is written into a field (5e-06 as 0,000005, never 5E-6).
+std::optional<std::string> shownDecimal(std::string_view text, char separator);
+
 // dividend ÷ divisor, both positive decimals as positiveDecimal reads them: exact when the
 // quotient ends within 15 significant digits, else rounded to 15 (ties to even) as the window
 // shows figures. None when either is not a positive decimal.

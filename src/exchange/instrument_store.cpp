@@ -6,17 +6,19 @@
 
 #include <sqlite3.h>
 
+#include <array>
+
 namespace pelorix {
 
 namespace {
 
 constexpr const char* kNotRead = "Инструменты биржи не прочитаны";
 constexpr const char* kNotSaved = "Инструменты биржи не сохранены";
-constexpr int kSchemaVersion = 1;
-
 constexpr const char* kColumns =
     "ticker, market, name, decimals, price_step, step_price, point_value, margin, lot_volume, "
-    "last_trade_date, lot_size, prev_price, fetched_at";
+    "last_trade_date, lot_size, prev_price, fetched_at, long_name, margin_set_at, "
+    "prev_settle_price, high_limit, low_limit, exchange_fee";
+constexpr int kColumnCount = 19;
 
 // A ticker is found whatever the case the trader types it in (SiZ4, SIZ4). Figures are kept as the
 // exchange's decimal texts: a number column would turn 1.847002 into the nearest double.
@@ -28,6 +30,29 @@ constexpr const char* kSchema =
     " last_trade_date TEXT NOT NULL, lot_size TEXT NOT NULL, prev_price TEXT NOT NULL,"
     " fetched_at TEXT NOT NULL) WITHOUT ROWID;"
     "CREATE INDEX IF NOT EXISTS instruments_by_market ON instruments (market, ticker);";
+
+// The full name, the margin's time, the last settlement, today's limits and the fee came with
+// the second version: a file of the first gains them empty, its instruments kept until the next
+// fetch fills them.
+constexpr const char* kSecondVersion =
+    "ALTER TABLE instruments ADD COLUMN long_name TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE instruments ADD COLUMN margin_set_at TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE instruments ADD COLUMN prev_settle_price TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE instruments ADD COLUMN high_limit TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE instruments ADD COLUMN low_limit TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE instruments ADD COLUMN exchange_fee TEXT NOT NULL DEFAULT '';";
+
+// Each step brings a file from the version before it to its own; a file's version is the number
+// of steps it has had.
+constexpr std::array<const char*, 2> kUpgrades{kSchema, kSecondVersion};
+constexpr int kSchemaVersion = static_cast<int>(kUpgrades.size());
+
+std::string placeholders() {
+    std::string marks = "?";
+    for (int i = 1; i < kColumnCount; ++i)
+        marks += ",?";
+    return marks;
+}
 
 ExchangeInstrument readRow(const Statement& s) {
     ExchangeInstrument i;
@@ -44,6 +69,12 @@ ExchangeInstrument readRow(const Statement& s) {
     i.lotSize = s.text(10);
     i.prevPrice = s.text(11);
     i.fetchedAt = s.text(12);
+    i.longName = s.text(13);
+    i.marginSetAt = s.text(14);
+    i.prevSettlePrice = s.text(15);
+    i.highLimit = s.text(16);
+    i.lowLimit = s.text(17);
+    i.exchangeFee = s.text(18);
     return i;
 }
 
@@ -78,11 +109,7 @@ void InstrumentStore::open() {
         version.step();
         const auto found = version.integer(0);
         if (found > kSchemaVersion) throw AppError(newerVersionText(kNotRead, file()));
-        if (found < kSchemaVersion) {
-            executeSql(db_, kSchema, failing(kNotRead));
-            executeSql(db_, "PRAGMA user_version = " + std::to_string(kSchemaVersion),
-                       failing(kNotRead));
-        }
+        if (found < kSchemaVersion) upgrade(static_cast<int>(found));
         find_ = std::make_unique<Statement>(
             db_, "SELECT " + std::string(kColumns) + " FROM instruments WHERE ticker = ?",
             failing(kNotRead));
@@ -90,6 +117,22 @@ void InstrumentStore::open() {
         find_.reset();
         sqlite3_close(db_);
         db_ = nullptr;
+        throw;
+    }
+}
+
+// A user who fetched with an older program keeps his instruments: the steps his file lacks run
+// in one transaction, so that it is either upgraded whole or left as it was.
+void InstrumentStore::upgrade(int from) {
+    executeSql(db_, "BEGIN IMMEDIATE", failing(kNotRead));
+    try {
+        for (auto step = static_cast<std::size_t>(from); step < kUpgrades.size(); ++step)
+            executeSql(db_, kUpgrades[step], failing(kNotRead));
+        executeSql(db_, "PRAGMA user_version = " + std::to_string(kSchemaVersion),
+                   failing(kNotRead));
+        executeSql(db_, "COMMIT", failing(kNotRead));
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -139,6 +182,19 @@ std::size_t InstrumentStore::count() {
     return static_cast<std::size_t>(s.integer(0));
 }
 
+std::vector<ExchangeInstrument> InstrumentStore::all(ExchangeMarket market) {
+    if (!readable()) return {};
+    Statement s(db_,
+                "SELECT " + std::string(kColumns) +
+                    " FROM instruments WHERE market = ? ORDER BY market, ticker",
+                failing(kNotRead));
+    s.bind(1, static_cast<std::int64_t>(market));
+    std::vector<ExchangeInstrument> found;
+    while (s.step())
+        found.push_back(readRow(s));
+    return found;
+}
+
 void InstrumentStore::transaction(const std::function<void()>& body) {
     open();
     executeSql(db_, "BEGIN IMMEDIATE", failing(kNotSaved));
@@ -153,8 +209,8 @@ void InstrumentStore::transaction(const std::function<void()>& body) {
 
 void InstrumentStore::insert(const std::vector<ExchangeInstrument>& instruments) {
     Statement s(db_,
-                "INSERT OR REPLACE INTO instruments (" + std::string(kColumns) +
-                    ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                "INSERT OR REPLACE INTO instruments (" + std::string(kColumns) + ") VALUES (" +
+                    placeholders() + ")",
                 failing(kNotSaved));
     for (const ExchangeInstrument& i : instruments) {
         s.reset();
@@ -171,6 +227,12 @@ void InstrumentStore::insert(const std::vector<ExchangeInstrument>& instruments)
         s.bindText(11, i.lotSize);
         s.bindText(12, i.prevPrice);
         s.bindText(13, i.fetchedAt);
+        s.bindText(14, i.longName);
+        s.bindText(15, i.marginSetAt);
+        s.bindText(16, i.prevSettlePrice);
+        s.bindText(17, i.highLimit);
+        s.bindText(18, i.lowLimit);
+        s.bindText(19, i.exchangeFee);
         s.step();
     }
 }

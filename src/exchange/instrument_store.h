@@ -45,9 +45,12 @@ public:
     // These instruments are stored, each in place of the one of its ticker.
     void put(const std::vector<ExchangeInstrument>& instruments);
     std::size_t count();
+    // Every stored instrument of `market`, in the order of their tickers.
+    std::vector<ExchangeInstrument> all(ExchangeMarket market);
 
 private:
     void open();
+    void upgrade(int from);
     // Opens the file for a look when it exists; false when there is none.
     bool readable();
     DatabaseFailure failing(const char* action) const;

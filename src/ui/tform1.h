@@ -6,6 +6,7 @@
 #include "calc/trade_plan.h"
 #include "calc/trade_ticket.h"
 #include "exchange/exchange_fetch.h"
+#include "exchange/instrument_search.h"
 #include "exchange/instrument_store.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
@@ -15,6 +16,7 @@
 #include "settings/table_handle.h"
 #include "ui/market_layout.h"
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string_view>
@@ -403,6 +405,22 @@ private:
     void showLotNote();
     // A futures contract whose stored last trading day is past is refused at the calculation.
     void refuseEndedContract();
+    // The instrument box (tform1_instrument_box.cpp): what it offers as the trader types, and
+    // each market's own ticker, instrument and price step, kept while the other tab is shown.
+    InstrumentStore* exchangeStore() const;
+    const InstrumentSearch* instrumentSearch();
+    bool offerInstruments(const std::string& typed, bool asTyped);
+    void followTabWithInstrument();
+    void showTicker(const std::string& ticker);
+    // The last close or settlement offered in an empty entry; forgotten with the instrument.
+    void offerEntryPrice();
+    std::string instrumentWarning() const;
+    // The analysis of a futures plan counts the chosen contract's own exchange fee.
+    void chargeChosenContractFee(SizedTrade& sized) const;
+    // The chosen contract's exchange fee, as the note beside the box ends with it.
+    std::string feeNote() const;
+    // A stop or target beyond the price limits the exchange set for the contract today.
+    std::string dayLimitsWarning() const;
     void fetched(const ExchangeFetch::Result& result);
     void fetchCaptions(const char* caption);
     std::string exchangeAtStartClick();
@@ -416,8 +434,26 @@ private:
 
     const Links links_;
     std::optional<ExchangeInstrument> chosen_;
-    // The market whose tickers the instrument box lists; none until it is first entered.
-    std::optional<ExchangeMarket> listed_;
+    // A code typed that names no instrument of the market, told beside the box.
+    std::string unknownTicker_;
+    // The entry the instrument's last price filled in, while it stands there untouched.
+    std::optional<std::string> offeredEntry_;
+    // What one market's instrument box holds while the other market's tab is shown.
+    struct KeptInstrument {
+        std::string ticker;
+        std::string priceStep;
+        std::optional<ExchangeInstrument> chosen;
+        std::string unknownTicker;
+    };
+    std::array<KeptInstrument, 2> keptInstruments_;
+    // The market whose instrument the box shows; none before the start lays the window out.
+    std::optional<ExchangeMarket> boxMarket_;
+    // While the box's text is set from code, not typed: nothing is looked up for it.
+    bool quietBox_ = false;
+    // The search over the stored instruments of one market, built when first needed (never at
+    // start) and again after a fetch, for another market or on another day.
+    std::optional<InstrumentSearch> search_;
+    ExchangeMarket searchMarket_ = ExchangeMarket::Shares;
     std::vector<Subscription> ownFigureWatch_;
     std::vector<Subscription> unusualWatch_;
     Listeners<const std::optional<TradePlan>&> calculations_;

@@ -83,6 +83,7 @@ void TForm1::Button1Click() {
     if (!sized) return calculations_.notify(std::nullopt);
     TradePlan plan{inputs(), *sized, {}, Label17.text()};
     try {
+        chargeChosenContractFee(plan.sized);
         plan.takenSize = takenSize(plan);
     } catch (...) {
         calculations_.notify(std::nullopt);

@@ -12,10 +12,6 @@ namespace pelorix {
 
 namespace {
 
-// How many tickers the instrument box lists: every one stored for the market, up to a bound that
-// keeps the list quick to build.
-constexpr std::size_t kListedTickers = 5000;
-
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -68,85 +64,51 @@ std::optional<ExchangeMarket> TForm1::exchangeMarket() const {
     return std::nullopt;
 }
 
-// The stored tickers are read the first time the trader comes to the field, never at start.
-void TForm1::instrumentBoxEnter() {
-    const auto market = exchangeMarket();
-    InstrumentStore* store = links_.exchangeInstruments ? links_.exchangeInstruments() : nullptr;
-    if (!market || !store || listed_ == market) return;
-    instrumentBox.setItems(store->tickersStartingWith("", *market, kListedTickers));
-    listed_ = market;
-}
-
-void TForm1::instrumentBoxChange() {
-    const auto market = exchangeMarket();
-    const std::string ticker = trimmed(instrumentBox.text());
-    InstrumentStore* store = links_.exchangeInstruments ? links_.exchangeInstruments() : nullptr;
-    const auto found = market && store && !ticker.empty() ? store->find(ticker) : std::nullopt;
-    if (!found || found->market != *market) return forgetInstrument();
-    if (chosen_ && chosen_->ticker == found->ticker && chosen_->fetchedAt == found->fetchedAt)
-        return;
-    chooseInstrument(*found);
-}
-
-// A contract past its last day fills nothing and is named beside the field, with no box: the
-// trader may only be typing past it (RIZ6 on the way to RIZ6X). The calculation refuses it.
-void TForm1::chooseInstrument(const ExchangeInstrument& instrument) {
-    if (!expiryRefusal(instrument, env().clock.today()).empty()) {
-        forgetInstrument();
-        exchangeDateLabel.setText("Контракт " + instrument.ticker + " больше не торгуется");
-        exchangeDateLabel.setFontColor(Color::warning());
-        lastDayLabel.setText("до " + russianDate(instrument.lastTradeDate));
-        lastDayLabel.setFontColor(Color::warning());
-        return;
-    }
-    chosen_ = instrument;
-    // Each figure goes in as typed, so that its field's rules run: the maximum contracts follow
-    // the margin. A field the instrument has no figure for keeps what it holds.
-    for (const FilledFigure& f : filledFigures())
-        f.field.setText(f.figure);
-    // The ticker as the exchange spells it, as the plan and the journal will name it.
-    instrumentBox.setText(instrument.ticker);
-    showInstrumentNote();
-}
-
-void TForm1::forgetInstrument() {
-    if (!chosen_) return;
-    chosen_.reset();
-    showInstrumentNote();
-}
-
 std::vector<TForm1::FilledFigure> TForm1::filledFigures() const {
     if (!chosen_) return {};
-    const auto figure = [this](const std::string& decimal) {
-        return formatNumber(parseNumber(decimal, '.'), env().decimalSeparator);
-    };
     auto& self = const_cast<TForm1&>(*this);
-    if (chosen_->market == ExchangeMarket::Shares)
-        return {{self.lotSizeEdit, figure(chosen_->lotSize), "лот"},
-                {self.priceStepEdit, figure(chosen_->priceStep), "шаг"}};
-    return {{self.Edit9, figure(chosen_->margin), "ГО"},
-            {self.Edit10, figure(chosen_->pointValue), "руб/пункт"},
-            {self.priceStepEdit, figure(chosen_->priceStep), "шаг"}};
+    const std::vector<FilledFigure> all =
+        chosen_->market == ExchangeMarket::Shares
+            ? std::vector<FilledFigure>{{self.lotSizeEdit, chosen_->lotSize, "лот"},
+                                        {self.priceStepEdit, chosen_->priceStep, "шаг"}}
+            : std::vector<FilledFigure>{{self.Edit9, chosen_->margin, "ГО"},
+                                        {self.Edit10, chosen_->pointValue, "руб/пункт"},
+                                        {self.priceStepEdit, chosen_->priceStep, "шаг"}};
+    std::vector<FilledFigure> filled;
+    for (const FilledFigure& f : all)
+        if (const auto shown = shownDecimal(f.figure, env().decimalSeparator))
+            filled.push_back({f.field, *shown, f.name});
+    return filled;
+}
+
+// What the trader should see first beside the box: a code that names no instrument, a price that
+// is no whole number of steps (it cannot be ordered: named, not changed), or a stop or target the
+// exchange will not trade at today; empty when none.
+std::string TForm1::instrumentWarning() const {
+    if (!chosen_ && !unknownTicker_.empty()) return "Нет такого инструмента: " + unknownTicker_;
+    const char sep = env().decimalSeparator;
+    std::string offStep;
+    if (const auto step = exchangeMarket() ? decimalOf(priceStepEdit.text(), sep) : std::nullopt)
+        for (const auto& [field, name] : {std::pair<const Edit*, const char*>{&Edit3, "вход"},
+                                          {&Edit4, "стоп"},
+                                          {&Edit5, "цель"}})
+            if (const auto price = decimalOf(field->text(), sep); price && !onStep(*price, *step))
+                offStep += (offStep.empty() ? "" : ", ") + std::string(name);
+    if (!offStep.empty()) return "Не кратно шагу цены " + priceStepEdit.text() + ": " + offStep;
+    return dayLimitsWarning();
 }
 
 // Beside the figures: when the exchange gave them (marked when older than a trading day), or
 // which of them the trader has since made his own; on Futures the contract's last trading day,
 // marked in its last days.
 void TForm1::showInstrumentNote() {
-    // A price that is no whole number of steps cannot be ordered: it is named, not changed.
-    const char sep = env().decimalSeparator;
-    std::string offStep;
-    if (const auto step = exchangeMarket() ? decimalOf(priceStepEdit.text(), sep) : std::nullopt)
-        for (const auto& [field, name] :
-             {std::pair<Edit*, const char*>{&Edit3, "вход"}, {&Edit4, "стоп"}, {&Edit5, "цель"}})
-            if (const auto price = decimalOf(field->text(), sep); price && !onStep(*price, *step))
-                offStep += (offStep.empty() ? "" : ", ") + std::string(name);
-    if (!offStep.empty()) {
-        exchangeDateLabel.setText("Не кратно шагу цены " + priceStepEdit.text() + ": " + offStep);
+    const std::string warning = instrumentWarning();
+    if (!warning.empty()) {
+        exchangeDateLabel.setText(warning);
         exchangeDateLabel.setFontColor(Color::warning());
     }
     if (!chosen_) {
-        if (!offStep.empty()) return;
+        if (!warning.empty()) return;
         exchangeDateLabel.setText({});
         exchangeDateLabel.setFontColor(Color::black());
         lastDayLabel.setText({});
@@ -162,7 +124,8 @@ void TForm1::showInstrumentNote() {
                                          russianDate(chosen_->fetchedAt)
                                    : "Ваши: " + own + " (не биржи)";
     if (own.empty() && stale) note += " — возможно, устарело";
-    if (offStep.empty()) {
+    note += feeNote();
+    if (warning.empty()) {
         exchangeDateLabel.setText(note);
         exchangeDateLabel.setFontColor(own.empty() && stale ? Color::warning() : Color::black());
     }
@@ -220,7 +183,7 @@ void TForm1::fetched(const ExchangeFetch::Result& result) {
     statusLine.setText(result.stored || result.cancelled ? result.message : std::string());
     if (!result.stored && !result.cancelled) throw AppError(result.message);
     // The list and the chosen instrument's figures follow what was just stored.
-    listed_.reset();
+    search_.reset();
     chosen_.reset();
     instrumentBoxEnter();
     instrumentBoxChange();

@@ -109,10 +109,8 @@ void TForm1::enterMarket(MarketTab market, const std::string& unit, MarketEntry 
         showMaximumLot();
         break;
     }
-    // The instrument box lists this market's tickers when next entered; a ticker it holds is
-    // chosen again for this market, or forgotten when it is of the other.
-    listed_.reset();
-    if (!instrumentBox.text().empty()) instrumentBoxChange();
+    // Stocks and Futures each show their own instrument box.
+    followTabWithInstrument();
 }
 
 void TForm1::emptyResultsOnEntry(MarketTab market) {

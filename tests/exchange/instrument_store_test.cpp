@@ -22,6 +22,12 @@ ExchangeInstrument futures(std::string ticker, std::string margin = "31345.81") 
     i.lotVolume = "1";
     i.lastTradeDate = "2026-12-17";
     i.fetchedAt = "2026-12-12 19:05:00";
+    i.longName = "Фьючерсный контракт RTS-12.26";
+    i.marginSetAt = "2026-12-11 18:45:00";
+    i.prevSettlePrice = "101250";
+    i.highLimit = "106320";
+    i.lowLimit = "96180";
+    i.exchangeFee = "2.52";
     return i;
 }
 
@@ -78,6 +84,44 @@ TEST(InstrumentStore, AFullListReplacesEverythingAndOneTickerOnlyItself) {
     store.replaceAll({futures("RIH7")});
     EXPECT_EQ(store.count(), 1u);
     EXPECT_FALSE(store.find("SBER"));
+}
+
+// A file written before the full name, the margin's time, the limits and the fee were kept.
+void writeFirstVersionFile(const TempFolder& folder) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("instruments.db").c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE instruments (ticker TEXT PRIMARY KEY COLLATE NOCASE, market INTEGER NOT "
+        "NULL, name TEXT NOT NULL, decimals INTEGER NOT NULL, price_step TEXT NOT NULL, "
+        "step_price TEXT NOT NULL, point_value TEXT NOT NULL, margin TEXT NOT NULL, lot_volume "
+        "TEXT NOT NULL, last_trade_date TEXT NOT NULL, lot_size TEXT NOT NULL, prev_price TEXT "
+        "NOT NULL, fetched_at TEXT NOT NULL) WITHOUT ROWID;"
+        "CREATE INDEX instruments_by_market ON instruments (market, ticker);"
+        "INSERT INTO instruments VALUES ('RIZ6', 1, 'RTS-12.26', 0, '10', '18.47002', "
+        "'1.847002', '31345.81', '1', '2026-12-17', '', '', '2026-12-12 19:05:00');"
+        "INSERT INTO instruments VALUES ('SBER', 0, 'Сбербанк', 2, '0.01', '', '', '', '', '', "
+        "'10', '', '2026-12-12 19:05:00');"
+        "PRAGMA user_version = 1;";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST(InstrumentStore, AFileOfTheFirstVersionKeepsItsInstrumentsAndGainsTheNewFigures) {
+    TempFolder folder;
+    writeFirstVersionFile(folder);
+    {
+        InstrumentStore store(folder.path());
+        ExchangeInstrument riz6 = futures("RIZ6");
+        riz6.longName = riz6.marginSetAt = riz6.prevSettlePrice = riz6.highLimit = riz6.lowLimit =
+            riz6.exchangeFee = "";
+        EXPECT_EQ(store.find("RIZ6"), riz6);
+        EXPECT_EQ(store.find("SBER"), share("SBER"));
+        EXPECT_EQ(store.all(ExchangeMarket::Futures).size(), 1u);
+        store.put({futures("RIZ6")});
+    }
+    InstrumentStore reopened(folder.path());
+    EXPECT_EQ(reopened.find("RIZ6"), futures("RIZ6"));
+    EXPECT_EQ(reopened.count(), 2u);
 }
 
 TEST(InstrumentStore, AFailedWriteLeavesTheStoredListWhole) {

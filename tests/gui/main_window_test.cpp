@@ -1,12 +1,16 @@
 #include "app/skin.h"
 #include "gui_fixture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,6 +61,48 @@ TEST_F(MainWindowTest, TheMoneyAtRiskReadsAsClearlyAsTypedText) {
             }
         EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 4.5);
     }
+}
+
+TEST_F(MainWindowTest, TheExchangeButtonShowsEitherOfItsCaptionsWhole) {
+    auto& button = widget<QPushButton>(form.exchangeButton);
+    for (const char* caption : {TForm1::kFetchCaption, TForm1::kStopFetchCaption}) {
+        form.exchangeButton.setText(caption);
+        EXPECT_LE(button.sizeHint().width(), button.width()) << caption;
+    }
+    // Beside the stop's unit, which it never covers.
+    const auto& unit = widget<QLabel>(form.Label31);
+    EXPECT_LE(unit.x() + unit.fontMetrics().horizontalAdvance("пункт."), button.x());
+}
+
+TEST_F(MainWindowTest, TheInstrumentBoxShowsWhatFitsTheTypingUnderItWholeAndTakesAChoice) {
+    ExchangeInstrument sber;
+    sber.ticker = "SBER";
+    sber.name = "Сбербанк";
+    sber.priceStep = "0.01";
+    sber.lotSize = "10";
+    sber.fetchedAt = "2026-12-12 19:05:00";
+    p.program.exchangeInstruments.put({sber});
+    form.TabControl1.setTabIndex(0);
+    QWidget& window = skin.binder(form).window();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& box = widget<QComboBox>(form.instrumentBox);
+    box.setFocus();
+    QTest::keyClicks(&box, "sb");
+    auto* completion = box.findChild<QCompleter*>();
+    ASSERT_TRUE(completion);
+    ASSERT_TRUE(completion->popup()->isVisible());
+    EXPECT_EQ(completion->popup()->model()->index(0, 0).data().toString(), "SBER — Сбербанк");
+    EXPECT_GE(completion->popup()->width(),
+              completion->popup()->fontMetrics().horizontalAdvance("SBER — Сбербанк"));
+    QTest::keyClick(completion->popup(), Qt::Key_Down);
+    QTest::keyClick(completion->popup(), Qt::Key_Return);
+    EXPECT_FALSE(completion->popup()->isVisible());
+    QCoreApplication::processEvents(); // the choice follows once the key is done
+    EXPECT_EQ(form.instrumentBox.text(), "SBER");
+    EXPECT_EQ(box.currentText(), "SBER");
+    EXPECT_EQ(form.lotSizeEdit.text(), "10");
 }
 
 TEST_F(MainWindowTest, TypingIntoTheCapitalReachesTheModel) {

@@ -87,7 +87,7 @@ TEST_F(InstrumentField, AShareFillsItsLotAndStepAndATickerOfTheOtherMarketNothin
     chooseTab(0);
     choose("RIH7");
     EXPECT_EQ(f.priceStepEdit.text(), "");
-    EXPECT_EQ(f.exchangeDateLabel.text(), "");
+    EXPECT_EQ(f.exchangeDateLabel.text(), "Нет такого инструмента: RIH7");
     choose("SBER");
     EXPECT_EQ(f.lotSizeEdit.text(), "10");
     EXPECT_EQ(f.priceStepEdit.text(), "0,01");
