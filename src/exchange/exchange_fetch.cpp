@@ -148,10 +148,10 @@ void ExchangeFetch::ask() {
             tell(std::string("Загрузка с биржи: ") + listName(market_) + ", получено " +
                  std::to_string(kilobytesTold_) + " КБ…");
         },
-        [this](const ExchangeAnswer& answer) { answered(answer); });
+        [this](ExchangeAnswer answer) { answered(std::move(answer)); });
 }
 
-void ExchangeFetch::answered(const ExchangeAnswer& answer) {
+void ExchangeFetch::answered(ExchangeAnswer answer) {
     if (!running_) return;
     if (std::string failure = answerFailure(answer, address_); !failure.empty())
         return fail(failure);
@@ -162,7 +162,7 @@ void ExchangeFetch::answered(const ExchangeAnswer& answer) {
         SecuritiesBlock block;
         std::string failure;
     };
-    auto reading = std::make_shared<Reading>(Reading{answer.body, market_, {}, {}});
+    auto reading = std::make_shared<Reading>(Reading{std::move(answer.body), market_, {}, {}});
     const std::weak_ptr<unsigned> alive = fetchNumber_;
     const unsigned number = *fetchNumber_;
     background_.run(
@@ -275,21 +275,26 @@ void ExchangeFetch::write(InstrumentUpdate update, std::string message) {
         std::chrono::milliseconds busyTimeout;
         InstrumentUpdate update;
         std::string failure;
+        std::vector<std::string> tickers;
     };
     auto writing = std::make_shared<Writing>(
-        Writing{store_.folder(), store_.busyTimeout(), std::move(update), {}});
+        Writing{store_.folder(), store_.busyTimeout(), std::move(update), {}, {}});
     const std::weak_ptr<unsigned> alive = fetchNumber_;
     writing_ = true;
     tell("Загрузка с биржи: сохранение…");
-    // Written through a connection of its own: the window's keeps reading meanwhile.
+    // Written through a connection of its own: the window's keeps reading meanwhile. The rows
+    // are let go there too: tens of thousands of them take the window's time to free.
     background_.run(
         [writing] {
             try {
                 InstrumentStore writer(writing->folder, writing->busyTimeout);
                 writer.update(writing->update);
+                for (const ExchangeInstrument& i : writing->update.put)
+                    writing->tickers.push_back(i.ticker);
             } catch (const AppError& e) {
                 writing->failure = e.message() + ".";
             }
+            writing->update = {};
         },
         [] {},
         [this, writing, alive, message = std::move(message)] {
@@ -299,8 +304,7 @@ void ExchangeFetch::write(InstrumentUpdate update, std::string message) {
             Result r;
             r.stored = true;
             r.message = message;
-            for (const ExchangeInstrument& i : writing->update.put)
-                r.tickers.push_back(i.ticker);
+            r.tickers = std::move(writing->tickers);
             finish(std::move(r));
         });
 }

@@ -58,7 +58,7 @@ public:
 
 private:
     void ask();
-    void answered(const ExchangeAnswer& answer);
+    void answered(ExchangeAnswer answer);
     void read(SecuritiesBlock block);
     void decide();
     void write(InstrumentUpdate update, std::string message);

@@ -36,7 +36,7 @@ void QtExchangeLink::get(const std::string& address, Received received, Done don
     }
     received_ = std::move(received);
     done_ = std::move(done);
-    body_.clear();
+    body_ = {};
     cutOff_ = ExchangeAnswer::Outcome::Answered;
     QNetworkRequest request(QUrl(QString::fromStdString(address)));
     request.setRawHeader("Accept", "application/json");
@@ -48,8 +48,9 @@ void QtExchangeLink::get(const std::string& address, Received received, Done don
     QObject::connect(reply_, &QNetworkReply::metaDataChanged, [this] {
         silenceTimer_->start(silence_);
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toULongLong() > answerCap_)
-            cutOff(ExchangeAnswer::Outcome::TooLarge);
+        if (!length.isValid()) return;
+        if (length.toULongLong() > answerCap_) return cutOff(ExchangeAnswer::Outcome::TooLarge);
+        body_.reserve(static_cast<std::size_t>(length.toULongLong()));
     });
     QObject::connect(reply_, &QNetworkReply::readyRead, [this] { this->received(); });
     QObject::connect(reply_, &QNetworkReply::finished, [this] { finished(); });
@@ -60,10 +61,10 @@ void QtExchangeLink::get(const std::string& address, Received received, Done don
 void QtExchangeLink::received() {
     // A line still sending is never cut off for being slow, only for falling silent.
     silenceTimer_->start(silence_);
-    body_ += reply_->readAll();
-    if (static_cast<std::size_t>(body_.size()) > answerCap_)
-        return cutOff(ExchangeAnswer::Outcome::TooLarge);
-    if (received_) received_(static_cast<std::size_t>(body_.size()));
+    const QByteArray chunk = reply_->readAll();
+    body_.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+    if (body_.size() > answerCap_) return cutOff(ExchangeAnswer::Outcome::TooLarge);
+    if (received_) received_(body_.size());
 }
 
 void QtExchangeLink::finished() {
@@ -74,9 +75,10 @@ void QtExchangeLink::finished() {
     if (cutOff_ == ExchangeAnswer::Outcome::Answered) {
         const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid()) {
-            body_ += reply_->readAll();
+            const QByteArray rest = reply_->readAll();
+            body_.append(rest.constData(), static_cast<std::size_t>(rest.size()));
             answer.status = status.toInt();
-            answer.body = body_.toStdString();
+            answer.body = std::move(body_);
             answer.location = reply_->rawHeader("Location").toStdString();
         } else {
             // No answer from a server at all: no route, no name, refused, or its certificate
@@ -86,7 +88,7 @@ void QtExchangeLink::finished() {
     }
     reply_->deleteLater();
     reply_.clear();
-    body_.clear();
+    body_ = {};
     // The listener may ask for the next list at once.
     auto done = std::move(done_);
     done_ = {};

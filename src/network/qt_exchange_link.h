@@ -40,7 +40,8 @@ private:
     std::unique_ptr<QTimer> silenceTimer_;
     std::unique_ptr<QTimer> overallTimer_;
     QPointer<QNetworkReply> reply_;
-    QByteArray body_;
+    // Gathered as the core takes it: a list of megabytes is never copied once more at its end.
+    std::string body_;
     ExchangeAnswer::Outcome cutOff_ = ExchangeAnswer::Outcome::Answered;
     Received received_;
     Done done_;

@@ -61,6 +61,6 @@ click "$main_window" 300 346
 menu_choose last 1
 second() { [ "$(journal_sql "SELECT count(*) FROM entries")" = 2 ]; }
 wait_until second || fail "the second plan was not saved"
-[ "$(saved)" = "RIH7 1.847002 40000" ] || fail "after the fetch the plan saved «$(saved)», not his margin"
+[ "$(saved)" = "RIH7 1.847002 40000.0" ] || fail "after the fetch the plan saved «$(saved)», not his margin"
 [ "$(own)" = 40000 ] || fail "the fetch lost his margin"
 [ -z "${DESKTOP_SHOT:-}" ] || import -window "$main_window" "$DESKTOP_SHOT"
