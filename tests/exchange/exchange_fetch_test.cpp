@@ -150,6 +150,13 @@ TEST_F(FetchFixture, AListMuchShorterThanTheStoredOneWaitsForTheTradersYes) {
                              "применён: прислано 0 при 2 сохранённых.");
     EXPECT_EQ(store.count(ExchangeMarket::Shares), 2u);
     EXPECT_EQ(store.find("FT0001")->fetchedAt, "2026-12-14 10:00:00");
+    // At the start nobody is asked: the doubtful list is not applied, and the line says so.
+    link.answers = {ok(futuresJson(manyFutures(10))), ok(testing::normalShares())};
+    fetch.start({}, {}, [this](const ExchangeFetch::Result& r) { results.push_back(r); });
+    link.answerAll();
+    EXPECT_EQ(results.back().message, "Инструменты биржи обновлены: акций — 2. Список фьючерсов не "
+                                      "применён: прислано 10 при 400 сохранённых.");
+    EXPECT_EQ(store.count(ExchangeMarket::Futures), 400u);
     // His yes replaces the stored list with the short one.
     answerYes = true;
     link.answers = {ok(futuresJson(manyFutures(100))), ok(testing::normalShares())};
