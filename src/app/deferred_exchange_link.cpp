@@ -32,11 +32,11 @@ ExchangeLink* DeferredExchangeLink::loaded() {
     return link_.get();
 }
 
-void DeferredExchangeLink::get(const std::string& address,
-                               std::function<void(ExchangeAnswer)> done) {
-    if (ExchangeLink* link = loaded()) return link->get(address, std::move(done));
+void DeferredExchangeLink::get(const std::string& address, Received received, Done done) {
+    if (ExchangeLink* link = loaded())
+        return link->get(address, std::move(received), std::move(done));
     QTimer::singleShot(0, [done = std::move(done)] {
-        done(ExchangeAnswer{ExchangeAnswer::Outcome::NoConnection, 0, {}});
+        done(ExchangeAnswer{ExchangeAnswer::Outcome::NoConnection, 0, {}, {}});
     });
 }
 

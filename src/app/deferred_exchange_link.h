@@ -16,7 +16,7 @@ public:
     explicit DeferredExchangeLink(QString moduleFile);
     ~DeferredExchangeLink() override;
 
-    void get(const std::string& address, std::function<void(ExchangeAnswer)> done) override;
+    void get(const std::string& address, Received received, Done done) override;
     void cancel() override;
 
 private:

@@ -1,9 +1,9 @@
 #include "exchange/exchange_fetch.h"
 
 #include "base/app_error.h"
-#include "exchange/iss_securities.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace pelorix {
 
@@ -19,23 +19,63 @@ const char* listName(ExchangeMarket market) {
     return market == ExchangeMarket::Futures ? "фьючерсы" : "акции";
 }
 
+// "фьючерсов", "акций": as a count of the market's instruments is said.
+const char* countedName(ExchangeMarket market) {
+    return market == ExchangeMarket::Futures ? "фьючерсов" : "акций";
+}
+
+// A server's address as quoted in a message: short, and only what prints plainly.
+std::string plainAddress(const std::string& text) {
+    std::string plain;
+    for (char c : text.substr(0, 80))
+        plain += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return plain;
+}
+
 std::string answerFailure(const ExchangeAnswer& answer, const std::string& address) {
     using Outcome = ExchangeAnswer::Outcome;
     switch (answer.outcome) {
     case Outcome::NoConnection:
         return "Нет связи с сервером биржи " + address + ": проверьте подключение к интернету.";
-    case Outcome::TimedOut:
-        return "Сервер биржи не ответил за " + std::to_string(kExchangeTimeout.count() / 1000) +
-               " секунд.";
+    case Outcome::Silent:
+        return "Сервер биржи ничего не присылал " +
+               std::to_string(kExchangeSilence.count() / 1000) + " секунд; загрузка остановлена.";
+    case Outcome::TooSlow:
+        return "Ответ сервера биржи не пришёл целиком за " +
+               std::to_string(kExchangeOverall.count() / 60000) + " минуты; загрузка остановлена.";
     case Outcome::TooLarge:
         return "Ответ сервера биржи больше " + std::to_string(kExchangeAnswerCap >> 20) +
                " МБ; загрузка остановлена.";
     case Outcome::Answered:
         break;
     }
+    // Only the exchange's own answer is taken: a redirect elsewhere is not followed.
+    if (answer.status >= 300 && answer.status < 400)
+        return "Сервер биржи отослал запрос на другой адрес (" +
+               plainAddress(answer.location.empty() ? "не указан" : answer.location) +
+               "); ответ не с сервера биржи не принимается.";
     if (answer.status != 200)
         return "Сервер биржи ответил ошибкой " + std::to_string(answer.status) + ".";
     return {};
+}
+
+// A sentence of its own ("У инструмента …") continued inside another.
+std::string continued(std::string sentence) {
+    const std::string capital = "У ";
+    if (sentence.rfind(capital, 0) == 0) sentence.replace(0, capital.size(), "у ");
+    return sentence;
+}
+
+// The odd rows named in one sentence: the first few, and how many more.
+std::string oddRowsLine(const std::vector<OddRow>& odd) {
+    constexpr std::size_t kNamed = 3;
+    std::string line = "Прежние цифры оставлены: ";
+    for (std::size_t i = 0; i < odd.size() && i < kNamed; ++i) {
+        line += (i ? "; " : "") + continued(odd[i].reason);
+    }
+    if (odd.size() > kNamed)
+        line += "; ещё строк с ошибками: " + std::to_string(odd.size() - kNamed);
+    return line + ".";
 }
 
 } // namespace
@@ -49,28 +89,34 @@ std::string exchangeAddress() {
 }
 
 ExchangeFetch::ExchangeFetch(ExchangeLink& link, InstrumentStore& store, const Clock& clock,
-                             std::string address)
-    : link_(link), store_(store), clock_(clock), address_(std::move(address)) {}
+                             Background& background, std::string address)
+    : link_(link), store_(store), clock_(clock), background_(background),
+      address_(std::move(address)) {}
 
-std::string ExchangeFetch::blockAddress(ExchangeMarket market, std::size_t start) const {
+ExchangeFetch::~ExchangeFetch() {
+    if (running_) link_.cancel();
+}
+
+std::string ExchangeFetch::listAddress(ExchangeMarket market) const {
     std::string a = address_ + listPath(market) + "?iss.meta=off&iss.only=securities" +
                     "&securities.columns=" +
                     (market == ExchangeMarket::Futures ? kFuturesColumns : kSharesColumns);
     if (!ticker_.empty()) a += "&securities=" + ticker_;
-    if (start > 0) a += "&start=" + std::to_string(start);
     return a;
 }
 
-void ExchangeFetch::start(const std::string& ticker, Progress progress, Done done) {
+void ExchangeFetch::start(const std::string& ticker, Progress progress, Done done,
+                          Confirm confirm) {
     if (running_) return;
     progress_ = std::move(progress);
     done_ = std::move(done);
+    confirm_ = std::move(confirm);
     ticker_ = ticker;
-    found_.clear();
+    futures_ = {};
+    shares_ = {};
     market_ = ExchangeMarket::Futures;
-    start_ = 0;
-    blocks_ = 0;
     running_ = true;
+    ++*fetchNumber_;
     if (!ticker_.empty() && !isTickerText(ticker_))
         return fail("«" + ticker_.substr(0, 20) + "» — не код инструмента биржи.");
     if (address_.rfind("https://", 0) != 0 && address_.rfind("http://", 0) != 0)
@@ -79,7 +125,7 @@ void ExchangeFetch::start(const std::string& ticker, Progress progress, Done don
 }
 
 void ExchangeFetch::cancel() {
-    if (!running_) return;
+    if (!running_ || writing_) return;
     link_.cancel();
     Result r;
     r.cancelled = true;
@@ -87,67 +133,180 @@ void ExchangeFetch::cancel() {
     finish(std::move(r));
 }
 
-void ExchangeFetch::ask() {
-    if (progress_)
-        progress_(std::string("Загрузка с биржи: ") + listName(market_) +
-                  (found_.empty() ? "…" : ", получено строк: " + std::to_string(found_.size())));
-    link_.get(blockAddress(market_, start_),
-              [this](const ExchangeAnswer& answer) { answered(answer); });
+void ExchangeFetch::tell(const std::string& text) {
+    if (progress_) progress_(text);
 }
 
-void ExchangeFetch::answered(const ExchangeAnswer& answer) {
+void ExchangeFetch::ask() {
+    kilobytesTold_ = 0;
+    tell(std::string("Загрузка с биржи: ") + listName(market_) + "…");
+    link_.get(
+        listAddress(market_),
+        [this](std::size_t bytes) {
+            if (bytes / 1024 == kilobytesTold_) return;
+            kilobytesTold_ = bytes / 1024;
+            tell(std::string("Загрузка с биржи: ") + listName(market_) + ", получено " +
+                 std::to_string(kilobytesTold_) + " КБ…");
+        },
+        [this](ExchangeAnswer answer) { answered(std::move(answer)); });
+}
+
+void ExchangeFetch::answered(ExchangeAnswer answer) {
     if (!running_) return;
     if (std::string failure = answerFailure(answer, address_); !failure.empty())
         return fail(failure);
-    SecuritiesBlock block;
-    try {
-        block = readSecurities(answer.body, market_);
-    } catch (const AppError& e) {
-        return fail(e.message() + ".");
-    }
-    for (ExchangeInstrument& i : block.instruments)
-        if (ticker_.empty() || i.ticker == ticker_) found_.push_back(std::move(i));
-    if (block.rows >= kBlockRows) {
-        if (++blocks_ >= kMostBlocks)
-            return fail("Сервер биржи присылает список без конца; загрузка остановлена.");
-        start_ += block.rows;
-        return ask();
-    }
-    if (market_ == ExchangeMarket::Futures) {
-        market_ = ExchangeMarket::Shares;
-        start_ = 0;
-        return ask();
-    }
-    store();
+    // A list of tens of thousands of rows takes longer to read than the window may wait.
+    struct Reading {
+        std::string body;
+        ExchangeMarket market;
+        SecuritiesBlock block;
+        std::string failure;
+    };
+    auto reading = std::make_shared<Reading>(Reading{std::move(answer.body), market_, {}, {}});
+    const std::weak_ptr<unsigned> alive = fetchNumber_;
+    const unsigned number = *fetchNumber_;
+    background_.run(
+        [reading] {
+            try {
+                reading->block = readSecurities(reading->body, reading->market);
+            } catch (const AppError& e) {
+                reading->failure = e.message() + ".";
+            }
+            reading->body = {};
+        },
+        [] {},
+        [this, reading, alive, number] {
+            const auto still = alive.lock();
+            if (!still || *still != number || !running_) return;
+            if (!reading->failure.empty()) return fail(reading->failure);
+            read(std::move(reading->block));
+        });
 }
 
-void ExchangeFetch::store() {
-    if (found_.empty())
-        return fail(ticker_.empty() ? "Сервер биржи прислал пустой список инструментов."
-                                    : "Биржа не знает инструмент " + ticker_ + ".");
-    const std::string now = clock_.now();
-    for (ExchangeInstrument& i : found_)
-        i.fetchedAt = now;
+void ExchangeFetch::read(SecuritiesBlock block) {
+    if (!ticker_.empty()) {
+        std::erase_if(block.instruments, [&](const auto& i) { return i.ticker != ticker_; });
+        std::erase_if(block.odd, [&](const auto& o) { return o.ticker != ticker_; });
+    }
+    if (market_ == ExchangeMarket::Futures) {
+        futures_ = std::move(block);
+        market_ = ExchangeMarket::Shares;
+        return ask();
+    }
+    shares_ = std::move(block);
+    decide();
+}
+
+void ExchangeFetch::decide() {
+    std::size_t stored[2] = {0, 0};
     try {
         if (ticker_.empty())
-            store_.replaceAll(found_);
-        else
-            store_.put(found_);
+            for (ExchangeMarket market : {ExchangeMarket::Futures, ExchangeMarket::Shares})
+                stored[static_cast<int>(market)] = store_.count(market);
     } catch (const AppError& e) {
         return fail(e.message() + ".");
     }
-    Result r;
-    r.stored = true;
-    std::size_t futures = 0;
-    for (const ExchangeInstrument& i : found_) {
-        futures += i.market == ExchangeMarket::Futures;
-        r.tickers.push_back(i.ticker);
+    const std::string now = clock_.now();
+    InstrumentUpdate update;
+    std::vector<OddRow> odd;
+    std::string doubts;
+    std::size_t counted[2] = {0, 0};
+    for (SecuritiesBlock* block : {&futures_, &shares_}) {
+        const ExchangeMarket market =
+            block == &futures_ ? ExchangeMarket::Futures : ExchangeMarket::Shares;
+        const std::size_t had = stored[static_cast<int>(market)];
+        const std::size_t came = block->rows;
+        // A list that came empty, or under half as long as the one stored, is more likely a
+        // server's fault than a market that lost half its instruments: the trader decides.
+        const bool doubtful = ticker_.empty() && had > 0 && (came == 0 || came * 2 < had);
+        if (doubtful) {
+            const bool yes =
+                confirm_ &&
+                confirm_(std::string("Биржа прислала ") + countedName(market) + " — " +
+                         std::to_string(came) + ", а сохранено " + std::to_string(had) +
+                         ". Заменить сохранённые " + listName(market) + " присланным списком?");
+            if (!yes) {
+                doubts += std::string(doubts.empty() ? "" : " ") + "Список " + countedName(market) +
+                          " не применён: прислано " + std::to_string(came) + " при " +
+                          std::to_string(had) + " сохранённых.";
+                continue;
+            }
+        } else if (ticker_.empty() && market == ExchangeMarket::Futures) {
+            // A contract the list no longer holds has ended only once its last day is past.
+            update.endedBefore = clock_.today();
+        }
+        if (ticker_.empty()) update.replaced.push_back(market);
+        counted[static_cast<int>(market)] = block->instruments.size();
+        for (ExchangeInstrument& i : block->instruments) {
+            i.fetchedAt = now;
+            update.put.push_back(std::move(i));
+        }
+        for (OddRow& o : block->odd) {
+            update.kept.push_back(o.ticker);
+            odd.push_back(std::move(o));
+        }
     }
-    r.message = ticker_.empty()
-                    ? "Инструменты биржи обновлены: фьючерсов — " + std::to_string(futures) +
-                          ", акций — " + std::to_string(found_.size() - futures) + "."
-                    : "Инструмент " + ticker_ + " обновлён с биржи.";
-    finish(std::move(r));
+    if (!ticker_.empty()) {
+        if (!update.put.empty())
+            return write(std::move(update), "Инструмент " + ticker_ + " обновлён с биржи.");
+        if (!odd.empty())
+            return fail("Инструмент " + ticker_ + " не обновлён: " + continued(odd[0].reason) +
+                        ".");
+        return fail("Биржа не знает инструмент " + ticker_ + ".");
+    }
+    if (update.replaced.empty()) return fail(doubts);
+    if (update.put.empty() && odd.empty() && stored[0] + stored[1] == 0)
+        return fail("Сервер биржи прислал пустой список инструментов.");
+    std::string message = "Инструменты биржи обновлены: ";
+    for (std::size_t n = 0; n < update.replaced.size(); ++n) {
+        const ExchangeMarket market = update.replaced[n];
+        message += std::string(n ? ", " : "") + countedName(market) + " — " +
+                   std::to_string(counted[static_cast<int>(market)]);
+    }
+    message += ".";
+    if (!doubts.empty()) message += " " + doubts;
+    if (!odd.empty()) message += " " + oddRowsLine(odd);
+    write(std::move(update), message);
+}
+
+void ExchangeFetch::write(InstrumentUpdate update, std::string message) {
+    struct Writing {
+        std::filesystem::path folder;
+        std::chrono::milliseconds busyTimeout;
+        InstrumentUpdate update;
+        std::string failure;
+        std::vector<std::string> tickers;
+    };
+    auto writing = std::make_shared<Writing>(
+        Writing{store_.folder(), store_.busyTimeout(), std::move(update), {}, {}});
+    const std::weak_ptr<unsigned> alive = fetchNumber_;
+    writing_ = true;
+    tell("Загрузка с биржи: сохранение…");
+    // Written through a connection of its own: the window's keeps reading meanwhile. The rows
+    // are let go there too: tens of thousands of them take the window's time to free.
+    background_.run(
+        [writing] {
+            try {
+                InstrumentStore writer(writing->folder, writing->busyTimeout);
+                writer.update(writing->update);
+                for (const ExchangeInstrument& i : writing->update.put)
+                    writing->tickers.push_back(i.ticker);
+            } catch (const AppError& e) {
+                writing->failure = e.message() + ".";
+            }
+            writing->update = {};
+        },
+        [] {},
+        [this, writing, alive, message = std::move(message)] {
+            if (!alive.lock()) return;
+            writing_ = false;
+            if (!writing->failure.empty()) return fail(writing->failure);
+            Result r;
+            r.stored = true;
+            r.message = message;
+            r.tickers = std::move(writing->tickers);
+            finish(std::move(r));
+        });
 }
 
 void ExchangeFetch::fail(const std::string& reason) {
@@ -158,9 +317,12 @@ void ExchangeFetch::fail(const std::string& reason) {
 
 void ExchangeFetch::finish(Result result) {
     running_ = false;
-    found_.clear();
+    writing_ = false;
+    futures_ = {};
+    shares_ = {};
     // The listener may start the next fetch: it is called last, with its own copy.
     const Done done = std::move(done_);
+    confirm_ = {};
     if (done) done(result);
 }
 

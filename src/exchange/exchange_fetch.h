@@ -4,8 +4,10 @@
 #include "exchange/exchange_instrument.h"
 #include "exchange/exchange_link.h"
 #include "exchange/instrument_store.h"
+#include "exchange/iss_securities.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,16 @@ namespace pelorix {
 inline constexpr const char* kNothingChanged = "Сохранённые инструменты не изменены.";
 
 // One fetch of the instruments from the exchange's information server: the futures list, then
-// the shares of the main board, each block by block while blocks come back full; or, for one
-// ticker, that instrument alone. Every block is checked before the next is asked for, and only
-// a fetch that got and checked everything writes, in one transaction; a failure, a cancel or a
-// timeout leaves the stored instruments as they were.
+// the shares of the main board, each whole in one answer as the server sends them (its board
+// lists are not paged); or, for one ticker, that instrument alone. Answers are read and the
+// result written beside the windows' thread (Environment::background), so that a list of any
+// length never holds the window. Only a fetch that got and checked both lists writes, in one
+// transaction; a failure, a cancel or a timeout leaves the stored instruments as they were.
+//
+// What is written: a row whose figures cannot be read keeps the instrument's stored figures
+// (named in the result); a list empty or under half as long as the one stored replaces it only
+// when the trader says yes; a contract the list no longer holds leaves it by its last trading
+// day.
 class ExchangeFetch {
 public:
     struct Result {
@@ -30,44 +38,52 @@ public:
     };
     using Progress = std::function<void(const std::string& text)>;
     using Done = std::function<void(const Result&)>;
-
-    // The server answers in blocks of at most this many rows.
-    static constexpr std::size_t kBlockRows = 100;
-    // A list that never ends is cut off here (fifty thousand rows).
-    static constexpr std::size_t kMostBlocks = 500;
+    // Asks the trader whether a doubtful list replaces the stored one; none answers no.
+    using Confirm = std::function<bool(const std::string& question)>;
 
     ExchangeFetch(ExchangeLink& link, InstrumentStore& store, const Clock& clock,
-                  std::string address);
+                  Background& background, std::string address);
+    ~ExchangeFetch();
 
     // Starts a fetch of both lists, or of `ticker` alone when not empty; `done` is called once
-    // at its end, `progress` as blocks arrive. Ignored while a fetch runs.
-    void start(const std::string& ticker, Progress progress, Done done);
-    // Stops the fetch under way: nothing is stored, `done` hears it was cancelled.
+    // at its end, `progress` as the answers come. Ignored while a fetch runs.
+    void start(const std::string& ticker, Progress progress, Done done, Confirm confirm = {});
+    // Stops the fetch under way: nothing is stored, `done` hears it was cancelled. Once the
+    // checked lists are being written the write ends first.
     void cancel();
     bool running() const { return running_; }
 
-    // The address of one block of a market's list.
-    std::string blockAddress(ExchangeMarket market, std::size_t start) const;
+    // The address of a market's list.
+    std::string listAddress(ExchangeMarket market) const;
 
 private:
     void ask();
-    void answered(const ExchangeAnswer& answer);
-    void store();
+    void answered(ExchangeAnswer answer);
+    void read(SecuritiesBlock block);
+    void decide();
+    void write(InstrumentUpdate update, std::string message);
     void fail(const std::string& reason);
     void finish(Result result);
+    void tell(const std::string& text);
 
     ExchangeLink& link_;
     InstrumentStore& store_;
     const Clock& clock_;
+    Background& background_;
     std::string address_;
     bool running_ = false;
+    bool writing_ = false;
+    // Each fetch's number: work beside the windows' thread that ends after its fetch was
+    // cancelled is told to nobody.
+    std::shared_ptr<unsigned> fetchNumber_ = std::make_shared<unsigned>(0);
     std::string ticker_;
     Progress progress_;
     Done done_;
+    Confirm confirm_;
     ExchangeMarket market_ = ExchangeMarket::Futures;
-    std::size_t start_ = 0;
-    std::size_t blocks_ = 0;
-    std::vector<ExchangeInstrument> found_;
+    std::size_t kilobytesTold_ = 0;
+    SecuritiesBlock futures_;
+    SecuritiesBlock shares_;
 };
 
 } // namespace pelorix

@@ -9,10 +9,14 @@ namespace pelorix {
 
 // What one request to the exchange's information server came back with.
 struct ExchangeAnswer {
-    enum class Outcome { Answered, NoConnection, TimedOut, TooLarge };
+    // Silent: no byte came for kExchangeSilence; TooSlow: the whole answer took longer than
+    // kExchangeOverall.
+    enum class Outcome { Answered, NoConnection, Silent, TooSlow, TooLarge };
     Outcome outcome = Outcome::Answered;
     int status = 0; // the server's HTTP status when answered
     std::string body;
+    // Where a redirect (a 3xx status) sent the request; it is never followed to another server.
+    std::string location = {};
 };
 
 // The exchange's server as the core reaches it: one GET at a time, answered later from the event
@@ -20,16 +24,22 @@ struct ExchangeAnswer {
 // hand in their own.
 class ExchangeLink {
 public:
+    using Done = std::function<void(ExchangeAnswer)>;
+    // The bytes of the answer received so far, told while it comes.
+    using Received = std::function<void(std::size_t bytes)>;
+
     virtual ~ExchangeLink() = default;
     // Starts fetching `address`; `done` is called once, after get returned — never after cancel.
-    virtual void get(const std::string& address, std::function<void(ExchangeAnswer)> done) = 0;
+    virtual void get(const std::string& address, Received received, Done done) = 0;
     // Drops the request under way, if any.
     virtual void cancel() = 0;
 };
 
-// A request unanswered this long is given up; an answer longer than the cap is cut off unread
-// (the whole futures list is under a megabyte).
-inline constexpr std::chrono::milliseconds kExchangeTimeout{15000};
+// A slow line is let finish while it sends: a request is given up only when no byte came for
+// the first limit, or when the whole answer took longer than the second. An answer longer than
+// the cap is cut off unread (the whole futures list is a quarter of a megabyte).
+inline constexpr std::chrono::milliseconds kExchangeSilence{15000};
+inline constexpr std::chrono::milliseconds kExchangeOverall{120000};
 inline constexpr std::size_t kExchangeAnswerCap = 16 * 1024 * 1024;
 
 // The information server's address: $PELORIX_EXCHANGE_URL when set and not empty (a mirror, a

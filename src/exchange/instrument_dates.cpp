@@ -52,8 +52,12 @@ std::string expiryWarning(const ExchangeInstrument& instrument, const std::strin
            std::to_string(*left) + " дн.";
 }
 
+const std::string& figuresSetAt(const ExchangeInstrument& instrument) {
+    return instrument.marginSetAt.empty() ? instrument.fetchedAt : instrument.marginSetAt;
+}
+
 bool figuresStale(const ExchangeInstrument& instrument, const std::string& today) {
-    const auto fetched = dayOf(instrument.fetchedAt);
+    const auto fetched = dayOf(figuresSetAt(instrument));
     const auto now = dayOf(today);
     if (!fetched || !now) return true;
     int tradingDays = 0;

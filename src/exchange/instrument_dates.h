@@ -23,8 +23,12 @@ std::string expiryRefusal(const ExchangeInstrument& instrument, const std::strin
 // The warning shown beside a contract that ends within kExpiryWarningDays; empty otherwise.
 std::string expiryWarning(const ExchangeInstrument& instrument, const std::string& today);
 
+// When the exchange set the figures: a contract's margin at the clearing its IMTIME names (not
+// the moment of the fetch), else, for a share or a new contract with none, when they were fetched.
+const std::string& figuresSetAt(const ExchangeInstrument& instrument);
+
 // Whether the exchange's figures are older than one trading day (Monday to Friday; holidays
-// are not known to the program): fetched on Friday they are current until Monday's end.
+// are not known to the program): set on Friday they are current until Monday's end.
 bool figuresStale(const ExchangeInstrument& instrument, const std::string& today);
 
 // "YYYY-MM-DD…" as the trader reads a date: "17.12.2026".

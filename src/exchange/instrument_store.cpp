@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <set>
 
 namespace pelorix {
 
@@ -53,6 +54,13 @@ std::string placeholders() {
         marks += ",?";
     return marks;
 }
+
+// The trader's own figures live in a table of their own, made in any file that lacks it,
+// whatever its version: a file of an older program gains it, and loses nothing.
+constexpr const char* kOwnFiguresSchema =
+    "CREATE TABLE IF NOT EXISTS own_figures ("
+    " ticker TEXT PRIMARY KEY COLLATE NOCASE, margin TEXT NOT NULL, point_value TEXT NOT NULL,"
+    " price_step TEXT NOT NULL, lot_size TEXT NOT NULL) WITHOUT ROWID;";
 
 ExchangeInstrument readRow(const Statement& s) {
     ExchangeInstrument i;
@@ -110,6 +118,7 @@ void InstrumentStore::open() {
         const auto found = version.integer(0);
         if (found > kSchemaVersion) throw AppError(newerVersionText(kNotRead, file()));
         if (found < kSchemaVersion) upgrade(static_cast<int>(found));
+        executeSql(db_, kOwnFiguresSchema, failing(kNotRead));
         find_ = std::make_unique<Statement>(
             db_, "SELECT " + std::string(kColumns) + " FROM instruments WHERE ticker = ?",
             failing(kNotRead));
@@ -195,6 +204,49 @@ std::vector<ExchangeInstrument> InstrumentStore::all(ExchangeMarket market) {
     return found;
 }
 
+std::size_t InstrumentStore::count(ExchangeMarket market) {
+    if (!readable()) return 0;
+    Statement s(db_, std::string_view("SELECT count(*) FROM instruments WHERE market = ?"),
+                failing(kNotRead));
+    s.bind(1, static_cast<std::int64_t>(market));
+    s.step();
+    return static_cast<std::size_t>(s.integer(0));
+}
+
+OwnFigures InstrumentStore::ownFigures(std::string_view ticker) {
+    if (!readable()) return {};
+    Statement s(db_,
+                std::string_view("SELECT margin, point_value, price_step, lot_size FROM "
+                                 "own_figures WHERE ticker = ?"),
+                failing(kNotRead));
+    s.bindText(1, ticker);
+    if (!s.step()) return {};
+    return {std::string(s.text(0)), std::string(s.text(1)), std::string(s.text(2)),
+            std::string(s.text(3))};
+}
+
+void InstrumentStore::saveOwnFigures(std::string_view ticker, const OwnFigures& own) {
+    transaction([&] {
+        if (own.empty()) {
+            Statement s(db_, std::string_view("DELETE FROM own_figures WHERE ticker = ?"),
+                        failing(kNotSaved));
+            s.bindText(1, ticker);
+            s.step();
+            return;
+        }
+        Statement s(db_,
+                    std::string_view("INSERT OR REPLACE INTO own_figures (ticker, margin, "
+                                     "point_value, price_step, lot_size) VALUES (?,?,?,?,?)"),
+                    failing(kNotSaved));
+        s.bindText(1, ticker);
+        s.bindText(2, own.margin);
+        s.bindText(3, own.pointValue);
+        s.bindText(4, own.priceStep);
+        s.bindText(5, own.lotSize);
+        s.step();
+    });
+}
+
 void InstrumentStore::transaction(const std::function<void()>& body) {
     open();
     executeSql(db_, "BEGIN IMMEDIATE", failing(kNotSaved));
@@ -241,6 +293,41 @@ void InstrumentStore::replaceAll(const std::vector<ExchangeInstrument>& instrume
     transaction([&] {
         executeSql(db_, "DELETE FROM instruments", failing(kNotSaved));
         insert(instruments);
+    });
+}
+
+void InstrumentStore::deleteAbsent(ExchangeMarket market, const InstrumentUpdate& update) {
+    std::set<std::string, std::less<>> staying(update.kept.begin(), update.kept.end());
+    for (const ExchangeInstrument& i : update.put)
+        staying.insert(i.ticker);
+    std::vector<std::string> gone;
+    {
+        Statement s(
+            db_,
+            std::string_view("SELECT ticker, last_trade_date FROM instruments WHERE market = ?"),
+            failing(kNotSaved));
+        s.bind(1, static_cast<std::int64_t>(market));
+        while (s.step()) {
+            std::string ticker(s.text(0));
+            const bool live = market == ExchangeMarket::Futures && !update.endedBefore.empty() &&
+                              !(s.text(1) < update.endedBefore);
+            if (!live && !staying.contains(ticker)) gone.push_back(std::move(ticker));
+        }
+    }
+    Statement remove(db_, std::string_view("DELETE FROM instruments WHERE ticker = ?"),
+                     failing(kNotSaved));
+    for (const std::string& ticker : gone) {
+        remove.reset();
+        remove.bindText(1, ticker);
+        remove.step();
+    }
+}
+
+void InstrumentStore::update(const InstrumentUpdate& update) {
+    transaction([&] {
+        for (ExchangeMarket market : update.replaced)
+            deleteAbsent(market, update);
+        insert(update.put);
     });
 }
 

@@ -2,16 +2,17 @@
 
 #include "base/app_error.h"
 #include "exchange/exchange_decimal.h"
-#include "exchange/json_reader.h"
+#include "exchange/iss_table.h"
 
-#include <array>
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 namespace pelorix {
 
 namespace {
 
-using Kind = JsonValue::Kind;
+using Kind = IssCell::Kind;
 
 // A column the program reads, with the words the trader knows it by.
 struct Column {
@@ -20,6 +21,7 @@ struct Column {
 };
 constexpr Column kTicker{"SECID", "код"};
 constexpr Column kName{"SHORTNAME", "название"};
+constexpr Column kLongName{"SECNAME", "полное название"};
 constexpr Column kDecimals{"DECIMALS", "число знаков цены"};
 constexpr Column kStep{"MINSTEP", "шаг цены"};
 constexpr Column kStepPrice{"STEPPRICE", "стоимость шага цены"};
@@ -28,6 +30,11 @@ constexpr Column kLotVolume{"LOTVOLUME", "размер контракта"};
 constexpr Column kLastDay{"LASTTRADEDATE", "последний день торгов"};
 constexpr Column kLotSize{"LOTSIZE", "размер лота"};
 constexpr Column kPrevPrice{"PREVPRICE", "цена закрытия"};
+constexpr Column kMarginSetAt{"IMTIME", "время расчёта ГО"};
+constexpr Column kPrevSettle{"PREVSETTLEPRICE", "расчётная цена"};
+constexpr Column kHighLimit{"HIGHLIMIT", "верхний лимит цены"};
+constexpr Column kLowLimit{"LOWLIMIT", "нижний лимит цены"};
+constexpr Column kFee{"BUYSELLFEE", "сбор биржи"};
 
 constexpr std::size_t kLongestName = 100;
 
@@ -35,80 +42,125 @@ constexpr std::size_t kLongestName = 100;
     throw AppError(what);
 }
 
+// A figure of one row the program cannot use: the row is odd, the rest of the answer is read.
+struct OddFigure {
+    std::string reason;
+};
+
 // A value of the answer quoted in a message: short, and only what prints plainly.
-std::string quoted(const JsonValue& v) {
+std::string quoted(const IssCell& v) {
     std::string text;
     for (char c : v.text.substr(0, 20))
         text += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
     return "«" + text + "»";
 }
 
-// The places of the columns in the block, by name.
+bool digitsAt(const std::string& t, std::size_t from, std::size_t count) {
+    for (std::size_t i = from; i < from + count; ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+// "YYYY-MM-DD" with a month and a day in their ranges.
+bool isDate(const std::string& t) {
+    return t.size() >= 10 && t[4] == '-' && t[7] == '-' && digitsAt(t, 0, 4) && digitsAt(t, 5, 2) &&
+           digitsAt(t, 8, 2) && t.substr(5, 2) >= "01" && t.substr(5, 2) <= "12" &&
+           t.substr(8, 2) >= "01" && t.substr(8, 2) <= "31";
+}
+
+// "YYYY-MM-DD HH:MM:SS".
+bool isDateTime(const std::string& t) {
+    return t.size() == 19 && isDate(t) && t[10] == ' ' && t[13] == ':' && t[16] == ':' &&
+           digitsAt(t, 11, 2) && digitsAt(t, 14, 2) && digitsAt(t, 17, 2);
+}
+
+// Where each column stands in the answer, by name: found once for all its rows.
+using Places = std::unordered_map<std::string_view, std::size_t>;
+
+Places placesOf(const std::vector<std::string>& columns) {
+    Places places;
+    // The first of a name counts, should a server ever repeat one.
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        places.emplace(columns[i], i);
+    return places;
+}
+
+// One row, its values found through the places of the columns by name.
 class Row {
 public:
-    Row(const JsonValue& columns, const JsonValue& cells, std::string ticker)
-        : columns_(columns), cells_(cells), ticker_(std::move(ticker)) {}
+    Row(const Places& places, const std::vector<IssCell>& cells, std::string ticker)
+        : places_(places), cells_(cells), ticker_(std::move(ticker)) {}
 
-    const JsonValue* cell(const Column& c) const {
-        for (std::size_t i = 0; i < columns_.items.size(); ++i)
-            if (columns_.items[i].text == c.name) return &cells_.items[i];
+    // The value of a column the answer must have.
+    const IssCell& cell(const Column& c) const {
+        if (const IssCell* v = optionalCell(c)) return *v;
         refuse(std::string("В ответе сервера биржи нет столбца ") + c.name);
     }
-    const JsonValue& present(const Column& c) const {
-        const JsonValue& v = *cell(c);
-        if (v.kind == Kind::Null) refuse(named(c) + " биржа не указала");
+    // The value of a column a server may leave out; none when it did.
+    const IssCell* optionalCell(const Column& c) const {
+        const auto at = places_.find(c.name);
+        return at == places_.end() || at->second >= cells_.size() ? nullptr : &cells_[at->second];
+    }
+    const IssCell& present(const Column& c) const {
+        const IssCell& v = cell(c);
+        if (v.kind == Kind::Null) throw OddFigure{named(c) + " биржа не указала"};
         return v;
     }
     std::string positive(const Column& c) const {
-        const JsonValue& v = present(c);
+        const IssCell& v = present(c);
         const auto d = v.kind == Kind::Number ? positiveDecimal(v.text) : std::nullopt;
-        if (!d) refuse(named(c) + " " + quoted(v) + " — не положительное число");
+        if (!d) throw OddFigure{named(c) + " " + quoted(v) + " — не положительное число"};
         return *d;
     }
     std::string positiveOrEmpty(const Column& c) const {
-        return cell(c)->kind == Kind::Null ? std::string() : positive(c);
+        return cell(c).kind == Kind::Null ? std::string() : positive(c);
+    }
+    // A figure that only informs (limits, fee, last settlement): empty when the server left the
+    // column out, wrote null, or wrote what is no positive number.
+    std::string informative(const Column& c) const {
+        const IssCell* v = optionalCell(c);
+        if (!v || v->kind != Kind::Number) return {};
+        return positiveDecimal(v->text).value_or("");
     }
     int decimals() const {
-        const JsonValue& v = present(kDecimals);
+        const IssCell& v = present(kDecimals);
         if (v.kind != Kind::Number || v.text.empty() || v.text.size() > 2 ||
             v.text.find_first_not_of("0123456789") != std::string::npos)
-            refuse(named(kDecimals) + " " + quoted(v) + " — не целое число знаков");
+            throw OddFigure{named(kDecimals) + " " + quoted(v) + " — не целое число знаков"};
         return std::stoi(v.text);
     }
     std::string date(const Column& c) const {
-        const JsonValue& v = present(c);
-        const std::string& t = v.text;
-        const bool shaped = v.kind == Kind::String && t.size() == 10 && t[4] == '-' &&
-                            t[7] == '-' && t.find_first_not_of("0123456789-") == std::string::npos;
-        if (!shaped || t.substr(5, 2) < "01" || t.substr(5, 2) > "12" || t.substr(8, 2) < "01" ||
-            t.substr(8, 2) > "31")
-            refuse(named(c) + " " + quoted(v) + " — не дата");
-        return t;
+        const IssCell& v = present(c);
+        if (v.kind != Kind::String || v.text.size() != 10 || !isDate(v.text))
+            throw OddFigure{named(c) + " " + quoted(v) + " — не дата"};
+        return v.text;
+    }
+    std::string dateTime(const Column& c) const {
+        const IssCell* v = optionalCell(c);
+        return v && v->kind == Kind::String && isDateTime(v->text) ? v->text : std::string();
     }
     const std::string& ticker() const { return ticker_; }
-    std::string name() const {
-        const JsonValue& v = *cell(kName);
+    std::string text(const Column& c) const {
+        const IssCell* v = optionalCell(c);
         std::string text;
-        if (v.kind == Kind::String)
-            for (char c : v.text.substr(0, kLongestName))
-                if (static_cast<unsigned char>(c) >= 0x20) text += c;
+        if (v && v->kind == Kind::String)
+            for (char ch : v->text.substr(0, kLongestName))
+                if (static_cast<unsigned char>(ch) >= 0x20) text += ch;
         return text;
     }
-
-private:
     std::string named(const Column& c) const {
         return "У инструмента " + ticker_ + " " + c.meaning + " (" + c.name + ")";
     }
 
-    const JsonValue& columns_;
-    const JsonValue& cells_;
+private:
+    const Places& places_;
+    const std::vector<IssCell>& cells_;
     std::string ticker_;
 };
 
 ExchangeInstrument futures(const Row& row) {
     ExchangeInstrument i;
     i.market = ExchangeMarket::Futures;
-    i.name = row.name();
     i.decimals = row.decimals();
     i.priceStep = row.positive(kStep);
     i.stepPrice = row.positive(kStepPrice);
@@ -116,28 +168,38 @@ ExchangeInstrument futures(const Row& row) {
     i.margin = row.positive(kMargin);
     i.lotVolume = row.positive(kLotVolume);
     i.lastTradeDate = row.date(kLastDay);
+    i.marginSetAt = row.dateTime(kMarginSetAt);
+    i.prevSettlePrice = row.informative(kPrevSettle);
+    i.prevPrice = row.informative(kPrevPrice);
+    i.highLimit = row.informative(kHighLimit);
+    i.lowLimit = row.informative(kLowLimit);
+    i.exchangeFee = row.informative(kFee);
     return i;
 }
 
 ExchangeInstrument shares(const Row& row) {
     ExchangeInstrument i;
     i.market = ExchangeMarket::Shares;
-    i.name = row.name();
     i.decimals = row.decimals();
     i.lotSize = row.positive(kLotSize);
     if (i.lotSize.find('.') != std::string::npos)
-        refuse("У инструмента " + row.ticker() + " размер лота (LOTSIZE) — не целое число акций");
+        throw OddFigure{row.named(kLotSize) + " — не целое число акций"};
     i.priceStep = row.positive(kStep);
     i.prevPrice = row.positiveOrEmpty(kPrevPrice);
     return i;
 }
 
-const JsonValue& table(const JsonValue& answer, const char* part) {
-    const JsonValue* securities = answer.member("securities");
-    const JsonValue* v = securities ? securities->member(part) : nullptr;
-    if (!v || v->kind != Kind::Array)
-        refuse("В ответе сервера биржи нет таблицы инструментов (securities)");
-    return *v;
+// The columns every row of the market needs, checked once for the whole answer.
+void requireColumns(const Places& places, ExchangeMarket market) {
+    static constexpr Column kFuturesNeed[] = {kTicker, kDecimals,  kStep,   kStepPrice,
+                                              kMargin, kLotVolume, kLastDay};
+    static constexpr Column kSharesNeed[] = {kTicker, kDecimals, kLotSize, kStep, kPrevPrice};
+    const std::span<const Column> need = market == ExchangeMarket::Futures
+                                             ? std::span<const Column>(kFuturesNeed)
+                                             : std::span<const Column>(kSharesNeed);
+    for (const Column& c : need)
+        if (!places.contains(c.name))
+            refuse(std::string("В ответе сервера биржи нет столбца ") + c.name);
 }
 
 } // namespace
@@ -153,28 +215,33 @@ bool isTickerText(std::string_view ticker) {
 }
 
 SecuritiesBlock readSecurities(std::string_view body, ExchangeMarket market) {
-    const std::optional<JsonValue> answer = parseJson(body);
-    if (!answer || answer->kind != Kind::Object)
-        refuse("Сервер биржи ответил не списком инструментов (ответ не в формате JSON)");
-    const JsonValue& columns = table(*answer, "columns");
-    const JsonValue& data = table(*answer, "data");
-    for (const JsonValue& c : columns.items)
-        if (c.kind != Kind::String) refuse("Список столбцов в ответе сервера биржи испорчен");
+    const std::optional<IssTable> table = readIssTable(body, "securities");
+    if (!table) refuse("Сервер биржи ответил не списком инструментов (ответ не в формате JSON)");
+    if (!table->found) refuse("В ответе сервера биржи нет таблицы инструментов (securities)");
+    if (!table->columnsNamed) refuse("Список столбцов в ответе сервера биржи испорчен");
+    const Places places = placesOf(table->columns);
+    requireColumns(places, market);
     SecuritiesBlock block;
-    block.rows = data.items.size();
+    block.rows = table->rows.size();
     block.instruments.reserve(block.rows);
-    for (std::size_t n = 0; n < data.items.size(); ++n) {
-        const JsonValue& cells = data.items[n];
+    for (std::size_t n = 0; n < table->rows.size(); ++n) {
+        const IssTable::Row& cells = table->rows[n];
         const std::string where = "Строка " + std::to_string(n + 1) + " ответа сервера биржи";
-        if (cells.kind != Kind::Array || cells.items.size() != columns.items.size())
+        if (!cells.array || cells.cells.size() != table->columns.size())
             refuse(where + " не совпадает со списком столбцов");
-        const JsonValue& id = *Row(columns, cells, {}).cell(kTicker);
+        const IssCell& id = Row(places, cells.cells, {}).cell(kTicker);
         if (id.kind != Kind::String || !isTickerText(id.text))
             refuse(where + ": код инструмента не похож на код биржи");
-        const Row row(columns, cells, id.text);
-        ExchangeInstrument i = market == ExchangeMarket::Futures ? futures(row) : shares(row);
-        i.ticker = id.text;
-        block.instruments.push_back(std::move(i));
+        const Row row(places, cells.cells, id.text);
+        try {
+            ExchangeInstrument i = market == ExchangeMarket::Futures ? futures(row) : shares(row);
+            i.ticker = id.text;
+            i.name = row.text(kName);
+            i.longName = row.text(kLongName);
+            block.instruments.push_back(std::move(i));
+        } catch (const OddFigure& odd) {
+            block.odd.push_back({id.text, odd.reason});
+        }
     }
     return block;
 }

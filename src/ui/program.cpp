@@ -41,9 +41,10 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
       journal(env.dataFolder()), planRecorder(journal, env, plan), journalResults(journal),
       ImportPreview(env), Journal(env, journal, ImportPreview), Help(env),
       exchangeInstruments(env.dataFolder()),
-      exchangeFetch(exchange ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments,
-                                                               env.clock, exchangeAddress())
-                             : nullptr),
+      exchangeFetch(exchange
+                        ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments, env.clock,
+                                                          env.background, exchangeAddress())
+                        : nullptr),
       accountRisk(journal, env),
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),

@@ -431,6 +431,16 @@ private:
         const char* name;
     };
     std::vector<FilledFigure> filledFigures() const;
+    // The trader's own figures for the chosen instrument (tform1_own_figures.cpp): filled in
+    // place of the exchange's, kept in the store as he types them, the exchange's one click away.
+    void wireOwnFigures();
+    void fillFigures();
+    void keepOwnFigures();
+    void takeExchangeFigures();
+    std::string* ownFigureOf(const Edit& field);
+    std::string ownFiguresNote(const std::string& own, const std::string& dated) const;
+    OwnFigures own_;
+    bool fillingFigures_ = false;
 
     const Links links_;
     std::optional<ExchangeInstrument> chosen_;

@@ -50,6 +50,7 @@ void TForm1::wireExchange() {
         ownFigureWatch_.push_back(field->subscribeChange([this] { showInstrumentNote(); }));
     for (Edit* field : {&lotSizeEdit, &takenSharesEdit})
         ownFigureWatch_.push_back(field->subscribeChange([this] { showLotNote(); }));
+    wireOwnFigures();
 }
 
 std::optional<ExchangeMarket> TForm1::exchangeMarket() const {
@@ -118,11 +119,13 @@ void TForm1::showInstrumentNote() {
     std::string own;
     for (const FilledFigure& f : filledFigures())
         if (f.field.text() != f.figure) own += (own.empty() ? "" : ", ") + std::string(f.name);
+    // A contract's margin is dated by the exchange's clearing that set it, not by the fetch.
+    const std::string dated = russianDate(figuresSetAt(*chosen_));
     const bool stale = figuresStale(*chosen_, today);
     const bool futures = chosen_->market == ExchangeMarket::Futures;
-    std::string note = own.empty() ? std::string(futures ? "ГО биржи на " : "Лот и шаг биржи на ") +
-                                         russianDate(chosen_->fetchedAt)
-                                   : "Ваши: " + own + " (не биржи)";
+    std::string note = own.empty()
+                           ? std::string(futures ? "ГО биржи на " : "Лот и шаг биржи на ") + dated
+                           : ownFiguresNote(own, dated);
     if (own.empty() && stale) note += " — возможно, устарело";
     note += feeNote();
     if (warning.empty()) {
@@ -170,7 +173,8 @@ void TForm1::exchangeButtonClick() {
         {}, [this](const std::string& progress) { statusLine.setText(progress); },
         [this](const ExchangeFetch::Result& result) {
             runHandler(env(), [this, &result] { fetched(result); });
-        });
+        },
+        [this](const std::string& question) { return env().dialogs.confirm(question); });
 }
 
 void TForm1::fetchCaptions(const char* caption) {
@@ -182,7 +186,9 @@ void TForm1::fetched(const ExchangeFetch::Result& result) {
     fetchCaptions(kFetchCaption);
     statusLine.setText(result.stored || result.cancelled ? result.message : std::string());
     if (!result.stored && !result.cancelled) throw AppError(result.message);
-    // The list and the chosen instrument's figures follow what was just stored.
+    // The list and the chosen instrument's figures follow what was just stored; the figures
+    // the trader typed himself stay his.
+    keepOwnFigures();
     search_.reset();
     chosen_.reset();
     instrumentBoxEnter();

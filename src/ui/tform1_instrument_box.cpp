@@ -102,10 +102,7 @@ void TForm1::chooseInstrument(const ExchangeInstrument& instrument) {
     // Another instrument's figures never stay under this one's name.
     forgetInstrument();
     chosen_ = instrument;
-    // Each figure goes in as typed, so that its field's rules run: the maximum contracts follow
-    // the margin. A field the instrument has no figure for keeps what it holds.
-    for (const FilledFigure& f : filledFigures())
-        f.field.setText(f.figure);
+    fillFigures();
     showTicker(instrument.ticker);
     offerEntryPrice();
     showInstrumentNote();

@@ -47,6 +47,13 @@ TEST(InstrumentDates, MarginsAreStaleOnceMoreThanOneTradingDayOld) {
     EXPECT_TRUE(figuresStale(friday, "2026-12-15"));
     EXPECT_TRUE(figuresStale(contract("2027-03-18", "2026-12-14 10:00:00"), "2026-12-16"));
     EXPECT_TRUE(figuresStale(contract("2027-03-18", "garbage"), "2026-12-14"));
+    // A margin is as old as the clearing that set it: fetched on Monday, set on Thursday.
+    ExchangeInstrument thursday = contract("2027-03-18", "2026-12-14 10:00:00");
+    thursday.marginSetAt = "2026-12-10 19:00:00";
+    EXPECT_EQ(figuresSetAt(thursday), "2026-12-10 19:00:00");
+    EXPECT_TRUE(figuresStale(thursday, "2026-12-14"));
+    thursday.marginSetAt = "2026-12-11 19:00:00";
+    EXPECT_FALSE(figuresStale(thursday, "2026-12-14"));
 }
 
 } // namespace

@@ -124,6 +124,20 @@ TEST(InstrumentStore, AFileOfTheFirstVersionKeepsItsInstrumentsAndGainsTheNewFig
     EXPECT_EQ(reopened.count(), 2u);
 }
 
+TEST(InstrumentStore, TheTradersOwnFiguresOutliveEveryListWritten) {
+    TempFolder folder;
+    InstrumentStore store(folder.path());
+    store.replaceAll({futures("RIZ6"), share("SBER")});
+    const OwnFigures own{.margin = "40000", .pointValue = "", .priceStep = "", .lotSize = ""};
+    store.saveOwnFigures("RIZ6", own);
+    store.replaceAll({futures("RIH7")});
+    store.update({{futures("RIZ6", "27638.82")}, {ExchangeMarket::Futures}, {}, ""});
+    EXPECT_EQ(store.find("RIZ6")->margin, "27638.82");
+    EXPECT_EQ(InstrumentStore(folder.path()).ownFigures("riz6"), own);
+    store.saveOwnFigures("RIZ6", {});
+    EXPECT_TRUE(store.ownFigures("RIZ6").empty());
+}
+
 TEST(InstrumentStore, AFailedWriteLeavesTheStoredListWhole) {
     TempFolder folder;
     InstrumentStore store(folder.path(), std::chrono::milliseconds(50));

@@ -17,19 +17,22 @@ using Answer = LocalIssServer::Answer;
 constexpr const char* kFutures = "/forts/securities.json";
 constexpr const char* kShares = "/TQBR/securities.json";
 
-// The program's own link and fetch against a server on this machine, with a short timeout and
-// a small cap so that the slow and the oversized cases end quickly.
+// The program's own link and fetch against a server on this machine, with short limits and a
+// small cap so that the slow and the oversized cases end quickly.
 struct LocalFetch {
     testing::TempFolder folder;
     InstrumentStore store{folder.path()};
     FixedClock clock{"2026-12-12 19:05:00"};
     LocalIssServer server;
-    QtExchangeLink link{std::chrono::milliseconds(500), 64 * 1024};
-    ExchangeFetch fetch{link, store, clock, server.address()};
+    QtExchangeLink link{std::chrono::milliseconds(500), std::chrono::milliseconds(3000), 64 * 1024};
+    ExchangeFetch fetch{link, store, clock, atOnce(), server.address()};
+    std::vector<std::string> progress;
 
     ExchangeFetch::Result run(const std::string& ticker = {}) {
         std::optional<ExchangeFetch::Result> result;
-        fetch.start(ticker, {}, [&](const ExchangeFetch::Result& r) { result = r; });
+        fetch.start(
+            ticker, [&](const std::string& text) { progress.push_back(text); },
+            [&](const ExchangeFetch::Result& r) { result = r; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
         return result.value_or(ExchangeFetch::Result{});
     }
@@ -63,9 +66,18 @@ TEST(ExchangeOverHttp, EachAnswerOfTheServerEndsInItsOwnWords) {
          "XXXX",
          failed("Биржа не знает инструмент XXXX.")},
         {"null margin",
-         {{kFutures, 200, testing::futuresJson({{"RIZ6"}, {.secid = "SiZ6", .margin = "null"}})}},
+         {{kFutures, 200, testing::futuresJson({{"RIZ6"}, {.secid = "SiZ6", .margin = "null"}})},
+          {kShares, 200, testing::normalShares()}},
          "",
-         failed("У инструмента SiZ6 ГО (INITIALMARGIN) биржа не указала.")},
+         "Инструменты биржи обновлены: фьючерсов — 1, акций — 2. Прежние цифры оставлены: у "
+         "инструмента SiZ6 ГО (INITIALMARGIN) биржа не указала."},
+        {"redirect to another host",
+         {{kFutures, 302, "", "text/html", false, true, "http://127.0.0.2:1/forts/securities.json"},
+          {"127.0.0.2", 200, testing::normalFutures()}},
+         "",
+         failed("Сервер биржи отослал запрос на другой адрес "
+                "(http://127.0.0.2:1/forts/securities.json); ответ не с сервера биржи не "
+                "принимается.")},
         {"HTML error page",
          {{kFutures, 502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html"}},
          "",
@@ -79,7 +91,7 @@ TEST(ExchangeOverHttp, EachAnswerOfTheServerEndsInItsOwnWords) {
         {"never answers",
          {{kFutures, 200, "", "application/json", true}},
          "",
-         failed("Сервер биржи не ответил за 15 секунд.")},
+         failed("Сервер биржи ничего не присылал 15 секунд; загрузка остановлена.")},
         {"body over the cap, announced",
          {{kFutures, 200, huge}},
          "",
@@ -92,12 +104,10 @@ TEST(ExchangeOverHttp, EachAnswerOfTheServerEndsInItsOwnWords) {
          {{kFutures, 200, R"({"securities": {"columns": ["SECID"], "data": [["RIZ6",]]}})"}},
          "",
          failed("Сервер биржи ответил не списком инструментов (ответ не в формате JSON).")},
-        {"paging over two blocks",
-         {{"start=100", 200, testing::futuresJson(testing::manyFutures(1, 100))},
-          {kFutures, 200, testing::futuresJson(testing::manyFutures(100))},
-          {kShares, 200, testing::normalShares()}},
+        {"trailing garbage",
+         {{kFutures, 200, testing::normalFutures() + "<!-- served in 3 ms -->"}},
          "",
-         "Инструменты биржи обновлены: фьючерсов — 101, акций — 2."},
+         failed("Сервер биржи ответил не списком инструментов (ответ не в формате JSON).")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,7 +149,7 @@ TEST(ExchangeOverHttp, NoServerAtTheAddressIsNoConnection) {
     testing::TempFolder folder;
     InstrumentStore store(folder.path());
     QtExchangeLink link;
-    ExchangeFetch fetch(link, store, systemClock(), address);
+    ExchangeFetch fetch(link, store, systemClock(), atOnce(), address);
     std::optional<ExchangeFetch::Result> result;
     fetch.start({}, {}, [&](const ExchangeFetch::Result& r) { result = r; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
@@ -158,6 +168,26 @@ TEST(ExchangeOverHttp, ACancelledRequestNeverAnswersLater) {
     QTest::qWait(700); // past the timeout
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].cancelled);
+}
+
+TEST(ExchangeOverHttp, ASlowLineThatKeepsSendingIsLetFinishAndItsBytesAreTold) {
+    LocalFetch local;
+    // A few bytes every 10 ms: longer in all than the silence limit, never silent that long.
+    local.server.answers = {
+        {kFutures, 200, testing::normalFutures(), "application/json", false, true, "", 10},
+        {kShares, 200, testing::normalShares()}};
+    local.server.trickleBytes = 25;
+    const ExchangeFetch::Result result = local.run();
+    EXPECT_TRUE(result.stored) << result.message;
+    EXPECT_NE(std::find(local.progress.begin(), local.progress.end(),
+                        "Загрузка с биржи: фьючерсы, получено 1 КБ…"),
+              local.progress.end());
+    // One that keeps sending past the overall limit is cut off.
+    local.server.answers = {{kFutures, 200, testing::futuresJson(testing::manyFutures(50)),
+                             "application/json", false, true, "", 10}};
+    local.server.trickleBytes = 10;
+    EXPECT_EQ(local.run().message,
+              failed("Ответ сервера биржи не пришёл целиком за 2 минуты; загрузка остановлена."));
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -20,9 +25,13 @@ public:
         int status = 200;
         std::string body;
         const char* contentType = "application/json";
-        bool silent = false;   // never answers
-        bool sayLength = true; // with a Content-Length header
+        bool silent = false;       // never answers
+        bool sayLength = true;     // with a Content-Length header
+        std::string location = {}; // a redirect's Location header
+        int trickleMs = 0;         // the body sent a few bytes at a time, this often
     };
+    // How many bytes each trickle sends.
+    int trickleBytes = 16;
 
     LocalIssServer() {
         listen(QHostAddress::LocalHost, 0);
@@ -55,8 +64,27 @@ private:
                           " Answer\r\nContent-Type: " + a.contentType + "\r\nConnection: close\r\n";
         if (a.sayLength)
             head += "Content-Length: " + QByteArray::number(qsizetype(a.body.size())) + "\r\n";
-        s->write(head + "\r\n" + QByteArray::fromStdString(a.body));
-        s->disconnectFromHost();
+        if (!a.location.empty())
+            head += "Location: " + QByteArray::fromStdString(a.location) + "\r\n";
+        if (a.trickleMs == 0) {
+            s->write(head + "\r\n" + QByteArray::fromStdString(a.body));
+            s->disconnectFromHost();
+            return;
+        }
+        s->write(head + "\r\n");
+        auto* timer = new QTimer(s);
+        auto sent = std::make_shared<std::size_t>(0);
+        connect(timer, &QTimer::timeout, s, [this, s, timer, sent, body = a.body] {
+            const std::size_t n =
+                std::min<std::size_t>(std::size_t(trickleBytes), body.size() - *sent);
+            s->write(body.data() + *sent, qint64(n));
+            *sent += n;
+            if (*sent == body.size()) {
+                timer->stop();
+                s->disconnectFromHost();
+            }
+        });
+        timer->start(a.trickleMs);
     }
 
     std::map<QTcpSocket*, QByteArray> requests_;

@@ -120,7 +120,7 @@ class WaitingLink : public ExchangeLink {
 public:
     std::vector<std::string> asked;
     std::function<void(ExchangeAnswer)> pending;
-    void get(const std::string& address, std::function<void(ExchangeAnswer)> done) override {
+    void get(const std::string& address, Received, Done done) override {
         asked.push_back(address);
         pending = std::move(done);
     }

@@ -73,12 +73,23 @@ TEST_F(InstrumentField, AFuturesTickerFillsTheTicketAndTheTradeIsSizedFromIt) {
     EXPECT_EQ(program->plan.last()->inputs.instrument(), "RIH7");
     EXPECT_DOUBLE_EQ(double(program->plan.last()->sized.requested.valuePerPrice), 5 * 1.847002);
 
-    // A broker's margin typed over the exchange's is the trader's own until chosen again.
+    // A broker's margin typed over the exchange's is the trader's own: chosen again, and after
+    // a new start, the ticker fills his, with the exchange's beside it one click away.
     paste(f.Edit9, "40000");
-    EXPECT_EQ(f.exchangeDateLabel.text(), "Ваши: ГО (не биржи)");
+    const std::string ownNote = "Ваши: ГО; биржа: 31\u00A0345,81 на 12.12.2026 (щелчок — взять)";
+    EXPECT_EQ(f.exchangeDateLabel.text(), ownNote);
     choose("RIH7");
-    EXPECT_EQ(f.Edit9.text(), "31345,81");
-    EXPECT_EQ(f.exchangeDateLabel.text(), "ГО биржи на 12.12.2026");
+    EXPECT_EQ(f.Edit9.text(), "40000");
+    EXPECT_EQ(f.exchangeDateLabel.text(), ownNote);
+    TForm1& again = startOver({});
+    chooseTab(1);
+    choose("RIH7");
+    EXPECT_EQ(again.Edit9.text(), "40000");
+    EXPECT_EQ(again.Edit10.text(), "1,847002");
+    user().click(again, again.exchangeDateLabel);
+    EXPECT_EQ(again.Edit9.text(), "31345,81");
+    EXPECT_EQ(again.exchangeDateLabel.text(), "ГО биржи на 12.12.2026");
+    EXPECT_TRUE(InstrumentStore(folder.path()).ownFigures("RIH7").empty());
     EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxes.front();
 }
 

@@ -12,7 +12,7 @@ namespace pelorix::scenario {
 // address is no connection here: the runner has no TLS, and never talks to the exchange itself.
 class PlainHttpLink : public ExchangeLink {
 public:
-    void get(const std::string& address, std::function<void(ExchangeAnswer)> done) override;
+    void get(const std::string& address, Received received, Done done) override;
     void cancel() override;
     // Answers the request under way, and each one its answer leads to.
     void serveAll();

@@ -1,6 +1,8 @@
 // Times what the exchange's instruments cost the trader (goals on the developers' machine):
 // reading, checking and storing a fetched list of 2,000 futures (50 ms); finding the ticker he
-// typed among 10,000 stored (1 ms); the list of tickers the instrument box offers (5 ms).
+// typed among 10,000 stored (1 ms); the list of tickers the instrument box offers (5 ms). The
+// read and write of a 60,000-row answer are told too: they run beside the windows' thread (what
+// the window feels of them, tools/exchange_latency_bench.sh measures).
 #include "exchange/instrument_store.h"
 #include "exchange/iss_answers.h"
 #include "exchange/iss_securities.h"
@@ -47,6 +49,18 @@ int main(int argc, char* argv[]) {
             for (ExchangeInstrument& i : block.instruments)
                 i.fetchedAt = "2026-12-12 19:05:00";
             store.replaceAll(block.instruments);
+        });
+
+        const std::string huge = testing::futuresJson(testing::manyFutures(60000));
+        std::printf("a list of 60000 futures: %.1f MB\n", double(huge.size()) / 1e6);
+        report("read 60000 futures", 3, [&](int) {
+            if (readSecurities(huge, ExchangeMarket::Futures).instruments.size() != 60000)
+                std::abort();
+        });
+        std::vector<ExchangeInstrument> sixty =
+            readSecurities(huge, ExchangeMarket::Futures).instruments;
+        report("store 60000 futures in place of 60000", 3, [&](int) {
+            store.update({sixty, {ExchangeMarket::Futures}, {}, "2026-12-12"});
         });
 
         std::vector<ExchangeInstrument> many =

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""A local stand-in for the exchange's information server, answering as the real one does.
+
+Its two board lists (about 250 shares of TQBR, about 400 futures of RFUD) come whole in one
+answer whatever the query says (`start` included), with every column the real server sends in
+its order plus one it added lately, nulls where the exchange has no figure, whole numbers with no
+point (270), trailing zeros (133395.00), steps in exponent form (5e-06) and the blocks beside
+the securities (marketdata, dataversion, marketdata_yields). The figures are invented, seeded, the
+same at every run; a few rows are pinned for the tests that name them.
+
+usage: local_iss.py FOLDER            serve on 127.0.0.1; the port is written to FOLDER/port,
+                                      each request's path to FOLDER/requests.log
+       local_iss.py --write FOLDER    write the two answers as files (seeds, fixtures) and end
+While serving, FOLDER/mode is read at each request: "redirect URL" answers 302 to URL;
+"margin TICKER VALUE" changes one contract's margin; "many N" sends N futures (a list long
+beyond any real one, for the benchmarks); anything else, or none, the lists.
+"""
+import datetime
+import http.server
+import json
+import os
+import random
+import sys
+
+FUTURES_COLUMNS = ["SECID", "BOARDID", "SHORTNAME", "SECNAME", "PREVSETTLEPRICE", "DECIMALS",
+                   "MINSTEP", "LASTTRADEDATE", "LASTDELDATE", "SECTYPE", "LATNAME", "ASSETCODE",
+                   "PREVOPENPOSITION", "LOTVOLUME", "INITIALMARGIN", "HIGHLIMIT", "LOWLIMIT",
+                   "STEPPRICE", "LASTSETTLEPRICE", "PREVPRICE", "IMTIME", "BUYSELLFEE",
+                   "SCALPERFEE", "NEGOTIATEDFEE", "EXERCISEFEE", "SETTLEPRICE_CLR", "QTYLIMIT"]
+SHARES_COLUMNS = ["SECID", "BOARDID", "SHORTNAME", "PREVPRICE", "LOTSIZE", "FACEVALUE", "STATUS",
+                  "BOARDNAME", "DECIMALS", "SECNAME", "REMARKS", "MARKETCODE", "INSTRID",
+                  "SECTORID", "MINSTEP", "PREVWAPRICE", "FACEUNIT", "PREVDATE", "ISSUESIZE",
+                  "ISIN", "LATNAME", "REGNUMBER", "PREVLEGALCLOSEPRICE", "CURRENCYID", "SECTYPE",
+                  "LISTLEVEL", "SETTLEDATE"]
+MONTHS = "FGHJKMNQUVXZ"
+
+
+class Raw(str):
+    """A number written as the exchange writes it, put in the JSON text as it is."""
+
+
+def encode(value):
+    if isinstance(value, Raw):
+        return str(value)
+    return json.dumps(value, ensure_ascii=False)
+
+
+def answer(columns, rows):
+    data = ",\n".join("[" + ",".join(encode(v) for v in row) + "]" for row in rows)
+    return ('{\n"securities": {\n\t"columns": [' + ", ".join(json.dumps(c) for c in columns) +
+            '], \n\t"data": [\n' + data + '\n\t]\n},\n"marketdata": {\n\t"columns": ["SECID", '
+            '"BOARDID", "BID", "OFFER", "LAST", "UPDATETIME"], \n\t"data": [\n' +
+            ",\n".join('["%s", "X", null, null, null, "19:05:00"]' % row[0] for row in rows[:50]) +
+            '\n\t]\n},\n"dataversion": {\n\t"columns": ["data_version", "seqnum"], \n\t"data": '
+            '[\n[8710, 20261212190500]\n\t]\n},\n"marketdata_yields": {\n\t"columns": '
+            '["boardid", "secid"], \n\t"data": [\n\n\t]\n}}')
+
+
+def figure(value, places):
+    text = ("%." + str(places) + "f") % value
+    return Raw(text)
+
+
+def futures_rows(margins):
+    rng = random.Random(34)
+    today = datetime.date.today()
+    assets = [("RI", "RTS", 10, 0, 130000), ("Si", "Si", 1, 0, 98000), ("Eu", "Eu", 1, 0, 105000),
+              ("BR", "BR", 0.01, 2, 74.5), ("NG", "NG", 0.001, 3, 3.2), ("GD", "GOLD", 0.1, 1, 2650),
+              ("SR", "SBRF", 1, 0, 30500), ("GZ", "GAZR", 1, 0, 13200), ("MX", "MIX", 0.25, 2, 2900),
+              ("ED", "ED", 0.0001, 4, 1.07), ("CR", "CNY", 0.001, 3, 13.6),
+              ("LK", "LKOH", 1, 0, 7100), ("VB", "VTBR", 1, 0, 9800), ("RN", "ROSN", 1, 0, 55000),
+              ("SV", "SILV", 0.01, 2, 31.2), ("PT", "PLT", 0.1, 1, 980), ("AF", "AFLT", 1, 0, 5400),
+              ("AL", "ALRS", 1, 0, 5600), ("MG", "MAGN", 1, 0, 4800), ("NM", "NLMK", 1, 0, 15000),
+              ("YN", "YNDF", 1, 0, 3900), ("TT", "TATN", 1, 0, 6800), ("MN", "MGNT", 1, 0, 7200),
+              ("PZ", "PLZL", 1, 0, 13000), ("SN", "SNGR", 1, 0, 3100), ("CH", "CHMF", 1, 0, 12000),
+              ("MT", "MTSI", 1, 0, 2300), ("NK", "NOTK", 1, 0, 10500), ("PI", "PIKK", 1, 0, 6000),
+              ("FS", "FEES", 1, 0, 1100), ("HY", "HYDR", 1, 0, 5200), ("IR", "IRAO", 1, 0, 3600),
+              ("ME", "MOEX", 1, 0, 19000), ("PO", "POLY", 1, 0, 4400), ("RT", "RTKM", 1, 0, 7400)]
+    rows = []
+    for code, asset, step, decimals, price in assets:
+        for ahead in range(25):
+            month = (today.month - 1 + ahead) % 12
+            year = today.year + (today.month - 1 + ahead) // 12
+            # The nearest six months every month, quarterly beyond.
+            if ahead >= 6 and month % 3 != 2:
+                continue
+            secid = code + MONTHS[month] + str(year % 10)
+            last = datetime.date(year, month + 1, 15)
+            if last < today:
+                continue
+            name = "%s-%d.%02d" % (asset, month + 1, year % 100)
+            settle = price * rng.uniform(0.95, 1.05)
+            step_price = Raw(repr(round(step * rng.uniform(0.9, 1.1) * (1 if code != "RI" else 1.8), 5)))
+            margin = figure(settle * rng.uniform(0.08, 0.2) * (1000 if code in ("Si", "Eu") else 1), 2)
+            new = ahead > 9
+            rows.append([secid, "RFUD", name, "Фьючерсный контракт " + name,
+                         None if new else figure(settle, decimals), decimals,
+                         Raw("5e-06") if code == "ED" and ahead == 12 else Raw(repr(step)),
+                         last.isoformat(), last.isoformat(), code, secid, asset,
+                         rng.randint(0, 900000), 1 if code not in ("Si", "Eu", "CR") else 1000,
+                         margins.get(secid, margin), None if new else figure(settle * 1.1, decimals),
+                         None if new else figure(settle * 0.9, decimals), step_price,
+                         None if new else figure(settle, decimals), figure(settle, decimals),
+                         None if new else (today - datetime.timedelta(days=1)).isoformat() + " 19:00:00",
+                         Raw("2.09"), Raw("1.05"), Raw("4.18"), Raw("5e-06"), None, Raw("270")])
+    # Pinned for the tests that name them: a March contract on the index far ahead.
+    rows.insert(0, ["RIH7", "RFUD", "RTS-3.27", "Фьючерсный контракт RTS-3.27", Raw("133395.00"),
+                    0, 10, "2099-03-18", "2099-03-18", "RI", "RIH7", "RTS", 270, 1,
+                    margins.get("RIH7", Raw("31345.81")), 146730, 120060, Raw("18.47002"), 133395,
+                    Raw("133395.00"), "2026-12-11 19:00:00", Raw("2.09"), Raw("1.05"),
+                    Raw("4.18"), Raw("5e-06"), None, 270])
+    seen = set()
+    return [r for r in rows if not (r[0] in seen or seen.add(r[0]))]
+
+
+def shares_rows():
+    rng = random.Random(35)
+    rows = [["SBER", "TQBR", "Сбербанк", Raw("301.5"), 10, 3, "A", "Т+: Акции и ДР - безадрес.", 2,
+             "Сбербанк России ПАО ао", None, "FNDT", "EQIN", None, Raw("0.01"), Raw("301.42"),
+             "SUR", "2026-12-11", 21586948000, "RU0009029540", "Sberbank", "10301481B",
+             Raw("301.5"), "SUR", "1", 1, "2026-12-15"]]
+    for n in range(254):
+        secid = "".join(rng.choice("ABCDEFGHIKLMNOPRSTUVWXYZ") for _ in range(4))
+        price = rng.uniform(0.01, 9000)
+        decimals = 1 if price > 1000 else 2 if price > 10 else 4 if price > 0.1 else 6
+        step = Raw("5e-06") if decimals == 6 else Raw(repr(10 ** -decimals))
+        rows.append([secid, "TQBR", "Акция " + secid, None if n % 40 == 0 else figure(price, decimals),
+                     rng.choice([1, 10, 100, 1000, 10000]), Raw("0.01"), "A",
+                     "Т+: Акции и ДР - безадрес.", decimals, "ПАО «" + secid + "» ао", None,
+                     "FNDT", "EQIN", None, step, figure(price, decimals), "SUR", "2026-12-11",
+                     rng.randint(10 ** 6, 10 ** 10), "RU000A0" + secid + "00", secid,
+                     "1-01-0%04d-A" % n, figure(price, decimals), "SUR", "1", rng.randint(1, 3),
+                     "2026-12-15"])
+    seen = set()
+    return [r for r in rows if not (r[0] in seen or seen.add(r[0]))]
+
+
+def many_futures(count):
+    row = futures_rows({})[0]
+    rows = []
+    for n in range(count):
+        r = list(row)
+        r[0] = r[10] = "F%05d" % n
+        r[3] = "Фьючерсный контракт, серия %05d" % n
+        rows.append(r)
+    return answer(FUTURES_COLUMNS, rows)
+
+
+def lists(margins=None):
+    return (answer(FUTURES_COLUMNS, futures_rows(margins or {})),
+            answer(SHARES_COLUMNS, shares_rows()))
+
+
+class Server(http.server.BaseHTTPRequestHandler):
+    folder = "."
+
+    def do_GET(self):
+        with open(os.path.join(self.folder, "requests.log"), "a") as log:
+            log.write(self.path + "\n")
+        try:
+            with open(os.path.join(self.folder, "mode")) as f:
+                mode = f.read().split()
+        except OSError:
+            mode = []
+        if mode[:1] == ["redirect"]:
+            self.send_response(302)
+            self.send_header("Location", mode[1] + self.path)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        margins = {mode[1]: Raw(mode[2])} if mode[:1] == ["margin"] else {}
+        futures, shares = lists(margins)
+        if mode[:1] == ["many"]:
+            futures = many_futures(int(mode[1]))
+        path = self.path.split("?")[0]
+        body = futures if path.endswith("/forts/securities.json") else \
+            shares if path.endswith("/TQBR/securities.json") else None
+        if body is None:
+            self.send_error(404)
+            return
+        data = body.encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json; charset=utf-8")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def log_message(self, *args):
+        pass
+
+
+def main():
+    if sys.argv[1:2] == ["--write"]:
+        futures, shares = lists()
+        with open(os.path.join(sys.argv[2], "futures.json"), "w") as f:
+            f.write(futures)
+        with open(os.path.join(sys.argv[2], "shares.json"), "w") as f:
+            f.write(shares)
+        return
+    Server.folder = sys.argv[1]
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Server)
+    with open(os.path.join(sys.argv[1], "port.tmp"), "w") as f:
+        f.write(str(server.server_address[1]))
+    os.rename(os.path.join(sys.argv[1], "port.tmp"), os.path.join(sys.argv[1], "port"))
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
