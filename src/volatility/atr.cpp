@@ -48,16 +48,35 @@ Atr averageTrueRange(std::span<const Candle> candles, AtrMethod method, int peri
     return atr;
 }
 
+namespace {
+
+// Rubles to hundredths as the windows show money; an ATR under a ruble (a share priced in
+// kopecks) keeps two significant digits, so that 0,00044 never reads as 0,00.
+std::string atrFigure(Real value, char sep) {
+    if (!(value > 0) || value >= 1) return twoDecimals(value, sep);
+    int decimals = 1 - static_cast<int>(std::floor(std::log10(value)));
+    // 0,0999 is 0,10 to two digits, not 0,100.
+    if (std::round(value * std::pow(10.0L, decimals)) >= 100) --decimals;
+    if (decimals <= 2) return twoDecimals(value, sep);
+    const Real scale = std::pow(10.0L, decimals);
+    std::string text = formatNumber(std::round(value * scale) / scale, sep);
+    if (text.find(sep) == std::string::npos) text += sep;
+    const auto shown = static_cast<int>(text.size() - text.find(sep) - 1);
+    return text + std::string(static_cast<std::size_t>(std::max(0, decimals - shown)), '0');
+}
+
+} // namespace
+
 std::string atrText(const Atr& atr, char sep) {
     const std::string name = "ATR " + std::to_string(atr.period);
     if (!atr.enough)
         return "Для " + name + " нужно свечей: " + std::to_string(atr.period + 1) +
                ", есть: " + std::to_string(atr.candles);
     const char* method = atr.method == AtrMethod::Wilder ? "Уайлдер" : "простая";
-    std::string text = name + " (" + method + "): " + twoDecimals(atr.value, sep) + " руб.";
+    std::string text = name + " (" + method + "): " + atrFigure(atr.value, sep) + " руб.";
     if (atr.floored)
         text += " — поднят до " + formatNumber(kAtrFloorShare * 100, sep) + " % цены (по свечам " +
-                twoDecimals(atr.measured, sep) + ")";
+                atrFigure(atr.measured, sep) + ")";
     return text;
 }
 

@@ -74,6 +74,15 @@ TEST(Atr, AnAtrBelowHalfAPercentOfThePriceIsFlooredWithAMark) {
     EXPECT_NEAR(static_cast<double>(atr.value), 0.5, 1e-15);
     EXPECT_EQ(atrText(atr, ','),
               "ATR 3 (Уайлдер): 0,50 руб. — поднят до 0,5 % цены (по свечам 0,10)");
+    // A share priced in kopecks: its ATR keeps two significant digits, never 0,00.
+    std::vector<Candle> kopecks;
+    for (int day = 1; day <= 4; ++day)
+        kopecks.push_back(candle(0.02345, 0.02345, 0.0237, 0.02326, day));
+    const Atr small = averageTrueRange(kopecks, AtrMethod::Simple, 3, 0.02345);
+    EXPECT_EQ(atrText(small, ','), "ATR 3 (простая): 0,00044 руб.");
+    kopecks.push_back(candle(0.02345, 0.02345, 0.0237, 0.0137, 5));
+    EXPECT_EQ(atrText(averageTrueRange(kopecks, AtrMethod::Simple, 1, 0.02345), ','),
+              "ATR 1 (простая): 0,010 руб.");
     // At a lower price the same candles are no floor.
     EXPECT_FALSE(averageTrueRange(locked, AtrMethod::Wilder, 3, 10).floored);
 }
