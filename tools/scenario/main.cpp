@@ -8,6 +8,7 @@
 #include "plain_http_link.h"
 #include "printing_seams.h"
 #include "script_text.h"
+#include "volatility_commands.h"
 
 #include "base/user_actions.h"
 #include "ui/program.h"
@@ -216,6 +217,7 @@ public:
             exchange_.serveAll();
         } else if (scenario::runJournalCommand(*program_, clock_, command, rest)) {
         } else if (scenario::runAccountCommand(*program_, command, rest)) {
+        } else if (scenario::runVolatilityCommand(*program_, clock_, command, rest)) {
         } else {
             throw ScriptError("unknown command " + command);
         }
@@ -329,7 +331,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::cout << scenario::kHelp << "\nThe trade journal and CSV files:\n"
                       << scenario::kJournalHelp << "\nThe account's risk:\n"
-                      << scenario::kAccountHelp;
+                      << scenario::kAccountHelp << "\nCandles and ATR:\n"
+                      << scenario::kVolatilityHelp;
             return 0;
         } else if (a == "--folder" && i + 1 < argc) {
             options.folder = argv[++i];

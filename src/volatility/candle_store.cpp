@@ -1,0 +1,128 @@
+#include "volatility/candle_store.h"
+
+#include "base/app_error.h"
+#include "exchange/instrument_store.h"
+#include "settings/database_error.h"
+#include "settings/folder_entry.h"
+
+#include <sqlite3.h>
+
+namespace pelorix {
+
+namespace {
+
+constexpr const char* kNotRead = "Свечи биржи не прочитаны";
+constexpr const char* kNotSaved = "Свечи биржи не сохранены";
+
+// Tables of their own, made in any file that lacks them whatever its version: the instruments'
+// schema and version stay the instrument store's. A candle's prices are the doubles the answer
+// was read into, which a REAL column keeps exactly.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS daily_candles ("
+    " ticker TEXT NOT NULL COLLATE NOCASE, begin TEXT NOT NULL, end TEXT NOT NULL,"
+    " open REAL NOT NULL, close REAL NOT NULL, high REAL NOT NULL, low REAL NOT NULL,"
+    " PRIMARY KEY (ticker, begin)) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS candle_fetches ("
+    " ticker TEXT PRIMARY KEY COLLATE NOCASE, fetched_on TEXT NOT NULL) WITHOUT ROWID;";
+
+} // namespace
+
+CandleStore::CandleStore(std::filesystem::path folder, std::chrono::milliseconds busyTimeout)
+    : folder_(std::move(folder)), busyTimeout_(busyTimeout) {}
+
+CandleStore::~CandleStore() {
+    sqlite3_close(db_);
+}
+
+std::filesystem::path CandleStore::file() const {
+    return entryOf(folder_, kInstrumentsFileName);
+}
+
+DatabaseFailure CandleStore::failing(const char* action) const {
+    return [this, action](sqlite3* db, int resultCode) {
+        throw AppError(std::string(action) + ": " + databaseErrorText(db, resultCode, file()));
+    };
+}
+
+void CandleStore::open() {
+    if (db_) return;
+    const int rc = openOwnDatabase(file(), db_);
+    try {
+        if (rc != SQLITE_OK) failing(kNotRead)(db_, rc);
+        sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
+        executeSql(db_, kSchema, failing(kNotRead));
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+bool CandleStore::readable() {
+    if (!db_ && !std::filesystem::exists(file())) return false;
+    open();
+    return true;
+}
+
+void CandleStore::put(std::string_view ticker, const std::vector<Candle>& candles,
+                      std::string_view fetchedOn) {
+    open();
+    executeSql(db_, "BEGIN IMMEDIATE", failing(kNotSaved));
+    try {
+        Statement clear(db_, std::string_view("DELETE FROM daily_candles WHERE ticker = ?"),
+                        failing(kNotSaved));
+        clear.bindText(1, ticker);
+        clear.step();
+        Statement insert(db_,
+                         std::string_view("INSERT INTO daily_candles (ticker, begin, end, open, "
+                                          "close, high, low) VALUES (?,?,?,?,?,?,?)"),
+                         failing(kNotSaved));
+        for (const Candle& c : candles) {
+            insert.reset();
+            insert.bindText(1, ticker);
+            insert.bindText(2, c.begin);
+            insert.bindText(3, c.end);
+            insert.bindReal(4, c.open);
+            insert.bindReal(5, c.close);
+            insert.bindReal(6, c.high);
+            insert.bindReal(7, c.low);
+            insert.step();
+        }
+        Statement fetched(db_,
+                          std::string_view("INSERT OR REPLACE INTO candle_fetches (ticker, "
+                                           "fetched_on) VALUES (?,?)"),
+                          failing(kNotSaved));
+        fetched.bindText(1, ticker);
+        fetched.bindText(2, fetchedOn);
+        fetched.step();
+        executeSql(db_, "COMMIT", failing(kNotSaved));
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::vector<Candle> CandleStore::daily(std::string_view ticker) {
+    std::vector<Candle> candles;
+    if (!readable()) return candles;
+    Statement s(db_,
+                std::string_view("SELECT open, close, high, low, begin, end FROM daily_candles "
+                                 "WHERE ticker = ? ORDER BY begin"),
+                failing(kNotRead));
+    s.bindText(1, ticker);
+    while (s.step())
+        candles.push_back({s.real(0), s.real(1), s.real(2), s.real(3), std::string(s.text(4)),
+                           std::string(s.text(5))});
+    return candles;
+}
+
+std::optional<std::string> CandleStore::fetchedOn(std::string_view ticker) {
+    if (!readable()) return std::nullopt;
+    Statement s(db_, std::string_view("SELECT fetched_on FROM candle_fetches WHERE ticker = ?"),
+                failing(kNotRead));
+    s.bindText(1, ticker);
+    if (!s.step()) return std::nullopt;
+    return std::string(s.text(0));
+}
+
+} // namespace pelorix

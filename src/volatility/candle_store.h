@@ -1,0 +1,51 @@
+#pragma once
+
+#include "settings/statement.h"
+#include "volatility/candles.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace pelorix {
+
+// The daily candles fetched for each ticker, kept in the instruments' file of the data folder
+// (a table of their own beside the instruments), so that a second ask the same day and a start
+// with no network find them. Opened the first time it is needed; reading a file that does not
+// exist finds nothing and creates nothing.
+class CandleStore {
+public:
+    explicit CandleStore(std::filesystem::path folder,
+                         std::chrono::milliseconds busyTimeout = kBusyTimeout);
+    ~CandleStore();
+    CandleStore(const CandleStore&) = delete;
+    CandleStore& operator=(const CandleStore&) = delete;
+
+    std::filesystem::path file() const;
+
+    // The ticker's daily candles (any letter case) become `candles`, all of them or, should the
+    // write fail, none: those stored before stay. `fetchedOn` ("YYYY-MM-DD") is the day they were
+    // fetched.
+    void put(std::string_view ticker, const std::vector<Candle>& candles,
+             std::string_view fetchedOn);
+    // The ticker's daily candles in their order; none stored, none found.
+    std::vector<Candle> daily(std::string_view ticker);
+    // The day the ticker's candles were last fetched; none when never.
+    std::optional<std::string> fetchedOn(std::string_view ticker);
+
+private:
+    void open();
+    bool readable();
+    DatabaseFailure failing(const char* action) const;
+
+    std::filesystem::path folder_;
+    std::chrono::milliseconds busyTimeout_;
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace pelorix
