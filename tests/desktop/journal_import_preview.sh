@@ -22,7 +22,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 press ctrl+j
 journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not bring up the journal"
-click "$journal" 909 21
+click "$journal" 557 51
 wait_for_box >/dev/null || fail "no file chooser for the import"
 type_text "$program/journal-in.csv"
 started="$(now_ms)"

@@ -57,8 +57,8 @@ done
 # The drawdown simulation drawn from a record of forty closed trades.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_journal.png" \
   --analysis-journal 2>/dev/null
-# The trade journal over a month of plans, most of them closed, as wide as it opens beside the
-# main window on a 1280-pixel screen.
+# The trade journal over a month of plans, most of them closed, whole (it is as wide as the room
+# beside the main window on a 1024-pixel screen).
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_window.png" --journal \
   2>/dev/null
 # The presets' window over three presets, one a market.
