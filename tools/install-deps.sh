@@ -2,13 +2,17 @@
 # Installs, from Debian 12's packages, whatever of the build and test tools is missing; with
 # --sanitizers also clang and its sanitizer and libFuzzer runtimes (tools/sanitize.sh); with
 # --package also the tools that build and check the Debian package and install it in a clean
-# chroot (tools/package_install_test.sh).
+# chroot (tools/package_install_test.sh); with --docs also what takes the pictures of docs/
+# (tools/docs/screenshots.sh).
 set -euo pipefail
 packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format nlohmann-json3-dev
           qt6-translations-l10n xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils python3)
 if [ "${1:-}" = --sanitizers ]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = --docs ]; then
+  packages+=(imagemagick)
 fi
 if [ "${1:-}" = --package ]; then
   packages+=(dpkg-dev fakeroot file lintian appstream debootstrap)

@@ -52,7 +52,7 @@ std::string sentence(std::string text) {
 TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
                                          std::function<std::string()> saveToJournal,
                                          std::function<TradeRecord()> journalRecord)
-    : Form(env, "TradeAnalysis", "Анализ сделки", 940, 640), plan_(plan),
+    : Form(env, "TradeAnalysis", "Анализ сделки", 476, 1310), plan_(plan),
       journalRecord_(std::move(journalRecord)),
       planChanges_(plan.subscribe([this](PlanChange change) { planChanged(change); })) {
     setRole(Role::Work);

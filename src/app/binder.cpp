@@ -24,10 +24,6 @@ namespace pelorix {
 
 namespace {
 
-// Marks the top-level widgets that are windows of the program, so that a window can tell
-// whether it gets the focus back from another of them or from a message box or another program.
-const char* const kProgramWindow = "pelorixWindow";
-
 // The program's window the user was last in (a file chooser or a box does not count).
 QPointer<QWidget>& lastActiveWindow() {
     static QPointer<QWidget> window;

@@ -43,6 +43,10 @@ QStringList bindingMismatches(const Form& form, QWidget& window);
 // binder shows the model's; the design repeats them only so that it reads as the window looks.
 QStringList captionMismatches(const Form& form, QWidget& window);
 
+// Marks the top-level widgets that are windows of the program, so that a window can tell
+// whether it gets the focus back from another of them or from a message box or another program.
+inline constexpr const char* kProgramWindow = "pelorixWindow";
+
 // Joins one window model to its widget tree, knowing nothing of any particular window.
 // User to model: typed characters pass the control's key filter, user edits and choices become
 // model texts, and focus moves, clicks, keys, hover, activation and close requests run the

@@ -15,9 +15,12 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace pelorix {
 
@@ -213,7 +216,17 @@ void Binder::placeFrame() {
     QWindow& window = *window_->windowHandle();
     window.removeEventFilter(this);
     const QMargins frame = window.frameMargins();
-    window.setPosition(*framePlace_ + QPoint(frame.left(), frame.top()));
+    const QPoint client = *framePlace_ + QPoint(frame.left(), frame.top());
+    // A window that can be resized may get a larger frame than the one its place was reckoned
+    // with (a grip at the bottom): it is made that much smaller, so that it stays on the screen.
+    if (form_.role() == Form::Role::Work) {
+        const QRect screen = window.screen()->availableGeometry();
+        const QPoint overrun(client.x() + window_->width() + frame.right() - 1 - screen.right(),
+                             client.y() + window_->height() + frame.bottom() - 1 - screen.bottom());
+        window_->resize(window_->width() - std::max(0, overrun.x()),
+                        window_->height() - std::max(0, overrun.y()));
+    }
+    window.setPosition(client);
     framePlace_.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "base/app_error.h"
 #include "ui/program.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -77,10 +78,10 @@ Binder::Placement Skin::placement(const QWidget& window, const Form& form) const
     if (&window == main_.get())
         return [](const QWidget& main) { return QRect(QPoint(0, 0), main.size()); };
     if (form.role() == Form::Role::Tool)
-        return [this](const QWidget& tool) { return besideMainWindow(tool, false); };
+        return [this](const QWidget& tool) { return opening(tool, false); };
     return [this, &form](const QWidget& work) {
         const QRect screen = main_->screen()->availableGeometry();
-        return places_.placeOf(form.name(), screen).value_or(besideMainWindow(work, true));
+        return places_.placeOf(form.name(), screen).value_or(opening(work, true));
     };
 }
 
@@ -88,31 +89,54 @@ void Skin::keepPlace(const Form& form, const QWidget& window) {
     places_.keep(form.name(), QRect(window.frameGeometry().topLeft(), window.size()));
 }
 
-// Another window opens beside the main window, top edges level, so that it never covers the
-// main window's menu or fields: on the right, or on the left where only that side has room. A
-// work window that fits on neither side is made narrower (and lower) to fit the wider side, as
-// long as that leaves it usable; a tool window, or a screen with no such room, keeps the size
-// and stays within the screen, over the main window if it must.
-QRect Skin::besideMainWindow(const QWidget& other, bool resizes) const {
-    const QRect main = main_->frameGeometry();
+// The program's window the user was in when another one first opens: it opens beside that one,
+// so that the risk or the presets asked for from the journal do not hide the journal. A file
+// chooser or a question stands for the window that asked it.
+const QWidget& Skin::origin(const QWidget& opening) const {
+    const QWidget* from = QApplication::activeWindow();
+    while (from && !from->property(kProgramWindow).toBool())
+        from = from->parentWidget() ? from->parentWidget()->window() : nullptr;
+    if (!from || from == &opening || !from->isVisible()) return *main_;
+    return *from;
+}
+
+// Beside the window it was asked for from where that leaves both wholly in view; otherwise
+// beside the main window, as when it is asked for from there.
+QRect Skin::opening(const QWidget& window, bool resizes) const {
+    const QWidget& from = origin(window);
+    if (&from != main_.get())
+        if (const Beside place = beside(from, window, resizes); place.clear) return place.place;
+    return beside(*main_, window, resizes).place;
+}
+
+// Another window opens beside `anchor`, top edges level, so that it never covers its menu or
+// fields: on the right, or on the left where only that side has room. A work window that fits on
+// neither side is made narrower (and lower) to fit the wider side, as long as that leaves it
+// usable; a tool window, or a screen with no such room, keeps its size on the wider side and stays
+// within the screen, over as little of the anchor as it can.
+Skin::Beside Skin::beside(const QWidget& anchor, const QWidget& other, bool resizes) const {
+    const QRect near = anchor.frameGeometry();
     const QRect screen = main_->screen()->availableGeometry();
     // The window has no frame yet: the main window's frame stands in for its own.
     const QWindow* mainHandle = main_->windowHandle();
     const QMargins frame = mainHandle ? mainHandle->frameMargins() : QMargins();
     QSize size = other.size().grownBy(frame);
-    const int roomRight = screen.right() - main.right();
-    const int roomLeft = main.left() - screen.left();
+    const int roomRight = screen.right() - near.right();
+    const int roomLeft = near.left() - screen.left();
     if (resizes) {
         const int room = std::max(roomRight, roomLeft);
         if (size.width() > room && room >= kNarrowestWorkWindow) size.setWidth(room);
         size.setHeight(std::min(size.height(), screen.height()));
     }
-    int x = main.right() + 1;
-    if (size.width() > roomRight && size.width() <= roomLeft) x = main.left() - size.width();
+    const bool leftFits = size.width() <= roomLeft;
+    const bool rightFits = size.width() <= roomRight;
+    int x = near.right() + 1;
+    if ((leftFits && !rightFits) || (!leftFits && !rightFits && roomLeft > roomRight))
+        x = near.left() - size.width();
     x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
-    const int y = std::clamp(main.top(), screen.top(),
+    const int y = std::clamp(near.top(), screen.top(),
                              std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    return {QPoint(x, y), size.shrunkBy(frame)};
+    return {{QPoint(x, y), size.shrunkBy(frame)}, leftFits || rightFits};
 }
 
 Binder& Skin::binder(const Form& form) {

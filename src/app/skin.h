@@ -17,7 +17,7 @@ class Program;
 // The first window is the main one, built at once; the tool windows are owned by it, so they go
 // with it, the work windows stand on their own; each is built the first time its model is shown (or
 // asked for here), which keeps start-up short. The main window opens at the top left corner of the
-// screen, frame included; a tool window opens beside it.
+// screen, frame included; a tool window opens beside the window it was asked for from.
 class Skin {
 public:
     // Throws BindError when the main window does not match its model.
@@ -36,7 +36,14 @@ private:
     Binder::Placement placement(const QWidget& window, const Form& form) const;
     // Keeps where a work window is, for the next time it opens (in this run or the next).
     void keepPlace(const Form& form, const QWidget& window);
-    QRect besideMainWindow(const QWidget& other, bool resizes) const;
+    // Where a window other than the main one opens the first time.
+    QRect opening(const QWidget& window, bool resizes) const;
+    const QWidget& origin(const QWidget& opening) const;
+    struct Beside {
+        QRect place;
+        bool clear; // on a side of the anchor, sharing none of its pixels
+    };
+    Beside beside(const QWidget& anchor, const QWidget& other, bool resizes) const;
     // A work window made narrower to open beside the main window keeps at least this width.
     static constexpr int kNarrowestWorkWindow = 400;
 

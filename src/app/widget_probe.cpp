@@ -1,16 +1,20 @@
 #include "app/widget_probe.h"
 
+#include "app/binder.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <cstdlib>
 
@@ -53,6 +57,12 @@ bool buttonCut(const QAbstractButton& button) {
     return QFontMetrics(button.font()).horizontalAdvance(text) > room.width();
 }
 
+// A menu bar too narrow for its titles hides the last ones behind its extension button.
+bool menuBarCut(const QMenuBar& bar) {
+    const auto* more = bar.findChild<const QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    return more && more->isVisible();
+}
+
 QString windowName(const QWidget& window) {
     return window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
 }
@@ -82,6 +92,8 @@ void describe(const QWidget& window, QString& out) {
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             text = button->text();
             cut = buttonCut(*button);
+        } else if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+            cut = menuBarCut(*bar);
         } else {
             continue;
         }
@@ -107,7 +119,7 @@ WidgetProbe::WidgetProbe(QString path) : path_(std::move(path)) {
 void WidgetProbe::tick() {
     QString now;
     for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->property("pelorixWindow").toBool())
+        if (window->isVisible() && window->property(kProgramWindow).toBool())
             describe(*window, now);
     if (now == written_) return;
     QSaveFile file(path_);

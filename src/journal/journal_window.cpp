@@ -129,7 +129,7 @@ std::vector<std::string> JournalWindow::stateItems(bool withAll) {
 
 JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
                              ImportPreviewWindow& preview)
-    : Form(env, "Journal", "Журнал сделок", 980, 686), store_(store), preview_(preview),
+    : Form(env, "Journal", "Журнал сделок", 632, 1008), store_(store), preview_(preview),
       table_(env.decimalSeparator), tagTable_(env.decimalSeparator) {
     setRole(Role::Work);
     entriesGrid.bind(table_, env.dialogs);

@@ -75,7 +75,7 @@ void PresetTable::listChanged() {
 }
 
 PresetsWindow::PresetsWindow(const Environment& env, PresetBook& book, Screen screen)
-    : Form(env, "Presets", "Шаблоны", 820, 360), book_(book), screen_(std::move(screen)),
+    : Form(env, "Presets", "Шаблоны", 620, 392), book_(book), screen_(std::move(screen)),
       table_(book), bookChanges_(book.subscribe([this] { showProblem(); })) {
     setRole(Role::Work);
     presetsGrid.bind(table_, env.dialogs);

@@ -33,7 +33,7 @@ std::string grouped(std::size_t n) {
 } // namespace
 
 ImportPreviewWindow::ImportPreviewWindow(const Environment& env)
-    : Form(env, "ImportPreview", "Импорт из CSV", 760, 512) {
+    : Form(env, "ImportPreview", "Импорт из CSV", 620, 512) {
     refusedGrid.bind(table_, env.dialogs);
     stopButton.onClick = [this] {
         drop();

@@ -33,7 +33,7 @@ read -r sw sh <<<"$(screen_size)"
   fail "the preview ($x $y ${w}x$h) leaves the ${sw}x$sh screen: its question is not all in view"
 
 # The window answers: its save button brings up the chooser, which Escape closes again. (The
-# buttons' places are the design's: save at 170,432, write at 520,472.) The button waits for
+# buttons' places are the design's: save at 170,432, write at 380,472.) The button waits for
 # the end of the check: until then it is clicked again every half second.
 save_chooser() {
   local name
@@ -64,7 +64,7 @@ for round in 1 2 3; do
 done
 [ "$(instruments)" = "$before" ] || fail "the import wrote before the user confirmed"
 
-click "$preview" 575 487
+click "$preview" 435 487
 wait_until window_gone_id "$preview" || fail "the preview stayed open after the write"
 wait_for '[ "$(nok_sek)" = "0.0001|9.0|кросс-курс" ]' || fail "the good line is not stored: $(instruments)"
 [ "$(sql "SELECT count(*) FROM \"Сurrency\" WHERE currency LIKE 'X%'")" = 0 ] ||

@@ -22,7 +22,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 press ctrl+j
 journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not bring up the journal"
-click "$journal" 909 21
+click "$journal" 557 51
 wait_for_box >/dev/null || fail "no file chooser for the import"
 type_text "$program/journal-in.csv"
 started="$(now_ms)"
@@ -52,8 +52,8 @@ echo "save button to chooser: $(($(now_ms) - started)) ms"
 press Escape
 wait_until window_gone_id "$chooser" || fail "the chooser stayed open"
 
-# «Записать» at 520,472 in the design.
-click "$preview" 575 487
+# «Записать» at 380,472 in the design.
+click "$preview" 435 487
 wait_until window_gone_id "$preview" || fail "the preview stayed open after the write"
 # The user imported from the journal window: he is back in it, with the keyboard.
 wait_active '^Журнал сделок$' >/dev/null ||

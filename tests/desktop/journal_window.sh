@@ -26,12 +26,12 @@ press ctrl+j
 journal="$(wait_active '^Журнал сделок$')" || fail "Ctrl+J did not bring the journal back"
 
 # The outcome fields (the .ui's places): exit price, note, then the button.
-click "$journal" 814 409
+click "$journal" 168 709
 type_text "104,5"
-click "$journal" 864 465
+click "$journal" 218 765
 # Latin letters: xdotool drops now and then a letter it has to map into the keymap first.
 type_text "plan kept"
-click "$journal" 864 504
+click "$journal" 218 804
 
 today="$(date +%F)"
 outcome() { journal_sql "SELECT exit_price, exit_date, note, round(result_r, 6) FROM entries"; }

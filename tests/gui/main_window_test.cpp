@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, ComboBoxesAndTabsFollowTheModelWithoutRunningHandlers) {
 TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     auto& window = static_cast<QMainWindow&>(skin.mainWindow());
     const auto bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 6);
+    ASSERT_EQ(bar.size(), 5);
     // Each title underlines a letter of its own: Alt with it opens the menu.
     EXPECT_EQ(bar[0]->text(), "&Справка");
     EXPECT_EQ(bar[1]->text(), "&Настройка");
@@ -201,19 +201,13 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     EXPECT_TRUE(skin.window(p.program.Form2).isVisible());
     EXPECT_EQ(skin.window(p.program.Form2).windowTitle(), "О программе \"Pelorix\"");
 
-    // The project's own window, also on F9.
-    EXPECT_EQ(bar[3]->text(), "&Анализ сделки");
-    EXPECT_EQ(bar[3]->shortcut(), QKeySequence(Qt::Key_F9));
-    bar[3]->trigger();
-    EXPECT_TRUE(p.program.TradeAnalysis.visible());
-    EXPECT_EQ(skin.window(p.program.TradeAnalysis).windowTitle(), "Анализ сделки");
-
     // The journal's menu: saving the plan, the journal window on Ctrl+J, the instrument table
-    // in and out of CSV, the account's risk on Ctrl+R.
+    // in and out of CSV, the account's risk on Ctrl+R and the analysis on F9 (in the menu, so
+    // that every title of the bar shows in the narrow main window).
     // The presets: their window, then one item a preset on Ctrl+1 … Ctrl+9, hidden while the
     // list is shorter.
-    EXPECT_EQ(bar[4]->text(), "&Шаблоны");
-    const auto presets = bar[4]->menu()->actions();
+    EXPECT_EQ(bar[3]->text(), "&Шаблоны");
+    const auto presets = bar[3]->menu()->actions();
     ASSERT_EQ(presets.size(), 11);
     EXPECT_EQ(presets[0]->text(), "Шаблоны тикета…");
     EXPECT_EQ(presets[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -225,9 +219,9 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     presets[0]->trigger();
     EXPECT_EQ(skin.window(p.program.Presets).windowTitle(), "Шаблоны");
 
-    EXPECT_EQ(bar[5]->text(), "&Журнал");
-    const auto journal = bar[5]->menu()->actions();
-    ASSERT_EQ(journal.size(), 7);
+    EXPECT_EQ(bar[4]->text(), "&Журнал");
+    const auto journal = bar[4]->menu()->actions();
+    ASSERT_EQ(journal.size(), 8);
     EXPECT_EQ(journal[0]->text(), "Записать в журнал");
     EXPECT_EQ(journal[1]->text(), "Журнал сделок");
     EXPECT_EQ(journal[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
@@ -240,6 +234,11 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     journal[6]->trigger();
     EXPECT_TRUE(p.program.AccountRiskView.visible());
     EXPECT_EQ(skin.window(p.program.AccountRiskView).windowTitle(), "Риск счёта");
+    EXPECT_EQ(journal[7]->text(), "Анализ сделки");
+    EXPECT_EQ(journal[7]->shortcut(), QKeySequence(Qt::Key_F9));
+    journal[7]->trigger();
+    EXPECT_TRUE(p.program.TradeAnalysis.visible());
+    EXPECT_EQ(skin.window(p.program.TradeAnalysis).windowTitle(), "Анализ сделки");
     p.dialogs.boxes.clear();
     journal[0]->trigger();
     journal[4]->trigger();

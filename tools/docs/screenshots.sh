@@ -2,12 +2,12 @@
 # Pictures of the real program under Xvfb for docs/: the main window started on each market tab,
 # and on stocks after the keyboard typed a ticket and the calculate button was clicked. Each run
 # works on a copy of build/program, so the shipped settings stay as they are.
-# usage: tools/docs/screenshots.sh [OUTDIR]     needs: apt-get install xvfb xdotool imagemagick
+# usage: tools/docs/screenshots.sh [OUTDIR]     needs: tools/install-deps.sh --docs
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$root/docs}"
 for t in Xvfb xdotool import; do
-  command -v $t >/dev/null || { echo "missing $t: apt-get install xvfb xdotool imagemagick"; exit 2; }
+  command -v $t >/dev/null || { echo "missing $t: tools/install-deps.sh --docs"; exit 2; }
 done
 work=$(mktemp -d)
 # A display of its own, whichever number is free: the script may run beside tests or a desktop.
@@ -57,8 +57,8 @@ done
 # The drawdown simulation drawn from a record of forty closed trades.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_journal.png" \
   --analysis-journal 2>/dev/null
-# The trade journal over a month of plans, most of them closed, as wide as it opens beside the
-# main window on a 1280-pixel screen.
+# The trade journal over a month of plans, most of them closed, whole (it is as wide as the room
+# beside the main window on a 1024-pixel screen).
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_window.png" --journal \
   2>/dev/null
 # The presets' window over three presets, one a market.
@@ -67,4 +67,9 @@ QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/presets_window.
 # The figures per tag of the same month, the setups side by side.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/journal_tags.png" \
   --journal-tags 2>/dev/null
+# The account's risk with a futures ticket sized, and the import window over a journal file.
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/account_risk.png" --account \
+  2>/dev/null
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/import_preview.png" \
+  --import-preview 2>/dev/null
 echo "pictures in $out"

@@ -28,9 +28,6 @@ using namespace pelorix;
 
 namespace {
 
-// A window manager's side frame, as openbox draws it.
-constexpr int kFrame = 6;
-
 // A plan as a save stores it: `size` shares or contracts worth `perPrice` a unit of price each.
 JournalEntry plan(const char* savedAt, MarketTab market, PositionSide side, Real entry, Real stop,
                   Real target, Real size, Real perPrice, const char* currency) {
@@ -316,15 +313,13 @@ int main(int argc, char** argv) {
                                                           : nullptr;
     QWidget& window = shown ? skin.window(*shown) : skin.mainWindow();
     window.show();
-    // A work window opens narrowed to the room beside the main window; the picture shows its
-    // whole design.
-    if (const auto* scroll = window.findChild<QScrollArea*>())
-        window.resize(scroll->widget()->size());
-    // The journal as a trader with a 1280-pixel screen sees it: what the main window and the
-    // two frames leave.
-    if (mode == "--journal")
-        window.resize(1280 - skin.mainWindow().width() - 2 * kFrame, window.height());
+    // A work window opens narrowed to the room beside the main window, and kept on the screen
+    // once it is there; the picture shows its whole design.
     app.processEvents();
+    if (const auto* scroll = window.findChild<QScrollArea*>()) {
+        window.resize(scroll->widget()->size());
+        app.processEvents();
+    }
     // The figures per tag alone, as they stand under the journal's grid.
     if (mode == "--journal-tags")
         return window.findChild<QWidget*>("tagStatisticsBox")->grab().save(argv[1]) ? 0 : 1;
