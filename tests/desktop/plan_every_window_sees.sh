@@ -24,16 +24,12 @@ calculate_ticket 100 95 115
 press F9
 analysis="$(wait_active '^Анализ сделки$')" || fail "F9 did not bring the trade analysis up"
 # 700 shares lose 3 500 at the stop, 3,5 % of the capital; two targets and a tag.
-type_over "$analysis" 113 73 700
-type_over "$analysis" 113 509 105
-type_over "$analysis" 188 509 50
-type_over "$analysis" 113 533 110
-type_over "$analysis" 188 533 50
-# The tags' field, at the window's top right, may lie beyond a small screen's edge: reached from
-# the size by the keyboard, as a trader would (the save button lies between them).
-click "$analysis" 113 73
-press shift+Tab shift+Tab ctrl+a
-type_text breakout
+type_over "$analysis" 113 127 700
+type_over "$analysis" 113 563 105
+type_over "$analysis" 196 563 50
+type_over "$analysis" 113 587 110
+type_over "$analysis" 196 587 50
+type_over "$analysis" 179 59 breakout
 press ctrl+s
 wait_for '[ "$(entries)" = 1 ]' || fail "Ctrl+S did not save the plan: $(entries) entries"
 [ "$(newest requested_size)" = 700.0 ] || [ "$(newest requested_size)" = 700 ] ||
