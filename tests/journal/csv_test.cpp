@@ -280,9 +280,11 @@ TEST(CsvFiles, WhatCannotBeReadOrWrittenIsNamedAndNothingChanges) {
     ASSERT_EQ(::mkfifo(folder.file("pipe.csv").c_str(), 0644), 0);
     for (const auto& [name, why] : {std::pair{"missing.csv", "такого файла нет"},
                                     std::pair{"folder.csv", "на месте файла — папка"},
-                                    std::pair{"pipe.csv", "на месте файла — именованный канал"}})
-        EXPECT_EQ(testing::errorOf([&] { readCsvFile(folder.file(name)); }),
+                                    std::pair{"pipe.csv", "на месте файла — именованный канал"}}) {
+        const std::filesystem::path file = folder.file(name);
+        EXPECT_EQ(testing::errorOf([&] { readCsvFile(file); }),
                   "Не удалось прочитать файл " + quoted(name) + ": " + why + ".");
+    }
     EXPECT_EQ(testing::errorOf([&] { readCsvFile(folder.file("huge.csv")); }),
               "Файл " + quoted("huge.csv") +
                   " больше 64 МБ: это не похоже на таблицу, он не загружен.");
