@@ -189,10 +189,12 @@ void TForm1::fetched(const ExchangeFetch::Result& result) {
     // The list and the chosen instrument's figures follow what was just stored; the figures
     // the trader typed himself stay his.
     keepOwnFigures();
+    // The box's search is made again from the new list when the trader next comes to the box,
+    // not here: made of a very long list, it would hold the window just as the fetch ends.
     search_.reset();
+    instrumentBox.clearItems();
     chosen_.reset();
-    instrumentBoxEnter();
-    instrumentBoxChange();
+    if (!instrumentBox.text().empty()) instrumentBoxChange();
 }
 
 std::string TForm1::exchangeAtStartClick() {
