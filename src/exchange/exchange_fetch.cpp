@@ -211,6 +211,8 @@ void ExchangeFetch::decide() {
     std::vector<OddRow> odd;
     std::string doubts;
     std::size_t counted[2] = {0, 0};
+    // Room for both lists at once: growing it row by row would move every row again and again.
+    update.put.reserve(futures_.instruments.size() + shares_.instruments.size());
     for (SecuritiesBlock* block : {&futures_, &shares_}) {
         const ExchangeMarket market =
             block == &futures_ ? ExchangeMarket::Futures : ExchangeMarket::Shares;
