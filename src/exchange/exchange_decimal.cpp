@@ -168,4 +168,13 @@ std::optional<std::string> shownDecimal(std::string_view text, char separator) {
     return plain;
 }
 
+std::optional<std::string> typedDecimal(std::string_view text, char separator) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    std::string d(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    for (char& c : d)
+        if (c == separator) c = '.';
+    return positiveDecimal(d);
+}
+
 } // namespace pelorix

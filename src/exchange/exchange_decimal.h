@@ -19,6 +19,10 @@ std::optional<std::string> positiveDecimal(std::string_view text);
 // figure of the exchange is written into a field (5e-06 as 0,000005, never 5E-6).
 std::optional<std::string> shownDecimal(std::string_view text, char separator);
 
+// The other way: what the trader typed in a field, blanks around it left out and `separator` read
+// as the point, as positiveDecimal reads it; none for an empty field, zero or no number.
+std::optional<std::string> typedDecimal(std::string_view text, char separator);
+
 // dividend ÷ divisor, both positive decimals as positiveDecimal reads them: exact when the
 // quotient ends within 15 significant digits, else rounded to 15 (ties to even) as the window
 // shows figures. None when either is not a positive decimal.

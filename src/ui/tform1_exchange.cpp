@@ -18,14 +18,6 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A field's number as a decimal text with a point; none for an empty field, zero or no number.
-std::optional<std::string> decimalOf(const std::string& text, char separator) {
-    std::string d = trimmed(text);
-    for (char& c : d)
-        if (c == separator) c = '.';
-    return positiveDecimal(d);
-}
-
 // Whether the price is a whole number of steps, both as the trader typed them, in decimal.
 bool onStep(const std::string& price, const std::string& step) {
     const auto quotient = decimalQuotient(price, step);
@@ -89,11 +81,12 @@ std::string TForm1::instrumentWarning() const {
     if (!chosen_ && !unknownTicker_.empty()) return "Нет такого инструмента: " + unknownTicker_;
     const char sep = env().decimalSeparator;
     std::string offStep;
-    if (const auto step = exchangeMarket() ? decimalOf(priceStepEdit.text(), sep) : std::nullopt)
+    if (const auto step = exchangeMarket() ? typedDecimal(priceStepEdit.text(), sep) : std::nullopt)
         for (const auto& [field, name] : {std::pair<const Edit*, const char*>{&Edit3, "вход"},
                                           {&Edit4, "стоп"},
                                           {&Edit5, "цель"}})
-            if (const auto price = decimalOf(field->text(), sep); price && !onStep(*price, *step))
+            if (const auto price = typedDecimal(field->text(), sep);
+                price && !onStep(*price, *step))
                 offStep += (offStep.empty() ? "" : ", ") + std::string(name);
     if (!offStep.empty()) return "Не кратно шагу цены " + priceStepEdit.text() + ": " + offStep;
     return dayLimitsWarning();

@@ -7,18 +7,6 @@
 
 namespace pelorix {
 
-namespace {
-
-// A field's number as a decimal text with a point; none for an empty field, zero or no number.
-std::optional<std::string> decimalIn(const std::string& text, char separator) {
-    std::string d;
-    for (char c : text)
-        if (c != ' ') d += c == separator ? '.' : c;
-    return positiveDecimal(d);
-}
-
-} // namespace
-
 void TForm1::wireOwnFigures() {
     for (Edit* field : {&Edit9, &Edit10, &priceStepEdit, &lotSizeEdit})
         ownFigureWatch_.push_back(field->subscribeChange([this] { keepOwnFigures(); }));
@@ -63,7 +51,7 @@ void TForm1::keepOwnFigures() {
     own_ = {};
     for (const FilledFigure& f : filledFigures())
         if (f.field.text() != f.figure)
-            if (const auto own = decimalIn(f.field.text(), env().decimalSeparator))
+            if (const auto own = typedDecimal(f.field.text(), env().decimalSeparator))
                 *ownFigureOf(f.field) = *own;
     if (own_ == before) return;
     try {

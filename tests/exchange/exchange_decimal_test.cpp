@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace pelorix {
 namespace {
 
@@ -36,6 +41,21 @@ TEST(ExchangeDecimal, ReadsTheExchangesFiguresAsPlainDecimals) {
         else
             EXPECT_FALSE(read) << c.text << " read as " << *read;
     }
+}
+
+// A figure goes into a field with the locale's separator and comes back from the trader's typing
+// the same way, blanks around it left out.
+TEST(ExchangeDecimal, AFigureIsShownInAFieldAndReadBackFromIt) {
+    EXPECT_EQ(shownDecimal("5e-06", ','), "0,000005");
+    for (const auto& [typed, read] :
+         std::vector<std::pair<const char*, std::optional<std::string>>>{{" 0,000005 ", "0.000005"},
+                                                                         {"27638,82", "27638.82"},
+                                                                         {"", std::nullopt},
+                                                                         {"   ", std::nullopt},
+                                                                         {"0", std::nullopt},
+                                                                         {"1 000", std::nullopt},
+                                                                         {"-5", std::nullopt}})
+        EXPECT_EQ(typedDecimal(typed, ','), read) << typed;
 }
 
 TEST(ExchangeDecimal, MoneyPerPointIsTheStepPriceOverTheStepInDecimal) {
