@@ -2,6 +2,7 @@
 // developers' machine): ATR(14) by Wilder's smoothing for 10,000 tickers from 28 daily candles
 // each, 40 calendar days back (50 ms); MAE and MFE of 10,000 closed trades, each found among a
 // ticker's 10-minute candles (200 ms).
+#include "../timings.h"
 #include "volatility/atr.h"
 #include "volatility/candles.h"
 #include "volatility/excursion.h"
@@ -17,21 +18,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using pelorix::Candle;
-
-// The median, best and worst of `runs` timings of `step`, in milliseconds.
-void report(const char* what, int runs, const std::function<void()>& step) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        step();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%s, %d runs: median %.3f ms, best %.3f ms, worst %.3f ms\n", what, runs,
-                ms[ms.size() / 2], ms.front(), ms.back());
-}
 
 // "2026-MM-DD HH:MM:SS" for the minute `m` counted from the first of a month.
 std::string timeAt(int m) {
@@ -67,7 +54,7 @@ int main(int argc, char* argv[]) {
     for (int t = 0; t < 10000; ++t)
         daily.push_back(walk(random, 28, 1440));
     double sink = 0;
-    report("ATR 14 (Wilder) of 10,000 tickers", runs, [&] {
+    pelorix::bench::reportTimings("ATR 14 (Wilder) of 10,000 tickers", runs, [&] {
         for (const auto& candles : daily)
             sink += static_cast<double>(
                 averageTrueRange(candles, AtrMethod::Wilder, 14, candles.back().close).value);
@@ -91,7 +78,7 @@ int main(int argc, char* argv[]) {
         trades.push_back({ticker, timeAt(first * 10 + 3), timeAt((first + held(random)) * 10 + 7),
                           in.close, in.close * 0.97});
     }
-    report("MAE and MFE of 10,000 trades", runs, [&] {
+    pelorix::bench::reportTimings("MAE and MFE of 10,000 trades", runs, [&] {
         for (const Trade& t : trades) {
             const auto e = excursion(candlesBetween(tens[t.ticker], t.entry, t.exit),
                                      PositionSide::Long, t.price, t.stop);
