@@ -7,7 +7,10 @@ source "$(dirname "$0")/lib.sh"
 desktop_start
 # The trader's limit: 3 % of the capital at risk in open trades.
 printf 'total_risk=3\ngroups=\n' >"$program/account_risk.txt"
+export PELORIX_WIDGET_PROBE="$desktop_work/widgets.txt"
 pelorix_start
+# limit_line: what the main window's line of the account's limits shows.
+limit_line() { sed -n 's|^Form1/limitLine\t||p' "$PELORIX_WIDGET_PROBE" 2>/dev/null; }
 
 entries() { journal_sql "SELECT count(*) FROM entries"; }
 newest() { journal_sql "SELECT $1 FROM entries ORDER BY id DESC LIMIT 1"; }
@@ -25,6 +28,10 @@ press F9
 analysis="$(wait_active '^Анализ сделки$')" || fail "F9 did not bring the trade analysis up"
 # 700 shares lose 3 500 at the stop, 3,5 % of the capital; two targets and a tag.
 type_over "$analysis" 113 127 700
+# The size typed in the analysis is the plan's at once: the main window's line says the breach.
+breach="Лимит счёта: Риск открытых сделок 3,50 % капитала — больше лимита 3 %"
+wait_for '[ "$(limit_line)" = "$breach" ]' ||
+  fail "the main window's limit line shows «$(limit_line)» after 700 shares were typed"
 type_over "$analysis" 113 563 105
 type_over "$analysis" 196 563 50
 type_over "$analysis" 113 587 110
