@@ -2,6 +2,7 @@
 
 #include "ui_about_window.h"
 #include "ui_account_risk_window.h"
+#include "ui_column_mapping_window.h"
 #include "ui_currency_window.h"
 #include "ui_forex_window.h"
 #include "ui_help_window.h"
@@ -40,6 +41,7 @@ std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
     if (formName == "ImportPreview") return build<Ui::ImportPreviewWindow, QWidget>();
     if (formName == "AccountRisk") return build<Ui::AccountRiskWindow, QWidget>();
     if (formName == "Presets") return build<Ui::PresetsWindow, QWidget>();
+    if (formName == "ColumnMapping") return build<Ui::ColumnMappingWindow, QWidget>();
     return nullptr;
 }
 

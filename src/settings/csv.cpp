@@ -144,9 +144,13 @@ std::string exactNumberCell(double value, char localeSeparator) {
 }
 
 CsvDocument readCsv(std::string_view bytes) {
+    return readCsv(bytes, 0);
+}
+
+CsvDocument readCsv(std::string_view bytes, char separator) {
     const std::string text = decoded(bytes);
     CsvDocument doc;
-    doc.separator = separatorOf(text);
+    doc.separator = separator ? separator : separatorOf(text);
     std::size_t line = 1;
     CsvRecord record{line, {std::string()}};
     bool quoted = false, any = false;

@@ -41,6 +41,9 @@ struct CsvDocument {
 // separator, whichever the header row uses. A file in another encoding (UTF-16, binary) or one
 // that ends inside a quoted cell is refused as a whole: AppError with the reason, in Russian.
 CsvDocument readCsv(std::string_view bytes);
+// The same with the separator given (a tab for a table copied from a terminal, say; 0 finds
+// it from the header as above).
+CsvDocument readCsv(std::string_view bytes, char separator);
 
 // The decimal separators a number cell may use: the locale's in a `;` file (a point as well),
 // only the point in a `,` file.

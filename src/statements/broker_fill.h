@@ -49,6 +49,9 @@ struct StatementRead {
     std::string period; // as the statement states it, when it does
     std::vector<BrokerFill> fills;
     std::vector<StatementRefusal> refused;
+    // Rows that are no trade of the trader's own and are left out without a refusal: repo legs
+    // in a T-Bank report, MetaTrader's balance (cash) rows.
+    int leftOut = 0;
 };
 
 } // namespace pelorix

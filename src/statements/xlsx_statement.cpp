@@ -1,9 +1,21 @@
+#include "statements/sheet_statements.h"
 #include "statements/statement_readers.h"
+#include "statements/xlsx_workbook.h"
 
 namespace pelorix {
 
-StatementRead readXlsxStatement(std::string_view) {
-    throw AppError("Отчёты в формате XLSX пока не читаются");
+StatementRead readXlsxStatement(std::string_view bytes) {
+    XlsxWorkbook book(bytes);
+    // T-Bank writes its report on the first sheet.
+    std::vector<TableRow> first = book.sheetRows(0);
+    if (isTBankReport(first)) return readTBankReport(first);
+    for (std::size_t i = 0; i < book.sheetCount(); ++i) {
+        std::vector<TableRow> rows = i == 0 ? std::move(first) : book.sheetRows(i);
+        if (holdsMt5Deals(rows)) return readMt5Deals(rows);
+    }
+    throw AppError("Книга XLSX не похожа на отчёт брокера: ожидался отчёт Т-Банка («Тинькофф» в "
+                   "заголовке, раздел «1.1 Информация о совершенных и исполненных сделках…») или "
+                   "отчёт MetaTrader 5 (раздел «Deals» или «Сделки»)");
 }
 
 } // namespace pelorix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/form.h"
+#include "statements/statement_readers.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelorix {
+
+// The window where the trader tells once which column of a broker's table is what: a pick list
+// of the file's titles for each field of a fill (guessed from titles the brokers use), the unit
+// of the quantity, and a name. Saved into the data folder, the mapping is offered for every later
+// file with those titles.
+class ColumnMappingWindow : public Form {
+public:
+    ColumnMappingWindow(const Environment& env, std::filesystem::path dataFolder);
+
+    // What the import does on MappingNeeded: shows the window for the table's titles; `chosen`
+    // is called once, with the mapping as saved, or with none when the trader closes the window
+    // without saving. A question still open is answered with none first.
+    using Chosen = std::function<void(std::optional<ColumnMapping>)>;
+    void ask(std::vector<std::string> titles, Chosen chosen);
+
+    // The item of a field's list that maps it to no column.
+    static constexpr const char* kNoColumn = "— нет —";
+
+    Label explainLabel{this, "explainLabel"};
+    // One pair a field, in the order of kMappedFields: fieldLabel1/fieldBox1 …
+    std::vector<std::unique_ptr<Label>> fieldLabels;
+    std::vector<std::unique_ptr<ComboBox>> fieldBoxes;
+    RadioButton unitsRadio{this, "unitsRadio", "Количество в штуках (единицах)", true};
+    RadioButton lotsRadio{this, "lotsRadio", "Количество в лотах"};
+    Label nameLabel{this, "nameLabel", "Название сопоставления:"};
+    Edit nameEdit{this, "nameEdit"};
+    Button saveButton{this, "saveButton", "Сохранить"};
+    Button cancelButton{this, "cancelButton", "Отмена"};
+    StatusLine statusLine{this};
+
+    bool FormClose() override;
+
+private:
+    void guessColumns();
+    void saveClick();
+    // Answers the open question, once.
+    void answer(std::optional<ColumnMapping> mapping);
+
+    std::filesystem::path dataFolder_;
+    std::vector<std::string> titles_;
+    Chosen chosen_;
+};
+
+} // namespace pelorix
