@@ -46,14 +46,16 @@ const char* sectionName(Section s) {
     return s == Section::Settled ? "1.1" : "1.2";
 }
 
+// Where each column stands; -1 for one the report does not have.
 struct Columns {
-    int number, date, time, side, instrument, price, priceCurrency, quantity, account;
-    int brokerFee, exchangeFee, clearingFee, stampDuty, feeCurrency, settlementCurrency;
+    int number = -1, date = -1, time = -1, side = -1, instrument = -1, price = -1;
+    int priceCurrency = -1, quantity = -1, account = -1, brokerFee = -1, exchangeFee = -1;
+    int clearingFee = -1, stampDuty = -1, feeCurrency = -1, settlementCurrency = -1;
 };
 
 Columns columnsOf(const TableRow& titles, Section section) {
     const std::vector<std::string> keys = rowKeys(titles);
-    Columns c{};
+    Columns c;
     const auto need = [&](int& column, const char* title, std::initializer_list<const char*> k) {
         column = findColumn(keys, k);
         if (column < 0)
@@ -98,7 +100,7 @@ public:
             read_.period = trimmed(text.substr(period + std::string_view("за период").size()));
     }
 
-    void row(const TableRow& row, Section section, const std::optional<Columns>& columns) {
+    void row(const TableRow& row, Section section, const Columns* columns) {
         if (!columns) {
             if (filledCells(row) >= 3)
                 throw AppError(std::string("В отчёте Т-Банка в разделе ") + sectionName(section) +
@@ -195,23 +197,25 @@ StatementRead readTBankReport(const std::vector<TableRow>& rows) {
     Reader reader(read);
     Section section = Section::None;
     bool anySection = false;
-    std::optional<Columns> columns;
+    Columns columns;
+    bool titled = false; // the section's title row has been found
     for (const TableRow& row : rows) {
         if (isHeading(row)) {
             section = sectionOf(row);
             anySection = anySection || section != Section::None;
-            columns.reset();
+            titled = false;
             continue;
         }
         if (section == Section::None) {
             if (!anySection) reader.header(row);
             continue;
         }
-        if (!columns && findColumn(rowKeys(row), {"номерсделки"}) >= 0) {
+        if (!titled && findColumn(rowKeys(row), {"номерсделки"}) >= 0) {
             columns = columnsOf(row, section);
+            titled = true;
             continue;
         }
-        reader.row(row, section, columns);
+        reader.row(row, section, titled ? &columns : nullptr);
     }
     if (!anySection)
         throw AppError("В отчёте Т-Банка не найден раздел «1.1 Информация о совершенных и "
