@@ -53,7 +53,6 @@ std::vector<JournalEntry> plans() {
     std::vector<JournalEntry> journal;
     for (int i = 0; i < 1000; ++i) {
         JournalEntry e;
-        e.id = i + 1;
         e.savedAt = "2026-01-01 09:00:00";
         e.instrument = "T" + std::to_string(i % 40);
         e.side = i % 2 ? PositionSide::Long : PositionSide::Short;
@@ -71,22 +70,25 @@ std::vector<JournalEntry> plans() {
 int main() {
     const std::vector<StatementRead> reads{yearOfFills()};
     const std::vector<std::string> names{"year.xlsx"};
-    const std::vector<JournalEntry> journal = plans();
     const InstrumentLookup lookup = [](std::string_view) {
         return std::optional<InstrumentFacts>(InstrumentFacts{MarketTab::Stocks, 1, 0.01, 1});
     };
-    StatementImportPlan plan;
-    bench::reportTimings("100 000 fills paired and laid against 1 000 plans", 5, [&] {
-        plan = planStatementImport(reads, names, {}, journal, lookup, {});
-    });
-    std::printf("trades made: %zu, plans matched: %zu\n", plan.trades.size(), plan.plansMatched);
-    bench::reportTimings("the preview's text of them", 5, [&] { (void)previewText(plan, ','); });
-
     const auto folder = std::filesystem::temp_directory_path() / "pelorix_statement_bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {
         JournalStore store(folder);
+        std::vector<JournalEntry> saved = plans();
+        store.addAll(saved);
+        const std::vector<JournalEntry> journal = store.entries();
+        StatementImportPlan plan;
+        bench::reportTimings("100 000 fills paired and laid against 1 000 plans", 5, [&] {
+            plan = planStatementImport(reads, names, {}, journal, lookup, {});
+        });
+        std::printf("trades made: %zu, plans matched: %zu\n", plan.trades.size(),
+                    plan.plansMatched);
+        bench::reportTimings("the preview's text of them", 5,
+                             [&] { (void)previewText(plan, ','); });
         bench::reportTimings("written to the journal in one transaction", 1,
                              [&] { store.writeFills(plan.write); });
         bench::reportTimings("the journal's fills read back", 3, [&] { (void)store.fills(); });
