@@ -63,6 +63,17 @@ void bindFill(Statement& s, const PairedFill& f) {
     s.bind(17, std::int64_t{f.line});
 }
 
+// The entries of the trades the fill made, at `index` and the next; none as Null.
+void bindLinks(Statement& s, int index, const PairedFill& f) {
+    for (const std::int64_t id : {f.entry, f.restEntry}) {
+        if (id != 0)
+            s.bind(index, id);
+        else
+            s.bindReal(index, std::nullopt);
+        ++index;
+    }
+}
+
 PairedFill fillOf(const Statement& q) {
     PairedFill f;
     f.stored = q.integer(0);
@@ -116,22 +127,9 @@ void JournalStore::writeFills(FillsWrite& write) {
         open();
         FillsWrite done = write;
         runTransaction(kNotSaved, [&] {
-            Statement addFill(db_,
-                              "INSERT INTO fills (" + std::string(kFillColumns) +
-                                  ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                              failing(kNotSaved));
-            for (PairedFill& f : done.fills) {
-                if (f.stored != 0) continue;
-                bindFill(addFill, f);
-                addFill.step();
-                addFill.reset();
-                f.stored = sqlite3_last_insert_rowid(db_);
-            }
+            // The entries first, so that each new fill goes in with its trades' entries at once.
             Statement addEntry(db_, entryInsertSql(), failing(kNotSaved));
             Statement rewrite(db_, entryUpdateSql(), failing(kNotSaved));
-            Statement link(db_, "UPDATE fills SET entry_id = ? WHERE id = ?", failing(kNotSaved));
-            Statement linkRest(db_, "UPDATE fills SET rest_entry_id = ? WHERE id = ?",
-                               failing(kNotSaved));
             for (TradeWrite& trade : done.trades) {
                 Statement& entry = trade.entry.id == 0 ? addEntry : rewrite;
                 int index = 1;
@@ -145,13 +143,30 @@ void JournalStore::writeFills(FillsWrite& write) {
                 else if (sqlite3_changes(db_) != 1)
                     throw AppError(std::string(kNotSaved) +
                                    ": запись сделки удалена из журнала, пока отчёт проверялся");
-                for (const auto& [fill, rest] : trade.fills) {
-                    Statement& q = rest ? linkRest : link;
-                    q.bind(1, trade.entry.id);
-                    q.bind(2, done.fills[fill].stored);
-                    q.step();
-                    q.reset();
+                for (const auto& [fill, rest] : trade.fills)
                     (rest ? done.fills[fill].restEntry : done.fills[fill].entry) = trade.entry.id;
+            }
+            Statement addFill(db_,
+                              "INSERT INTO fills (" + std::string(kFillColumns) +
+                                  ", entry_id, rest_entry_id) VALUES "
+                                  "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                              failing(kNotSaved));
+            Statement link(db_, "UPDATE fills SET entry_id = ?, rest_entry_id = ? WHERE id = ?",
+                           failing(kNotSaved));
+            for (std::size_t i = 0; i < done.fills.size(); ++i) {
+                PairedFill& f = done.fills[i];
+                const PairedFill& before = write.fills[i];
+                if (f.stored == 0) {
+                    bindFill(addFill, f);
+                    bindLinks(addFill, 18, f);
+                    addFill.step();
+                    addFill.reset();
+                    f.stored = sqlite3_last_insert_rowid(db_);
+                } else if (f.entry != before.entry || f.restEntry != before.restEntry) {
+                    bindLinks(link, 1, f);
+                    link.bind(3, f.stored);
+                    link.step();
+                    link.reset();
                 }
             }
         });
