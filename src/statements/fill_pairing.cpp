@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <unordered_map>
 
 namespace pelorix {
 
@@ -263,15 +265,24 @@ void pairGroup(const std::vector<PairedFill>& fills, const std::vector<std::size
 } // namespace
 
 std::vector<PairedTrade> pairFills(const std::vector<PairedFill>& fills) {
-    std::vector<std::size_t> order(fills.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-        const PairedFill& x = fills[a];
-        const PairedFill& y = fills[b];
-        if (x.account != y.account) return x.account < y.account;
-        if (x.instrument != y.instrument) return x.instrument < y.instrument;
-        if (x.time != y.time) return x.time < y.time;
+    // Each account and instrument numbered once: the sort compares numbers, not their names.
+    std::unordered_map<std::string, int> groups;
+    struct Place {
+        int group;
+        std::size_t fill;
+    };
+    std::vector<Place> order;
+    order.reserve(fills.size());
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const auto [at, fresh] = groups.try_emplace(fills[i].account + '\x1f' + fills[i].instrument,
+                                                    static_cast<int>(groups.size()));
+        order.push_back({at->second, i});
+    }
+    std::ranges::stable_sort(order, [&](const Place& a, const Place& b) {
+        if (a.group != b.group) return a.group < b.group;
+        const PairedFill& x = fills[a.fill];
+        const PairedFill& y = fills[b.fill];
+        if (const int time = x.time.compare(y.time); time != 0) return time < 0;
         if (x.file != y.file) return x.file < y.file;
         if (x.line != y.line) return x.line < y.line;
         // Trade numbers in figures order as numbers, 9 before 10.
@@ -282,14 +293,16 @@ std::vector<PairedTrade> pairFills(const std::vector<PairedFill>& fills) {
     std::vector<PairedTrade> trades;
     std::vector<std::size_t> group;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        group.push_back(order[k]);
-        const bool last = k + 1 == order.size();
-        if (last || fills[order[k + 1]].account != fills[order[k]].account ||
-            fills[order[k + 1]].instrument != fills[order[k]].instrument) {
+        group.push_back(order[k].fill);
+        if (k + 1 == order.size() || order[k + 1].group != order[k].group) {
             pairGroup(fills, group, trades);
             group.clear();
         }
     }
+    // The trades in the order of their accounts and instruments, as before the numbering.
+    std::ranges::stable_sort(trades, [](const PairedTrade& a, const PairedTrade& b) {
+        return std::tie(a.account, a.instrument) < std::tie(b.account, b.instrument);
+    });
     return trades;
 }
 

@@ -81,10 +81,14 @@ int main() {
         std::vector<JournalEntry> saved = plans();
         store.addAll(saved);
         const std::vector<JournalEntry> journal = store.entries();
+        NormalizedFills fills;
+        bench::reportTimings("100 000 fills put in the journal's terms", 5,
+                             [&] { fills = normalizeFills(reads, lookup, {}); });
+        bench::reportTimings("paired into trades", 5, [&] { (void)pairFills(fills.fills); });
         StatementImportPlan plan;
-        bench::reportTimings("100 000 fills paired and laid against 1 000 plans", 5, [&] {
-            plan = planStatementImport(reads, names, {}, journal, lookup, {});
-        });
+        bench::reportTimings(
+            "the whole import: 100 000 fills paired and laid against 1 000 plans", 5,
+            [&] { plan = planStatementImport(reads, names, {}, journal, lookup, {}); });
         std::printf("trades made: %zu, plans matched: %zu\n", plan.trades.size(),
                     plan.plansMatched);
         bench::reportTimings("the preview's text of them", 5,
