@@ -181,5 +181,32 @@ TEST(PlanMatch, AnImportIsWrittenOnceAndContinuedByTheNext) {
               "02.03.2026 09:30, 2,25 R\n");
 }
 
+// A fill through zero is kept once and belongs to both trades: the one it closed and the one its
+// rest opened.
+TEST(PlanMatch, AFillThroughZeroIsLinkedToBothItsTrades) {
+    TempFolder folder;
+    JournalStore store(folder.path());
+    StatementRead read;
+    read.fills = {fill("1", FillSide::Buy, "10:00:00", 100, 10),
+                  fill("2", FillSide::Sell, "11:00:00", 110, 30)};
+    const std::vector<StatementRead> reads{read};
+    StatementImportPlan p =
+        planStatementImport(reads, std::vector<std::string>{"r"}, {}, {}, shares, {});
+    ASSERT_EQ(p.write.trades.size(), 2u);
+    store.writeFills(p.write);
+    const std::vector<JournalEntry> entries = store.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    const std::vector<PairedFill> fills = store.fills();
+    ASSERT_EQ(fills.size(), 2u);
+    const JournalEntry& closedLong = entries[1].isLong() ? entries[1] : entries[0];
+    const JournalEntry& openShort = entries[1].isLong() ? entries[0] : entries[1];
+    EXPECT_EQ(closedLong.state, EntryState::Closed);
+    EXPECT_EQ(openShort.state, EntryState::Open);
+    EXPECT_EQ(fills[0].entry, closedLong.id);
+    EXPECT_EQ(fills[0].restEntry, 0);
+    EXPECT_EQ(fills[1].entry, closedLong.id);
+    EXPECT_EQ(fills[1].restEntry, openShort.id);
+}
+
 } // namespace
 } // namespace pelorix
