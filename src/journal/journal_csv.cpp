@@ -7,6 +7,7 @@
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_rules.h"
+#include "journal/journal_schema.h"
 #include "journal/journal_tags.h"
 
 #include <cmath>
@@ -24,6 +25,14 @@ namespace {
 constexpr std::size_t kColumnsBeforeStates = 25;
 constexpr std::size_t kColumnsBeforeTags = 28;
 constexpr std::size_t kColumnsBeforeQuotedAt = 30;
+// Before the columns of a trade made of a broker's fills.
+const std::size_t kColumnsBeforeFills = [] {
+    const auto fields = journalFields();
+    return static_cast<std::size_t>(
+        std::ranges::find_if(
+            fields, [](const JournalField& f) { return f.sinceVersion >= kBrokerFillsVersion; }) -
+        fields.begin());
+}();
 
 constexpr double kHalfKopeck = 0.005;
 
@@ -171,8 +180,12 @@ std::string journalCsv(const std::vector<const JournalEntry*>& entries, char sep
     const bool quoted = std::ranges::any_of(entries, [&](const JournalEntry* e) {
         return e->quotedAt != 0 || holdsNoNumber(*e, quotedAt);
     });
-    const auto fields =
-        journalFields().first(quoted ? journalFields().size() : kColumnsBeforeQuotedAt);
+    // So are the columns of a trade made of a broker's fills.
+    const bool ofFills = std::ranges::any_of(
+        entries, [](const JournalEntry* e) { return !e->byFills.empty() || !e->account.empty(); });
+    const auto fields = journalFields().first(ofFills  ? journalFields().size()
+                                              : quoted ? kColumnsBeforeFills
+                                                       : kColumnsBeforeQuotedAt);
     std::vector<std::string> cells;
     for (const JournalField& f : fields)
         cells.emplace_back(f.header);
@@ -194,7 +207,7 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
     const auto fields = journalFields().first(std::min(columns, journalFields().size()));
     bool header = fields.size() == journalFields().size() ||
                   fields.size() == kColumnsBeforeStates || fields.size() == kColumnsBeforeTags ||
-                  fields.size() == kColumnsBeforeQuotedAt;
+                  fields.size() == kColumnsBeforeQuotedAt || fields.size() == kColumnsBeforeFills;
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)

@@ -96,6 +96,20 @@ struct JournalEntry {
     // average by share, its exit date the last part's, its result their sum.
     std::vector<PartialExit> exits;
 
+    // A trade the broker's statement filled: its account, whether the fills joined a plan
+    // ("plan") or came without one ("noplan"; empty for a trade typed by hand), what was filled
+    // (the volume-weighted entry, the units, the fees less the swap) and how it kept the plan:
+    // the entry's slippage (worse than planned positive, in price steps and in money) and, when
+    // an exit came at the stop or beyond it, how far beyond in steps.
+    std::string account;
+    std::string byFills;
+    std::optional<double> filledEntry;
+    std::optional<double> filledSize;
+    std::optional<double> fillCosts;
+    std::optional<double> entrySlipSteps;
+    std::optional<double> entrySlipMoney;
+    std::optional<double> stopSlipSteps;
+
     bool isLong() const { return side == PositionSide::Long; }
     bool closed() const { return resultR.has_value(); }
 };

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "journal/journal_exits.h"
+#include "journal/journal_schema.h"
 #include "journal/journal_targets.h"
 #include "settings/csv.h"
 #include "settings/statement.h"
@@ -37,7 +38,14 @@ constexpr JournalField optional(std::string_view sql, std::string_view header,
     return {sql, kOptionalNumber, 1, header, K::OptionalNumber, nullptr, nullptr, member, grid};
 }
 
-const std::array<JournalField, 31> kFields{{
+// A column of the broker fills' version: empty for every entry typed by hand.
+constexpr JournalField ofFills(std::string_view sql, std::string_view header,
+                               std::optional<double> E::*member) {
+    return {sql,     kOptionalNumber, kBrokerFillsVersion, header, K::OptionalNumber, nullptr,
+            nullptr, member};
+}
+
+const std::array<JournalField, 39> kFields{{
     text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
     {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
     text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
@@ -78,6 +86,14 @@ const std::array<JournalField, 31> kFields{{
     {"tags", kTextOrEmpty, 6, "Теги", K::Text, &E::tags, nullptr, nullptr, {17, 120, G::Text}},
     {"exits", kTextOrEmpty, 6, "Выходы", K::Exits},
     {"quoted_at", "REAL NOT NULL DEFAULT 0", 8, "Цена пересчёта", K::Number, nullptr, &E::quotedAt},
+    {"account", kTextOrEmpty, kBrokerFillsVersion, "Счёт", K::Text, &E::account},
+    {"by_fills", kTextOrEmpty, kBrokerFillsVersion, "По сделкам брокера", K::Text, &E::byFills},
+    ofFills("filled_entry", "Вход по сделкам", &E::filledEntry),
+    ofFills("filled_size", "Исполненный объём", &E::filledSize),
+    ofFills("fill_costs", "Комиссии и своп по сделкам", &E::fillCosts),
+    ofFills("entry_slip_steps", "Проскальзывание входа, шагов", &E::entrySlipSteps),
+    ofFills("entry_slip_money", "Проскальзывание входа", &E::entrySlipMoney),
+    ofFills("stop_slip_steps", "Выход за стоп, шагов", &E::stopSlipSteps),
 }};
 
 const auto kGridFields = [] {

@@ -3,6 +3,7 @@
 #include "base/app_error.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_targets.h"
+#include "statements/fill_store.h"
 
 #include <array>
 #include <cstdint>
@@ -191,7 +192,14 @@ void quotedPrices(const JournalFile& file) {
     addFieldsOf(file, 8);
 }
 
-constexpr std::array<JournalMigration, 7> kMigrations{{
+// The fills of brokers' statements get their table, each account its server clock, and every
+// entry the columns of a trade the fills made, empty: the trades typed before stand as they are.
+void brokerFills(const JournalFile& file) {
+    addFieldsOf(file, kBrokerFillsVersion);
+    executeSql(file.db, kFillsSchemaSql, file.failure);
+}
+
+constexpr std::array<JournalMigration, 8> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
@@ -199,6 +207,7 @@ constexpr std::array<JournalMigration, 7> kMigrations{{
     {5, tagsAndPartialExits},
     {6, notesOfParts},
     {7, quotedPrices},
+    {kBrokerFillsVersion - 1, brokerFills},
 }};
 
 } // namespace
@@ -211,7 +220,8 @@ std::string journalSchemaSql() {
     std::string sql = "CREATE TABLE IF NOT EXISTS entries (id INTEGER PRIMARY KEY";
     for (const JournalField& f : journalFields())
         sql += ", " + std::string(f.sqlName) + " " + std::string(f.sqlType);
-    return sql + ");\nCREATE INDEX IF NOT EXISTS entries_by_time ON entries(saved_at, id);\n";
+    return sql + ");\nCREATE INDEX IF NOT EXISTS entries_by_time ON entries(saved_at, id);\n" +
+           kFillsSchemaSql;
 }
 
 const std::string& journalColumns() {

@@ -32,6 +32,7 @@ bool JournalFilter::shows(const JournalEntry& entry) const {
                                  instrument))
         return false;
     if (!tag.empty() && !hasTag(entry, tag)) return false;
+    if (!account.empty() && entry.account != account) return false;
     const std::string_view day = dayOf(entry.savedAt);
     if (!from.empty() && day < from) return false;
     if (!to.empty() && day > to) return false;
@@ -53,6 +54,7 @@ std::string filterWords(const JournalFilter& filter) {
     // The filter takes every instrument whose name begins so.
     if (!filter.instrument.empty()) parts.push_back("инструмент «" + filter.instrument + "…»");
     if (!filter.tag.empty()) parts.push_back("тег «" + filter.tag + "»");
+    if (!filter.account.empty()) parts.push_back("счёт " + filter.account);
     std::string period = filter.from.empty() ? "" : "с " + russianDay(filter.from);
     if (!filter.to.empty()) period += (period.empty() ? "по " : " по ") + russianDay(filter.to);
     if (!period.empty()) parts.push_back(period);

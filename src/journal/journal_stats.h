@@ -20,6 +20,7 @@ struct JournalFilter {
     // The instrument's name begins so, letters in either case: "si" shows SiM4 and Si-6.24.
     std::string instrument = {};
     std::string tag = {};
+    std::string account = {}; // one account's trades; all when empty
     bool shows(const JournalEntry& entry) const;
     bool operator==(const JournalFilter&) const = default;
 };

@@ -10,12 +10,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 struct sqlite3;
 
 namespace pelorix {
+
+struct PairedFill;
+struct FillsWrite;
 
 // The trade journal's storage. Every write is one transaction, committed with a full sync before
 // it reports success: an entry reported saved survives a killed program or a lost machine, and a
@@ -63,6 +68,7 @@ public:
     JournalStore& operator=(const JournalStore&) = delete;
 
     std::filesystem::path file() const;
+    const std::filesystem::path& folder() const { return folder_; }
     // Opens the journal, creating it when missing; nothing when already open. A file that is no
     // journal, or one written by a newer program, is refused with a clear message and left alone.
     // A journal of an older version is copied aside first ("journal-v2-backup.db" beside it; an
@@ -109,6 +115,16 @@ public:
     void setDamageQuestion(std::function<bool(const std::string& question)> ask) {
         ask_ = std::move(ask);
     }
+
+    // The broker fills the journal holds, in the order stored (statements/fill_store.cpp).
+    std::vector<PairedFill> fills();
+    // A statement's import in one transaction, all or none: its new fills added, every fill
+    // linked to its trades' entries, the new entries added (given their ids) and the joined ones
+    // rewritten.
+    void writeFills(FillsWrite& write);
+    // MetaTrader's server clock of each account the trader told, in minutes east of UTC.
+    std::map<std::string, int> serverOffsets();
+    void setServerOffset(const std::string& account, int minutes);
 
     // Lets the file grow to `pages` database pages at most, as a full disk would: for tests.
     void limitPagesForTest(int pages);

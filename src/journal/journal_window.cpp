@@ -14,6 +14,7 @@
 #include "journal/trading_edge.h"
 #include "settings/csv_flow.h"
 #include "settings/import_preview.h"
+#include "statements/plan_match.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,8 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
     setUpTags();
     exportButton.onClick = [this] { statusLine.run([this] { return exportClick(); }); };
     importButton.onClick = [this] { statusLine.run([this] { return importClick(); }); };
+    statementButton.onClick = [this] { statusLine.run([this] { return statementClick(); }); };
+    accountBox.onChange = [this] { applyFilter(); };
     showSortOrder();
     showFigures();
     showChosen();
@@ -186,12 +189,14 @@ void JournalWindow::reload() {
         table_.refill([this](std::vector<JournalEntry>& entries) { store_.readEntries(entries); });
         readAt_ = mark;
         knownTagsChanged();
+        accountsChanged();
     } catch (const AppError& e) {
         // A journal that cannot be read shows nothing rather than what it held before, and says
         // why even when the box was shown before.
         readAt_.reset();
         table_.setEntries({});
         knownTagsChanged();
+        accountsChanged();
         if (dynamic_cast<const Declined*>(&e)) statusLine.setText(e.message());
         throw;
     }
@@ -246,6 +251,8 @@ void JournalWindow::applyFilter() {
         else
             note("Тега «" + shortenedForMessage(tag) + "» в журнале нет: показаны все теги.");
     }
+    if (const std::string account = trimmed(accountBox.text()); account != kAllAccounts)
+        filter.account = account;
     if (!filter.from.empty() && !filter.to.empty() && filter.to < filter.from)
         note("Дата «по» раньше даты «с»: в таком периоде сделок нет.");
     filterNote.setText(notes);
@@ -275,8 +282,10 @@ void JournalWindow::showFigures() {
     const std::optional<Real> riskNow =
         table_.entries().empty() ? std::nullopt
                                  : std::optional<Real>(table_.entries().front().riskPercent);
+    const std::string kept = planKeepingWords(planKeepingOf(table_.shown()), sep);
     statisticsFigures.setText(statisticsText(table_.shown(), closed, sep) + "\n" +
-                              edgeText(edgeOf(closed), riskNow, sep));
+                              edgeText(edgeOf(closed), riskNow, sep) +
+                              (kept.empty() ? "" : "\nПлан: " + kept));
     const Drawing curve = equityCurveOfClosed(closed);
     // An empty frame alone would look like a fault.
     equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);

@@ -9,9 +9,11 @@
 #include "journal/tag_statistics.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pelorix {
 
@@ -89,6 +91,15 @@ public:
     Button tagsButton{this, "tagsButton", "Записать теги"};
     Grid tagGrid{this, "tagGrid", TagStatisticsTable::columns()};
 
+    // The accounts the journal's trades came from; the filter by one.
+    static constexpr const char* kAllAccounts = "Все счета";
+    ComboBox accountBox{this, "accountBox", kAllAccounts, {kAllAccounts}};
+    // A broker's statement read into the journal: its fills paired into trades and laid against
+    // the plans, shown in the preview before anything is written.
+    Button statementButton{this, "statementButton", "Отчёт брокера…"};
+    // Set by the program: the window that asks which column of a table is what.
+    std::function<void(const std::filesystem::path&, const std::vector<std::string>&)> askMapping;
+
     Button exportButton{this, "exportButton", "Экспорт в CSV…"};
     Button importButton{this, "importButton", "Импорт из CSV…"};
 
@@ -122,6 +133,9 @@ private:
     std::string offeredShare(const JournalEntry& e) const;
     std::string exportClick();
     std::string importClick();
+    std::string statementClick();
+    // The accounts' list of the filter, from the journal read (journal_window_statements.cpp).
+    void accountsChanged();
     // A window left open past midnight offers the new day, unless the user typed a date.
     void FormActivate() override { offerToday(); }
     void offerToday();
@@ -138,6 +152,7 @@ private:
     Subscription tableChanges_;
     TagStatisticsTable tagTable_;
     std::vector<std::string> knownTags_; // those of the journal read, the most used first
+    std::vector<std::string> knownAccounts_;
     std::optional<TagCompleter> tagCompleter_;
 };
 

@@ -112,6 +112,7 @@ void ImportPreviewWindow::finish(const std::shared_ptr<Run>& run) {
     runHandler(env(), [this, run] {
         if (run->error) {
             hide();
+            if (job_.failed && job_.failed(run->error)) return;
             std::rethrow_exception(run->error);
         }
         checked_ = std::move(run->checked);

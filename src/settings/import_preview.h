@@ -6,6 +6,7 @@
 #include "settings/csv.h"
 #include "settings/refused_lines_table.h"
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -41,6 +42,9 @@ struct ImportJob {
     std::function<std::unique_ptr<CheckedImport>(CheckProgress&)> check;
     // On the windows' thread, once written: what was written, for the window that imported.
     std::function<void(const std::string& report)> written;
+    // On the windows' thread, when the check failed: true when the job took the failure up
+    // itself (asked the trader for what it lacks), else its message is shown.
+    std::function<bool(const std::exception_ptr& error)> failed;
 };
 
 // The one window of every import: the file is checked away from the windows' thread (the

@@ -211,10 +211,12 @@ TEST(JournalPartsNotes, AJournalOfVersionSixReadsOnAfterItsBackup) {
         JournalEntry e = plannedTrade("2026-03-02 10:00:00");
         store.add(e);
     }
-    // A journal as version 6 left it: no column of the versions after it.
-    onTheSide(folder, "UPDATE entries SET exits = '110 60 2026-03-05', state = 'open';"
-                      "ALTER TABLE entries DROP COLUMN quoted_at;"
-                      "PRAGMA user_version = 6");
+    // A journal as version 6 left it: no column nor table of the versions after it.
+    std::string older = "UPDATE entries SET exits = '110 60 2026-03-05', state = 'open';";
+    for (const JournalField& f : journalFields())
+        if (f.sinceVersion > 6)
+            older += "ALTER TABLE entries DROP COLUMN " + std::string(f.sqlName) + ";";
+    onTheSide(folder, older + "DROP TABLE fills; DROP TABLE accounts; PRAGMA user_version = 6");
     const std::string before = folder.readBytes("journal.db");
     JournalStore store(folder.path());
     const std::vector<JournalEntry> read = store.entries();

@@ -255,6 +255,10 @@ TEST(JournalMigration, AJournalOfVersion5KeepsEveryValueAndGainsEmptyTagsAndExit
     EXPECT_EQ(onTheSide(folder, "SELECT tags, exits FROM entries"), "|\n|\n|\n|\n");
     // A Forex plan of before keeps its money at the one price it was worked at.
     EXPECT_EQ(onTheSide(folder, "SELECT quoted_at FROM entries"), "0.0\n0.0\n0.0\n0.0\n");
+    // No trade of before came from a broker's fills; the fills' tables start empty.
+    EXPECT_EQ(onTheSide(folder, "SELECT account, by_fills, filled_entry FROM entries"),
+              "||NULL\n||NULL\n||NULL\n||NULL\n");
+    EXPECT_EQ(onTheSide(folder, "SELECT count(*) FROM fills, accounts"), "0\n");
     EXPECT_EQ(folder.readBytes("journal-v5-backup.db"), before);
 
     // The closed trade's one exit reads as it always did.

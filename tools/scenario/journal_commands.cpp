@@ -12,6 +12,8 @@
 #include "journal/journal_targets.h"
 #include "settings/atomic_file.h"
 #include "settings/csv.h"
+#include "statements/fill_pairing.h"
+#include "statements/plan_match.h"
 
 #include <fstream>
 #include <iostream>
@@ -47,6 +49,37 @@ std::string optional(const std::optional<Real>& v, char sep) {
     return v ? formatNumber(*v, sep) : "-";
 }
 
+// What a trade made of a broker's fills adds to its entry: nothing for one typed by hand.
+std::string fillsOf(const JournalEntry& e, char sep) {
+    if (e.byFills.empty()) return {};
+    std::string text = " account=\"" + escape(e.account) + "\" fills=" + e.byFills +
+                       " filled=" + optional(e.filledSize, sep) + "@" +
+                       optional(e.filledEntry, sep) + " costs=" + optional(e.fillCosts, sep);
+    if (e.byFills == kJoinedPlan)
+        text += " slip=" + optional(e.entrySlipSteps, sep) + "/" + optional(e.entrySlipMoney, sep) +
+                " stopslip=" + optional(e.stopSlipSteps, sep);
+    return text;
+}
+
+// The journal's fills, each with the entry (by its time saved) of the trades it made.
+void dumpFills(Program& program, const std::vector<JournalEntry>& entries) {
+    const char sep = program.env().decimalSeparator;
+    const auto savedAt = [&](std::int64_t id) -> std::string {
+        for (const JournalEntry& e : entries)
+            if (e.id == id) return e.savedAt;
+        return "-";
+    };
+    for (const PairedFill& f : program.journal.fills())
+        std::cout << "fill \"" << escape(f.account) << "\" " << escape(f.tradeNumber) << " "
+                  << (f.side == FillSide::Buy ? "buy" : "sell") << " " << f.instrument << " "
+                  << f.time << " " << formatNumber(f.price, sep) << " x "
+                  << formatNumber(f.units, sep) << " fees=" << formatNumber(f.fees, sep)
+                  << " swap=" << formatNumber(f.swap, sep) << " trade=" << savedAt(f.entry)
+                  << (f.restEntry ? " rest=" + savedAt(f.restEntry) : "") << "\n";
+    const std::string kept = planKeepingWords(planKeepingOf(refsTo(entries)), sep);
+    if (!kept.empty()) std::cout << "plans " << kept << "\n";
+}
+
 void dumpJournal(Program& program) {
     const char sep = program.env().decimalSeparator;
     const std::vector<JournalEntry> entries = program.journal.entries();
@@ -72,7 +105,7 @@ void dumpJournal(Program& program) {
             << " note=\"" << escape(e.note) << "\""
             << (e.tags.empty() ? "" : " tags=\"" + escape(e.tags) + "\"")
             << (e.exits.empty() ? "" : " exits=\"" + escape(exitsText(e.exits, sep)) + "\"")
-            << "\n";
+            << fillsOf(e, sep) << "\n";
     const JournalStatistics s = statisticsOf(entries);
     auto two = [&](const std::optional<Real>& v) {
         return v ? formatNumber(roundDecimalTo2(*v), sep) : std::string("-");
@@ -85,6 +118,7 @@ void dumpJournal(Program& program) {
     std::istringstream curve(equityCurve(entries).describe(sep));
     for (std::string line; std::getline(curve, line);)
         std::cout << "curve " << line << "\n";
+    dumpFills(program, entries);
 }
 
 void recordOutcome(Program& program, const std::string& rest) {

@@ -8,6 +8,7 @@
 #include "plain_http_link.h"
 #include "printing_seams.h"
 #include "script_text.h"
+#include "statement_commands.h"
 #include "volatility_commands.h"
 
 #include "base/user_actions.h"
@@ -217,6 +218,7 @@ public:
             exchange_.serveAll();
         } else if (scenario::runJournalCommand(*program_, clock_, command, rest)) {
         } else if (scenario::runAccountCommand(*program_, command, rest)) {
+        } else if (scenario::runStatementCommand(*program_, command, rest)) {
         } else if (scenario::runVolatilityCommand(*program_, clock_, command, rest)) {
         } else {
             throw ScriptError("unknown command " + command);
@@ -332,7 +334,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
             std::cout << scenario::kHelp << "\nThe trade journal and CSV files:\n"
                       << scenario::kJournalHelp << "\nThe account's risk:\n"
                       << scenario::kAccountHelp << "\nCandles and ATR:\n"
-                      << scenario::kVolatilityHelp;
+                      << scenario::kVolatilityHelp << "\nBrokers' statements:\n"
+                      << scenario::kStatementHelp;
             return 0;
         } else if (a == "--folder" && i + 1 < argc) {
             options.folder = argv[++i];

@@ -1,0 +1,148 @@
+#include "statements/statement_import.h"
+
+#include "base/numbers.h"
+#include "journal/journal_dates.h"
+#include "journal/journal_fields.h"
+#include "statements/plan_match.h"
+
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace pelorix {
+
+namespace {
+
+std::string groupOf(const PairedFill& f) {
+    return f.account + '\x1f' + f.instrument;
+}
+
+// The stored entry the trade was written to before, by its first fill; 0 for none.
+std::int64_t storedEntryOf(const PairedTrade& trade, const std::vector<PairedFill>& fills) {
+    const PairedFill& first = fills[trade.opening.front().fill];
+    return trade.openedByRest ? first.restEntry : first.entry;
+}
+
+bool hasNewFill(const PairedTrade& trade, const std::vector<PairedFill>& fills) {
+    for (const auto* parts : {&trade.opening, &trade.exits})
+        for (const FillPart& p : *parts)
+            if (fills[p.fill].stored == 0) return true;
+    return false;
+}
+
+TradeWrite writeOf(const PairedTrade& trade, JournalEntry entry) {
+    TradeWrite w{std::move(entry), {}};
+    for (std::size_t i = 0; i < trade.opening.size(); ++i)
+        w.fills.emplace_back(trade.opening[i].fill, i == 0 && trade.openedByRest);
+    for (const FillPart& p : trade.exits)
+        w.fills.emplace_back(p.fill, false);
+    return w;
+}
+
+std::string unknownOf(const StatementImportPlan& plan) {
+    if (plan.unknownInstruments.empty()) return {};
+    std::string names;
+    for (const std::string& name : plan.unknownInstruments)
+        names += (names.empty() ? "" : ", ") + name;
+    return "\nНе известны программе: " + names +
+           " — получите инструменты с биржи или задайте их лот и шаг цены";
+}
+
+} // namespace
+
+StatementImportPlan
+planStatementImport(std::span<const StatementRead> reads, std::span<const std::string> names,
+                    const std::vector<PairedFill>& stored, const std::vector<JournalEntry>& journal,
+                    const InstrumentLookup& lookup, const PairingSettings& settings) {
+    StatementImportPlan plan;
+    std::unordered_set<std::string> known;
+    for (const PairedFill& f : stored)
+        known.insert(fillKey(f));
+    NormalizedFills fresh = normalizeFills(
+        reads, lookup, settings, [&](const std::string& key) { return known.contains(key); });
+    for (const StatementRead& r : reads)
+        plan.fillsRead += r.fills.size();
+    plan.alreadyThere = fresh.repeated;
+    plan.added = fresh.fills.size();
+    plan.unknownInstruments = std::move(fresh.unknownInstruments);
+    for (const auto& [file, refusal] : fresh.refused)
+        plan.refused.push_back({static_cast<std::size_t>(refusal.line),
+                                static_cast<std::size_t>(file) < names.size()
+                                    ? names[static_cast<std::size_t>(file)]
+                                    : std::string(),
+                                refusal.cause});
+
+    // The stored fills of each account and instrument a new fill joins are paired again with it.
+    std::unordered_set<std::string> touched;
+    for (const PairedFill& f : fresh.fills)
+        touched.insert(groupOf(f));
+    std::vector<PairedFill>& fills = plan.write.fills;
+    for (const PairedFill& f : stored)
+        if (touched.contains(groupOf(f))) fills.push_back(f);
+    for (PairedFill& f : fresh.fills)
+        fills.push_back(std::move(f));
+
+    std::unordered_map<std::int64_t, std::size_t> byId;
+    for (std::size_t i = 0; i < journal.size(); ++i)
+        byId.emplace(journal[i].id, i);
+    const PlanIndex plans(journal);
+    std::set<std::int64_t> taken;
+    for (PairedTrade& trade : pairFills(fills)) {
+        if (!hasNewFill(trade, fills)) continue;
+        JournalEntry entry;
+        const auto held = byId.find(storedEntryOf(trade, fills));
+        if (held != byId.end()) {
+            const JournalEntry& before = journal[held->second];
+            const bool joined = before.byFills == kJoinedPlan;
+            entry = entryOfTrade(trade, fills, joined ? &before : nullptr);
+            entry.id = before.id;
+            if (!joined) {
+                entry.note = before.note;
+                entry.tags = before.tags;
+            }
+        } else if (const auto p = plans.planOf(trade, fills, taken)) {
+            entry = entryOfTrade(trade, fills, &journal[*p]);
+            taken.insert(journal[*p].id);
+            ++plan.plansMatched;
+        } else {
+            entry = entryOfTrade(trade, fills, nullptr);
+        }
+        plan.write.trades.push_back(writeOf(trade, std::move(entry)));
+        plan.trades.push_back(std::move(trade));
+    }
+    return plan;
+}
+
+std::string importCounts(const StatementImportPlan& plan) {
+    return "Сделок брокера прочитано: " + std::to_string(plan.fillsRead) +
+           "\nБудут добавлены: " + std::to_string(plan.added) +
+           "\nУже есть в журнале: " + std::to_string(plan.alreadyThere) +
+           "\nНе приняты: " + std::to_string(plan.refused.size()) +
+           "\nСоставлено сделок: " + std::to_string(plan.trades.size()) +
+           "\nНайдено планов: " + std::to_string(plan.plansMatched) + unknownOf(plan);
+}
+
+std::string previewText(const StatementImportPlan& plan, char sep) {
+    std::string text = importCounts(plan) + "\n";
+    for (std::size_t i = 0; i < plan.trades.size(); ++i)
+        text += "Сделка: " + tradeLine(plan.trades[i], plan.write.trades[i].entry, sep) + "\n";
+    return text + refusalReport(plan.refused);
+}
+
+std::string tradeLine(const PairedTrade& trade, const JournalEntry& entry, char sep) {
+    std::string line = (trade.account.empty() ? "" : trade.account + ", ") + trade.instrument +
+                       ", " + sideWord(trade.side) + " " + formatNumber(trade.units, sep) + " по " +
+                       formatNumber(trade.entryPrice, sep);
+    if (trade.isOpen())
+        line += ", открыта: " + formatNumber(trade.openUnits, sep);
+    else
+        line += ", закрыта: " + twoDecimals(trade.money, sep) + " " + trade.currency;
+    if (entry.byFills == kJoinedPlan)
+        line += "; план от " + russianTime(entry.savedAt);
+    else
+        line += std::string("; ") + kWithoutPlanWord;
+    if (entry.resultR) line += ", " + twoDecimals(*entry.resultR, sep) + " R";
+    return line;
+}
+
+} // namespace pelorix

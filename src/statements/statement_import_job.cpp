@@ -1,0 +1,94 @@
+#include "statements/statement_import_job.h"
+
+#include "base/app_error.h"
+#include "base/numbers.h"
+#include "statements/instrument_facts.h"
+#include "statements/statement_import.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+namespace pelorix {
+
+namespace {
+
+class CheckedStatement : public CheckedImport {
+public:
+    CheckedStatement(JournalStore& store, JournalMark mark, StatementImportPlan plan)
+        : store_(store), mark_(mark), plan_(std::move(plan)) {}
+
+    const std::vector<RefusedLine>& refused() const override { return plan_.refused; }
+    std::string summary(bool) const override { return importCounts(plan_); }
+    bool changes(bool) const override { return plan_.added > 0; }
+
+    std::string write(bool) override {
+        if (!(store_.mark() == mark_))
+            throw Refusal("Журнал изменился, пока отчёт проверялся. Начните импорт снова.");
+        store_.writeFills(plan_.write);
+        return "Записано сделок брокера: " + std::to_string(plan_.added) +
+               ", сделок в журнале: " + std::to_string(plan_.trades.size()) +
+               ", из них по плану: " + std::to_string(plan_.plansMatched) + ".";
+    }
+
+private:
+    JournalStore& store_;
+    JournalMark mark_;
+    StatementImportPlan plan_;
+};
+
+} // namespace
+
+std::string readStatementFile(const std::filesystem::path& file) {
+    const std::string where = "\"" + file.string() + "\"";
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        throw AppError("Отчёт брокера не прочитан: файла " + where + " нет или он недоступен");
+    if (size > kLargestStatementFile)
+        throw AppError("Отчёт брокера не прочитан: файл " + where + " больше 200 МБ");
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof())
+        throw AppError("Отчёт брокера не прочитан: файл " + where + " не читается");
+    return bytes;
+}
+
+ImportJob statementImportJob(JournalStore& store, std::filesystem::path file,
+                             StatementImportInputs inputs, MappingAsk askMapping,
+                             std::function<void(const std::string& report)> written) {
+    auto held = std::make_shared<const StatementImportInputs>(std::move(inputs));
+    ImportJob job;
+    job.title = "Импорт отчёта брокера";
+    job.question = "Записать сделки в журнал?";
+    job.nothingToWrite = "В отчёте нет сделок, которых нет в журнале.";
+    job.file = file;
+    job.check = [&store, mark = store.mark(), file, held](CheckProgress&) {
+        // The journal's fills are read on a connection of the check's own, away from the
+        // windows' thread: a hundred thousand of them take a while.
+        const std::vector<PairedFill> stored = JournalStore(store.folder()).fills();
+        const StatementRead read = readStatement(readStatementFile(file), held->mappings);
+        const std::vector<StatementRead> reads{read};
+        const std::vector<std::string> names{file.filename().string()};
+        return std::make_unique<CheckedStatement>(
+            store, mark,
+            planStatementImport(reads, names, stored, held->journal,
+                                storedInstruments(held->instrumentsFolder), held->settings));
+    };
+    job.failed = [file, ask = std::move(askMapping)](const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const MappingNeeded& needed) {
+            if (!ask) return false; // no mapping window: its message is shown
+            ask(file, needed.titles());
+            return true;
+        } catch (...) {
+            return false;
+        }
+    };
+    job.written = std::move(written);
+    return job;
+}
+
+} // namespace pelorix

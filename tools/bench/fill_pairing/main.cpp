@@ -1,0 +1,104 @@
+// A hundred thousand fills of a busy year, in 40 instruments of two accounts, paired into trades
+// and laid against a thousand plans; the preview's text made; the import written to a journal.
+// Reading the statement files is each reader's own bench: here the fills are made in code.
+#include "journal/journal_store.h"
+#include "statements/statement_import.h"
+#include "timings.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace pelorix;
+
+constexpr int kFills = 100000;
+
+StatementRead yearOfFills() {
+    StatementRead read;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> lots(1, 20);
+    std::uniform_int_distribution<int> ticks(-50, 50);
+    std::vector<int> position(40, 0);
+    for (int i = 0; i < kFills; ++i) {
+        BrokerFill f;
+        const int instrument = i % 40;
+        f.account = i % 2 ? "7001" : "7002";
+        f.tradeNumber = std::to_string(1000000 + i);
+        f.instrument = "T" + std::to_string(instrument);
+        // A position swings both ways, and through zero now and then.
+        const int want = lots(random);
+        const bool buy = position[instrument] <= 0 ? (random() % 4 != 0) : (random() % 4 == 0);
+        f.side = buy ? FillSide::Buy : FillSide::Sell;
+        position[instrument] += buy ? want : -want;
+        const int second = i * 300;
+        char time[32];
+        std::snprintf(time, sizeof time, "2026-%02d-%02d %02d:%02d:%02d", 1 + second / 2592000 % 12,
+                      1 + second / 86400 % 28, 10 + second / 3600 % 8, second / 60 % 60,
+                      second % 60);
+        f.time = time;
+        f.price = 100 + ticks(random) * 0.01;
+        f.quantity = want;
+        f.fees = 0.5;
+        f.feeCurrency = "RUB";
+        f.line = i + 1;
+        read.fills.push_back(f);
+    }
+    return read;
+}
+
+std::vector<JournalEntry> plans() {
+    std::vector<JournalEntry> journal;
+    for (int i = 0; i < 1000; ++i) {
+        JournalEntry e;
+        e.savedAt = "2026-01-01 09:00:00";
+        e.instrument = "T" + std::to_string(i % 40);
+        e.side = i % 2 ? PositionSide::Long : PositionSide::Short;
+        e.entry = 100;
+        e.stop = i % 2 ? 99 : 101;
+        e.takenSize = 100;
+        e.valuePerPrice = 100;
+        journal.push_back(e);
+    }
+    return journal;
+}
+
+} // namespace
+
+int main() {
+    const std::vector<StatementRead> reads{yearOfFills()};
+    const std::vector<std::string> names{"year.xlsx"};
+    const InstrumentLookup lookup = [](std::string_view) {
+        return std::optional<InstrumentFacts>(InstrumentFacts{MarketTab::Stocks, 1, 0.01, 1});
+    };
+    const auto folder = std::filesystem::temp_directory_path() / "pelorix_pairing_bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        JournalStore store(folder);
+        std::vector<JournalEntry> saved = plans();
+        store.addAll(saved);
+        const std::vector<JournalEntry> journal = store.entries();
+        NormalizedFills fills;
+        bench::reportTimings("100 000 fills put in the journal's terms", 5,
+                             [&] { fills = normalizeFills(reads, lookup, {}); });
+        bench::reportTimings("paired into trades", 5, [&] { (void)pairFills(fills.fills); });
+        StatementImportPlan plan;
+        bench::reportTimings(
+            "the whole import: 100 000 fills paired and laid against 1 000 plans", 5,
+            [&] { plan = planStatementImport(reads, names, {}, journal, lookup, {}); });
+        std::printf("trades made: %zu, plans matched: %zu\n", plan.trades.size(),
+                    plan.plansMatched);
+        bench::reportTimings("the preview's text of them", 5,
+                             [&] { (void)previewText(plan, ','); });
+        bench::reportTimings("written to the journal in one transaction", 1,
+                             [&] { store.writeFills(plan.write); });
+        bench::reportTimings("the journal's fills read back", 3, [&] { (void)store.fills(); });
+        bench::reportTimings("the same statement again against them", 3, [&] {
+            (void)planStatementImport(reads, names, store.fills(), store.entries(), lookup, {});
+        });
+    }
+    std::filesystem::remove_all(folder);
+}
