@@ -99,6 +99,8 @@ public:
     Button statementButton{this, "statementButton", "Отчёт брокера…"};
     // Set by the program: the window that asks which column of a table is what.
     std::function<void(const std::filesystem::path&, const std::vector<std::string>&)> askMapping;
+    // The import of a chosen statement: again once the trader mapped a table's columns.
+    void importStatement(const std::filesystem::path& file);
 
     Button exportButton{this, "exportButton", "Экспорт в CSV…"};
     Button importButton{this, "importButton", "Импорт из CSV…"};
@@ -134,6 +136,7 @@ private:
     std::string exportClick();
     std::string importClick();
     std::string statementClick();
+
     // The accounts' list of the filter, from the journal read (journal_window_statements.cpp).
     void accountsChanged();
     // A window left open past midnight offers the new day, unless the user typed a date.

@@ -3,6 +3,7 @@
 
 #include "exchange/instrument_store.h"
 #include "settings/import_preview.h"
+#include "statements/mapping_store.h"
 #include "statements/statement_import_job.h"
 
 #include <algorithm>
@@ -39,23 +40,29 @@ void JournalWindow::accountsChanged() {
 
 std::string JournalWindow::statementClick() {
     const auto file = env().dialogs.chooseCsv("Импорт отчёта брокера", false);
-    if (!file) return {};
+    if (file) importStatement(*file);
+    // The preview tells what was written, once the trader has seen the trades and confirmed.
+    return {};
+}
+
+void JournalWindow::importStatement(const std::filesystem::path& file) {
     // The fills are laid over the journal as it stands: read again if it changed.
     reload();
     StatementImportInputs inputs;
     inputs.journal = table_.entries();
     inputs.instrumentsFolder = env().dataFolder();
+    SavedMappings saved = loadMappings(env().dataFolder());
+    if (!saved.problem.empty()) statusLine.setText(saved.problem);
+    inputs.mappings = std::move(saved.mappings);
     inputs.settings.localOffsetMinutes = localOffsetMinutes();
     inputs.settings.serverOffsetMinutes = store_.serverOffsets();
     inputs.decimalSeparator = env().decimalSeparator;
-    preview_.start(statementImportJob(store_, *file, std::move(inputs), askMapping,
+    preview_.start(statementImportJob(store_, file, std::move(inputs), askMapping,
                                       [this](const std::string& report) {
                                           reload();
                                           statusLine.setText(report);
                                           changes_.notify();
                                       }));
-    // The preview tells what was written, once the trader has seen the trades and confirmed.
-    return {};
 }
 
 } // namespace pelorix

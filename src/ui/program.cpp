@@ -39,7 +39,7 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
                           return TradeRecord{journalResults.of(filter), filterWords(filter)};
                       }),
       journal(env.dataFolder()), planRecorder(journal, env, plan), journalResults(journal),
-      ImportPreview(env), Journal(env, journal, ImportPreview), Help(env),
+      ImportPreview(env), Journal(env, journal, ImportPreview), MappingWindow(env), Help(env),
       exchangeInstruments(env.dataFolder()),
       exchangeFetch(exchange
                         ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments, env.clock,
@@ -60,8 +60,8 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
                    },
                .enter = [this](const TicketInputs& ticket,
                                const TargetShares& shares) { enterPreset(ticket, shares); }}),
-      forms_{&Form1,   &Form2, &Form3,         &Form4,           &Form5,  &TradeAnalysis,
-             &Journal, &Help,  &ImportPreview, &AccountRiskView, &Presets},
+      forms_{&Form1,   &Form2, &Form3,         &Form4,           &Form5,   &TradeAnalysis,
+             &Journal, &Help,  &ImportPreview, &AccountRiskView, &Presets, &MappingWindow},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
@@ -89,6 +89,13 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         return journalTags.list();
     };
     planRecorder.setKnownTags(knownTags);
+    // A broker's table no saved mapping fits: mapped once, then read again with it.
+    Journal.askMapping = [this](const std::filesystem::path& file,
+                                const std::vector<std::string>& titles) {
+        MappingWindow.ask(titles, [this, file](const std::optional<ColumnMapping>& mapping) {
+            if (mapping) Journal.importStatement(file);
+        });
+    };
     planTagCompletion_.emplace(TradeAnalysis.planTagsEdit, knownTags);
     wirePresets();
 }

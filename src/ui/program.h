@@ -15,6 +15,7 @@
 #include "settings/import_preview.h"
 #include "settings/tform4.h"
 #include "settings/tform5.h"
+#include "statements/column_mapping_window.h"
 #include "ui/help_window.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -56,6 +57,8 @@ public:
     ImportPreviewWindow ImportPreview;
     // The journal's window: its entries, their statistics, their outcomes, CSV in and out.
     JournalWindow Journal;
+    // Which column of a broker's table is what, asked once per shape of table.
+    ColumnMappingWindow MappingWindow;
     HelpWindow Help;
     // The instruments fetched from the exchange, opened when first needed; the fetch, in a run
     // that can reach the exchange.
