@@ -98,7 +98,7 @@ public:
             read_.period = trimmed(text.substr(period + std::string_view("за период").size()));
     }
 
-    void row(const TableRow& row, Section section, const std::optional<Columns>& columns) {
+    void row(const TableRow& row, Section section, const Columns* columns) {
         if (!columns) {
             if (filledCells(row) >= 3)
                 throw AppError(std::string("В отчёте Т-Банка в разделе ") + sectionName(section) +
@@ -195,23 +195,25 @@ StatementRead readTBankReport(const std::vector<TableRow>& rows) {
     Reader reader(read);
     Section section = Section::None;
     bool anySection = false;
-    std::optional<Columns> columns;
+    Columns columns{};
+    bool titled = false; // the section's title row found, `columns` read from it
     for (const TableRow& row : rows) {
         if (isHeading(row)) {
             section = sectionOf(row);
             anySection = anySection || section != Section::None;
-            columns.reset();
+            titled = false;
             continue;
         }
         if (section == Section::None) {
             if (!anySection) reader.header(row);
             continue;
         }
-        if (!columns && findColumn(rowKeys(row), {"номерсделки"}) >= 0) {
+        if (!titled && findColumn(rowKeys(row), {"номерсделки"}) >= 0) {
             columns = columnsOf(row, section);
+            titled = true;
             continue;
         }
-        reader.row(row, section, columns);
+        reader.row(row, section, titled ? &columns : nullptr);
     }
     if (!anySection)
         throw AppError("В отчёте Т-Банка не найден раздел «1.1 Информация о совершенных и "
