@@ -6,6 +6,7 @@
 #include "timings.h"
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -37,8 +38,12 @@ std::string quikReport(int trades) {
 int main() {
     const std::string file = quikReport(100000);
     std::size_t fills = 0;
+    // The processor's time beside the clock's: on a machine shared with builds, the clock
+    // measures the others' work too.
+    const std::clock_t start = std::clock();
     pelorix::bench::reportTimings("QUIK report, 100000 trades read from HTML", 3,
                                   [&] { fills = pelorix::readStatement(file, {}).fills.size(); });
-    std::printf("%zu fills from %.1f MB of Windows-1251\n", fills, file.size() / 1e6);
+    std::printf("%zu fills from %.1f MB of Windows-1251; processor time %.0f ms a run\n", fills,
+                file.size() / 1e6, double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC / 3);
     return fills == 100000 ? 0 : 1;
 }
