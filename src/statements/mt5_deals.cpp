@@ -36,13 +36,15 @@ void readAccount(const TableRow& row, StatementRead& read, std::string& currency
     }
 }
 
+// Where each column stands; -1 for one the report does not have.
 struct Columns {
-    int time, deal, symbol, type, volume, price, commission, fee, swap;
+    int time = -1, deal = -1, symbol = -1, type = -1, volume = -1, price = -1;
+    int commission = -1, fee = -1, swap = -1;
 };
 
 Columns columnsOf(const TableRow& titles) {
     const std::vector<std::string> keys = rowKeys(titles);
-    Columns c{};
+    Columns c;
     const auto need = [&](int& column, const char* title, std::initializer_list<const char*> k) {
         column = findColumn(keys, k);
         if (column < 0)

@@ -1,5 +1,7 @@
 #include "statements/statement_readers.h"
 
+#include "statements/statement_values.h"
+
 #include <algorithm>
 
 namespace pelorix {
@@ -30,9 +32,13 @@ StatementRead readStatement(std::string_view bytes, std::span<const ColumnMappin
         break;
     }
     std::vector<std::string> titles = tableTitles(bytes);
+    // Titles are compared as the trader reads them: letter case and blanks aside.
+    std::vector<std::string> keys;
+    for (const std::string& title : titles)
+        keys.push_back(titleKey(title));
     for (const ColumnMapping& mapping : saved) {
         bool fits = std::all_of(mapping.columns.begin(), mapping.columns.end(), [&](const auto& c) {
-            return std::find(titles.begin(), titles.end(), c.second) != titles.end();
+            return std::find(keys.begin(), keys.end(), titleKey(c.second)) != keys.end();
         });
         if (fits && !mapping.columns.empty()) return readMappedTable(bytes, mapping);
     }

@@ -16,6 +16,11 @@ bool isBlankChar(char32_t c) {
            c == 0x202F;
 }
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 char32_t smallLetter(char32_t c) {
     if (c >= U'A' && c <= U'Z') return c + 32;
     if (c >= 0x0410 && c <= 0x042F) return c + 32; // А-Я
@@ -113,6 +118,13 @@ void civilFromDays(long long z, int& y, int& m, int& d) {
 } // namespace
 
 std::string titleKey(std::string_view title) {
+    if (isAscii(title)) { // the common case, a hundred thousand times a file: no decoding
+        std::string key;
+        for (char c : title)
+            if (!isBlankChar(static_cast<char32_t>(c)))
+                key += static_cast<char>(smallLetter(static_cast<char32_t>(c)));
+        return key;
+    }
     std::u32string key;
     for (char32_t c : decodeUtf8(title))
         if (!isBlankChar(c)) key += smallLetter(c);
@@ -161,12 +173,16 @@ int findColumn(const std::vector<std::string>& titleKeys, std::span<const char* 
 
 std::optional<double> statementNumber(std::string_view text) {
     std::string plain;
-    for (char32_t c : decodeUtf8(text)) {
-        if (isBlankChar(c) || c == U'\'') continue;
-        if (c == 0x2212) c = U'-';
-        if (c > 0x7F) return std::nullopt;
-        plain += static_cast<char>(c);
-    }
+    if (isAscii(text)) {
+        for (char c : text)
+            if (!isBlankChar(static_cast<char32_t>(c)) && c != '\'') plain += c;
+    } else
+        for (char32_t c : decodeUtf8(text)) {
+            if (isBlankChar(c) || c == U'\'') continue;
+            if (c == 0x2212) c = U'-';
+            if (c > 0x7F) return std::nullopt;
+            plain += static_cast<char>(c);
+        }
     if (plain.empty()) return std::nullopt;
     // With both a comma and a point, the last of them stands before the decimals and the other
     // groups the thousands; one of them written more than once groups the thousands alone.

@@ -46,14 +46,16 @@ const char* sectionName(Section s) {
     return s == Section::Settled ? "1.1" : "1.2";
 }
 
+// Where each column stands; -1 for one the report does not have.
 struct Columns {
-    int number, date, time, side, instrument, price, priceCurrency, quantity, account;
-    int brokerFee, exchangeFee, clearingFee, stampDuty, feeCurrency, settlementCurrency;
+    int number = -1, date = -1, time = -1, side = -1, instrument = -1, price = -1;
+    int priceCurrency = -1, quantity = -1, account = -1, brokerFee = -1, exchangeFee = -1;
+    int clearingFee = -1, stampDuty = -1, feeCurrency = -1, settlementCurrency = -1;
 };
 
 Columns columnsOf(const TableRow& titles, Section section) {
     const std::vector<std::string> keys = rowKeys(titles);
-    Columns c{};
+    Columns c;
     const auto need = [&](int& column, const char* title, std::initializer_list<const char*> k) {
         column = findColumn(keys, k);
         if (column < 0)
@@ -195,8 +197,8 @@ StatementRead readTBankReport(const std::vector<TableRow>& rows) {
     Reader reader(read);
     Section section = Section::None;
     bool anySection = false;
-    Columns columns{};
-    bool titled = false; // the section's title row found, `columns` read from it
+    Columns columns;
+    bool titled = false; // the section's title row has been found
     for (const TableRow& row : rows) {
         if (isHeading(row)) {
             section = sectionOf(row);

@@ -33,7 +33,7 @@ constexpr std::size_t kSheetCellCap = 16u * 1024 * 1024;
 
 pugi::xml_document parsed(std::string& text) {
     pugi::xml_document doc;
-    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
+    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
     if (!doc.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8)) damaged();
     return doc;
 }
@@ -51,14 +51,15 @@ pugi::xml_node child(const pugi::xml_node& node, std::string_view name) {
     return {};
 }
 
-// The text of a string item: its own <t>, or the <t> of each run; a phonetic reading is no part.
-void appendText(const pugi::xml_node& node, std::string& out) {
+// The text of a string item: its own <t>, or the <t> of each run (runs never nest: a crafted
+// file's nesting is not followed); a phonetic reading is no part.
+void appendText(const pugi::xml_node& node, std::string& out, bool inRun = false) {
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
         const std::string_view name = localName(c);
         if (name == "t")
             out += c.text().get();
-        else if (name == "r")
-            appendText(c, out);
+        else if (name == "r" && !inRun)
+            appendText(c, out, true);
     }
 }
 
@@ -120,10 +121,10 @@ XlsxWorkbook::XlsxWorkbook(std::string_view bytes) : archive_(std::make_unique<A
     const pugi::xml_document workbook = parsed(workbookText);
     const pugi::xml_document rels = parsed(relsText);
     std::vector<std::pair<std::string, std::string>> targets;
-    for (pugi::xml_node r = rels.first_child().first_child(); r; r = r.next_sibling())
+    for (pugi::xml_node r = rels.document_element().first_child(); r; r = r.next_sibling())
         if (localName(r) == "Relationship")
             targets.emplace_back(r.attribute("Id").value(), r.attribute("Target").value());
-    const pugi::xml_node sheets = child(workbook.first_child(), "sheets");
+    const pugi::xml_node sheets = child(workbook.document_element(), "sheets");
     for (pugi::xml_node s = sheets.first_child(); s; s = s.next_sibling()) {
         if (localName(s) != "sheet") continue;
         std::string id;
@@ -171,7 +172,7 @@ void XlsxWorkbook::readSharedStrings() {
     if (zip_name_locate(archive_->zip, "xl/sharedStrings.xml", ZIP_FL_NOCASE) < 0) return;
     std::string text = part("xl/sharedStrings.xml");
     const pugi::xml_document doc = parsed(text);
-    for (pugi::xml_node si = doc.first_child().first_child(); si; si = si.next_sibling()) {
+    for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling()) {
         if (localName(si) != "si") continue;
         std::string value;
         appendText(si, value);
@@ -182,7 +183,7 @@ void XlsxWorkbook::readSharedStrings() {
 std::vector<TableRow> XlsxWorkbook::sheetRows(std::size_t index) {
     std::string text = part(sheets_.at(index));
     pugi::xml_document doc = parsed(text);
-    const pugi::xml_node data = child(doc.first_child(), "sheetData");
+    const pugi::xml_node data = child(doc.document_element(), "sheetData");
     std::vector<TableRow> rows;
     std::size_t cells = 0;
     std::size_t seen = 0;

@@ -9,6 +9,8 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,6 +19,15 @@
 namespace {
 
 constexpr int kFills = 100000;
+
+// The processor time of one run, in milliseconds: on a machine shared with other work the
+// wall-clock figures above it say more of the others than of the reader.
+void reportProcessorTime(const char* what, const std::function<void()>& step) {
+    const std::clock_t start = std::clock();
+    step();
+    std::printf("%s, processor time of one run: %.0f ms\n", what,
+                double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC);
+}
 
 std::string zipOf(const std::vector<std::pair<std::string, std::string>>& parts) {
     zip_error_t error;
@@ -123,6 +134,7 @@ int main() {
     bench::reportTimings("T-Bank XLSX, 100000 fills", 3,
                          [&] { fills = readStatement(workbook, {}).fills.size(); });
     std::printf("  (%zu fills read from %.1f MB)\n", fills, workbook.size() / 1e6);
+    reportProcessorTime("T-Bank XLSX", [&] { readStatement(workbook, {}); });
 
     const std::string table = quikTable();
     const ColumnMapping quik{"QUIK",
@@ -142,5 +154,6 @@ int main() {
     bench::reportTimings("QUIK table (TSV, Windows-1251), 100000 fills", 3,
                          [&] { fills = readStatement(table, saved).fills.size(); });
     std::printf("  (%zu fills read from %.1f MB)\n", fills, table.size() / 1e6);
+    reportProcessorTime("QUIK table", [&] { readStatement(table, saved); });
     return 0;
 }
