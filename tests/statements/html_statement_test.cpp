@@ -89,6 +89,23 @@ TEST(QuikReport, ReadsTheThreeFeeVariantInShares) {
               "18: Комиссия «abc» — не число\n");
 }
 
+// A report with the exchange's fee both as its sum and as its three parts counts it once, by
+// the sum; a client code column names each trade's own account.
+TEST(QuikReport, CountsTheExchangeFeeOnceWhenBothShapesStand) {
+    const StatementRead read = readHtmlStatement(
+        "<table><tr><td>Код клиента: 111</td></tr></table><table>"
+        "<tr><td>Дата и время заключения сделки</td><td>Номер сделки</td><td>Код клиента</td>"
+        "<td>Код инструмента</td><td>Направление</td><td>Кол-во</td><td>Цена</td>"
+        "<td>Комиссия Брокера</td><td>Комиссия за ИТС</td><td>Комиссия за организацию "
+        "торговли</td><td>Клиринговая комиссия</td><td>Суммарная комиссия ТС</td></tr>"
+        "<tr><td>01.04.2024 10:00:00</td><td>1</td><td>222</td><td>SiM4</td><td>Купля</td>"
+        "<td>3</td><td>92 500</td><td>6,00</td><td>0,50</td><td>1,00</td><td>0,50</td>"
+        "<td>2,00</td></tr><tr><td colspan=4>ИТОГО</td></tr></table>");
+    EXPECT_EQ(read.account, "111");
+    expectFills(read, {{"1", Buy, "SiM4", "2024-04-01 10:00:00", 92500, 3, 8.00, 0, 1}}, "222",
+                QuantityUnit::Lots, "");
+}
+
 // MetaTrader 5 in UTF-16LE behind its byte-order mark: only the deals are fills; the balance
 // and credit rows are cash, left out; a reversal (in/out) is one fill of its whole volume; fees
 // are the charges made positive; a swap keeps its sign; a bad price is refused.
