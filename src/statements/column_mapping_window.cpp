@@ -40,9 +40,8 @@ const std::vector<UsualTitles>& usualTitles() {
 
 } // namespace
 
-ColumnMappingWindow::ColumnMappingWindow(const Environment& env, std::filesystem::path dataFolder)
-    : Form(env, "ColumnMapping", "Столбцы таблицы сделок", 560, 552),
-      dataFolder_(std::move(dataFolder)) {
+ColumnMappingWindow::ColumnMappingWindow(const Environment& env)
+    : Form(env, "ColumnMapping", "Столбцы таблицы сделок", 560, 552) {
     for (std::size_t i = 0; i < kMappedFields.size(); ++i) {
         const MappedField& f = kMappedFields[i];
         const std::string n = std::to_string(i + 1);
@@ -120,7 +119,7 @@ void ColumnMappingWindow::saveClick() {
                           std::string(f.title) + "»): выберите его из списка.");
         mapping.columns[std::string(f.code)] = chosen;
     }
-    const std::string note = saveMapping(dataFolder_, mapping);
+    const std::string note = saveMapping(env().dataFolder(), mapping);
     if (!note.empty()) env().dialogs.information(note);
     hide();
     answer(std::move(mapping));

@@ -3,7 +3,6 @@
 #include "base/form.h"
 #include "statements/statement_readers.h"
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,11 +13,11 @@ namespace pelorix {
 
 // The window where the trader tells once which column of a broker's table is what: a pick list
 // of the file's titles for each field of a fill (guessed from titles the brokers use), the unit
-// of the quantity, and a name. Saved into the data folder, the mapping is offered for every later
-// file with those titles.
+// of the quantity, and a name. Saved into the data folder (mapping_store.h), the mapping is offered
+// for every later file with those titles.
 class ColumnMappingWindow : public Form {
 public:
-    ColumnMappingWindow(const Environment& env, std::filesystem::path dataFolder);
+    explicit ColumnMappingWindow(const Environment& env);
 
     // What the import does on MappingNeeded: shows the window for the table's titles; `chosen`
     // is called once, with the mapping as saved, or with none when the trader closes the window
@@ -49,7 +48,6 @@ private:
     // Answers the open question, once.
     void answer(std::optional<ColumnMapping> mapping);
 
-    std::filesystem::path dataFolder_;
     std::vector<std::string> titles_;
     Chosen chosen_;
 };

@@ -27,9 +27,11 @@ StatementRead readXlsxStatement(std::string_view bytes);
 StatementRead readHtmlStatement(std::string_view bytes);
 
 // A table of any other broker, read through the columns the trader named once: each of the
-// fill's fields ("time", "number", "side", "instrument", "price", "quantity", "fees", "account",
-// ...) to a column title as the file writes it. Saved under its name and offered again for a
-// file whose titles it finds.
+// fill's fields (the codes of kMappedFields in mapped_fields.h: "date", "time", "number", "side",
+// "instrument", "price", "quantity", "fee", "fee2", "fee3", "account", "currency") to a column
+// title as the file writes it. Saved under its name (mapping_store.h) and offered again for a
+// file whose titles it finds. The reader finds the table's separator (tab, `;`, `,`) in each
+// file's first line rather than trusting `delimiter`.
 struct ColumnMapping {
     std::string name;
     char delimiter = ';';

@@ -12,7 +12,7 @@ namespace {
 // held to its model here.
 TEST(WindowBinding, TheColumnMappingWindowMatchesItsDesignerFile) {
     ProbeSurroundings p;
-    ColumnMappingWindow form(p.env, p.folder.path());
+    ColumnMappingWindow form(p.env);
     const auto window = buildWindowTree(form.name());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(bindingMismatches(form, *window).isEmpty())

@@ -23,7 +23,7 @@ struct Window {
     Environment env{dialogs, shell, folder.path(), ',', "Pelorix"};
     HandlerBoundary boundary{env};
     UserActions user{boundary};
-    ColumnMappingWindow window{env, folder.path()};
+    ColumnMappingWindow window{env};
     std::vector<std::optional<ColumnMapping>> answers;
 
     void ask(const std::string& fixture) {
