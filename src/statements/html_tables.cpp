@@ -32,9 +32,8 @@ std::string periodAdvice() {
 // charset=…"`), in lower case; empty when it names none.
 std::string declaredCharset(std::string_view bytes) {
     std::string head(bytes.substr(0, 4096));
-    std::ranges::transform(head, head.begin(), [](unsigned char c) {
-        return c < 128 ? char(std::tolower(c)) : char(c);
-    });
+    std::ranges::transform(head, head.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
     std::size_t pos = head.find("charset");
     if (pos == std::string::npos) return {};
     pos += 7;
@@ -43,8 +42,8 @@ std::string declaredCharset(std::string_view bytes) {
         ++pos;
     std::string name;
     while (pos < head.size() && name.size() < 40 &&
-           (std::isalnum(static_cast<unsigned char>(head[pos])) || head[pos] == '-' ||
-            head[pos] == '_' || head[pos] == '.' || head[pos] == ':'))
+           ((head[pos] >= 'a' && head[pos] <= 'z') || (head[pos] >= '0' && head[pos] <= '9') ||
+            head[pos] == '-' || head[pos] == '_' || head[pos] == '.' || head[pos] == ':'))
         name += head[pos++];
     return name;
 }
