@@ -18,22 +18,6 @@ bool needsQuotes(std::string_view cell) {
     return !cell.empty() && (cell.front() == ' ' || cell.back() == ' ');
 }
 
-// Whether the bytes read back the same through the decoder, checked a piece at a time (cut
-// before a byte below 0x80, which no sequence continues): a large file is never held four
-// times over as 32-bit characters.
-bool isUtf8(std::string_view bytes) {
-    constexpr std::size_t kPiece = 16 * 1024;
-    while (!bytes.empty()) {
-        std::size_t end = std::min(bytes.size(), kPiece);
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80)
-            ++end;
-        const std::string_view piece = bytes.substr(0, end);
-        if (encodeUtf8(decodeUtf8(piece)) != piece) return false;
-        bytes.remove_prefix(end);
-    }
-    return true;
-}
-
 std::string decoded(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
         bytes.find('\0') != std::string_view::npos)

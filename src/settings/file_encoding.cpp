@@ -100,6 +100,19 @@ bool startsWithMark(std::string_view bytes) {
 
 } // namespace
 
+bool isUtf8(std::string_view bytes) {
+    constexpr std::size_t kPiece = 16 * 1024;
+    while (!bytes.empty()) {
+        std::size_t end = std::min(bytes.size(), kPiece);
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80)
+            ++end;
+        const std::string_view piece = bytes.substr(0, end);
+        if (encodeUtf8(decodeUtf8(piece)) != piece) return false;
+        bytes.remove_prefix(end);
+    }
+    return true;
+}
+
 std::string decodeSettingsFile(std::string_view bytes) {
     std::string text;
     if (startsWith(bytes, kUtf16LeMark))

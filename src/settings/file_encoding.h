@@ -19,4 +19,9 @@ std::string decodeSettingsFile(std::string_view bytes);
 // same text. Never fails: a value the user typed is never lost to its encoding.
 std::string encodeSettingsFile(std::string_view utf8);
 
+// Whether the bytes are UTF-8 that reads back the same through the decoder, checked a piece at
+// a time (cut before a byte below 0x80, which no sequence continues): a large file is never held
+// four times over as 32-bit characters.
+bool isUtf8(std::string_view bytes);
+
 } // namespace pelorix
