@@ -191,7 +191,13 @@ void quotedPrices(const JournalFile& file) {
     addFieldsOf(file, 8);
 }
 
-constexpr std::array<JournalMigration, 7> kMigrations{{
+// The plans saved before did not keep their lot: their parts are closed in whole shares, as
+// they always were.
+void stockLots(const JournalFile& file) {
+    addFieldsOf(file, 9);
+}
+
+constexpr std::array<JournalMigration, 8> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
@@ -199,6 +205,7 @@ constexpr std::array<JournalMigration, 7> kMigrations{{
     {5, tagsAndPartialExits},
     {6, notesOfParts},
     {7, quotedPrices},
+    {8, stockLots},
 }};
 
 } // namespace

@@ -16,8 +16,9 @@ namespace pelorix {
 // plan, in the market, closed, cancelled), the margin it holds and the account's limits it broke;
 // version 6 adds the trader's tags and the parts of a position closed one by one; version 7 keeps
 // each part's own note after its day in the cell of parts; version 8 the price a Forex plan
-// quoted in another currency than the dollar counts its money at.
-inline constexpr int kJournalSchemaVersion = 8;
+// quoted in another currency than the dollar counts its money at; version 9 the shares in a
+// stock's lot.
+inline constexpr int kJournalSchemaVersion = 9;
 
 // The journal's file as a migration step works on it: the connection, how a failed call is
 // worded, and the file's name for a message of its own.

@@ -68,7 +68,7 @@ std::string leftOutText(const EntryRefs& shown) {
         text += "\nНе учтено сделок, где в журнале вместо числа текст («" +
                 std::string(kNotANumber) + "» в таблице): " + std::to_string(notNumbers);
     if (unread > 0)
-        text += "\nНе учтено сделок, где выходы или теги в журнале не прочитать («" +
+        text += "\nНе учтено сделок, где цели, выходы или теги в журнале не прочитать («" +
                 std::string(kCellNotRead) + "» в таблице): " + std::to_string(unread);
     return text;
 }

@@ -23,7 +23,7 @@ using testing::onTheSide;
 using testing::plannedTrade;
 using Lines = std::vector<std::string>;
 
-constexpr std::size_t kResultMoney = 7, kState = 16, kTags = 17;
+constexpr std::size_t kTarget = 6, kResultMoney = 7, kState = 16, kTags = 17;
 
 // Four stock trades of one R = 50, newest first as the window opens them:
 //   12.03 open, 60 % of it out at 110 on 13.03 («первая»), 40 % still in
@@ -86,6 +86,13 @@ TEST_F(JournalBadCellsTest, AnUnreadableCellCostsItsEntryAloneAndSaysSo) {
          2, kTags},
         {"an infinite result", "UPDATE entries SET result_money = 9e999 WHERE id = 2", 2,
          kResultMoney},
+        {"nan targets", "UPDATE entries SET targets = 'nan 60;120 40' WHERE id = 4", 0, kTarget},
+        {"targets in words", "UPDATE entries SET targets = 'сто десять' WHERE id = 4", 0, kTarget},
+        {"a target past any price", "UPDATE entries SET targets = '1e308 60;120 40' WHERE id = 4",
+         0, kTarget},
+        {"ten megabytes of targets",
+         "UPDATE entries SET targets = '110 60;' || hex(zeroblob(5000000)) WHERE id = 4", 0,
+         kTarget},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +117,8 @@ TEST_F(JournalBadCellsTest, AnUnreadableCellCostsItsEntryAloneAndSaysSo) {
         onTheSide(folder, "UPDATE entries SET result_money = -50 WHERE id = 2");
         if (c.column != kResultMoney)
             onTheSide(folder, "UPDATE entries SET exits = '110 60 2026-03-13 первая' WHERE id = 4;"
-                              "UPDATE entries SET tags = '' WHERE id = 2");
+                              "UPDATE entries SET tags = '' WHERE id = 2;"
+                              "UPDATE entries SET targets = '110 60;120 40' WHERE id = 4");
     }
 }
 
@@ -214,6 +222,7 @@ TEST(JournalPartsNotes, AJournalOfVersionSixReadsOnAfterItsBackup) {
     // A journal as version 6 left it: no column of the versions after it.
     onTheSide(folder, "UPDATE entries SET exits = '110 60 2026-03-05', state = 'open';"
                       "ALTER TABLE entries DROP COLUMN quoted_at;"
+                      "ALTER TABLE entries DROP COLUMN lot;"
                       "PRAGMA user_version = 6");
     const std::string before = folder.readBytes("journal.db");
     JournalStore store(folder.path());
