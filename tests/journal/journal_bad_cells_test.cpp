@@ -182,6 +182,36 @@ TEST_F(JournalBadCellsTest, AShareIsTakenInWholeSharesAndToldWithTheExit) {
     EXPECT_EQ(store.entries().front().exits.back().sharePercent, 30);
 }
 
+// Exits typed past any figure, as a person types them (digits and zeros): one Russian box each,
+// never an infinity's error, the open trade as it was.
+TEST_F(JournalBadCellsTest, AnExitPastAnyFigureIsRefusedInOneLine) {
+    struct Typed {
+        std::string price, share;
+        const char* said; // the box's start
+    };
+    const std::string huge = "1" + std::string(400, '0');
+    const std::string tiny = "0," + std::string(400, '0') + "1";
+    const Typed cases[] = {
+        {"115", huge, "Доля выхода «1000"},
+        {"115", "1" + std::string(308, '0'), "Доля выхода «1000"},
+        {huge, "10", "Цена выхода слишком велика"},
+        {tiny, "10", "Цена выхода «0,000"},
+    };
+    window.open();
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.said);
+        user.chooseRow(window, window.entriesGrid, 0); // 4 of 10 shares still in
+        type(window.exitPriceEdit, c.price);
+        type(window.exitShareEdit, c.share);
+        dialogs.boxes.clear();
+        user.click(window, window.recordButton);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].rfind(std::string("info: ") + c.said, 0), 0u)
+            << dialogs.boxes[0];
+        EXPECT_EQ(store.entries().front().exits.size(), 1u);
+    }
+}
+
 // Every write meets a damaged file as an outcome does: the trader is asked to set it aside.
 TEST(JournalWritesGuarded, StateTagsAndOutcomeAskTheSameQuestion) {
     const std::vector<std::pair<const char*, std::function<void(JournalStore&, JournalEntry&)>>>
