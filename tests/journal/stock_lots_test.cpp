@@ -1,5 +1,7 @@
 // A stock's lot goes with its plan into the journal, so that a share in percent is closed in
 // whole lots, as the exchange trades them, and the exit says so: «140 акций, 14 лотов».
+#include "base/user_actions.h"
+#include "exchange/instrument_store.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_store.h"
@@ -7,10 +9,14 @@
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
 #include "support/error_of.h"
+#include "support/program_fixture.h"
 #include "support/temp_folder.h"
+#include "ui/ticket_entry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace pelorix {
 namespace {
@@ -207,6 +213,54 @@ TEST(StockLots, AJournalOfVersion8IsCopiedAsideAndReadsOnWithNoLots) {
     EXPECT_EQ(JournalStore(folder.path()).entries().size(), 3u);
     EXPECT_FALSE(folder.exists("journal-v8-backup-2.db"));
     EXPECT_FALSE(folder.exists("journal-v9-backup.db"));
+}
+
+// As the trader does it: SBER from the exchange (10 shares a lot) sized in the main window, the
+// plan saved from the analysis, a third of it closed from the journal window in whole lots.
+class StockLotsInTheWindows : public testing::ProgramTest {};
+
+TEST_F(StockLotsInTheWindows, AThirdOfTheExchangesSharesIsClosedInWholeLots) {
+    ExchangeInstrument sber;
+    sber.ticker = "SBER";
+    sber.decimals = 2;
+    sber.priceStep = "0.01";
+    sber.lotSize = "10";
+    sber.fetchedAt = "2026-12-12 19:05:00";
+    InstrumentStore(folder.path()).replaceAll({sber});
+    start();
+    UserActions user(*program);
+    TicketInputs t;
+    t.capital = "100000";
+    t.riskPercent = "2";
+    t.ticker = "SBER";
+    t.entry = "100";
+    t.stop = "95";
+    t.target = "115";
+    enterTicket(user, program->Form1, t);
+    user.click(program->Form1, program->Form1.Button1);
+    ASSERT_NE(program->plan.current(), nullptr) << ::testing::PrintToString(dialogs.boxes);
+    user.key(program->TradeAnalysis, program->TradeAnalysis.takenSizeEdit, Key::CtrlS);
+    ASSERT_EQ(program->TradeAnalysis.statusLine.text(), kPlanSaved);
+    const JournalEntry saved = program->journal.entries().front();
+    EXPECT_EQ(saved.lot, 10);
+    EXPECT_EQ(std::fmod(saved.takenSize, 10), 0) << saved.takenSize;
+
+    JournalWindow& j = program->Journal;
+    j.open();
+    user.chooseRow(j, j.entriesGrid, 0);
+    for (const auto& [field, text] :
+         {std::pair{&j.exitPriceEdit, "110"}, {&j.exitShareEdit, "33"}}) {
+        user.selectText(j, *field, 0, std::string::npos);
+        user.type(j, *field, text);
+    }
+    user.click(j, j.recordButton);
+    const double lots = saved.takenSize / 10;
+    const auto part = static_cast<long long>(std::nearbyint(lots * 0.33));
+    EXPECT_NE(j.statusLine.text().find("(" + std::to_string(part * 10) + " акций, " +
+                                       std::to_string(part) + " "),
+              std::string::npos)
+        << j.statusLine.text();
+    EXPECT_EQ(dialogs.boxes, testing::Boxes{});
 }
 
 } // namespace
