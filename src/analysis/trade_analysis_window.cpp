@@ -226,12 +226,16 @@ void TradeAnalysisWindow::refresh() {
 // that can be taken; a size beyond the risk or the capital is warned of.
 void TradeAnalysisWindow::sayTakenSize(const SizedTrade& trade, const FigureText& text) {
     const std::string proposed = texts::sizeText(trade, proposedSize_, text);
-    const auto typed = typedSize(takenSizeEdit.text(), env().decimalSeparator, trade.market);
+    const char sep = env().decimalSeparator;
+    auto typed = typedSize(takenSizeEdit.text(), sep, trade.market);
+    const auto number = numberOrNone(takenSizeEdit.text(), sep);
+    const bool tooLarge = !typed && number && *number >= kLargestFigure;
+    // The window's own proposal stands as it was proposed, however large the capital made it.
+    if (tooLarge && takenSizeEdit.text() == formatNumber(proposedSize_, sep)) typed = proposedSize_;
     if (!typed && proposedSize_ <= 0)
         return say(takenSizeNote, texts::nothingFits(trade), kWarning);
     if (!typed) {
-        const auto number = numberOrNone(takenSizeEdit.text(), env().decimalSeparator);
-        const char* what = number && *number >= kLargestFigure ? "Размер слишком велик"
+        const char* what = tooLarge ? "Размер слишком велик"
                            : trade.market == MarketTab::Forex ? "Лот — число больше 0"
                                                               : "Размер — целое число больше 0";
         return say(takenSizeNote,

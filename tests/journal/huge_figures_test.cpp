@@ -147,6 +147,9 @@ TEST_F(HugeFiguresTyped, APlanPastTheJournalIsRefusedWithItsFigure) {
     folder.writeBytes("capital.txt", "1E300");
     start();
     calculate(program->Form1.Edit1.text());
+    // The window's own proposal is no size typed past any figure.
+    EXPECT_EQ(program->TradeAnalysis.takenSizeNote.text().find("слишком велик"), std::string::npos)
+        << program->TradeAnalysis.takenSizeNote.text();
     UserActions(*program).key(program->TradeAnalysis, program->TradeAnalysis.takenSizeEdit,
                               Key::CtrlS);
     EXPECT_EQ(dialogs.boxes, Boxes{"info: План не записан: «Объём» 4E297 больше, чем журнал может "
