@@ -182,19 +182,21 @@ PRAGMA user_version = 8;)";
 TEST(StockLots, AJournalOfVersion8IsCopiedAsideAndReadsOnWithNoLots) {
     testing::TempFolder folder;
     onTheSide(folder, kVersion8);
-    const std::string everyValue = "SELECT * FROM entries ORDER BY id";
+    // Every column version 8 had, as it had it.
+    std::string columns =
+        onTheSide(folder, "SELECT group_concat(name, ', ') FROM pragma_table_info('entries')");
+    columns.pop_back();
+    const std::string everyValue = "SELECT " + columns + " FROM entries ORDER BY id";
     const std::string values = onTheSide(folder, everyValue);
     const std::string before = folder.readBytes("journal.db");
 
     JournalStore store(folder.path());
     std::vector<JournalEntry> entries = store.entries();
-    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"), "9\n");
+    EXPECT_EQ(onTheSide(folder, "PRAGMA user_version"),
+              std::to_string(JournalStore::kSchemaVersion) + "\n");
     EXPECT_EQ(folder.readBytes("journal-v8-backup.db"), before);
-    // Every row as it was, with the new column after it.
-    std::string withLots;
-    for (std::size_t at = 0, end; (end = values.find('\n', at)) != std::string::npos; at = end + 1)
-        withLots += values.substr(at, end - at) + "|0.0\n";
-    EXPECT_EQ(onTheSide(folder, everyValue), withLots);
+    EXPECT_EQ(onTheSide(folder, everyValue), values);
+    EXPECT_EQ(onTheSide(folder, "SELECT lot FROM entries"), "0.0\n0.0\n0.0\n");
 
     ASSERT_EQ(entries.size(), 3u);
     std::ranges::sort(entries, {}, &JournalEntry::id);
