@@ -1,5 +1,6 @@
 #include "analysis/several_targets.h"
 
+#include "base/largest_figure.h"
 #include "base/text.h"
 
 namespace pelorix {
@@ -23,6 +24,9 @@ TargetsRead readTargets(const std::vector<TargetText>& rows, const SizedTrade& t
         if (isBlank(row.share)) return fail(rowName(i) + ": укажите долю позиции в процентах.");
         const auto price = numberOrNone(row.price, sep);
         if (!price) return fail(rowName(i) + ": цена «" + row.price + "» не является числом.");
+        if (*price >= kLargestFigure)
+            return fail(rowName(i) + ": цена «" + shortenedForMessage(row.price) +
+                        "» слишком велика.");
         const auto share = numberOrNone(row.share, sep);
         if (!share) return fail(rowName(i) + ": доля «" + row.share + "» не является числом.");
         const TargetLeg leg{*price, *share};

@@ -5,6 +5,7 @@
 #include "analysis/price_ladder.h"
 #include "analysis/several_targets.h"
 #include "base/app_error.h"
+#include "base/largest_figure.h"
 #include "base/number_key_filter.h"
 #include "base/text.h"
 
@@ -33,10 +34,11 @@ std::optional<Real> wholeIn(const Edit& field, char sep, Real low, Real high) {
     return value;
 }
 
-// The size in the field when it is one the trader can take: above 0, and whole but on Forex.
+// The size in the field when it is one the trader can take: above 0, below the largest figure,
+// and whole but on Forex.
 std::optional<Real> typedSize(const std::string& text, char sep, MarketTab market) {
     const auto typed = numberOrNone(text, sep);
-    if (!typed || *typed <= 0) return std::nullopt;
+    if (!typed || *typed <= 0 || *typed >= kLargestFigure) return std::nullopt;
     if (market != MarketTab::Forex && std::floor(*typed) != *typed) return std::nullopt;
     return typed;
 }
@@ -224,12 +226,18 @@ void TradeAnalysisWindow::refresh() {
 // that can be taken; a size beyond the risk or the capital is warned of.
 void TradeAnalysisWindow::sayTakenSize(const SizedTrade& trade, const FigureText& text) {
     const std::string proposed = texts::sizeText(trade, proposedSize_, text);
-    const auto typed = typedSize(takenSizeEdit.text(), env().decimalSeparator, trade.market);
+    const char sep = env().decimalSeparator;
+    auto typed = typedSize(takenSizeEdit.text(), sep, trade.market);
+    const auto number = numberOrNone(takenSizeEdit.text(), sep);
+    const bool tooLarge = !typed && number && *number >= kLargestFigure;
+    // The window's own proposal stands as it was proposed, however large the capital made it.
+    if (tooLarge && takenSizeEdit.text() == formatNumber(proposedSize_, sep)) typed = proposedSize_;
     if (!typed && proposedSize_ <= 0)
         return say(takenSizeNote, texts::nothingFits(trade), kWarning);
     if (!typed) {
-        const char* what = trade.market == MarketTab::Forex ? "Лот — число больше 0"
-                                                            : "Размер — целое число больше 0";
+        const char* what = tooLarge ? "Размер слишком велик"
+                           : trade.market == MarketTab::Forex ? "Лот — число больше 0"
+                                                              : "Размер — целое число больше 0";
         return say(takenSizeNote,
                    sentence(std::string(what) + "; считается предложенный: " + proposed), kWarning);
     }

@@ -39,13 +39,6 @@ std::optional<std::int64_t> lotOf(const TradeTicket& t) {
     return static_cast<std::int64_t>(*lot);
 }
 
-// "лот", "лота" or "лотов" after the number `n`.
-const char* lotsWord(std::int64_t n) {
-    if (n % 10 == 1 && n % 100 != 11) return "лот";
-    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "лота";
-    return "лотов";
-}
-
 // A stock ticket once its market risk M and yield Y stand in the window, with what each outcome
 // needs to write the proposal.
 struct StockOutcome {
@@ -181,6 +174,12 @@ struct StockOutcome {
 };
 
 } // namespace
+
+const char* lotsWord(std::int64_t n) {
+    if (n % 10 == 1 && n % 100 != 11) return "лот";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "лота";
+    return "лотов";
+}
 
 void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide side,
                        double stockCommission, Dialogs& dialogs) {

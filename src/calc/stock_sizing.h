@@ -3,6 +3,8 @@
 #include "base/seams.h"
 #include "calc/trade_ticket.h"
 
+#include <cstdint>
+
 namespace pelorix {
 
 // Prices a checked stock ticket for a position of the whole capital — market risk and yield net
@@ -10,6 +12,9 @@ namespace pelorix {
 // position smaller than the capital, or the whole capital, each with its comment, position line,
 // risk and yield of that position and share count. `stockCommission` is the percent charged on
 // each purchase and each sale.
+// "лот", "лота" or "лотов" after the number `n`.
+const char* lotsWord(std::int64_t n);
+
 void sizeStockPosition(const TradeTicket& ticket, const ResultView& results, PositionSide side,
                        double stockCommission, Dialogs& dialogs);
 

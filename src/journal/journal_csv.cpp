@@ -20,19 +20,14 @@ namespace pelorix {
 
 namespace {
 
-// The journal's columns before it kept the trades' states, before its tags and parts, and
-// before the price a Forex plan counts its money at.
+// The journal's columns before it kept the trades' states, before its tags and parts, before
+// the price a Forex plan counts its money at, and before a stock's lot.
 constexpr std::size_t kColumnsBeforeStates = 25;
 constexpr std::size_t kColumnsBeforeTags = 28;
 constexpr std::size_t kColumnsBeforeQuotedAt = 30;
-// Before the columns of a trade made of a broker's fills.
-const std::size_t kColumnsBeforeFills = [] {
-    const auto fields = journalFields();
-    return static_cast<std::size_t>(
-        std::ranges::find_if(
-            fields, [](const JournalField& f) { return f.sinceVersion >= kBrokerFillsVersion; }) -
-        fields.begin());
-}();
+constexpr std::size_t kColumnsBeforeLot = 31;
+// And before the columns of a trade made of a broker's fills.
+constexpr std::size_t kColumnsWithLot = 32;
 
 constexpr double kHalfKopeck = 0.005;
 
@@ -88,6 +83,9 @@ std::optional<Breach> settleParts(JournalEntry& e, char sep) {
     Real out = 0;
     for (const PartialExit& part : e.exits) {
         if (!(part.sharePercent > 0)) return Breach{field, "доля выхода не больше 0 %"};
+        if (!(part.price < kLargestJournalNumber))
+            return Breach{field, "цена выхода больше " + formatNumber(kLargestJournalNumber, sep) +
+                                     ": слишком велика для журнала"};
         if (auto breach = outcomeBreach(e, {part.price, part.day, e.note}))
             return Breach{field, breach->reason};
         out += part.sharePercent;
@@ -150,6 +148,25 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells,
     return std::nullopt;
 }
 
+// Whether any of the entries holds `member` (or a value of it the file could not read).
+bool anyHolds(const std::vector<const JournalEntry*>& entries, double JournalEntry::*member) {
+    const auto field = std::ranges::find(journalFields(), member, &JournalField::number);
+    return std::ranges::any_of(entries, [&](const JournalEntry* e) {
+        return e->*member != 0 || holdsNoNumber(*e, *field);
+    });
+}
+
+std::size_t csvColumns(const std::vector<const JournalEntry*>& entries) {
+    // So are the columns of a trade made of a broker's fills.
+    if (std::ranges::any_of(entries, [](const JournalEntry* e) {
+            return !e->byFills.empty() || !e->account.empty();
+        }))
+        return journalFields().size();
+    if (anyHolds(entries, &JournalEntry::lot)) return kColumnsWithLot;
+    if (anyHolds(entries, &JournalEntry::quotedAt)) return kColumnsBeforeLot;
+    return kColumnsBeforeQuotedAt;
+}
+
 } // namespace
 
 std::string planKey(const JournalEntry& e) {
@@ -174,18 +191,10 @@ std::string journalCsv(const std::vector<JournalEntry>& entries, char sep) {
 }
 
 std::string journalCsv(const std::vector<const JournalEntry*>& entries, char sep) {
-    // The price a Forex plan's money is counted at is written only when a trade has one: a file
+    // The price a Forex plan's money is counted at and a stock's lot are written only when a
+    // trade has one (the columns before the last one held go out too, where they stand): a file
     // of other trades keeps the columns it has always had.
-    const JournalField& quotedAt = journalFields()[kColumnsBeforeQuotedAt];
-    const bool quoted = std::ranges::any_of(entries, [&](const JournalEntry* e) {
-        return e->quotedAt != 0 || holdsNoNumber(*e, quotedAt);
-    });
-    // So are the columns of a trade made of a broker's fills.
-    const bool ofFills = std::ranges::any_of(
-        entries, [](const JournalEntry* e) { return !e->byFills.empty() || !e->account.empty(); });
-    const auto fields = journalFields().first(ofFills  ? journalFields().size()
-                                              : quoted ? kColumnsBeforeFills
-                                                       : kColumnsBeforeQuotedAt);
+    const auto fields = journalFields().first(csvColumns(entries));
     std::vector<std::string> cells;
     for (const JournalField& f : fields)
         cells.emplace_back(f.header);
@@ -207,7 +216,8 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
     const auto fields = journalFields().first(std::min(columns, journalFields().size()));
     bool header = fields.size() == journalFields().size() ||
                   fields.size() == kColumnsBeforeStates || fields.size() == kColumnsBeforeTags ||
-                  fields.size() == kColumnsBeforeQuotedAt || fields.size() == kColumnsBeforeFills;
+                  fields.size() == kColumnsBeforeQuotedAt || fields.size() == kColumnsBeforeLot ||
+                  fields.size() == kColumnsWithLot;
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)

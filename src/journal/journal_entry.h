@@ -70,6 +70,10 @@ struct JournalEntry {
     // at its own exit price from there (atExitPrice). 0 where the money is the account's own,
     // and for the plans saved before the journal knew it.
     double quotedAt = 0;
+    // Stocks: the shares in one lot when the ticket knew it, so that a part of the position is
+    // closed in whole lots as the exchange trades it. 0 where it is not known (a ticket without
+    // the exchange's instrument, a lot of one share, the plans saved before the journal kept it).
+    double lot = 0;
 
     // The outcome, once recorded.
     std::optional<double> exitPrice;

@@ -2,12 +2,15 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "calc/stock_sizing.h"
 #include "journal/journal_dates.h"
+#include "journal/journal_fields.h"
 #include "settings/csv.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace pelorix {
 
@@ -101,12 +104,12 @@ std::optional<PartialExit> partOfText(std::string_view text) {
     return PartialExit{*price, *percent, *day, unescapedNote(note)};
 }
 
-// Parts a file may hold: each price and share a finite figure above zero, together no more than
-// the whole position.
+// Parts a file may hold: each price a figure above zero that the windows show in full, each
+// share a finite figure above zero, together no more than the whole position.
 bool arePossible(const std::vector<PartialExit>& exits) {
     Real out = 0;
     for (const PartialExit& part : exits) {
-        if (!(part.price > 0 && part.sharePercent > 0 && std::isfinite(part.price) &&
+        if (!(part.price > 0 && part.sharePercent > 0 && part.price < kLargestJournalNumber &&
               std::isfinite(part.sharePercent)))
             return false;
         out += part.sharePercent;
@@ -245,6 +248,15 @@ std::optional<Real> wholeNumber(Real value) {
     return std::nullopt;
 }
 
+// The stock's lot when the position, and what is open of it, are whole lots of it: a part is
+// then closed in whole lots, as the exchange trades them.
+std::optional<Real> wholeLots(const JournalEntry& e, Real units) {
+    if (e.market != MarketTab::Stocks || !(e.lot > 1)) return std::nullopt;
+    if (!wholeNumber((Num(e.takenSize) / e.lot).value()) || !wholeNumber(units / e.lot))
+        return std::nullopt;
+    return e.lot;
+}
+
 } // namespace
 
 Real wholeShare(const JournalEntry& e, Real share, char sep) {
@@ -253,18 +265,23 @@ Real wholeShare(const JournalEntry& e, Real share, char sep) {
     const auto taken = wholeNumber(e.takenSize);
     const auto openUnits = wholeNumber((Num(e.takenSize) * open / 100).value());
     if (!taken || !openUnits || *taken < 1) return share;
-    // Judged in units: 66,67 % of 72 shares with 48 still in is those 48.
-    const Real units = whole((Num(*taken) * share / 100).value());
-    if (units > *openUnits) return share;
-    if (units == *openUnits) return open;
-    if (units < 1) {
-        const char* one = e.market == MarketTab::Stocks    ? "одной акции"
+    // Judged in steps (a share, a contract, a unit of the lot's currency, or a stock's lot):
+    // 66,67 % of 72 shares with 48 still in is those 48.
+    const Real step = wholeLots(e, *openUnits).value_or(1);
+    const Real steps = whole(*taken / step);
+    const Real openSteps = whole(*openUnits / step);
+    const Real part = whole((Num(steps) * share / 100).value());
+    if (part > openSteps) return share;
+    if (part == openSteps) return open;
+    if (part < 1) {
+        const char* one = step > 1                         ? "одного лота"
+                          : e.market == MarketTab::Stocks  ? "одной акции"
                           : e.market == MarketTab::Futures ? "одного контракта"
                                                            : "одной единицы лота";
         throw Refusal("Доля выхода " + formatNumber(share, sep) + " % — меньше " + one + " из " +
-                      groupedNumber(*taken, sep) + ": укажите долю больше.");
+                      groupedNumber(steps, sep) + ": укажите долю больше.");
     }
-    return (Num(units) / *taken * 100).value();
+    return (Num(part) / steps * 100).value();
 }
 
 std::string partSizeText(const JournalEntry& e, Real share, char sep) {
@@ -273,6 +290,11 @@ std::string partSizeText(const JournalEntry& e, Real share, char sep) {
     const std::string figure = groupedNumber(count ? *count : units, sep);
     switch (e.market) {
     case MarketTab::Stocks:
+        if (const auto lot = count ? wholeLots(e, *count) : std::nullopt) {
+            const auto lots = static_cast<std::int64_t>(whole(*count / *lot));
+            return figure + " акций, " + groupedNumber(static_cast<Real>(lots), sep) + " " +
+                   lotsWord(lots);
+        }
         return figure + " акций";
     case MarketTab::Futures:
         return figure + " контр.";

@@ -44,12 +44,15 @@ void settleExits(JournalEntry& entry);
 JournalEntry withExit(const JournalEntry& entry, const PartialExit& part, std::string note,
                       char sep);
 
-// `sharePercent` of the position as whole shares, contracts or units of a lot's currency: the
-// nearest whole number of them, or all that is open when the share comes to it. The share as
-// given when the position (or what is open of it) is no whole number of units, or when it comes
-// to more units than are open (withExit says why). Refused (Refusal) when it comes to none.
+// `sharePercent` of the position as whole shares, contracts or units of a lot's currency — whole
+// lots of a stock whose lot the plan kept, while the position and what is open of it are whole
+// lots: the nearest whole number of them, or all that is open when the share comes to it, so the
+// parts add up to the whole position. The share as given when the position (or what is open of
+// it) is no whole number of units, or when it comes to more units than are open (withExit says
+// why). Refused (Refusal) when it comes to none.
 Real wholeShare(const JournalEntry& entry, Real sharePercent, char sep);
-// How much a part of `sharePercent` is: "240 акций", "3 контр.", "лот 68 970".
+// How much a part of `sharePercent` is: "240 акций", "140 акций, 14 лотов" (a stock whose lot
+// the plan kept), "3 контр.", "лот 68 970".
 std::string partSizeText(const JournalEntry& entry, Real sharePercent, char sep);
 
 } // namespace pelorix

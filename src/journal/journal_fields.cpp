@@ -45,7 +45,7 @@ constexpr JournalField ofFills(std::string_view sql, std::string_view header,
             nullptr, member};
 }
 
-const std::array<JournalField, 39> kFields{{
+const std::array<JournalField, 40> kFields{{
     text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
     {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
     text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
@@ -86,6 +86,7 @@ const std::array<JournalField, 39> kFields{{
     {"tags", kTextOrEmpty, 6, "Теги", K::Text, &E::tags, nullptr, nullptr, {17, 120, G::Text}},
     {"exits", kTextOrEmpty, 6, "Выходы", K::Exits},
     {"quoted_at", "REAL NOT NULL DEFAULT 0", 8, "Цена пересчёта", K::Number, nullptr, &E::quotedAt},
+    {"lot", "REAL NOT NULL DEFAULT 0", 9, "Лот, акций", K::Number, nullptr, &E::lot},
     {"account", kTextOrEmpty, kBrokerFillsVersion, "Счёт", K::Text, &E::account},
     {"by_fills", kTextOrEmpty, kBrokerFillsVersion, "По сделкам брокера", K::Text, &E::byFills},
     ofFills("filled_entry", "Вход по сделкам", &E::filledEntry),
@@ -380,11 +381,12 @@ bool readField(const Statement& s, int column, const JournalField& field, Journa
         return side.has_value();
     }
     case K::Targets: {
-        const std::string_view stored = value.text();
-        if (stored.empty()) return e.targets.clear(), true;
-        auto legs = targetsOfStored(stored);
-        if (legs) e.targets = std::move(*legs);
-        return legs.has_value();
+        // Targets that cannot be read damage their entry alone, as its parts do.
+        const std::string_view stored = s.text(column);
+        auto legs = stored.empty() ? std::vector<TargetLeg>() : targetsOfStored(stored);
+        markUnread(e, field, !legs);
+        e.targets = legs ? std::move(*legs) : std::vector<TargetLeg>();
+        return true;
     }
     case K::State: {
         const auto state = stateOfCode(value.text());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/largest_figure.h"
 #include "journal/journal_entry.h"
 
 #include <cstddef>
@@ -99,7 +100,7 @@ inline constexpr std::size_t kMaxStoredTagsBytes = 65536;
 std::string csvCell(const JournalField& field, const JournalEntry& entry, char sep);
 // A number a file gives the journal is below this in size: the windows show every such figure
 // in full, never in the scientific form.
-inline constexpr double kLargestJournalNumber = 1e15;
+inline constexpr double kLargestJournalNumber = kLargestFigure;
 // Reads a CSV cell into the field (numbers with the file's separator `fileSep` or the locale's
 // `sep`); the reason it cannot be read, without the field's name, or empty.
 std::string readCsvCell(const JournalField& field, std::string_view cell, char fileSep, char sep,

@@ -75,7 +75,7 @@ bool stopOnTheLosingSide(const E& e) {
     return e.isLong() ? e.stop < e.entry : e.stop > e.entry;
 }
 
-const std::array<PlanRule, 15> kPlanRules{{
+const std::array<PlanRule, 17> kPlanRules{{
     {[] { return fieldHeader(&E::instrument); },
      [](const E& e) { return !hasControlCharacter(e.instrument); },
      "в названии инструмента есть табуляция, перевод строки или другой служебный знак"},
@@ -109,6 +109,14 @@ const std::array<PlanRule, 15> kPlanRules{{
     {[] { return fieldHeader(&E::quotedAt); },
      [](const E& e) { return e.quotedAt == 0 || e.market == MarketTab::Forex; },
      "цена пересчёта бывает только у сделки Forex"},
+    {[] { return fieldHeader(&E::lot); },
+     [](const E& e) {
+         return e.lot == 0 || (e.lot >= 1 && e.lot <= 1e9 && std::trunc(e.lot) == e.lot);
+     },
+     "лот — целое число акций от 1 до 1 000 000 000, или 0, когда он не известен"},
+    {[] { return fieldHeader(&E::lot); },
+     [](const E& e) { return e.lot == 0 || e.market == MarketTab::Stocks; },
+     "лот бывает только у сделки с акциями"},
 }};
 
 // The legs as the trade analysis window takes them: each a share above 0 and at most 100 %,
@@ -117,6 +125,7 @@ std::string targetsFault(const E& e) {
     Real shares = 0;
     for (const TargetLeg& leg : e.targets) {
         if (!(leg.price > 0)) return "цена цели должна быть больше нуля";
+        if (!(leg.price < kLargestJournalNumber)) return "цена цели слишком велика для журнала";
         if (!(leg.sharePercent > 0 && leg.sharePercent <= 100))
             return "доля цели должна быть больше 0 и не больше 100 %";
         shares += leg.sharePercent;

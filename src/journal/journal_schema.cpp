@@ -192,6 +192,12 @@ void quotedPrices(const JournalFile& file) {
     addFieldsOf(file, 8);
 }
 
+// The plans saved before did not keep their lot: their parts are closed in whole shares, as
+// they always were.
+void stockLots(const JournalFile& file) {
+    addFieldsOf(file, 9);
+}
+
 // The fills of brokers' statements get their table, each account its server clock, and every
 // entry the columns of a trade the fills made, empty: the trades typed before stand as they are.
 void brokerFills(const JournalFile& file) {
@@ -199,7 +205,7 @@ void brokerFills(const JournalFile& file) {
     executeSql(file.db, kFillsSchemaSql, file.failure);
 }
 
-constexpr std::array<JournalMigration, 8> kMigrations{{
+constexpr std::array<JournalMigration, 9> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
@@ -207,6 +213,7 @@ constexpr std::array<JournalMigration, 8> kMigrations{{
     {5, tagsAndPartialExits},
     {6, notesOfParts},
     {7, quotedPrices},
+    {8, stockLots},
     {kBrokerFillsVersion - 1, brokerFills},
 }};
 

@@ -16,12 +16,13 @@ namespace pelorix {
 // plan, in the market, closed, cancelled), the margin it holds and the account's limits it broke;
 // version 6 adds the trader's tags and the parts of a position closed one by one; version 7 keeps
 // each part's own note after its day in the cell of parts; version 8 the price a Forex plan
-// quoted in another currency than the dollar counts its money at; the version of broker fills
-// adds the fills imported from brokers' statements, the trades they made on the entries (the
-// account, what was filled, how the plan was kept) and each account's server clock.
+// quoted in another currency than the dollar counts its money at; version 9 the shares in a
+// stock's lot; the version of broker fills adds the fills imported from brokers' statements, the
+// trades they made on the entries (the account, what was filled, how the plan was kept) and each
+// account's server clock.
 // The version that brought the broker fills: its columns and its step are numbered from here.
-inline constexpr int kBrokerFillsVersion = 9;
-inline constexpr int kJournalSchemaVersion = 9;
+inline constexpr int kBrokerFillsVersion = 10;
+inline constexpr int kJournalSchemaVersion = 10;
 
 // The journal's file as a migration step works on it: the connection, how a failed call is
 // worded, and the file's name for a message of its own.

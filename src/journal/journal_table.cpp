@@ -181,14 +181,19 @@ std::optional<Color> JournalTable::cellInk(int row, std::string_view field) cons
 
 namespace {
 
-// The cell of `field` the grid marks for what the entry's file held unread: the field's own
-// when the grid shows it; the state's for the parts, which the grid does not show.
+// The grid's cell that shows a field the grid has no column of: the parts in the state's, the
+// several targets in the one target's.
+std::string_view shownIn(const JournalField& f) {
+    if (f.inGrid()) return f.sqlName;
+    if (f.kind == FieldKind::Exits) return "state";
+    if (f.kind == FieldKind::Targets) return "target";
+    return {};
+}
+
+// The cell of `field` the grid marks for what the entry's file held unread.
 const JournalField* unreadShownIn(const JournalEntry& e, std::string_view field) {
-    for (const JournalField& f : journalFields()) {
-        if (!holdsNoNumber(e, f)) continue;
-        if (f.inGrid() ? f.sqlName == field : f.kind == FieldKind::Exits && field == "state")
-            return &f;
-    }
+    for (const JournalField& f : journalFields())
+        if (holdsNoNumber(e, f) && shownIn(f) == field) return &f;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "journal/journal_fields.h"
 
 #include <charconv>
 
@@ -56,6 +57,13 @@ std::optional<Real> storedFigure(std::string_view text) {
     return value;
 }
 
+// A leg a plan could have: a price above zero that the windows show in full, a share above 0 and
+// at most the whole position. Anything else (nan, an infinity another tool wrote) would reach
+// every figure worked from the legs.
+bool isPossibleLeg(Real price, Real share) {
+    return price > 0 && price < kLargestJournalNumber && share > 0 && share <= 100;
+}
+
 } // namespace
 
 std::string targetsText(const std::vector<TargetLeg>& legs, char sep) {
@@ -96,6 +104,7 @@ std::string storedTargets(const std::vector<TargetLeg>& legs) {
 }
 
 std::optional<std::vector<TargetLeg>> targetsOfStored(std::string_view text) {
+    if (text.size() > kMaxStoredTargetsBytes) return std::nullopt;
     std::vector<TargetLeg> legs;
     while (!text.empty()) {
         const auto end = text.find(';');
@@ -104,7 +113,7 @@ std::optional<std::vector<TargetLeg>> targetsOfStored(std::string_view text) {
         if (space == std::string_view::npos) return std::nullopt;
         const auto price = storedFigure(leg.substr(0, space));
         const auto share = storedFigure(leg.substr(space + 1));
-        if (!price || !share) return std::nullopt;
+        if (!price || !share || !isPossibleLeg(*price, *share)) return std::nullopt;
         legs.push_back({*price, *share});
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);

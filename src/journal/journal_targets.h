@@ -2,6 +2,7 @@
 
 #include "calc/target_leg.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,10 @@ std::optional<std::vector<TargetLeg>> targetsOfText(std::string_view text);
 // a table of their own: a plan has four legs at most, they are only ever read with it, and a
 // read of the whole journal stays one pass over one table, with no join.
 std::string storedTargets(const std::vector<TargetLeg>& legs);
-// None when the text is not what storedTargets writes.
+// None when the text is not what storedTargets writes, holds a leg no plan could have (a price
+// or share that is no finite figure above zero, a share over 100 %), or is longer than
+// kMaxStoredTargetsBytes.
 std::optional<std::vector<TargetLeg>> targetsOfStored(std::string_view text);
+inline constexpr std::size_t kMaxStoredTargetsBytes = 65536;
 
 } // namespace pelorix

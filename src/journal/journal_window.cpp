@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pelorix {
 
@@ -69,7 +70,7 @@ std::string leftOutText(const EntryRefs& shown) {
         text += "\nНе учтено сделок, где в журнале вместо числа текст («" +
                 std::string(kNotANumber) + "» в таблице): " + std::to_string(notNumbers);
     if (unread > 0)
-        text += "\nНе учтено сделок, где выходы или теги в журнале не прочитать («" +
+        text += "\nНе учтено сделок, где цели, выходы или теги в журнале не прочитать («" +
                 std::string(kCellNotRead) + "» в таблице): " + std::to_string(unread);
     return text;
 }
@@ -306,6 +307,13 @@ std::string JournalWindow::recordClick() {
     const auto share = shareText.empty() ? std::optional<Real>(openSharePercent(*chosen))
                                          : numberOrNone(shareText, sep);
     if (!share) throw Refusal("Доля выхода «" + shortenedForMessage(shareText) + "» — не число.");
+    // Past what a double holds a figure would reach the file as an infinity or a zero.
+    if (*share >= kLargestJournalNumber)
+        throw Refusal("Доля выхода «" + shortenedForMessage(shareText) +
+                      "» больше 100 %: укажите, какую часть позиции вы закрыли.");
+    if (price > 0 && price < std::numeric_limits<double>::denorm_min())
+        throw Refusal("Цена выхода «" + shortenedForMessage(priceText) +
+                      "» слишком мала для журнала.");
     offerToday();
     const auto day = journalDay(trimmed(exitDateEdit.text()));
     if (!day)

@@ -1,10 +1,30 @@
 #include "journal/plan_recorder.h"
 
 #include "base/app_error.h"
+#include "base/numbers.h"
+#include "journal/journal_fields.h"
 #include "journal/journal_tags.h"
 #include "settings/csv.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
 namespace pelorix {
+
+namespace {
+
+// The figure as the journal keeps it; one past a double's range is infinite, for the recorder to
+// refuse, never a figure the conversion made up.
+double kept(Real value) {
+    return std::fabs(value) <= std::numeric_limits<double>::max()
+               ? static_cast<double>(value)
+               : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
 
 JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     const SizedTrade& trade = plan.sized;
@@ -14,29 +34,61 @@ JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     e.market = trade.market;
     e.instrument = plan.inputs.instrument();
     e.side = trade.side;
-    e.entry = trade.entry;
-    e.stop = trade.stop;
-    e.target = trade.target;
+    e.entry = kept(trade.entry);
+    e.stop = kept(trade.stop);
+    e.target = kept(trade.target);
     e.targets = plan.targets;
     e.tags = tagsText(tagsOf(plan.tags));
-    e.takenSize = p.size;
-    if (trade.optimal) e.optimalSize = trade.optimal->size;
+    e.takenSize = kept(p.size);
+    if (trade.optimal) e.optimalSize = kept(trade.optimal->size);
     e.currency = trade.currency;
     e.verdict = plan.verdict;
-    e.valuePerPrice = p.valuePerPrice;
-    e.entryCost = p.entryCost;
-    e.exitCostFixed = p.exitCostFixed;
-    e.exitCostPerPrice = p.exitCostPerPrice;
-    e.quotedAt = trade.quotedAt;
+    e.valuePerPrice = kept(p.valuePerPrice);
+    e.entryCost = kept(p.entryCost);
+    e.exitCostFixed = kept(p.exitCostFixed);
+    e.exitCostPerPrice = kept(p.exitCostPerPrice);
+    e.quotedAt = kept(trade.quotedAt);
+    // A stock's position is taken in steps of its lot when the ticket knew one.
+    if (trade.market == MarketTab::Stocks && trade.sizeStep > 1) e.lot = trade.sizeStep;
     // The risk and the yield as the stored terms give them, so the outcome at the stop is −1R.
-    e.riskMoney = lossAtStop(e);
-    e.yieldMoney = resultAt(e, e.target).money;
-    if (trade.capital != 0) {
+    const bool finiteTerms =
+        std::ranges::all_of(std::array{e.entry, e.stop, e.target, e.valuePerPrice, e.entryCost,
+                                       e.exitCostFixed, e.exitCostPerPrice, e.quotedAt},
+                            [](double v) { return std::isfinite(v); });
+    e.riskMoney = finiteTerms ? kept(lossAtStop(e)) : std::numeric_limits<double>::infinity();
+    e.yieldMoney = finiteTerms ? kept(resultAt(e, e.target).money) : e.riskMoney;
+    if (trade.capital != 0 && std::isfinite(e.riskMoney) && std::isfinite(e.yieldMoney)) {
         e.riskPercent = (Num(e.riskMoney) / trade.capital * 100).value();
         e.yieldPercent = (Num(e.yieldMoney) / trade.capital * 100).value();
     }
     return e;
 }
+
+namespace {
+
+// A figure the journal could not show or count (a size or a price typed a thousand times too
+// large makes money past any account) is refused before it is written: no infinity reaches the
+// file, its sums or a window.
+void refuseFiguresPastTheJournal(const JournalEntry& e, char sep) {
+    const auto refuse = [sep](std::string_view header, Real value) {
+        const std::string figure = std::isfinite(value) ? " " + formatNumber(value, sep) : "";
+        throw Refusal("План не записан: «" + std::string(header) + "»" + figure +
+                      " больше, чем журнал может учесть (до " +
+                      formatNumber(kLargestJournalNumber, sep) +
+                      "). Проверьте цены, объём и капитал.");
+    };
+    for (const JournalField& f : journalFields()) {
+        if (f.number && !(std::fabs(e.*f.number) < kLargestJournalNumber))
+            refuse(f.header, e.*f.number);
+        if (f.optional && e.*f.optional && !(std::fabs(*(e.*f.optional)) < kLargestJournalNumber))
+            refuse(f.header, *(e.*f.optional));
+        if (f.kind == FieldKind::Targets)
+            for (const TargetLeg& leg : e.targets)
+                if (!(leg.price < kLargestJournalNumber)) refuse(f.header, leg.price);
+    }
+}
+
+} // namespace
 
 double marginHeld(const TradePlan& plan, char sep) {
     if (plan.sized.market != MarketTab::Futures) return 0;
@@ -52,6 +104,7 @@ SavedPlan PlanRecorder::save() {
     if (!plan) throw Refusal(kNothingToSave);
     JournalEntry entry = planEntry(*plan, env_.clock.now());
     if (entry.riskMoney <= 0) throw Refusal(kNoRiskToSave);
+    refuseFiguresPastTheJournal(entry, env_.decimalSeparator);
     entry.margin = marginHeld(*plan, env_.decimalSeparator);
     if (knownTags_) entry.tags = tidiedTags(entry.tags, knownTags_());
     if (entry.tags.size() > kMaxCellBytes)

@@ -23,7 +23,7 @@ using testing::onTheSide;
 using testing::plannedTrade;
 using Lines = std::vector<std::string>;
 
-constexpr std::size_t kResultMoney = 7, kState = 16, kTags = 17;
+constexpr std::size_t kTarget = 6, kResultMoney = 7, kState = 16, kTags = 17;
 
 // Four stock trades of one R = 50, newest first as the window opens them:
 //   12.03 open, 60 % of it out at 110 on 13.03 («первая»), 40 % still in
@@ -86,6 +86,13 @@ TEST_F(JournalBadCellsTest, AnUnreadableCellCostsItsEntryAloneAndSaysSo) {
          2, kTags},
         {"an infinite result", "UPDATE entries SET result_money = 9e999 WHERE id = 2", 2,
          kResultMoney},
+        {"nan targets", "UPDATE entries SET targets = 'nan 60;120 40' WHERE id = 4", 0, kTarget},
+        {"targets in words", "UPDATE entries SET targets = 'сто десять' WHERE id = 4", 0, kTarget},
+        {"a target past any price", "UPDATE entries SET targets = '1e308 60;120 40' WHERE id = 4",
+         0, kTarget},
+        {"ten megabytes of targets",
+         "UPDATE entries SET targets = '110 60;' || hex(zeroblob(5000000)) WHERE id = 4", 0,
+         kTarget},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +117,8 @@ TEST_F(JournalBadCellsTest, AnUnreadableCellCostsItsEntryAloneAndSaysSo) {
         onTheSide(folder, "UPDATE entries SET result_money = -50 WHERE id = 2");
         if (c.column != kResultMoney)
             onTheSide(folder, "UPDATE entries SET exits = '110 60 2026-03-13 первая' WHERE id = 4;"
-                              "UPDATE entries SET tags = '' WHERE id = 2");
+                              "UPDATE entries SET tags = '' WHERE id = 2;"
+                              "UPDATE entries SET targets = '110 60;120 40' WHERE id = 4");
     }
 }
 
@@ -172,6 +180,36 @@ TEST_F(JournalBadCellsTest, AShareIsTakenInWholeSharesAndToldWithTheExit) {
     EXPECT_EQ(window.statusLine.text(), "Выход 30 % (3 акций) записан в журнал: +45,00 руб.; в "
                                         "сделке осталось 10 %.");
     EXPECT_EQ(store.entries().front().exits.back().sharePercent, 30);
+}
+
+// Exits typed past any figure, as a person types them (digits and zeros): one Russian box each,
+// never an infinity's error, the open trade as it was.
+TEST_F(JournalBadCellsTest, AnExitPastAnyFigureIsRefusedInOneLine) {
+    struct Typed {
+        std::string price, share;
+        const char* said; // the box's start
+    };
+    const std::string huge = "1" + std::string(400, '0');
+    const std::string tiny = "0," + std::string(400, '0') + "1";
+    const Typed cases[] = {
+        {"115", huge, "Доля выхода «1000"},
+        {"115", "1" + std::string(308, '0'), "Доля выхода «1000"},
+        {huge, "10", "Цена выхода слишком велика"},
+        {tiny, "10", "Цена выхода «0,000"},
+    };
+    window.open();
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.said);
+        user.chooseRow(window, window.entriesGrid, 0); // 4 of 10 shares still in
+        type(window.exitPriceEdit, c.price);
+        type(window.exitShareEdit, c.share);
+        dialogs.boxes.clear();
+        user.click(window, window.recordButton);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].rfind(std::string("info: ") + c.said, 0), 0u)
+            << dialogs.boxes[0];
+        EXPECT_EQ(store.entries().front().exits.size(), 1u);
+    }
 }
 
 // Every write meets a damaged file as an outcome does: the trader is asked to set it aside.

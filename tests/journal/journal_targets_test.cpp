@@ -48,7 +48,7 @@ TEST(JournalTargets, TheWindowsSentenceReadsBackAsItsLegs) {
 // The file keeps each figure exactly as the double it is, in any locale.
 TEST(JournalTargets, StoredLegsReadBackExactly) {
     const std::vector<TargetLeg> legs{
-        {0.1L, 100.0L / 3}, {1.0L / 7, 1e-7L}, {123456.789L, 66.67L}, {1e300L, 0}};
+        {0.1L, 100.0L / 3}, {1.0L / 7, 1e-7L}, {123456.789L, 66.67L}, {999999999999999.9L, 100}};
     const std::string stored = storedTargets(legs);
     EXPECT_EQ(stored.find(','), std::string::npos) << stored;
     const auto back = targetsOfStored(stored);
