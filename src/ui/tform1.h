@@ -479,12 +479,10 @@ private:
         std::string entry, stop;
         Real distance = 0; // k·ATR
         std::string step;
-        bool calculated = false; // the size was calculated for it
     };
     void wireAtrStop();
     void atrArrived(const std::string& ticker, ExchangeMarket market, DailyCandles::Answer answer);
     bool typeAtrStop(Real entry, PositionSide side, AtrStopTyped from);
-    void calculateForAtrStop();
     void atrStopToOtherSide();
     std::optional<AtrStopTyped> atrStop_;
     // The last ATR fetched, for the instrument it was fetched for.

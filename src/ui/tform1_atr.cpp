@@ -90,7 +90,8 @@ void TForm1::atrArrived(const std::string& ticker, ExchangeMarket market,
     }
     statusLine.setText(closed(line) + " Стоп " + Edit4.text() + " — " + formatNumber(k, sep) +
                        " ATR от входа.");
-    calculateForAtrStop();
+    // The size follows the new stop, as a calculation from any field gives it.
+    if (Button1.visible() && Button1.enabled()) Button1Click();
 }
 
 // The stop on the side's side of the entry at the distance, rounded to the step away from it,
@@ -107,19 +108,13 @@ bool TForm1::typeAtrStop(Real entry, PositionSide side, AtrStopTyped from) {
             Edit4.typeChar(static_cast<char32_t>(static_cast<unsigned char>(c)));
     }
     from.stop = Edit4.text();
-    from.calculated = false;
     atrStop_ = from;
     return true;
 }
 
-void TForm1::calculateForAtrStop() {
-    if (!Button1.visible() || !Button1.enabled()) return;
-    Button1Click();
-    if (atrStop_) atrStop_->calculated = true;
-}
-
 // Long and short switched while the ATR stop stands as it was typed: it goes to the other side
-// of the entry at the same distance, and the size calculated for it stays what it was.
+// of the entry at the same distance, so the size calculated for it stays what it was. Nothing is
+// calculated here: the target is still on the side left, and the trader moves it first.
 void TForm1::atrStopToOtherSide() {
     if (!atrStop_) return;
     const AtrStopTyped was = *atrStop_;
@@ -129,8 +124,7 @@ void TForm1::atrStopToOtherSide() {
         atrStop_.reset();
         return;
     }
-    if (!typeAtrStop(*entry, *side, was)) return;
-    if (was.calculated) calculateForAtrStop();
+    typeAtrStop(*entry, *side, was);
 }
 
 std::optional<Real> TForm1::atrOfTicket() const {

@@ -37,7 +37,8 @@ candles() { sqlite3 "$program/instruments.db" "SELECT count(*) FROM daily_candle
 some_candles() { [ "$(candles)" -gt 15 ] 2>/dev/null; }
 wait_until some_candles || fail "F6 stored $(candles) daily candles"
 # The stop the stored candles give: ATR 14 by Wilder's smoothing, two of them under the entry,
-# rounded down to the step of 0,01; the size is the risk (2 % of 100 000) over its distance.
+# rounded down to the step of 0,01; the size is the risk (2 % of 100 000) over its distance, in
+# whole lots of 10.
 expected="$(sqlite3 "$program/instruments.db" \
   "SELECT high, low, close FROM daily_candles WHERE ticker = 'SBER' ORDER BY begin" | python3 -c '
 import sys
@@ -49,7 +50,7 @@ for r in tr[14:]:
     atr = (atr * 13 + r) / 14
 atr = max(atr, 200 * 0.005)
 stop = (D(200 - 2 * atr) / D("0.01")).to_integral_value(ROUND_FLOOR) * D("0.01")
-print(stop, int(D(2000) // (D(200) - stop)))')"
+print(stop, int(D(2000) / (D(200) - stop) // 10 * 10))')"
 sleep 1
 menu_choose last 1
 two() { [ "$(plans)" = 2 ]; }

@@ -26,7 +26,8 @@ out="$(printf '%s\n' start 'exchange share SBER 0.01 10' 'instrument SBER' \
   'paste Form1.Edit1 100000' 'paste Form1.Edit2 2' 'paste Form1.Edit3 200' 'paste Form1.Edit5 230' \
   'candles SBER' 'candles SBER' 'atr SBER' 'atr NONE' 'click Form1.atrStopButton' \
   'dump Form1.Edit4' 'dump Form1.Label42' 'dump Form1.statusLine' \
-  'select Form1.ComboBox1 Шорт' 'paste Form1.Edit5 170' 'atr SBER' \
+  'select Form1.ComboBox1 Шорт' 'dump Form1.Edit4' 'paste Form1.Edit5 170' 'atr SBER' \
+  'click Form1.Button1' \
   'dump Form1.Edit4' 'dump Form1.Label42' |
   "$runner" --folder "$folder" -)"
 fail() { printf '%s\n--- output:\n%s\n--- asked:\n%s\n' "$1" "$out" "$(cat "$work/requests.log")"; exit 1; }
@@ -52,14 +53,14 @@ long_stop="$(grep -m1 '^stop Лонг entry=200 k=2 step=0,01: ' <<<"$out" | sed
 [ -n "$long_stop" ] || fail "no long stop printed"
 expect "Form1.Edit4 text=\"$long_stop\""
 shares="$(python3 -c "
-from decimal import Decimal as D; print(int(D(2000) // (D(200) - D('${long_stop/,/.}'))))")"
-expect "Form1.Label42 text=\"или $shares акций по цене: 200 руб.\""
+from decimal import Decimal as D; print(int(D(2000) / (D(200) - D('${long_stop/,/.}')) // 10 * 10))")"
+expect "Form1.Label42 text=\"или $shares акций ("
 expect "Стоп $long_stop — 2 ATR от входа."
 # Short: the same distance above the entry, the same size.
 short_stop="$(python3 -c "
 from decimal import Decimal as D; print(str(D(400) - D('${long_stop/,/.}')).replace('.', ','))")"
 expect "stop Шорт entry=200 k=2 step=0,01: $short_stop"
-[ "$(grep -c "Form1.Edit4 text=\"$short_stop\"" <<<"$out")" = 1 ] || fail "short stop not typed"
+[ "$(grep -c "Form1.Edit4 text=\"$short_stop\"" <<<"$out")" = 2 ] || fail "short stop not typed"
 [ "$(grep -c "Form1.Label42 text=\"или $shares акций" <<<"$out")" = 2 ] || fail "size changed"
 
 # The server gone, a new start the same day answers from the stored candles.
