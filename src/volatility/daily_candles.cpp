@@ -16,7 +16,7 @@ std::string daysBefore(const std::string& today, int days) {
     unsigned m = 0, d = 0;
     if (std::sscanf(today.c_str(), "%d-%u-%u", &y, &m, &d) != 3) return today;
     const year_month_day from{sys_days{year{y} / month{m} / day{d}} - std::chrono::days{days}};
-    char text[11];
+    char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(from.year()),
                   static_cast<unsigned>(from.month()), static_cast<unsigned>(from.day()));
     return text;

@@ -150,7 +150,7 @@ TEST_F(DailyFixture, AServerThatIgnoresStartEndsThePagingWithWhatCame) {
 
 TEST_F(DailyFixture, AServerThatNeverEndsItsListIsStopped) {
     for (std::size_t n = 0; n <= kCandlePagesAtMost; ++n) {
-        char text[11];
+        char text[16];
         std::snprintf(text, sizeof text, "%04zu-01-01", 1000 + n);
         link.answers.push_back(ok(candlesJson({candleRow("10", "10", "11", "9", text)})));
     }
