@@ -4,7 +4,8 @@
 # ten rows an answer, an answer with no rows at the end, today's candle still trading): the
 # pages are asked in turn and stored, today's candle is left out, a second ask the same day and
 # a start with the server gone need no network, and the ATR key types the stop the runner's
-# `atr` names, the size following it, and moves it to the other side for a short.
+# `atr` names, the size following it (the analysis telling the distances in ATR), and moves it to
+# the other side for a short.
 # usage: scenario_candles.sh RUNNER PROGRAM_FOLDER
 set -euo pipefail
 runner="$1"
@@ -25,7 +26,7 @@ cp -r "$2" "$folder"
 out="$(printf '%s\n' start 'exchange share SBER 0.01 10' 'instrument SBER' \
   'paste Form1.Edit1 100000' 'paste Form1.Edit2 2' 'paste Form1.Edit3 200' 'paste Form1.Edit5 230' \
   'candles SBER' 'candles SBER' 'atr SBER' 'atr NONE' 'click Form1.atrStopButton' \
-  'dump Form1.Edit4' 'dump Form1.Label42' 'dump Form1.statusLine' \
+  'dump Form1.Edit4' 'dump Form1.Label42' 'dump Form1.statusLine' 'dump TradeAnalysis.stateLabel' \
   'select Form1.ComboBox1 Шорт' 'dump Form1.Edit4' 'paste Form1.Edit5 170' 'atr SBER' \
   'click Form1.Button1' \
   'dump Form1.Edit4' 'dump Form1.Label42' |
@@ -56,6 +57,8 @@ shares="$(python3 -c "
 from decimal import Decimal as D; print(int(D(2000) / (D(200) - D('${long_stop/,/.}')) // 10 * 10))")"
 expect "Form1.Label42 text=\"или $shares акций ("
 expect "Стоп $long_stop — 2 ATR от входа."
+# The analysis of that plan says how far the stop and the target are in ATR.
+expect "цель 230. Стоп в 2,00 ATR от входа, цель в "
 # Short: the same distance above the entry, the same size.
 short_stop="$(python3 -c "
 from decimal import Decimal as D; print(str(D(400) - D('${long_stop/,/.}')).replace('.', ','))")"
