@@ -23,6 +23,7 @@ wait_until sber_stored || fail "the fetch did not store SBER"
 
 click "$main_window" 285 216 # the instrument box
 type_text "SBER"
+press Return # the list under the box closes, the entry is next
 calculate_ticket 200 190 230
 saved() { journal_sql "SELECT stop || ' ' || requested_size FROM entries ORDER BY id DESC LIMIT 1"; }
 plans() { journal_sql "SELECT count(*) FROM entries"; }
