@@ -29,6 +29,7 @@ sber() { [ "$(sqlite3 "$program/instruments.db" "SELECT count(*) FROM instrument
 wait_until sber || fail "the instruments were not fetched"
 click "$main_window" 285 216
 type_text "SBER"
+press Return
 enter_field 134 205 200
 echo "candles $rows" >"$site/mode"
 sleep 1

@@ -176,8 +176,18 @@ def candle_row(rng, price, begin, end):
             Raw("%.1f" % (close * 1000)), 1000, begin, end]
 
 
+CANDLES_MADE = {}
+
+
 def candle_rows(secid, query, count):
-    """Every candle the exchange holds for the query, in time order."""
+    """Every candle the exchange holds for the query, in time order (made once for each)."""
+    key = (secid, count, tuple(query.get(k, [""])[0] for k in ("interval", "from", "till")))
+    if key not in CANDLES_MADE:
+        CANDLES_MADE[key] = make_candle_rows(secid, query, count)
+    return CANDLES_MADE[key]
+
+
+def make_candle_rows(secid, query, count):
     if secid == "NONE":
         return []
     today = datetime.date.today()
