@@ -119,7 +119,7 @@ TEST_F(DailyFixture, AFailedFetchStoresNothingAndFallsBackOnTheCandlesStoredBefo
         {{Outcome::Answered, 503, {}}, "ответил ошибкой 503"},
         {ok("<html>"), "не списком свечей"},
         {ok(candlesJson({candleRow("10", "null", "11", "9", "2026-12-11")})),
-         "цена close «null» — не положительное число"},
+         "цена close «» — не положительное число"},
     };
     for (const auto& f : failures) {
         // The first page came whole; the second fails: nothing of the fetch is stored.
