@@ -178,6 +178,21 @@ KeyAnswer TradeAnalysisWindow::FormKeyDown(Key key) {
     return KeyAnswer::Taken;
 }
 
+namespace {
+
+// How far the stop and the target lie from the entry in the instrument's ATR, when it is known:
+// a stop inside one ATR is likely taken by the day's noise.
+std::string atrDistances(const SizedTrade& trade, const std::optional<Real>& atr, char sep) {
+    if (!atr || !(*atr > 0)) return {};
+    const auto inAtr = [&](Real price) {
+        return twoDecimals(std::fabs(price - trade.entry) / *atr, sep);
+    };
+    return " Стоп в " + inAtr(trade.stop) + " ATR от входа, цель в " + inAtr(trade.target) +
+           " ATR.";
+}
+
+} // namespace
+
 void TradeAnalysisWindow::refresh() {
     const bool stale = plan_.current() == nullptr;
     journalSaveButton.setEnabled(!stale);
@@ -192,7 +207,7 @@ void TradeAnalysisWindow::refresh() {
                           trade.currency};
     say(stateLabel,
         texts::tradeLine(trade, marketName(trade.market), text) +
-            (stale ? "\n" + std::string(texts::kStale) : ""),
+            (stale ? "\n" + std::string(texts::kStale) : atrDistances(trade, plan.atr, sep)),
         stale ? kWarning : kBlack);
 
     sayTargets(trade);

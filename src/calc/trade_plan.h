@@ -4,6 +4,7 @@
 #include "calc/target_leg.h"
 #include "calc/ticket_inputs.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct TradePlan {
     Real takenSize = 0;
     // The trader's tags for the plan as typed in the analysis ("пробой, тренд"); may be empty.
     std::string tags = {};
+    // The instrument's ATR in price units when the stop by ATR fetched it for this ticker (the
+    // analysis shows the stop's and the target's distance in it); none otherwise.
+    std::optional<Real> atr = {};
 
     // The position taken, priced: its loss at the stop is the trade's 1R.
     SizedPosition taken() const { return sized.positionOf(takenSize); }

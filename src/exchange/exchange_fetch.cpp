@@ -32,7 +32,28 @@ std::string plainAddress(const std::string& text) {
     return plain;
 }
 
-std::string answerFailure(const ExchangeAnswer& answer, const std::string& address) {
+// A sentence of its own ("У инструмента …") continued inside another.
+std::string continued(std::string sentence) {
+    const std::string capital = "У ";
+    if (sentence.rfind(capital, 0) == 0) sentence.replace(0, capital.size(), "у ");
+    return sentence;
+}
+
+// The odd rows named in one sentence: the first few, and how many more.
+std::string oddRowsLine(const std::vector<OddRow>& odd) {
+    constexpr std::size_t kNamed = 3;
+    std::string line = "Прежние цифры оставлены: ";
+    for (std::size_t i = 0; i < odd.size() && i < kNamed; ++i) {
+        line += (i ? "; " : "") + continued(odd[i].reason);
+    }
+    if (odd.size() > kNamed)
+        line += "; ещё строк с ошибками: " + std::to_string(odd.size() - kNamed);
+    return line + ".";
+}
+
+} // namespace
+
+std::string exchangeAnswerFailure(const ExchangeAnswer& answer, const std::string& address) {
     using Outcome = ExchangeAnswer::Outcome;
     switch (answer.outcome) {
     case Outcome::NoConnection:
@@ -58,27 +79,6 @@ std::string answerFailure(const ExchangeAnswer& answer, const std::string& addre
         return "Сервер биржи ответил ошибкой " + std::to_string(answer.status) + ".";
     return {};
 }
-
-// A sentence of its own ("У инструмента …") continued inside another.
-std::string continued(std::string sentence) {
-    const std::string capital = "У ";
-    if (sentence.rfind(capital, 0) == 0) sentence.replace(0, capital.size(), "у ");
-    return sentence;
-}
-
-// The odd rows named in one sentence: the first few, and how many more.
-std::string oddRowsLine(const std::vector<OddRow>& odd) {
-    constexpr std::size_t kNamed = 3;
-    std::string line = "Прежние цифры оставлены: ";
-    for (std::size_t i = 0; i < odd.size() && i < kNamed; ++i) {
-        line += (i ? "; " : "") + continued(odd[i].reason);
-    }
-    if (odd.size() > kNamed)
-        line += "; ещё строк с ошибками: " + std::to_string(odd.size() - kNamed);
-    return line + ".";
-}
-
-} // namespace
 
 std::string exchangeAddress() {
     const char* set = std::getenv("PELORIX_EXCHANGE_URL");
@@ -153,7 +153,7 @@ void ExchangeFetch::ask() {
 
 void ExchangeFetch::answered(ExchangeAnswer answer) {
     if (!running_) return;
-    if (std::string failure = answerFailure(answer, address_); !failure.empty())
+    if (std::string failure = exchangeAnswerFailure(answer, address_); !failure.empty())
         return fail(failure);
     // A list of tens of thousands of rows takes longer to read than the window may wait.
     struct Reading {

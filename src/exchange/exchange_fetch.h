@@ -16,6 +16,10 @@ namespace pelorix {
 // The closing words of every failed fetch: what was stored before is all still there.
 inline constexpr const char* kNothingChanged = "Сохранённые инструменты не изменены.";
 
+// Why an answer of the exchange's server is not taken, in one Russian sentence (no connection,
+// silence, too slow, too large, a redirect, an error status); empty for a good answer.
+std::string exchangeAnswerFailure(const ExchangeAnswer& answer, const std::string& address);
+
 // One fetch of the instruments from the exchange's information server: the futures list, then
 // the shares of the main board, each whole in one answer as the server sends them (its board
 // lists are not paged); or, for one ticker, that instrument alone. Answers are read and the

@@ -6,7 +6,7 @@
 
 namespace pelorix {
 
-Program::Program(const Environment& env, ExchangeLink* exchange)
+Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* candleExchange)
     // The main window is made first and links to windows made after it; it uses them only once
     // they all exist, from its handlers.
     : HandlerBoundary(env),
@@ -26,7 +26,8 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
                               .exportInstruments = [this] { return Form3.exportCsv(); },
                               .importInstruments = [this] { return importInstruments(); }},
                   .exchangeInstruments = [this] { return &exchangeInstruments; },
-                  .exchangeFetch = [this] { return exchangeFetch.get(); }}),
+                  .exchangeFetch = [this] { return exchangeFetch.get(); },
+                  .dailyCandles = [this] { return dailyCandles.get(); }}),
       Form2(env, Help), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {
@@ -45,6 +46,12 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
                         ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments, env.clock,
                                                           env.background, exchangeAddress())
                         : nullptr),
+      candleFetch(candleExchange ? std::make_unique<CandleFetch>(*candleExchange, env.background,
+                                                                 exchangeAddress())
+                                 : nullptr),
+      dailyCandles(candleFetch
+                       ? std::make_unique<DailyCandles>(*candleFetch, env.dataFolder(), env.clock)
+                       : nullptr),
       accountRisk(journal, env),
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),

@@ -31,8 +31,10 @@ namespace pelorix {
 class Program : public HandlerBoundary {
 public:
     // `exchange`: the exchange's information server, reached only when the trader asks; none
-    // in a run that has no network.
-    explicit Program(const Environment& env, ExchangeLink* exchange = nullptr);
+    // in a run that has no network. `candleExchange`: the same server for candles, a link of
+    // its own so that the stop by ATR never waits for a fetch of the instruments.
+    explicit Program(const Environment& env, ExchangeLink* exchange = nullptr,
+                     ExchangeLink* candleExchange = nullptr);
 
     TForm1 Form1;
     TForm2 Form2;
@@ -64,6 +66,9 @@ public:
     // that can reach the exchange.
     InstrumentStore exchangeInstruments;
     std::unique_ptr<ExchangeFetch> exchangeFetch;
+    // The instruments' daily candles for the stop by ATR, in a run that can reach the exchange.
+    std::unique_ptr<CandleFetch> candleFetch;
+    std::unique_ptr<DailyCandles> dailyCandles;
 
     // The risk of the whole account: the journal's open trades and the ticket against the
     // trader's limits, and its window.

@@ -54,6 +54,7 @@ void TForm1::wireHandlers() {
     TabControl1.onChange = [this] { TabControl1Change(); };
     wireEntryFields();
     wireExchange();
+    wireAtrStop();
 
     online1.onClick = [this] { online1Click(); };
     ofline1.onClick = [this] { ofline1Click(); };

@@ -15,6 +15,7 @@
 #include "settings/settings_files.h"
 #include "settings/table_handle.h"
 #include "ui/market_layout.h"
+#include "volatility/daily_candles.h"
 
 #include <array>
 #include <functional>
@@ -60,6 +61,8 @@ public:
         // cannot reach the exchange (and neither where the window is tested without them).
         std::function<InstrumentStore*()> exchangeInstruments = {};
         std::function<ExchangeFetch*()> exchangeFetch = {};
+        // The instrument's daily candles for the stop by ATR; none without the exchange.
+        std::function<DailyCandles*()> dailyCandles = {};
     };
 
     TForm1(const Environment& env, const Links& links);
@@ -150,6 +153,10 @@ public:
     static constexpr const char* kFetchCaption = "Обновить с биржи";
     static constexpr const char* kStopFetchCaption = "Остановить загрузку с биржи";
 
+    // The stop by ATR on Stocks and Futures (tform1_atr.cpp): the instrument's ATR from its
+    // daily candles, the stop typed k·ATR from the entry, and the size calculated for it.
+    void atrStopClick();
+
     // The maker's link at the top (tform1_links.cpp).
     void Label10Click();
     void Label10MouseMove();
@@ -237,6 +244,7 @@ public:
     Label instrumentLabel{this, "instrumentLabel", "Инструмент"};
     ComboBox instrumentBox{this, "instrumentBox"};
     Button exchangeButton{this, "exchangeButton", kFetchCaption};
+    Button atrStopButton{this, "atrStopButton", "Стоп по ATR"};
     Label priceStepLabel{this, "priceStepLabel", "Шаг цены"};
     Edit priceStepEdit{this, "priceStepEdit"};
     Label lotSizeLabel{this, "lotSizeLabel", "Лот"};
@@ -286,6 +294,7 @@ public:
     MenuItem N4{this, "N4", "Валюты расчёта"};
     MenuItem exchangeMenu{this, "exchangeMenu", kFetchCaption};
     MenuItem exchangeAtStartMenu{this, "exchangeAtStartMenu", "Обновлять с биржи при запуске"};
+    MenuItem atrStopMenu{this, "atrStopMenu", "Стоп по ATR"};
     MenuItem N2{this, "N2", "О программе"};
     MenuItem analysisMenu{this, "analysisMenu", "Анализ сделки"};
     MenuItem journal1{this, "journal1", "Журнал"};
@@ -464,6 +473,28 @@ private:
     // start) and again after a fetch, for another market or on another day.
     std::optional<InstrumentSearch> search_;
     ExchangeMarket searchMarket_ = ExchangeMarket::Shares;
+    // The stop by ATR (tform1_atr.cpp), and what it was typed from while it stands in the
+    // field: switching long and short puts it on the other side at the same distance.
+    struct AtrStopTyped {
+        std::string entry, stop;
+        Real distance = 0; // k·ATR
+        std::string step;
+    };
+    void wireAtrStop();
+    void atrArrived(const std::string& ticker, ExchangeMarket market, DailyCandles::Answer answer);
+    bool typeAtrStop(Real entry, PositionSide side, AtrStopTyped from);
+    void atrStopToOtherSide();
+    std::optional<AtrStopTyped> atrStop_;
+    // The last ATR fetched, for the instrument it was fetched for.
+    struct KnownAtr {
+        std::string ticker;
+        ExchangeMarket market;
+        Real value = 0;
+    };
+    std::optional<KnownAtr> knownAtr_;
+    // The ATR of the ticket's instrument, when one is known.
+    std::optional<Real> atrOfTicket() const;
+    Subscription atrSideWatch_;
     std::vector<Subscription> ownFigureWatch_;
     std::vector<Subscription> unusualWatch_;
     Listeners<const std::optional<TradePlan>&> calculations_;

@@ -82,6 +82,7 @@ void TForm1::Button1Click() {
     }
     if (!sized) return calculations_.notify(std::nullopt);
     TradePlan plan{inputs(), *sized, {}, Label17.text()};
+    plan.atr = atrOfTicket();
     try {
         chargeChosenContractFee(plan.sized);
         plan.takenSize = takenSize(plan);

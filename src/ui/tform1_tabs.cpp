@@ -44,6 +44,7 @@ MarketLayout TForm1::marketLayout() {
                       {&instrumentLabel, S, S, H},
                       {&instrumentBox, S, S, H},
                       {&exchangeButton, S, S, H},
+                      {&atrStopButton, S, S, H},
                       {&priceStepLabel, S, S, H},
                       {&priceStepEdit, S, S, H},
                       {&lotSizeLabel, S, H, H},

@@ -67,13 +67,14 @@ std::string atrFigure(Real value, char sep) {
 
 } // namespace
 
-std::string atrText(const Atr& atr, char sep) {
+std::string atrText(const Atr& atr, char sep, std::string_view unit) {
     const std::string name = "ATR " + std::to_string(atr.period);
     if (!atr.enough)
         return "Для " + name + " нужно свечей: " + std::to_string(atr.period + 1) +
                ", есть: " + std::to_string(atr.candles);
     const char* method = atr.method == AtrMethod::Wilder ? "Уайлдер" : "простая";
-    std::string text = name + " (" + method + "): " + atrFigure(atr.value, sep) + " руб.";
+    std::string text =
+        name + " (" + method + "): " + atrFigure(atr.value, sep) + " " + std::string(unit);
     if (atr.floored)
         text += " — поднят до " + formatNumber(kAtrFloorShare * 100, sep) + " % цены (по свечам " +
                 atrFigure(atr.measured, sep) + ")";

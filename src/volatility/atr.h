@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelorix {
@@ -38,7 +39,8 @@ struct Atr {
 Atr averageTrueRange(std::span<const Candle> candles, AtrMethod method, int period, Real price);
 
 // The figure as the trader reads it, always named by its period and method: «ATR 14 (Уайлдер):
-// 3,42 руб.», the floor marked; or the one line saying why there is none.
-std::string atrText(const Atr& atr, char sep);
+// 3,42 руб.», the floor marked; or the one line saying why there is none. A futures price is in
+// points: its unit is "пункт.".
+std::string atrText(const Atr& atr, char sep, std::string_view unit = "руб.");
 
 } // namespace pelorix

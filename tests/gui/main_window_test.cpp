@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -187,14 +188,16 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     EXPECT_EQ(bar[2]->text(), "&О программе");
     EXPECT_EQ(bar[1]->menu()->actions().front()->text(), "Общие");
     EXPECT_EQ(bar[2]->menu(), nullptr);
-    // The three settings, a separator, the fetch of the exchange's instruments and the switch
-    // of the fetch at start, off.
+    // The three settings, a separator, the fetch of the exchange's instruments, the switch of
+    // the fetch at start, off, and the stop by ATR on F6.
     const auto settings = bar[1]->menu()->actions();
-    ASSERT_EQ(settings.size(), 6);
+    ASSERT_EQ(settings.size(), 7);
     EXPECT_EQ(settings[4]->text(), "Обновить с биржи");
     EXPECT_EQ(settings[5]->text(), "Обновлять с биржи при запуске");
     EXPECT_TRUE(settings[5]->isCheckable());
     EXPECT_FALSE(settings[5]->isChecked());
+    EXPECT_EQ(settings[6]->text(), "Стоп по ATR");
+    EXPECT_EQ(settings[6]->shortcut(), QKeySequence(Qt::Key_F6));
 
     bar[2]->trigger();
     EXPECT_TRUE(p.program.Form2.visible());

@@ -13,7 +13,16 @@ usage: local_iss.py FOLDER            serve on 127.0.0.1; the port is written to
        local_iss.py --write FOLDER    write the two answers as files (seeds, fixtures) and end
 While serving, FOLDER/mode is read at each request: "redirect URL" answers 302 to URL;
 "margin TICKER VALUE" changes one contract's margin; "many N" sends N futures (a list long
-beyond any real one, for the benchmarks); anything else, or none, the lists.
+beyond any real one, for the benchmarks); "candles N" sends N daily candles of any ticker,
+ending today, whatever its `from` says; "pagesize N" pages candles by N rather than 500;
+"status CODE" answers every request with that status; anything else, or none, the lists.
+
+Candles (`.../securities/SECID/candles.json` with `from`, `till`, `interval` and `start`) come
+as the exchange sends them: columns open, close, high, low, value, volume, begin, end; at most
+500 rows an answer from the `start`-th, an answer with no rows past the end; a candle for every
+weekday from `from` to `till` (intervals 1, 10 and 60 minutes within 10:00-18:50), today's among
+them, still trading. Prices are seeded by the ticker and the day, the same at every run; the
+ticker NONE has no candles.
 """
 import datetime
 import http.server
@@ -21,6 +30,7 @@ import json
 import os
 import random
 import sys
+import urllib.parse
 
 FUTURES_COLUMNS = ["SECID", "BOARDID", "SHORTNAME", "SECNAME", "PREVSETTLEPRICE", "DECIMALS",
                    "MINSTEP", "LASTTRADEDATE", "LASTDELDATE", "SECTYPE", "LATNAME", "ASSETCODE",
@@ -146,6 +156,73 @@ def many_futures(count):
     return answer(FUTURES_COLUMNS, rows)
 
 
+CANDLE_COLUMNS = ["open", "close", "high", "low", "value", "volume", "begin", "end"]
+
+
+def weekdays(first, last):
+    day = first
+    while day <= last:
+        if day.weekday() < 5:
+            yield day
+        day += datetime.timedelta(days=1)
+
+
+def candle_row(rng, price, begin, end):
+    open_ = price * rng.uniform(0.98, 1.02)
+    close = price * rng.uniform(0.98, 1.02)
+    high = max(open_, close) * rng.uniform(1.0, 1.02)
+    low = min(open_, close) * rng.uniform(0.98, 1.0)
+    return [Raw("%.2f" % open_), Raw("%.2f" % close), Raw("%.2f" % high), Raw("%.2f" % low),
+            Raw("%.1f" % (close * 1000)), 1000, begin, end]
+
+
+CANDLES_MADE = {}
+
+
+def candle_rows(secid, query, count):
+    """Every candle the exchange holds for the query, in time order (made once for each)."""
+    key = (secid, count, tuple(query.get(k, [""])[0] for k in ("interval", "from", "till")))
+    if key not in CANDLES_MADE:
+        CANDLES_MADE[key] = make_candle_rows(secid, query, count)
+    return CANDLES_MADE[key]
+
+
+def make_candle_rows(secid, query, count):
+    if secid == "NONE":
+        return []
+    today = datetime.date.today()
+    interval = int(query.get("interval", ["1"])[0])
+    if count:
+        first, last = today - datetime.timedelta(days=count * 7 // 5 + 7), today
+    else:
+        first = datetime.date.fromisoformat(query.get("from", [today.isoformat()])[0])
+        last = datetime.date.fromisoformat(query.get("till", [today.isoformat()])[0])
+    rows = []
+    for day in weekdays(first, last):
+        rng = random.Random("%s %s" % (secid, day))
+        price = 100 + (sum(map(ord, secid)) % 200)
+        if interval == 24:
+            rows.append(candle_row(rng, price, "%s 00:00:00" % day, "%s 23:49:59" % day))
+            continue
+        minutes = {1: 1, 10: 10, 60: 60}.get(interval, 10)
+        for start in range(10 * 60, 18 * 60 + 50, minutes):
+            begin = "%s %02d:%02d:00" % (day, start // 60, start % 60)
+            stop = start + minutes - 1
+            end = "%s %02d:%02d:59" % (day, stop // 60, stop % 60)
+            rows.append(candle_row(rng, price, begin, end))
+    return rows[-count:] if count else rows
+
+
+def candles_answer(secid, query, mode):
+    count = int(mode[1]) if mode[:1] == ["candles"] else 0
+    size = int(mode[1]) if mode[:1] == ["pagesize"] else 500
+    start = int(query.get("start", ["0"])[0])
+    rows = candle_rows(secid, query, count)[start:start + size]
+    data = ",\n".join("[" + ",".join(encode(v) for v in row) + "]" for row in rows)
+    return ('{\n"candles": {\n\t"columns": [' + ", ".join(json.dumps(c) for c in CANDLE_COLUMNS) +
+            '], \n\t"data": [\n' + data + '\n\t]\n}}')
+
+
 def lists(margins=None):
     return (answer(FUTURES_COLUMNS, futures_rows(margins or {})),
             answer(SHARES_COLUMNS, shares_rows()))
@@ -168,13 +245,20 @@ class Server(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
-        margins = {mode[1]: Raw(mode[2])} if mode[:1] == ["margin"] else {}
-        futures, shares = lists(margins)
-        if mode[:1] == ["many"]:
-            futures = many_futures(int(mode[1]))
+        if mode[:1] == ["status"]:
+            self.send_error(int(mode[1]))
+            return
         path = self.path.split("?")[0]
-        body = futures if path.endswith("/forts/securities.json") else \
-            shares if path.endswith("/TQBR/securities.json") else None
+        if path.endswith("/candles.json"):
+            query = urllib.parse.parse_qs(self.path.partition("?")[2])
+            body = candles_answer(path.split("/")[-2], query, mode)
+        else:
+            margins = {mode[1]: Raw(mode[2])} if mode[:1] == ["margin"] else {}
+            futures, shares = lists(margins)
+            if mode[:1] == ["many"]:
+                futures = many_futures(int(mode[1]))
+            body = futures if path.endswith("/forts/securities.json") else \
+                shares if path.endswith("/TQBR/securities.json") else None
         if body is None:
             self.send_error(404)
             return

@@ -123,10 +123,18 @@ const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
 class Runner {
 public:
     Runner(const Environment& env, scenario::PrintingDialogs& dialogs, FixedClock& clock)
-        : env_(env), program_(std::make_unique<Program>(env, &exchange_)), dialogs_(dialogs),
-          clock_(clock) {}
+        : env_(env), program_(std::make_unique<Program>(env, &exchange_, &candleExchange_)),
+          dialogs_(dialogs), clock_(clock) {}
 
+    // A request for candles an action started (the ticket's stop by ATR) is answered before the
+    // next line, as the event loop would answer it.
     void run(const std::string& line) {
+        runCommand(line);
+        candleExchange_.serveAll();
+    }
+
+private:
+    void runCommand(const std::string& line) {
         std::string command = line.substr(0, line.find(' '));
         std::string rest = line.size() > command.size() ? line.substr(command.size() + 1) : "";
         if (command == "start") {
@@ -134,7 +142,7 @@ public:
         } else if (command == "restart") {
             // The main window closes and ends the program; a new run starts over the same folder.
             if (!program_->close(program_->Form1)) throw ScriptError("the main window stayed open");
-            program_ = std::make_unique<Program>(env_, &exchange_);
+            program_ = std::make_unique<Program>(env_, &exchange_, &candleExchange_);
             start();
         } else if (command == "type") {
             auto [form, control, text] = target(rest);
@@ -219,13 +227,13 @@ public:
         } else if (scenario::runJournalCommand(*program_, clock_, command, rest)) {
         } else if (scenario::runAccountCommand(*program_, command, rest)) {
         } else if (scenario::runStatementCommand(*program_, command, rest)) {
-        } else if (scenario::runVolatilityCommand(*program_, clock_, command, rest)) {
+        } else if (scenario::runVolatilityCommand(*program_, clock_, candleExchange_, command,
+                                                  rest)) {
         } else {
             throw ScriptError("unknown command " + command);
         }
     }
 
-private:
     void start() {
         program_->create();
         program_->Form1.show();
@@ -305,6 +313,7 @@ private:
 
     const Environment& env_;
     scenario::PlainHttpLink exchange_;
+    scenario::PlainHttpLink candleExchange_;
     std::unique_ptr<Program> program_;
     scenario::PrintingDialogs& dialogs_;
     FixedClock& clock_;

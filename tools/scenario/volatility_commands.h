@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plain_http_link.h"
 #include "ui/program.h"
 
 #include <string>
@@ -7,8 +8,9 @@
 namespace pelorix::scenario {
 
 // The candles and ATR commands of the runner (see its --help); false for another command.
-bool runVolatilityCommand(Program& program, const Clock& clock, const std::string& command,
-                          const std::string& rest);
+// `candleLink` is the program's link for candles, served when a command asks the exchange.
+bool runVolatilityCommand(Program& program, const Clock& clock, PlainHttpLink& candleLink,
+                          const std::string& command, const std::string& rest);
 
 extern const char* const kVolatilityHelp;
 

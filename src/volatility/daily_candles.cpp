@@ -1,0 +1,66 @@
+#include "volatility/daily_candles.h"
+
+#include "base/app_error.h"
+#include "exchange/instrument_dates.h"
+#include "volatility/candle_store.h"
+
+#include <cstdio>
+
+namespace pelorix {
+
+namespace {
+
+std::string daysBefore(const std::string& today, int days) {
+    using namespace std::chrono;
+    int y = 0;
+    unsigned m = 0, d = 0;
+    if (std::sscanf(today.c_str(), "%d-%u-%u", &y, &m, &d) != 3) return today;
+    const year_month_day from{sys_days{year{y} / month{m} / day{d}} - std::chrono::days{days}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(from.year()),
+                  static_cast<unsigned>(from.month()), static_cast<unsigned>(from.day()));
+    return text;
+}
+
+} // namespace
+
+CandleRequest dailyCandleRequest(std::string ticker, ExchangeMarket market,
+                                 const std::string& today) {
+    return {std::move(ticker), market, 24, daysBefore(today, kDailyCandleDays), today};
+}
+
+DailyCandles::DailyCandles(CandleFetch& fetch, std::filesystem::path folder, const Clock& clock)
+    : fetch_(fetch), folder_(std::move(folder)), clock_(clock) {}
+
+void DailyCandles::ask(const std::string& ticker, ExchangeMarket market, Done done) {
+    if (fetch_.running()) return;
+    const std::string today = clock_.today();
+    {
+        CandleStore stored(folder_);
+        if (stored.fetchedOn(ticker) == today) return done({stored.daily(ticker), {}});
+    }
+    const std::filesystem::path folder = folder_;
+    fetch_.start(
+        dailyCandleRequest(ticker, market, today),
+        [folder, ticker, today](std::vector<Candle>& candles) {
+            candles = finishedCandles(std::move(candles), today, /*todayTrades=*/true);
+            CandleStore(folder).put(ticker, candles, today);
+        },
+        [folder, ticker, done = std::move(done)](CandleFetch::Result result) {
+            if (result.ok) return done({std::move(result.candles), {}});
+            Answer answer;
+            answer.note = "Свечи " + ticker + " с биржи не загружены. " + result.failure;
+            try {
+                CandleStore stored(folder);
+                if (const auto on = stored.fetchedOn(ticker)) {
+                    answer.candles = stored.daily(ticker);
+                    answer.note += " ATR — по свечам, загруженным " + russianDate(*on) + ".";
+                }
+            } catch (const AppError& e) {
+                answer.note += " " + e.message() + ".";
+            }
+            done(std::move(answer));
+        });
+}
+
+} // namespace pelorix
