@@ -36,6 +36,10 @@ std::string joinLines(const QStringList& lines) {
 
 } // namespace
 
+QWidget* lastProgramWindow() {
+    return lastActiveWindow().data();
+}
+
 Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window, Placement placement)
     : boundary_(boundary), form_(form), window_(&window), placement_(std::move(placement)) {
     const QStringList problems = bindingMismatches(form, window);
