@@ -85,11 +85,7 @@ Binder::Placement Skin::placement(const QWidget& window, const Form& form) {
         if (placed_.contains(&work)) return openingAgain(work, true);
         placed_.insert(&work);
         const QRect screen = main_->screen()->availableGeometry();
-        // Not yet shown, the window has its whole content's size; more than that, beside a
-        // scroll bar, shows nothing more.
-        const int bar = work.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &work);
-        const auto kept =
-            places_.placeOf(form.name(), screen, work.size() + QSize(bar, bar), mainFrame());
+        const auto kept = places_.placeOf(form.name(), screen, work.maximumSize(), mainFrame());
         if (kept && !coversOrigin(*kept, work)) return *kept;
         return opening(work, true);
     };

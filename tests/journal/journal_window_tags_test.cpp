@@ -104,12 +104,12 @@ TEST_F(JournalTagsTest, ATagTypedOverTheSelectedOnesIsCompleted) {
     user.type(window, window.tagsEdit, "\b"); // Backspace
     EXPECT_EQ(window.tagsEdit.text(), "пробой, т");
     user.selectText(window, window.tagsEdit, 8, 1);
-    user.type(window, window.tagsEdit, "П");
-    EXPECT_EQ(window.tagsEdit.text(), "пробой, Пробой");
+    user.type(window, window.tagsEdit, "Т");
+    EXPECT_EQ(window.tagsEdit.text(), "пробой, Тренд");
     // Typed over a part that is not at the end, nothing is offered.
     user.selectText(window, window.tagsEdit, 0, 6);
     user.type(window, window.tagsEdit, "т");
-    EXPECT_EQ(window.tagsEdit.text(), "т, Пробой");
+    EXPECT_EQ(window.tagsEdit.text(), "т, Тренд");
 }
 
 TEST_F(JournalTagsTest, ATradeIsClosedTargetByTarget) {
