@@ -15,6 +15,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -35,6 +36,10 @@ std::string joinLines(const QStringList& lines) {
 }
 
 } // namespace
+
+QWidget* lastProgramWindow() {
+    return lastActiveWindow().data();
+}
 
 Binder::Binder(HandlerBoundary& boundary, Form& form, QWidget& window, Placement placement)
     : boundary_(boundary), form_(form), window_(&window), placement_(std::move(placement)) {
@@ -114,6 +119,9 @@ void Binder::makeScrolling(QWidget& clientArea, const QSize& client) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     window_->resize(client);
+    // Larger than its content beside a scroll bar, the window would show nothing more.
+    const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+    window_->setMaximumSize(client + QSize(bar, bar));
     // A field reached by the keyboard scrolls into view, in a window narrowed beside the main one.
     connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget*, QWidget* now) {
         if (now && content->isAncestorOf(now)) scroll->ensureWidgetVisible(now);

@@ -47,6 +47,10 @@ QStringList captionMismatches(const Form& form, QWidget& window);
 // whether it gets the focus back from another of them or from a message box or another program.
 inline constexpr const char* kProgramWindow = "pelorixWindow";
 
+// The program's window the user was last in (a file chooser or a box does not count); nullptr
+// when it is gone.
+QWidget* lastProgramWindow();
+
 // Joins one window model to its widget tree, knowing nothing of any particular window.
 // User to model: typed characters pass the control's key filter, user edits and choices become
 // model texts, and focus moves, clicks, keys, hover, activation and close requests run the
@@ -56,9 +60,9 @@ inline constexpr const char* kProgramWindow = "pelorixWindow";
 class Binder : public QObject {
     Q_OBJECT
 public:
-    // Where a window's frame (title bar and borders included) goes when it is first shown: its
+    // Where a window's frame (title bar and borders included) goes each time it is shown: its
     // top left corner, and the size of its client area (kept only by a window that resizes).
-    using Placement = std::function<QRect(const QWidget& window)>;
+    using Placement = std::function<QRect(QWidget& window)>;
 
     // Throws BindError when the tree does not match the model. Without a placement the window
     // manager places the window.

@@ -232,11 +232,11 @@ void Binder::placeFrame() {
 
 void Binder::paintWindow() {
     if (placement_ && form_.visible() && !window_->isVisible()) {
-        // Placed once, the first time it is shown; afterwards it opens where the user left it.
-        // The window manager adds the frame only when it maps the window: the client area goes
-        // to the place now, and the frame is put there once the window is on screen.
+        // Placed each time it is shown (the placement keeps it where the user left it, or moves
+        // it off the window it is now asked for from). The window manager adds the frame only
+        // when it maps the window: the client area goes to the place now, and the frame is put
+        // there once the window is on screen.
         const QRect place = placement_(*window_);
-        placement_ = nullptr;
         const bool resizes = form_.role() == Form::Role::Work;
         window_->setGeometry(QRect(place.topLeft(), resizes ? place.size() : window_->size()));
         window_->createWinId();

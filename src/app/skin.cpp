@@ -1,5 +1,6 @@
 #include "app/skin.h"
 
+#include "app/make_room.h"
 #include "app/menu_keys.h"
 #include "app/window_trees.h"
 #include "base/app_error.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -74,15 +76,27 @@ Binder& Skin::build(Form& form) {
     return *binders_.back();
 }
 
-Binder::Placement Skin::placement(const QWidget& window, const Form& form) const {
+Binder::Placement Skin::placement(const QWidget& window, const Form& form) {
     if (&window == main_.get())
         return [](const QWidget& main) { return QRect(QPoint(0, 0), main.size()); };
     if (form.role() == Form::Role::Tool)
-        return [this](const QWidget& tool) { return opening(tool, false); };
-    return [this, &form](const QWidget& work) {
+        return [this](QWidget& tool) { return openingAgain(tool, false); };
+    return [this, &form](QWidget& work) {
+        if (placed_.contains(&work)) return openingAgain(work, true);
+        placed_.insert(&work);
         const QRect screen = main_->screen()->availableGeometry();
-        return places_.placeOf(form.name(), screen).value_or(opening(work, true));
+        const auto kept = places_.placeOf(form.name(), screen, work.maximumSize(), mainFrame());
+        if (kept && !coversOrigin(*kept, work)) return *kept;
+        return opening(work, true);
     };
+}
+
+// Whether a window at `place` (frame's top left corner, client size) would cover the window,
+// other than the main one, that it is asked for from.
+bool Skin::coversOrigin(const QRect& place, const QWidget& window) const {
+    const QWidget& from = origin(window);
+    return &from != main_.get() && QRect(place.topLeft(), place.size().grownBy(mainFrame()))
+                                       .intersects(from.frameGeometry());
 }
 
 void Skin::keepPlace(const Form& form, const QWidget& window) {
@@ -92,21 +106,33 @@ void Skin::keepPlace(const Form& form, const QWidget& window) {
 // The program's window the user was in when another one first opens: it opens beside that one,
 // so that the risk or the presets asked for from the journal do not hide the journal. A file
 // chooser or a question stands for the window that asked it.
-const QWidget& Skin::origin(const QWidget& opening) const {
-    const QWidget* from = QApplication::activeWindow();
+QWidget& Skin::origin(const QWidget& opening) const {
+    // Between a file chooser closing and its window getting the focus back, none is active.
+    QWidget* from =
+        QApplication::activeWindow() ? QApplication::activeWindow() : lastProgramWindow();
     while (from && !from->property(kProgramWindow).toBool())
         from = from->parentWidget() ? from->parentWidget()->window() : nullptr;
     if (!from || from == &opening || !from->isVisible()) return *main_;
     return *from;
 }
 
-// Beside the window it was asked for from where that leaves both wholly in view; otherwise
-// beside the main window, as when it is asked for from there.
-QRect Skin::opening(const QWidget& window, bool resizes) const {
-    const QWidget& from = origin(window);
-    if (&from != main_.get())
+// Beside the window it was asked for from where that leaves both wholly in view, or where that
+// window makes room for it; otherwise beside the main window, as when it is asked for from there.
+QRect Skin::opening(QWidget& window, bool resizes) {
+    placed_.insert(&window);
+    QWidget& from = origin(window);
+    if (&from != main_.get()) {
         if (const Beside place = beside(from, window, resizes); place.clear) return place.place;
+        if (const auto place = makeRoom(from, window, resizes)) return *place;
+    }
     return beside(*main_, window, resizes).place;
+}
+
+// Where it was, unless that covers the window it is asked for from now.
+QRect Skin::openingAgain(QWidget& window, bool resizes) {
+    const QRect was(window.frameGeometry().topLeft(), window.size());
+    if (!placed_.contains(&window) || coversOrigin(was, window)) return opening(window, resizes);
+    return was;
 }
 
 // Another window opens beside `anchor`, top edges level, so that it never covers its menu or
@@ -117,10 +143,8 @@ QRect Skin::opening(const QWidget& window, bool resizes) const {
 Skin::Beside Skin::beside(const QWidget& anchor, const QWidget& other, bool resizes) const {
     const QRect near = anchor.frameGeometry();
     const QRect screen = main_->screen()->availableGeometry();
-    // The window has no frame yet: the main window's frame stands in for its own.
-    const QWindow* mainHandle = main_->windowHandle();
-    const QMargins frame = mainHandle ? mainHandle->frameMargins() : QMargins();
-    QSize size = other.size().grownBy(frame);
+    const QMargins frame = mainFrame();
+    QSize size = framedSize(other, resizes);
     const int roomRight = screen.right() - near.right();
     const int roomLeft = near.left() - screen.left();
     if (resizes) {
@@ -137,6 +161,54 @@ Skin::Beside Skin::beside(const QWidget& anchor, const QWidget& other, bool resi
     const int y = std::clamp(near.top(), screen.top(),
                              std::max(screen.top(), screen.bottom() + 1 - size.height()));
     return {{QPoint(x, y), size.shrunkBy(frame)}, leftFits || rightFits};
+}
+
+// A work window with no room on either side for a window asked for from it makes room: the
+// window opens at the screen's edge on the work window's wider side (over the main window, which
+// is not where the trader works now), and the work window moves aside, narrowed to the rest of
+// the screen where it must be, as long as that leaves it usable. It takes back its place when
+// that window goes, unless the trader moved it meanwhile.
+std::optional<QRect> Skin::makeRoom(QWidget& opener, QWidget& window, bool resizes) {
+    if (!isWorkWindow(opener)) return std::nullopt;
+    const QRect screen = main_->screen()->availableGeometry();
+    const QMargins frame = mainFrame();
+    const QSize size = framedSize(window, resizes);
+    const QRect near = opener.frameGeometry();
+    const int rest = std::min(near.width(), screen.width() - size.width());
+    if (rest < std::min(near.width(), kNarrowestWorkWindow)) return std::nullopt;
+    const bool onLeft = near.left() - screen.left() >= screen.right() - near.right();
+    const int x = onLeft ? screen.left() : screen.right() + 1 - size.width();
+    const int openerX = onLeft ? x + size.width() : x - rest;
+    const QWindow* shown = opener.windowHandle();
+    const QRect moved = QRect(openerX, near.top(), rest, near.height())
+                            .marginsRemoved(shown ? shown->frameMargins() : frame);
+    new GiveBackRoom(window, opener, moved);
+    opener.setGeometry(moved);
+    const int y = std::clamp(near.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return QRect(QPoint(x, y), size.shrunkBy(frame).boundedTo(screen.size().shrunkBy(frame)));
+}
+
+// The size a window opens at, frame included. A work window taller than the screen scrolls up
+// and down: its scroll bar gets room of its own beside the content rather than hiding the
+// content's right edge behind a sideways scroll.
+QSize Skin::framedSize(const QWidget& window, bool resizes) const {
+    QSize size = window.size().grownBy(mainFrame());
+    if (resizes && size.height() > main_->screen()->availableGeometry().height())
+        size.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    return size;
+}
+
+bool Skin::isWorkWindow(const QWidget& window) const {
+    return std::any_of(binders_.begin(), binders_.end(), [&window](const auto& b) {
+        return &b->window() == &window && b->form().role() == Form::Role::Work;
+    });
+}
+
+// A window not shown yet has no frame: the main window's frame stands in for its own.
+QMargins Skin::mainFrame() const {
+    const QWindow* handle = main_->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 Binder& Skin::binder(const Form& form) {

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace pelorix {
@@ -33,17 +35,24 @@ public:
 
 private:
     Binder& build(Form& form);
-    Binder::Placement placement(const QWidget& window, const Form& form) const;
+    Binder::Placement placement(const QWidget& window, const Form& form);
     // Keeps where a work window is, for the next time it opens (in this run or the next).
     void keepPlace(const Form& form, const QWidget& window);
-    // Where a window other than the main one opens the first time.
-    QRect opening(const QWidget& window, bool resizes) const;
-    const QWidget& origin(const QWidget& opening) const;
+    // Where a window other than the main one opens the first time, and again when where it was
+    // would cover the window it is now asked for from.
+    QRect opening(QWidget& window, bool resizes);
+    QRect openingAgain(QWidget& window, bool resizes);
+    QWidget& origin(const QWidget& opening) const;
     struct Beside {
         QRect place;
         bool clear; // on a side of the anchor, sharing none of its pixels
     };
     Beside beside(const QWidget& anchor, const QWidget& other, bool resizes) const;
+    std::optional<QRect> makeRoom(QWidget& opener, QWidget& window, bool resizes);
+    QSize framedSize(const QWidget& window, bool resizes) const;
+    bool coversOrigin(const QRect& place, const QWidget& window) const;
+    bool isWorkWindow(const QWidget& window) const;
+    QMargins mainFrame() const;
     // A work window made narrower to open beside the main window keeps at least this width.
     static constexpr int kNarrowestWorkWindow = 400;
 
@@ -53,6 +62,8 @@ private:
     WindowPlaces places_;
     // The work windows, which have no owner window to go with.
     std::vector<std::unique_ptr<QWidget>> workWindows_;
+    // The windows placed once already: shown again, they stay where they were.
+    std::set<const QWidget*> placed_;
     // The windows not built yet, each waiting to be shown.
     std::map<const Form*, Subscription> unbuilt_;
 };

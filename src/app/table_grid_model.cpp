@@ -1,13 +1,18 @@
 #include "app/table_grid_model.h"
 
+#include "app/grid_columns.h"
 #include "app/key_events.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -38,7 +43,31 @@ protected:
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
+    // A cell cut short shows its whole text when the pointer rests on it, unless the grid has
+    // a hint of its own there.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() == QEvent::ToolTip && index.isValid() &&
+            !index.data(Qt::ToolTipRole).isValid()) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (cutShort(text, option)) {
+                QToolTip::showText(event->globalPos(), text, view);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
 private:
+    bool cutShort(const QString& text, const QStyleOptionViewItem& option) const {
+        const int margins =
+            2 * (option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                     nullptr, option.widget) +
+                                     1
+                               : 4);
+        return option.fontMetrics.horizontalAdvance(text) + margins > option.rect.width();
+    }
+
     TableGridModel& model_;
 };
 
@@ -118,6 +147,10 @@ int TableGridModel::columnWidth(int column) const {
     return grid_.columns[shown_.at(static_cast<std::size_t>(column))].width;
 }
 
+bool TableGridModel::secondary(int column) const {
+    return grid_.columns[shown_.at(static_cast<std::size_t>(column))].secondary;
+}
+
 void TableGridModel::refresh() {
     const int rows = grid_.rowCount();
     if (rows != rows_) {
@@ -174,6 +207,7 @@ TableGridModel& attachGridView(QTableView& view, Grid& grid, TableGridModel::Run
                         ? std::max(model->columnWidth(column),
                                    view.horizontalHeader()->sectionSizeHint(column) + markRoom)
                         : model->columnWidth(column));
+    offerColumnChoice(view, *model, grid.readOnly());
     view.setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the grid for the next control, as from any field; the arrows move between
     // cells. A Tab that moved to the next row's first cell changed the row edited unseen.

@@ -34,6 +34,8 @@ public:
 
     // The width the grid gives a shown column, in pixels.
     int columnWidth(int column) const;
+    // Whether the column starts out of view (the trader may show it).
+    bool secondary(int column) const;
 
     // The table changed: take up its rows and values and report its current row.
     void refresh();

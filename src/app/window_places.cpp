@@ -4,6 +4,7 @@
 #include "settings/atomic_file.h"
 #include "settings/small_file.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace pelorix {
@@ -23,10 +24,22 @@ std::map<std::string, QRect>& WindowPlaces::places() const {
     return *places_;
 }
 
-std::optional<QRect> WindowPlaces::placeOf(const std::string& window, const QRect& screen) const {
+QRect fitted(const QRect& kept, const QSize& largest, const QRect& screen, const QMargins& frame) {
+    const QSize size = kept.size().boundedTo(largest).boundedTo(screen.size().shrunkBy(frame));
+    const QSize framed = size.grownBy(frame);
+    const auto onScreen = [](int at, int first, int room, int length) {
+        return std::clamp(at, first, std::max(first, first + room - length));
+    };
+    return {QPoint(onScreen(kept.x(), screen.x(), screen.width(), framed.width()),
+                   onScreen(kept.y(), screen.y(), screen.height(), framed.height())),
+            size};
+}
+
+std::optional<QRect> WindowPlaces::placeOf(const std::string& window, const QRect& screen,
+                                           const QSize& largest, const QMargins& frame) const {
     const auto kept = places().find(window);
-    if (kept == places().end() || !screen.contains(kept->second)) return std::nullopt;
-    return kept->second;
+    if (kept == places().end()) return std::nullopt;
+    return fitted(kept->second, largest, screen, frame);
 }
 
 void WindowPlaces::keep(const std::string& window, const QRect& place) {

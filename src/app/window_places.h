@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -16,12 +17,19 @@ namespace pelorix {
 // is missing or cannot be read means no place is known (one that is no regular file is set
 // aside as "windows-damaged.txt" when a place is next kept); one that cannot be written is not
 // told: the windows then open beside the main window again.
+// A place kept by an earlier run (frame's top left corner, client size) fitted to the window and
+// the screen of today: no larger than `largest`, the most the window has to show (an older,
+// wider design left a wider place), nor than the screen with the `frame` around it; moved onto
+// the screen as little as that takes. What still fits stays as the user left it.
+QRect fitted(const QRect& kept, const QSize& largest, const QRect& screen, const QMargins& frame);
+
 class WindowPlaces {
 public:
     explicit WindowPlaces(std::filesystem::path folder);
 
-    // The place kept for the window, when one is and its frame lies wholly on `screen`.
-    std::optional<QRect> placeOf(const std::string& window, const QRect& screen) const;
+    // The place kept for the window, when one is, fitted to today (`fitted`).
+    std::optional<QRect> placeOf(const std::string& window, const QRect& screen,
+                                 const QSize& largest, const QMargins& frame) const;
     // Keeps the place and writes the file at once (a run may end by a kill).
     void keep(const std::string& window, const QRect& place);
 

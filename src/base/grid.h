@@ -24,6 +24,9 @@ public:
         bool visible = true;
         // A column of figures: right-aligned, so that digits of one rank stand under each other.
         bool figures = false;
+        // Left out of view until the trader asks for it (the grid's menu of columns), so that a
+        // grid as narrow as its window shows its main columns whole.
+        bool secondary = false;
     };
 
     Grid(Form* owner, std::string name, std::vector<Column> columns)

@@ -70,10 +70,15 @@ bool valueBefore(const JournalField& f, const JournalEntry& a, const JournalEntr
 } // namespace
 
 std::vector<Grid::Column> JournalTable::columns() {
+    // What the grid shows of a trade at first, as wide as the window; the chosen trade's plan
+    // and outcome are told in full below the grid, and every other column is a choice away.
+    static constexpr std::array kMain{"saved_at", "market", "instrument",  "side",
+                                      "entry",    "stop",   "result_money"};
     std::vector<Grid::Column> grid;
     for (const JournalField* f : gridFields())
         grid.push_back({std::string(f->sqlName), std::string(f->header), f->grid.width, true,
-                        f->kind == FieldKind::Number || f->kind == FieldKind::OptionalNumber});
+                        f->kind == FieldKind::Number || f->kind == FieldKind::OptionalNumber,
+                        std::ranges::find(kMain, f->sqlName) == kMain.end()});
     return grid;
 }
 

@@ -13,13 +13,19 @@ TagCompleter::TagCompleter(TextControl& field, KnownTags known)
         const bool offered =
             field_.selectionLength() > 0 &&
             field_.selectionStart() + field_.selectionLength() == codePointCount(field_.text());
-        if (ch != ',' || !offered) return true;
-        // The completion is taken as it stands, and the comma goes after it.
-        typed_ = field_.text() + ",";
-        completing_ = true;
-        field_.setText(typed_);
-        completing_ = false;
-        return false;
+        if (ch == ',' && offered) {
+            // The completion is taken as it stands, and the comma goes after it.
+            typed_ = field_.text() + ",";
+            completing_ = true;
+            field_.setText(typed_);
+            completing_ = false;
+            return false;
+        }
+        // A key typed over a selection that runs to the end (the whole field, as it is when
+        // the trader comes to it, or an offered completion) types on after what stays of it.
+        if (field_.selectionStart() + field_.selectionLength() == codePointCount(field_.text()))
+            typed_ = field_.textOutsideSelection();
+        return true;
     };
 }
 

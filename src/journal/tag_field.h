@@ -14,7 +14,8 @@ namespace pelorix {
 // A field the trader types tags into, completed from the tags the journal knows: typing at the
 // end of the field completes the tag begun with the most used known tag that starts so, the rest
 // shown selected (the next key replaces it, Backspace drops it); a comma takes the completion
-// and starts the next tag.
+// and starts the next tag. Typing over a selection that runs to the end of the field (the whole
+// field, selected as the trader comes to it) completes as typing at the end does.
 class TagCompleter {
 public:
     using KnownTags = std::function<const std::vector<std::string>&()>;

@@ -62,14 +62,15 @@ std::vector<TagStatistics> statisticsByTag(const EntryRefs& shown) {
     return rows;
 }
 
+// As wide as the journal's box for them: the rest of each tag's figures are a choice away.
 std::vector<Grid::Column> TagStatisticsTable::columns() {
-    return {{"tag", "Тег", 140, true, false},
+    return {{"tag", "Тег", 100, true, false},
             {"count", "Сделок", 60, true, true},
-            {"closed", "С итогом", 72, true, true},
+            {"closed", "С итогом", 72, true, true, true},
             {"winRate", "Доля прибыльных", 130, true, true},
             {"averageR", "Средний R", 84, true, true},
-            {"expectancy", "Матожидание, R", 120, true, true},
-            {"profitFactor", "Профит-фактор", 110, true, true}};
+            {"expectancy", "Матожидание, R", 120, true, true, true},
+            {"profitFactor", "Профит-фактор", 110, true, true, true}};
 }
 
 void TagStatisticsTable::setRows(std::vector<TagStatistics> rows) {

@@ -90,6 +90,28 @@ TEST_F(JournalTagsTest, TheChosenTradesTagsAreCompletedAndWritten) {
     EXPECT_EQ(tagRows().back(), "без тега | 1 | 1 | 0,00 % | -1,00R | -1,00R | 0,00");
 }
 
+TEST_F(JournalTagsTest, ATagTypedOverTheSelectedOnesIsCompleted) {
+    user.chooseRow(window, window.entriesGrid, 1); // the trend trade
+    // The field as the trader comes to it: its whole value selected, the next key replaces it.
+    user.selectText(window, window.tagsEdit, 0, 5);
+    user.type(window, window.tagsEdit, "п");
+    EXPECT_EQ(window.tagsEdit.text(), "пробой");
+    EXPECT_EQ(window.tagsEdit.selectionStart(), 1u);
+    EXPECT_EQ(window.tagsEdit.selectionLength(), 5u);
+    user.type(window, window.tagsEdit, ", т");
+    EXPECT_EQ(window.tagsEdit.text(), "пробой, тренд");
+    // Backspace drops the offer and offers nothing again; the last tag selected and typed over.
+    user.type(window, window.tagsEdit, "\b"); // Backspace
+    EXPECT_EQ(window.tagsEdit.text(), "пробой, т");
+    user.selectText(window, window.tagsEdit, 8, 1);
+    user.type(window, window.tagsEdit, "Т");
+    EXPECT_EQ(window.tagsEdit.text(), "пробой, Тренд");
+    // Typed over a part that is not at the end, nothing is offered.
+    user.selectText(window, window.tagsEdit, 0, 6);
+    user.type(window, window.tagsEdit, "т");
+    EXPECT_EQ(window.tagsEdit.text(), "т, Тренд");
+}
+
 TEST_F(JournalTagsTest, ATradeIsClosedTargetByTarget) {
     user.chooseRow(window, window.entriesGrid, 0);
     EXPECT_EQ(window.exitShareEdit.text(), "60"); // the first target's share
