@@ -26,8 +26,8 @@ public:
         bool figures = false;
     };
 
-    Grid(Form* owner, std::string name, std::vector<Column> columns)
-        : Control(owner, ControlKind::Grid, std::move(name)), columns(std::move(columns)) {}
+    Grid(Form* owner, std::string name, std::vector<Column> titled)
+        : Control(owner, ControlKind::Grid, std::move(name)), columns(std::move(titled)) {}
 
     std::vector<Column> columns;
 

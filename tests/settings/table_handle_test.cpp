@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Move{"locate", [](TableHandle& t) { t.locate("currency", "EUR/GBP"); }},
                       Move{"locate_missing", [](TableHandle& t) { t.locate("currency", "no"); }},
                       Move{"moveTo", [](TableHandle& t) { t.moveTo(2); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(TableHandleTest, InsertedRowStandsBeforeTheCurrentAndIsSavedByMovingAway) {
     TableHandle& table = currencies();
