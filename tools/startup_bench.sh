@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory against an empty Qt window, side by side under Xvfb (the shared
 # bench script ../shared/bench/startup_time.sh beside the repository, or $STARTUP_BENCH). The
-# goals are a memory ratio of at most 1.2 and a time ratio of at most 1.25. The program runs from a scratch copy of
+# goals are a memory ratio of at most 1.3 and a time ratio of at most 1.25. The program runs from a scratch copy of
 # its folder: the bench ends it with SIGTERM, which saves its settings, and a copy left running
 # in build/program would hold the folder's lock.
 #

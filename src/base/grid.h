@@ -29,8 +29,8 @@ public:
         bool secondary = false;
     };
 
-    Grid(Form* owner, std::string name, std::vector<Column> columns)
-        : Control(owner, ControlKind::Grid, std::move(name)), columns(std::move(columns)) {}
+    Grid(Form* owner, std::string name, std::vector<Column> titled)
+        : Control(owner, ControlKind::Grid, std::move(name)), columns(std::move(titled)) {}
 
     std::vector<Column> columns;
 

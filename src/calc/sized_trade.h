@@ -87,10 +87,12 @@ struct SizedTrade {
     // (atExitPrice); 0 where the money is the account's own.
     Real quotedAt = 0;
 
-    SizedTrade(MarketTab market, PositionSide side, Real capital, std::optional<Real> riskPercent,
-               Real entry, Real stop, Real target, std::string currency)
-        : market(market), side(side), capital(capital), riskPercent(riskPercent), entry(entry),
-          stop(stop), target(target), currency(std::move(currency)) {}
+    SizedTrade(MarketTab onMarket, PositionSide onSide, Real ofCapital,
+               std::optional<Real> riskShare, Real entryPrice, Real stopPrice, Real targetPrice,
+               std::string inCurrency)
+        : market(onMarket), side(onSide), capital(ofCapital), riskPercent(riskShare),
+          entry(entryPrice), stop(stopPrice), target(targetPrice), currency(std::move(inCurrency)) {
+    }
 
     bool isLong() const { return side == PositionSide::Long; }
     // The position's result when it is closed at `price`, after every cost: positive is a gain.

@@ -135,7 +135,7 @@ std::vector<InstrumentRow> storedInstruments(Connection& connection) {
         auto text = [&](int c) { return q.value(c).text; }; // Null as the empty text
         auto number = [&](int c) -> std::optional<double> {
             const FieldValue v = q.value(c);
-            if (v.kind == FieldValue::Kind::Real) return v.real;
+            if (v.kind == FieldValue::Kind::Float) return v.real;
             if (v.kind == FieldValue::Kind::Integer) return static_cast<double>(v.integer);
             return std::nullopt;
         };

@@ -22,8 +22,8 @@ enum class EntryState { Plan, Open, Closed, Cancelled };
 // closed by two of them.
 struct PartialExit {
     PartialExit() = default;
-    PartialExit(double price, double sharePercent, std::string day, std::string note = {})
-        : price(price), sharePercent(sharePercent), day(std::move(day)), note(std::move(note)) {}
+    PartialExit(double exitPrice, double share, std::string onDay, std::string noted = {})
+        : price(exitPrice), sharePercent(share), day(std::move(onDay)), note(std::move(noted)) {}
 
     double price = 0;
     double sharePercent = 0;

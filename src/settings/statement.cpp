@@ -37,7 +37,7 @@ void Statement::bind(int index, const FieldValue& value) {
     case FieldValue::Kind::Integer:
         rc = sqlite3_bind_int64(stmt_, index, value.integer);
         break;
-    case FieldValue::Kind::Real:
+    case FieldValue::Kind::Float:
         rc = sqlite3_bind_double(stmt_, index, value.real);
         break;
     case FieldValue::Kind::Text:
@@ -85,7 +85,7 @@ FieldValue Statement::value(int column) const {
         v.integer = sqlite3_column_int64(stmt_, column);
         break;
     case SQLITE_FLOAT:
-        v.kind = FieldValue::Kind::Real;
+        v.kind = FieldValue::Kind::Float;
         v.real = sqlite3_column_double(stmt_, column);
         break;
     case SQLITE_TEXT: {

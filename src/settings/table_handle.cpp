@@ -67,7 +67,7 @@ std::string TableHandle::textOf(const FieldValue& value) const {
         throw AppError("Could not convert variant of type (Null) into type (OleStr)");
     case FieldValue::Kind::Integer:
         return formatNumber(static_cast<Real>(value.integer), separator_);
-    case FieldValue::Kind::Real:
+    case FieldValue::Kind::Float:
         return formatNumber(static_cast<Real>(value.real), separator_);
     case FieldValue::Kind::Text:
     case FieldValue::Kind::Blob:

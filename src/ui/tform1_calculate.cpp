@@ -73,9 +73,9 @@ void TForm1::Button1Click() {
     out.sized = &sized;
     try {
         refuseEndedContract();
-        TradeTicket sized = ticket();
-        sized.accountPerUsd = accountRateForCalculation();
-        calculate(sized, out, links_.commissionRow(), env().dialogs, forexBranch());
+        TradeTicket typed = ticket();
+        typed.accountPerUsd = accountRateForCalculation();
+        calculate(typed, out, links_.commissionRow(), env().dialogs, forexBranch());
     } catch (...) {
         calculations_.notify(std::nullopt);
         throw;

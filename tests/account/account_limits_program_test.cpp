@@ -81,7 +81,7 @@ TEST_F(AccountLimits, TheDaysLossStopAsksBeforeAPlanIsSavedUntilMidnight) {
         "журнал?";
     dialogs.answers = {false};
     UserActions(p).click(p.Form1, p.Form1.journalSaveMenu);
-    EXPECT_EQ(dialogs.boxes.back(), question);
+    EXPECT_EQ(dialogs.lastBox(), question);
     EXPECT_EQ(p.journal.entries().size(), 1u); // nothing saved
     EXPECT_EQ(p.Form1.statusLine.text(), "");
 

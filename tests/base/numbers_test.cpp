@@ -33,7 +33,9 @@ const std::string kOverflow = "Floating point overflow";
 class BothSeparators : public ::testing::TestWithParam<char> {};
 
 INSTANTIATE_TEST_SUITE_P(Locales, BothSeparators, ::testing::Values(',', '.'),
-                         [](const auto& info) { return info.param == ',' ? "Comma" : "Point"; });
+                         [](const auto& instance) {
+                             return instance.param == ',' ? "Comma" : "Point";
+                         });
 
 TEST_P(BothSeparators, ParseNumberAcceptsTheGrammar) {
     const char sep = GetParam();

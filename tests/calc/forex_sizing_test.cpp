@@ -330,7 +330,7 @@ TEST_P(ForexSizing, WritesTheResultsOfTheCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ForexSizing, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 } // namespace
 } // namespace pelorix::testing

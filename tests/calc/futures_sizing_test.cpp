@@ -313,7 +313,7 @@ TEST_P(FuturesSizing, WritesTheResultsOfTheCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, FuturesSizing, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(FuturesMarginLimit, RewritesTheContractsToWhatFitsThroughTheFieldsChangeHandling) {
     CalcHarness h;

@@ -240,7 +240,7 @@ TEST_P(StockSizing, WritesEveryResultOfTheOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StockSizing, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // A stop so near the entry that the market risk shows as 0 leaves no optimal amount: the whole
 // capital figures stand, the share count stays empty and the user is told why.

@@ -169,7 +169,7 @@ TEST_P(ValidationChain, StopsAtTheFirstFailingCheckAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBranches, ValidationChain, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Dispatch, AnUnknownSideOrTabOnlyClearsTheQuotation) {
     for (const std::string side : {"лонг", "", "Лонг "}) {

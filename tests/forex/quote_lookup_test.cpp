@@ -310,7 +310,7 @@ TEST_P(QuoteLookupCases, WritesThePointValueAndSetsUpTheRateField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, QuoteLookupCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(QuoteLookup, TheEntryPriceIsColouredByItsValueOnEveryTab) {
     for (const int tab : {0, 1, 2}) {

@@ -241,9 +241,17 @@ TEST(ActivationBoxes, ABoxShownOnActivationIsShownOncePerReturnToTheWindow) {
         }
     });
     closer.start(20);
+    // Back in the window with no box up: a box the return would bring has come by then, as the
+    // window's activation runs before the window counts as active.
+    const auto backWithoutBox = [&](int boxesClosed) {
+        return QTest::qWaitFor([&] {
+            return closed >= boxesClosed && QApplication::activeWindow() == &root &&
+                   !QApplication::activeModalWidget();
+        });
+    };
 
     form.show();
-    QTest::qWait(300);
+    ASSERT_TRUE(backWithoutBox(1));
     EXPECT_EQ(form.activations, 1);
     EXPECT_EQ(closed, 1);
 
@@ -252,9 +260,9 @@ TEST(ActivationBoxes, ABoxShownOnActivationIsShownOncePerReturnToTheWindow) {
     otherRoot.setObjectName("Other");
     Binder otherBinder(p.boundary, other, otherRoot);
     other.show();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &otherRoot; }));
     form.show();
-    QTest::qWait(300);
+    ASSERT_TRUE(backWithoutBox(2));
     EXPECT_EQ(form.activations, 2);
     EXPECT_EQ(closed, 2);
 }

@@ -163,9 +163,9 @@ TEST(ExchangeOverHttp, ACancelledRequestNeverAnswersLater) {
     local.server.answers = {{kFutures, 200, "", "application/json", true}};
     std::vector<ExchangeFetch::Result> results;
     local.fetch.start({}, {}, [&](const ExchangeFetch::Result& r) { results.push_back(r); });
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !local.server.asked.empty(); }));
     local.fetch.cancel();
-    QTest::qWait(700); // past the timeout
+    QTest::qWait(700); // past the link's silence limit, when a late answer would have come
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].cancelled);
 }

@@ -126,7 +126,7 @@ TEST_F(SecondaryWindows, EscapeClosesAWindowAndTabLeavesItsGrid) {
     QTest::keyClick(&grid, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), &grid);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!editor.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor.isVisible(); }));
     EXPECT_FALSE(p.program.Form3.visible());
 }
 
@@ -173,7 +173,7 @@ TEST_F(SecondaryWindows, TheHelpOpensByF1AndCoversEachPart) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     browser->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(browser, Qt::Key_Escape);
-    QTRY_VERIFY(!window.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
     EXPECT_FALSE(p.program.Help.visible());
 }
 

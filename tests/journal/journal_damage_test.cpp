@@ -100,8 +100,8 @@ TEST_P(JournalDamageTest, KeptTheJournalStaysClosedAndUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, JournalDamageTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& instance) {
+                             std::string name = instance.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });

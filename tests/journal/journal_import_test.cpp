@@ -161,7 +161,7 @@ TEST_F(JournalImportTest, AJournalChangedWhileTheFileWasShownIsNotWritten) {
     JournalEntry saved = plannedTrade("2026-03-08 10:00:00");
     store.add(saved);
     click(preview.writeButton);
-    EXPECT_EQ(dialogs.boxes.back(),
+    EXPECT_EQ(dialogs.lastBox(),
               "info: Журнал изменился, пока файл проверялся. Начните импорт снова.");
     EXPECT_EQ(store.entries().size(), 4u);
     EXPECT_FALSE(report.has_value());

@@ -48,7 +48,7 @@ TEST_F(JournalInProgram, APlanSavedFromTheAnalysisWindowShowsInTheOpenJournal) {
     user.click(p.Form1, p.Form1.Button1);
     EXPECT_FALSE(analysis.journalSaveButton.enabled());
     user.click(p.Form1, p.Form1.journalSaveMenu);
-    EXPECT_EQ(dialogs.boxes.back(), std::string("info: ") + kNothingToSave);
+    EXPECT_EQ(dialogs.lastBox(), std::string("info: ") + kNothingToSave);
     EXPECT_EQ(p.Form1.statusLine.text(), "");
     EXPECT_EQ(p.Journal.entriesGrid.rowCount(), 2);
 }

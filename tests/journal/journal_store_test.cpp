@@ -184,9 +184,9 @@ TEST(JournalStore, AFileItCannotUseIsLeftAlone) {
 
     TempFolder newer;
     {
-        JournalStore store(newer.path());
+        JournalStore writer(newer.path());
         JournalEntry e = plannedTrade("2026-03-02 10:00:00");
-        store.add(e);
+        writer.add(e);
     }
     onTheSide(newer, "PRAGMA user_version = " + std::to_string(JournalStore::kSchemaVersion + 1));
     const std::string bytes = newer.readBytes("journal.db");

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OtherVersion{"negative", -1, "записан неизвестной программой"},
                       // Marked older than it is: the upgrade's steps do not fit its tables.
                       OtherVersion{"marked older", 3, "помечен старой версией, но устроен иначе"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& instance) {
+        std::string name = instance.param.what;
         for (char& c : name)
             if (c == ' ') c = '_';
         return name;

@@ -129,7 +129,7 @@ TEST_F(JournalTagsTest, ATradeIsClosedTargetByTarget) {
     type(window.exitShareEdit, "50");
     type(window.exitPriceEdit, "120");
     user.click(window, window.recordButton);
-    EXPECT_EQ(dialogs.boxes.back(), "info: Доля выхода 50 % больше, чем осталось в сделке: 40 %.");
+    EXPECT_EQ(dialogs.lastBox(), "info: Доля выхода 50 % больше, чем осталось в сделке: 40 %.");
     type(window.exitShareEdit, "40");
     user.click(window, window.recordButton);
     // 60 + 80: one result in money and in R.

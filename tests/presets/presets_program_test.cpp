@@ -78,7 +78,7 @@ TEST_F(Presets, ASavedTicketComesBackFromTheMenuAsTypedWithItsPricesEmptied) {
     paste(f.Edit2, "1");
     dialogs.answers.push_back(false);
     savePreset("RI внутри дня");
-    EXPECT_EQ(dialogs.boxes.back(),
+    EXPECT_EQ(dialogs.lastBox(),
               "confirm: Шаблон «RI внутри дня» уже есть. Заменить его текущим тикетом?");
     EXPECT_EQ(program->presetBook.presets()[0].ticket.riskPercent, "1,5");
 }

@@ -263,12 +263,13 @@ TEST_P(SaveByMovingTest, ChangedRowIsSavedUnchangedRowIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, SaveByMovingTest,
-    ::testing::Values(Move{"first", [](TableHandle& t) { t.first(); }},
-                      Move{"next", [](TableHandle& t) { t.next(); }},
-                      Move{"locate", [](TableHandle& t) { t.locate("currency", "EUR/GBP"); }},
-                      Move{"locate_missing", [](TableHandle& t) { t.locate("currency", "no"); }},
-                      Move{"moveTo", [](TableHandle& t) { t.moveTo(2); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        Move{"first", [](TableHandle& table) { table.first(); }},
+        Move{"next", [](TableHandle& table) { table.next(); }},
+        Move{"locate", [](TableHandle& table) { table.locate("currency", "EUR/GBP"); }},
+        Move{"locate_missing", [](TableHandle& table) { table.locate("currency", "no"); }},
+        Move{"moveTo", [](TableHandle& table) { table.moveTo(2); }}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(TableHandleTest, InsertedRowStandsBeforeTheCurrentAndIsSavedByMovingAway) {
     TableHandle& table = currencies();

@@ -46,6 +46,10 @@ public:
 
     std::filesystem::path documentsFolder() const override { return documents; }
 
+    // The last box shown; when none was, a text no box has, so that a comparison with it fails
+    // as any other instead of reading past the empty list.
+    std::string lastBox() const { return boxes.empty() ? "(no box shown)" : boxes.back(); }
+
     std::vector<std::string> boxes;
     std::deque<bool> answers;
     std::deque<std::filesystem::path> files;
