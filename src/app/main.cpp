@@ -121,7 +121,8 @@ int main(int argc, char* argv[]) {
 
     // Holds no network object until the trader asks the exchange for its instruments.
     pelorix::DeferredExchangeLink exchange(pelorix::networkModuleFile());
-    pelorix::Program program(env, &exchange);
+    pelorix::DeferredExchangeLink candles(pelorix::networkModuleFile());
+    pelorix::Program program(env, &exchange, &candles);
     std::unique_ptr<pelorix::Skin> skin;
     try {
         skin = std::make_unique<pelorix::Skin>(program);

@@ -32,6 +32,8 @@ std::string plainAddress(const std::string& text) {
     return plain;
 }
 
+} // namespace
+
 std::string answerFailure(const ExchangeAnswer& answer, const std::string& address) {
     using Outcome = ExchangeAnswer::Outcome;
     switch (answer.outcome) {
@@ -58,6 +60,8 @@ std::string answerFailure(const ExchangeAnswer& answer, const std::string& addre
         return "Сервер биржи ответил ошибкой " + std::to_string(answer.status) + ".";
     return {};
 }
+
+namespace {
 
 // A sentence of its own ("У инструмента …") continued inside another.
 std::string continued(std::string sentence) {

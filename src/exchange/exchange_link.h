@@ -44,6 +44,10 @@ inline constexpr std::size_t kExchangeAnswerCap = 16 * 1024 * 1024;
 
 // The information server's address: $PELORIX_EXCHANGE_URL when set and not empty (a mirror, a
 // test's local server), else the exchange's own public address; no slash at the end.
+// Why an answer from `address` cannot be read, in one Russian sentence: no connection, silence,
+// too slow or too large, a redirect (never followed), a status other than 200; empty when it can.
+std::string answerFailure(const ExchangeAnswer& answer, const std::string& address);
+
 inline constexpr const char* kExchangeDefaultAddress = "https://iss.moex.com";
 std::string exchangeAddress();
 

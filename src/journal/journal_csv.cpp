@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t kColumnsBeforeStates = 25;
 constexpr std::size_t kColumnsBeforeTags = 28;
 constexpr std::size_t kColumnsBeforeQuotedAt = 30;
+constexpr std::size_t kColumnsBeforeExcursions = 31;
 
 constexpr double kHalfKopeck = 0.005;
 
@@ -171,8 +172,12 @@ std::string journalCsv(const std::vector<const JournalEntry*>& entries, char sep
     const bool quoted = std::ranges::any_of(entries, [&](const JournalEntry* e) {
         return e->quotedAt != 0 || holdsNoNumber(*e, quotedAt);
     });
-    const auto fields =
-        journalFields().first(quoted ? journalFields().size() : kColumnsBeforeQuotedAt);
+    // So are a trade's excursions, after it: only when a trade has them.
+    const bool excursions = std::ranges::any_of(
+        entries, [](const JournalEntry* e) { return e->maeR.has_value() || e->mfeR.has_value(); });
+    const auto fields = journalFields().first(excursions ? journalFields().size()
+                                              : quoted   ? kColumnsBeforeExcursions
+                                                         : kColumnsBeforeQuotedAt);
     std::vector<std::string> cells;
     for (const JournalField& f : fields)
         cells.emplace_back(f.header);
@@ -194,7 +199,8 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
     const auto fields = journalFields().first(std::min(columns, journalFields().size()));
     bool header = fields.size() == journalFields().size() ||
                   fields.size() == kColumnsBeforeStates || fields.size() == kColumnsBeforeTags ||
-                  fields.size() == kColumnsBeforeQuotedAt;
+                  fields.size() == kColumnsBeforeQuotedAt ||
+                  fields.size() == kColumnsBeforeExcursions;
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)

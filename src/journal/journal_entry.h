@@ -95,6 +95,10 @@ struct JournalEntry {
     // Once the parts add up to the whole position the trade is closed: its exit price is their
     // average by share, its exit date the last part's, its result their sum.
     std::vector<PartialExit> exits;
+    // A closed trade's worst and best excursion from the entry while it was held, in R of the
+    // plan's 1R (MAE ≤ 0, MFE ≥ 0), from the exchange's candles; none until the trader asks.
+    std::optional<double> maeR;
+    std::optional<double> mfeR;
 
     bool isLong() const { return side == PositionSide::Long; }
     bool closed() const { return resultR.has_value(); }

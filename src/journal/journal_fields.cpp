@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "journal/journal_exits.h"
+#include "journal/journal_schema.h"
 #include "journal/journal_targets.h"
 #include "settings/csv.h"
 #include "settings/statement.h"
@@ -37,7 +38,7 @@ constexpr JournalField optional(std::string_view sql, std::string_view header,
     return {sql, kOptionalNumber, 1, header, K::OptionalNumber, nullptr, nullptr, member, grid};
 }
 
-const std::array<JournalField, 31> kFields{{
+const std::array<JournalField, 33> kFields{{
     text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
     {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
     text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
@@ -78,6 +79,11 @@ const std::array<JournalField, 31> kFields{{
     {"tags", kTextOrEmpty, 6, "Теги", K::Text, &E::tags, nullptr, nullptr, {17, 120, G::Text}},
     {"exits", kTextOrEmpty, 6, "Выходы", K::Exits},
     {"quoted_at", "REAL NOT NULL DEFAULT 0", 8, "Цена пересчёта", K::Number, nullptr, &E::quotedAt},
+    // How far a closed trade went against the entry and for it, in R: none until fetched.
+    {"mae_r", kOptionalNumber, kExcursionsVersion, "Худший ход, R", K::OptionalNumber, nullptr,
+     nullptr, &E::maeR, {18, 86, G::Result}},
+    {"mfe_r", kOptionalNumber, kExcursionsVersion, "Лучший ход, R", K::OptionalNumber, nullptr,
+     nullptr, &E::mfeR, {19, 86, G::Result}},
 }};
 
 const auto kGridFields = [] {

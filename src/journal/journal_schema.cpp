@@ -191,7 +191,12 @@ void quotedPrices(const JournalFile& file) {
     addFieldsOf(file, 8);
 }
 
-constexpr std::array<JournalMigration, 7> kMigrations{{
+// A closed trade's excursions are none until the trader fetches them.
+void tradeExcursions(const JournalFile& file) {
+    addFieldsOf(file, kExcursionsVersion);
+}
+
+constexpr std::array<JournalMigration, 8> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
@@ -199,6 +204,7 @@ constexpr std::array<JournalMigration, 7> kMigrations{{
     {5, tagsAndPartialExits},
     {6, notesOfParts},
     {7, quotedPrices},
+    {kExcursionsVersion - 1, tradeExcursions},
 }};
 
 } // namespace

@@ -16,8 +16,11 @@ namespace pelorix {
 // plan, in the market, closed, cancelled), the margin it holds and the account's limits it broke;
 // version 6 adds the trader's tags and the parts of a position closed one by one; version 7 keeps
 // each part's own note after its day in the cell of parts; version 8 the price a Forex plan
-// quoted in another currency than the dollar counts its money at.
-inline constexpr int kJournalSchemaVersion = 8;
+// quoted in another currency than the dollar counts its money at; version 11 each closed
+// trade's worst and best excursion in R.
+inline constexpr int kJournalSchemaVersion = 11;
+// The version that brought the excursions (its step starts from the one before).
+inline constexpr int kExcursionsVersion = 11;
 
 // The journal's file as a migration step works on it: the connection, how a failed call is
 // worded, and the file's name for a message of its own.

@@ -11,6 +11,7 @@
 #include "journal/journal_rules.h"
 #include "journal/journal_tags.h"
 #include "journal/journal_targets.h"
+#include "journal/trade_excursions.h"
 #include "journal/trading_edge.h"
 #include "settings/csv_flow.h"
 #include "settings/import_preview.h"
@@ -160,6 +161,8 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
     setUpTags();
     exportButton.onClick = [this] { statusLine.run([this] { return exportClick(); }); };
     importButton.onClick = [this] { statusLine.run([this] { return importClick(); }); };
+    excursionButton.onClick = [this] { statusLine.run([this] { return measureClick(false); }); };
+    excursionsButton.onClick = [this] { statusLine.run([this] { return measureClick(true); }); };
     showSortOrder();
     showFigures();
     showChosen();
@@ -275,8 +278,10 @@ void JournalWindow::showFigures() {
     const std::optional<Real> riskNow =
         table_.entries().empty() ? std::nullopt
                                  : std::optional<Real>(table_.entries().front().riskPercent);
+    const std::string excursions = excursionStatisticsText(excursionStatistics(closed), sep);
     statisticsFigures.setText(statisticsText(table_.shown(), closed, sep) + "\n" +
-                              edgeText(edgeOf(closed), riskNow, sep));
+                              edgeText(edgeOf(closed), riskNow, sep) +
+                              (excursions.empty() ? "" : "\n" + excursions));
     const Drawing curve = equityCurveOfClosed(closed);
     // An empty frame alone would look like a fault.
     equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);

@@ -3,6 +3,7 @@
 #include "base/drawing.h"
 #include "base/form.h"
 #include "base/grid.h"
+#include "journal/excursion_job.h"
 #include "journal/journal_store.h"
 #include "journal/journal_table.h"
 #include "journal/tag_field.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,6 +45,9 @@ public:
     Subscription subscribeChanges(std::function<void()> listener) {
         return changes_.subscribe(std::move(listener));
     }
+    // Where the closed trades' excursions are measured from: the exchange's candles; none in a
+    // run without the network, where the buttons say so.
+    void measureWith(CandleSource* source);
 
     static constexpr const char* kAllMarkets = "Все рынки";
     static constexpr const char* kAllStates = "Все состояния";
@@ -91,6 +96,10 @@ public:
 
     Button exportButton{this, "exportButton", "Экспорт в CSV…"};
     Button importButton{this, "importButton", "Импорт из CSV…"};
+    // The worst and best excursion (MAE, MFE) of the chosen closed trade, or of all shown, from
+    // the exchange's intraday candles; a second click while they come stops it.
+    Button excursionButton{this, "excursionButton", "Ход выбранной"};
+    Button excursionsButton{this, "excursionsButton", "Ход показанных"};
 
     // The success of the window's last action.
     StatusLine statusLine{this};
@@ -120,6 +129,8 @@ private:
     void knownTagsChanged();
     // The share offered for the next exit of `e`: its next target leg's, or all that is open.
     std::string offeredShare(const JournalEntry& e) const;
+    std::string measureClick(bool allShown);
+    void measured(const ExcursionJob::Report& report);
     std::string exportClick();
     std::string importClick();
     // A window left open past midnight offers the new day, unless the user typed a date.
@@ -139,6 +150,7 @@ private:
     TagStatisticsTable tagTable_;
     std::vector<std::string> knownTags_; // those of the journal read, the most used first
     std::optional<TagCompleter> tagCompleter_;
+    std::unique_ptr<ExcursionJob> excursionJob_;
 };
 
 } // namespace pelorix

@@ -3,10 +3,11 @@
 #include "base/text.h"
 #include "exchange/refresh_at_start.h"
 #include "ui/ticket_entry.h"
+#include "volatility/iss_candle_source.h"
 
 namespace pelorix {
 
-Program::Program(const Environment& env, ExchangeLink* exchange)
+Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* candles)
     // The main window is made first and links to windows made after it; it uses them only once
     // they all exist, from its handlers.
     : HandlerBoundary(env),
@@ -45,6 +46,10 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
                         ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments, env.clock,
                                                           env.background, exchangeAddress())
                         : nullptr),
+      exchangeCandles(candles || exchange
+                          ? std::make_unique<IssCandleSource>(candles ? *candles : *exchange,
+                                                              exchangeAddress())
+                          : nullptr),
       accountRisk(journal, env),
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),
@@ -85,6 +90,7 @@ Program::Program(const Environment& env, ExchangeLink* exchange)
         TradeAnalysis.journalChanged();
         showLimitsOfTicket();
     });
+    Journal.measureWith(exchangeCandles.get());
     const auto knownTags = [this]() -> const std::vector<std::string>& {
         return journalTags.list();
     };

@@ -15,6 +15,7 @@
 #include "settings/import_preview.h"
 #include "settings/tform4.h"
 #include "settings/tform5.h"
+#include "volatility/candle_source.h"
 #include "ui/help_window.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -30,8 +31,11 @@ namespace pelorix {
 class Program : public HandlerBoundary {
 public:
     // `exchange`: the exchange's information server, reached only when the trader asks; none
-    // in a run that has no network.
-    explicit Program(const Environment& env, ExchangeLink* exchange = nullptr);
+    // in a run that has no network. `candles`: a link of its own for the candles the journal
+    // measures its trades on, so that a fetch of the instruments never cuts one off; none, the
+    // same link.
+    explicit Program(const Environment& env, ExchangeLink* exchange = nullptr,
+                     ExchangeLink* candles = nullptr);
 
     TForm1 Form1;
     TForm2 Form2;
@@ -61,6 +65,8 @@ public:
     // that can reach the exchange.
     InstrumentStore exchangeInstruments;
     std::unique_ptr<ExchangeFetch> exchangeFetch;
+    // The exchange's intraday candles, which the journal measures its closed trades on.
+    std::unique_ptr<CandleSource> exchangeCandles;
 
     // The risk of the whole account: the journal's open trades and the ticket against the
     // trader's limits, and its window.
