@@ -35,9 +35,8 @@ trailingLines(const std::vector<JournalEntry>& entries,
     std::vector<TrailingLine> lines;
     for (const JournalEntry& e : entries) {
         if (e.state != EntryState::Open || e.market == MarketTab::Forex) continue;
-        lines.push_back(lineOf(e, e.instrument.empty() ? std::vector<Candle>{}
-                                                       : daily(e.instrument),
-                               terms));
+        lines.push_back(
+            lineOf(e, e.instrument.empty() ? std::vector<Candle>{} : daily(e.instrument), terms));
     }
     return lines;
 }
@@ -49,19 +48,20 @@ std::string trailingText(const std::vector<TrailingLine>& lines, const Chandelie
     for (const TrailingLine& line : lines) {
         const JournalEntry& e = *line.trade;
         if (!text.empty()) text += "\n";
-        text += (e.instrument.empty() ? std::string("—") : e.instrument) + ", " +
-                sideName(e.side) + ": стоп " + groupedNumber(e.stop, sep) + ", уровень ";
+        text += (e.instrument.empty() ? std::string("—") : e.instrument) + ", " + sideName(e.side) +
+                ": стоп " + groupedNumber(e.stop, sep) + ", уровень ";
         if (!line.level) {
             // Fewer candles than the level and its ATR need: said in a word, with the count.
             const auto needed = static_cast<std::size_t>(std::max(terms.days, kAtrPeriod + 1));
             text += line.candles == 0 ? "— нет свечей"
-                                      : "— мало свечей (" + std::to_string(line.candles) +
-                                            " из " + std::to_string(needed) + ")";
+                                      : "— мало свечей (" + std::to_string(line.candles) + " из " +
+                                            std::to_string(needed) + ")";
             continue;
         }
         text += groupedNumber(*line.level, sep);
         if (line.behindStop) {
-            text += e.isLong() ? " — ниже стопа, стоп не двигать" : " — выше стопа, стоп не двигать";
+            text +=
+                e.isLong() ? " — ниже стопа, стоп не двигать" : " — выше стопа, стоп не двигать";
             continue;
         }
         const Real money = *line.moneyThere;

@@ -21,8 +21,8 @@ struct ChandelierTerms {
 // One open stock or futures trade beside the level that would trail it.
 struct TrailingLine {
     const JournalEntry* trade = nullptr;
-    std::size_t candles = 0;    // the daily candles stored for its ticker
-    std::optional<Real> level;  // none without enough candles
+    std::size_t candles = 0;   // the daily candles stored for its ticker
+    std::optional<Real> level; // none without enough candles
     // The money the share still open would make at the level, to the kopeck: below 0 the risk
     // left were the stop moved there, above 0 a profit it would keep.
     std::optional<Real> moneyThere;

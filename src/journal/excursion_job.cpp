@@ -73,16 +73,16 @@ void ExcursionJob::finish() {
 
 std::string excursionReportText(const ExcursionJob::Report& r) {
     std::string text = r.cancelled ? "Измерение остановлено. " : "";
-    text += "Худший и лучший ход измерены у сделок: " + std::to_string(r.measured.size()) +
-            " из " + std::to_string(r.asked);
+    text += "Худший и лучший ход измерены у сделок: " + std::to_string(r.measured.size()) + " из " +
+            std::to_string(r.asked);
     if (r.withoutCandles)
         text += "; без свечей биржи в дни сделки: " + std::to_string(r.withoutCandles);
     if (r.notMeasurable)
         text += "; не закрыты, без тикера или без стопа: " + std::to_string(r.notMeasurable);
     text += ".";
     if (r.forex)
-        text += " У Forex нет свечей биржи: ячейки его сделок (" + std::to_string(r.forex) +
-                ") пусты.";
+        text +=
+            " У Forex нет свечей биржи: ячейки его сделок (" + std::to_string(r.forex) + ") пусты.";
     if (!r.failure.empty()) text += " " + r.failure;
     return text;
 }

@@ -80,10 +80,24 @@ const std::array<JournalField, 33> kFields{{
     {"exits", kTextOrEmpty, 6, "Выходы", K::Exits},
     {"quoted_at", "REAL NOT NULL DEFAULT 0", 8, "Цена пересчёта", K::Number, nullptr, &E::quotedAt},
     // How far a closed trade went against the entry and for it, in R: none until fetched.
-    {"mae_r", kOptionalNumber, kExcursionsVersion, "Худший ход, R", K::OptionalNumber, nullptr,
-     nullptr, &E::maeR, {18, 86, G::Result}},
-    {"mfe_r", kOptionalNumber, kExcursionsVersion, "Лучший ход, R", K::OptionalNumber, nullptr,
-     nullptr, &E::mfeR, {19, 86, G::Result}},
+    {"mae_r",
+     kOptionalNumber,
+     kExcursionsVersion,
+     "Худший ход, R",
+     K::OptionalNumber,
+     nullptr,
+     nullptr,
+     &E::maeR,
+     {18, 86, G::Result}},
+    {"mfe_r",
+     kOptionalNumber,
+     kExcursionsVersion,
+     "Лучший ход, R",
+     K::OptionalNumber,
+     nullptr,
+     nullptr,
+     &E::mfeR,
+     {19, 86, G::Result}},
 }};
 
 const auto kGridFields = [] {

@@ -60,8 +60,8 @@ std::string excursionStatisticsText(const ExcursionStatistics& s, char sep) {
     text += s.winnersMae ? signedTwoDecimals(*s.winnersMae, sep) + " R" : "—";
     text += ", лучший ход убыточных: ";
     text += s.losersMfe ? signedTwoDecimals(*s.losersMfe, sep) + " R" : "—";
-    text += "; прибыльных, уходивших ниже " + formatNumber(-0.5L, sep) + " R: " + std::to_string(s.winnersBelowHalfR) +
-            " из " + std::to_string(s.winners);
+    text += "; прибыльных, уходивших ниже " + formatNumber(-0.5L, sep) +
+            " R: " + std::to_string(s.winnersBelowHalfR) + " из " + std::to_string(s.winners);
     return text + " (измерено сделок: " + std::to_string(s.measured) + ")";
 }
 

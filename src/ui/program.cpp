@@ -46,10 +46,9 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
                         ? std::make_unique<ExchangeFetch>(*exchange, exchangeInstruments, env.clock,
                                                           env.background, exchangeAddress())
                         : nullptr),
-      exchangeCandles(candles || exchange
-                          ? std::make_unique<IssCandleSource>(candles ? *candles : *exchange,
-                                                              exchangeAddress())
-                          : nullptr),
+      exchangeCandles(candles || exchange ? std::make_unique<IssCandleSource>(
+                                                candles ? *candles : *exchange, exchangeAddress())
+                                          : nullptr),
       accountRisk(journal, env),
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),

@@ -15,10 +15,10 @@
 #include "settings/import_preview.h"
 #include "settings/tform4.h"
 #include "settings/tform5.h"
-#include "volatility/candle_source.h"
 #include "ui/help_window.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
+#include "volatility/candle_source.h"
 
 #include <array>
 #include <memory>

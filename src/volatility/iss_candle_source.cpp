@@ -17,8 +17,8 @@ IssCandleSource::IssCandleSource(ExchangeLink& link, std::string address)
     : link_(link), address_(std::move(address)) {}
 
 std::string IssCandleSource::pageAddress(const CandleAsk& ask, std::size_t start) const {
-    const std::string where = ask.market == MarketTab::Futures ? "futures/markets/forts"
-                                                               : "stock/markets/shares";
+    const std::string where =
+        ask.market == MarketTab::Futures ? "futures/markets/forts" : "stock/markets/shares";
     return address_ + "/iss/engines/" + where + "/securities/" + ask.ticker +
            "/candles.json?from=" + ask.from + "&till=" + ask.till +
            "&interval=" + std::to_string(ask.interval) + "&start=" + std::to_string(start);
@@ -29,8 +29,7 @@ void IssCandleSource::fetch(const CandleAsk& ask, Done done) {
     ask_ = ask;
     done_ = std::move(done);
     pager_ = {};
-    if (ask.market == MarketTab::Forex)
-        return finish({{}, "У рынка Forex нет свечей биржи."});
+    if (ask.market == MarketTab::Forex) return finish({{}, "У рынка Forex нет свечей биржи."});
     if (!isTickerText(ask.ticker))
         return finish({{}, "«" + ask.ticker.substr(0, 20) + "» — не код инструмента биржи."});
     askPage();

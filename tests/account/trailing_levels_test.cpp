@@ -29,14 +29,13 @@ JournalEntry openTrade(const std::string& ticker, PositionSide side, double stop
 }
 
 TEST(TrailingLevels, HangFromTheExtremeOfTheDaysLessTheirAtrs) {
-    std::vector<JournalEntry> trades{openTrade("LONG", PositionSide::Long, 95),
-                                     openTrade("SHORT", PositionSide::Short, 130),
-                                     openTrade("NONE", PositionSide::Long, 95),
-                                     openTrade("FEW", PositionSide::Long, 95)};
+    std::vector<JournalEntry> trades{
+        openTrade("LONG", PositionSide::Long, 95), openTrade("SHORT", PositionSide::Short, 130),
+        openTrade("NONE", PositionSide::Long, 95), openTrade("FEW", PositionSide::Long, 95)};
     trades.push_back(openTrade("EUR/USD", PositionSide::Long, 1.05));
     trades.back().market = MarketTab::Forex;
     const auto daily = [](const std::string& ticker) {
-        return ticker == "NONE" ? std::vector<Candle>{}
+        return ticker == "NONE"  ? std::vector<Candle>{}
                : ticker == "FEW" ? climbingDays(10)
                                  : climbingDays();
     };

@@ -214,6 +214,8 @@ TEST(JournalPartsNotes, AJournalOfVersionSixReadsOnAfterItsBackup) {
     // A journal as version 6 left it: no column of the versions after it.
     onTheSide(folder, "UPDATE entries SET exits = '110 60 2026-03-05', state = 'open';"
                       "ALTER TABLE entries DROP COLUMN quoted_at;"
+                      "ALTER TABLE entries DROP COLUMN mae_r;"
+                      "ALTER TABLE entries DROP COLUMN mfe_r;"
                       "PRAGMA user_version = 6");
     const std::string before = folder.readBytes("journal.db");
     JournalStore store(folder.path());

@@ -62,6 +62,7 @@ TEST(JournalExcursions, TheirCsvColumnsComeLastAndOnlyWhenATradeHasThem) {
     const std::string without = journalCsv({plain}, ',');
     EXPECT_EQ(without.find("Худший ход"), std::string::npos);
     JournalEntry measured = plain;
+    measured.savedAt = "2026-03-02 11:00:00";
     measured.maeR = -0.8;
     measured.mfeR = 2;
     const std::string with = journalCsv({measured, plain}, ',');

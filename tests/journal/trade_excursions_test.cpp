@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace pelorix {
@@ -48,8 +49,8 @@ TEST(TradeExcursions, AShortIsMeasuredTheOtherWayUp) {
     ASSERT_TRUE(x);
     EXPECT_DOUBLE_EQ(double(x->maeR), -0.8);
     EXPECT_DOUBLE_EQ(double(x->mfeR), 2);
-    EXPECT_EQ(excursionAsk(e), (CandleAsk{"RIH7", MarketTab::Futures, 10, "2026-03-02",
-                                          "2026-03-03"}));
+    EXPECT_EQ(excursionAsk(e),
+              (CandleAsk{"RIH7", MarketTab::Futures, 10, "2026-03-02", "2026-03-03"}));
 }
 
 TEST(TradeExcursions, ATradeOfOneDayIsMeasuredOnMinutes) {
@@ -57,10 +58,9 @@ TEST(TradeExcursions, ATradeOfOneDayIsMeasuredOnMinutes) {
     e.instrument = "SBER";
     EXPECT_EQ(excursionAsk(e).interval, 1);
     // Minutes of that day only; one that never went against the entry has an MAE of 0.
-    const std::vector<Candle> minutes{{100, 101, 101, 100, "2026-03-02 11:00:00",
-                                       "2026-03-02 11:00:59"},
-                                      {101, 103, 103.5, 101, "2026-03-02 11:01:00",
-                                       "2026-03-02 11:01:59"}};
+    const std::vector<Candle> minutes{
+        {100, 101, 101, 100, "2026-03-02 11:00:00", "2026-03-02 11:00:59"},
+        {101, 103, 103.5, 101, "2026-03-02 11:01:00", "2026-03-02 11:01:59"}};
     const auto x = tradeExcursion(e, minutes);
     ASSERT_TRUE(x);
     EXPECT_EQ(x->maeR, 0);
@@ -101,10 +101,10 @@ JournalEntry measured(Real exit, double mae, double mfe) {
 TEST(TradeExcursions, StatisticsOfWinnersAndLosers) {
     // Three winners (−0,8, −0,2, −0,5 R against first), two losers (+1,5 and +0,5 R for first),
     // and a trade never measured, which counts in neither.
-    const std::vector<JournalEntry> trades{measured(110, -0.8, 2.1), measured(105, -0.2, 1.2),
-                                           measured(103, -0.5, 0.9), measured(95, -1, 1.5),
-                                           measured(97, -0.9, 0.5),
-                                           closedAt("2026-03-02 11:00:00", 120, "2026-03-03")};
+    const std::vector<JournalEntry> trades{
+        measured(110, -0.8, 2.1), measured(105, -0.2, 1.2),
+        measured(103, -0.5, 0.9), measured(95, -1, 1.5),
+        measured(97, -0.9, 0.5),  closedAt("2026-03-02 11:00:00", 120, "2026-03-03")};
     const ExcursionStatistics s = excursionStatistics(refsTo(trades));
     EXPECT_EQ(s.measured, 5u);
     EXPECT_EQ(s.winners, 3u);

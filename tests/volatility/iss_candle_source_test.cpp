@@ -39,8 +39,8 @@ CandleAnswer fetched(IssCandleSource& source, const CandleAsk& ask) {
 
 TEST(IssCandleSource, PagesByStartUntilAnAnswerHoldsNone) {
     ScriptedLink link;
-    link.answers.push_back({Outcome::Answered, 200,
-                            candlesJson({minuteRow(0, "100"), minuteRow(1, "101.5")})});
+    link.answers.push_back(
+        {Outcome::Answered, 200, candlesJson({minuteRow(0, "100"), minuteRow(1, "101.5")})});
     link.answers.push_back({Outcome::Answered, 200, candlesJson({minuteRow(2, "99")})});
     IssCandleSource source(link, "http://127.0.0.1:8080");
     const CandleAnswer a =
@@ -49,8 +49,9 @@ TEST(IssCandleSource, PagesByStartUntilAnAnswerHoldsNone) {
     ASSERT_EQ(a.candles.size(), 3u);
     EXPECT_EQ(a.candles[2].low, 99);
     ASSERT_EQ(link.asked.size(), 3u);
-    EXPECT_EQ(link.asked[0], "http://127.0.0.1:8080/iss/engines/stock/markets/shares/securities/"
-                             "SBER/candles.json?from=2026-03-02&till=2026-03-02&interval=1&start=0");
+    EXPECT_EQ(link.asked[0],
+              "http://127.0.0.1:8080/iss/engines/stock/markets/shares/securities/"
+              "SBER/candles.json?from=2026-03-02&till=2026-03-02&interval=1&start=0");
     EXPECT_TRUE(link.asked[1].ends_with("&start=2"));
     EXPECT_TRUE(link.asked[2].ends_with("&start=3"));
     fetched(source, {"RIH7", MarketTab::Futures, 10, "2026-03-02", "2026-03-03"});
@@ -72,9 +73,9 @@ TEST(IssCandleSource, AFailureIsOneLineAndNothingElse) {
     const CandleAnswer bad = fetched(source, ask);
     EXPECT_TRUE(bad.candles.empty());
     EXPECT_FALSE(bad.failure.empty());
-    EXPECT_EQ(fetched(source, {"SBER&x=1", MarketTab::Stocks, 10, "2026-03-02", "2026-03-03"})
-                  .failure,
-              "«SBER&x=1» — не код инструмента биржи.");
+    EXPECT_EQ(
+        fetched(source, {"SBER&x=1", MarketTab::Stocks, 10, "2026-03-02", "2026-03-03"}).failure,
+        "«SBER&x=1» — не код инструмента биржи.");
 }
 
 } // namespace

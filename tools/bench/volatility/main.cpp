@@ -6,21 +6,21 @@
 // trades (their asks, their figures, the report) with each trade's candles at hand.
 #include "../timings.h"
 #include "journal/excursion_job.h"
-#include "volatility/candle_store.h"
 #include "volatility/atr.h"
+#include "volatility/candle_store.h"
 #include "volatility/candles.h"
 #include "volatility/excursion.h"
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <sqlite3.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <random>
+#include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -140,17 +140,15 @@ int main(int argc, char* argv[]) {
     storeDaily(folder, daily);
     {
         CandleStore store(folder);
-        pelorix::bench::reportTimings("ATR 14 (Wilder) of 10,000 tickers read from the store",
-                                      runs, [&] {
-                                          for (std::size_t t = 0; t < daily.size(); ++t) {
-                                              const auto candles =
-                                                  store.daily("T" + std::to_string(t));
-                                              sink += static_cast<double>(
-                                                  averageTrueRange(candles, AtrMethod::Wilder, 14,
-                                                                   candles.back().close)
-                                                      .value);
-                                          }
-                                      });
+        pelorix::bench::reportTimings(
+            "ATR 14 (Wilder) of 10,000 tickers read from the store", runs, [&] {
+                for (std::size_t t = 0; t < daily.size(); ++t) {
+                    const auto candles = store.daily("T" + std::to_string(t));
+                    sink += static_cast<double>(
+                        averageTrueRange(candles, AtrMethod::Wilder, 14, candles.back().close)
+                            .value);
+                }
+            });
     }
     std::filesystem::remove_all(folder);
 
