@@ -54,7 +54,8 @@ void ExcursionJob::answered(const CandleAnswer& answer) {
     if (const auto e = tradeExcursion(measured, answer.candles)) {
         measured.maeR = static_cast<double>(e->maeR);
         measured.mfeR = static_cast<double>(e->mfeR);
-        report_.measured.push_back(measured);
+        // The trade is not looked at again: moved, not copied.
+        report_.measured.push_back(std::move(measured));
     } else {
         ++report_.withoutCandles;
     }

@@ -44,10 +44,10 @@ const std::vector<Candle> kTwoDays{
 class JournalWindowExcursions : public ::testing::Test {
 protected:
     JournalWindowExcursions() {
-        std::vector<JournalEntry> entries{closedAt("2026-03-02 10:00:00", 108, "2026-03-03"),
-                                          closedAt("2026-03-04 10:00:00", 96, "2026-03-05"),
-                                          closedAt("2026-03-06 10:00:00", 1.1, "2026-03-06",
-                                                   MarketTab::Forex)};
+        std::vector<JournalEntry> entries{
+            closedAt("2026-03-02 10:00:00", 108, "2026-03-03"),
+            closedAt("2026-03-04 10:00:00", 96, "2026-03-05"),
+            closedAt("2026-03-06 10:00:00", 1.1, "2026-03-06", MarketTab::Forex)};
         entries[0].instrument = "SBER";
         entries[1].instrument = "GAZP";
         entries[2].instrument = "EUR/USD";
