@@ -78,12 +78,15 @@ void storeDaily(const std::filesystem::path& folder,
     sqlite3_close(db);
 }
 
-// Each ticker's 10-minute candles, answered at once.
+// Each ticker's 10-minute candles of the days asked, answered at once.
 class HeldCandles : public pelorix::CandleSource {
 public:
     explicit HeldCandles(const std::vector<std::vector<Candle>>& tens) : tens_(tens) {}
     void fetch(const pelorix::CandleAsk& ask, Done done) override {
-        done({tens_[std::stoul(ask.ticker.substr(1))], {}});
+        // The days asked for, as the exchange answers an ask: not the ticker's whole history.
+        const auto days = pelorix::candlesBetween(tens_[std::stoul(ask.ticker.substr(1))],
+                                                  ask.from + " 00:00:00", ask.till + " 23:59:59");
+        done({{days.begin(), days.end()}, {}});
     }
     void cancel() override {}
 
