@@ -54,7 +54,7 @@ std::string openRiskText(const OpenRisk& risk, const Account& account, char sep)
 AccountRiskWindow::AccountRiskWindow(const Environment& env, AccountRisk& risk,
                                      std::function<Account()> account,
                                      std::function<const TradePlan*()> ticket)
-    : Form(env, "AccountRisk", "Риск счёта", 648, 1022), risk_(risk), account_(std::move(account)),
+    : Form(env, "AccountRisk", "Риск счёта", 324, 1022), risk_(risk), account_(std::move(account)),
       ticket_(std::move(ticket)), candles_(env.dataFolder()) {
     setRole(Role::Work);
     for (auto& [field, limit] : limitFields())
