@@ -57,6 +57,8 @@ public:
     RiskPicture picture(const Account& account, const TradePlan* ticket);
     // The limits the account breaks with `plan` entered; none read when no limit is set.
     std::vector<LimitBreach> breachesWith(const Account& account, const TradePlan& plan);
+    // The journal's entries, read again only when it changed.
+    const std::vector<JournalEntry>& journalEntries() { return entries(); }
 
 private:
     const std::vector<JournalEntry>& entries();

@@ -55,11 +55,17 @@ AccountRiskWindow::AccountRiskWindow(const Environment& env, AccountRisk& risk,
                                      std::function<Account()> account,
                                      std::function<const TradePlan*()> ticket)
     : Form(env, "AccountRisk", "Риск счёта", 324, 1022), risk_(risk), account_(std::move(account)),
-      ticket_(std::move(ticket)) {
+      ticket_(std::move(ticket)), candles_(env.dataFolder()) {
     setRole(Role::Work);
     for (auto& [field, limit] : limitFields())
         filterNumberKeys(*field, env.decimalSeparator);
     saveLimitsButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
+    filterNumberKeys(chandelierDaysEdit, env.decimalSeparator);
+    filterNumberKeys(chandelierMultipleEdit, env.decimalSeparator);
+    for (Edit* field : {&chandelierDaysEdit, &chandelierMultipleEdit})
+        field->onChange = [this] {
+            if (visible()) showTrailing(risk_.journalEntries());
+        };
     showSettings();
 }
 
@@ -109,6 +115,7 @@ void AccountRiskWindow::refresh() {
     breachesLabel.setText(p.breaches.empty() ? "Лимиты не нарушены."
                                              : "Нарушены лимиты: " + breachesLine(p.breaches));
     breachesLabel.setFontColor(p.breaches.empty() ? Color::black() : Color::warning());
+    showTrailing(risk_.journalEntries());
 }
 
 std::string AccountRiskWindow::saveClick() {

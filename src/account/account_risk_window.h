@@ -1,7 +1,9 @@
 #pragma once
 
 #include "account/account_risk.h"
+#include "account/trailing_levels.h"
 #include "base/form.h"
+#include "volatility/candle_store.h"
 
 #include <array>
 #include <functional>
@@ -41,9 +43,17 @@ public:
     Edit groupsEdit{this, "groupsEdit"};
     Button saveLimitsButton{this, "saveLimitsButton", "Сохранить лимиты"};
 
+    // Beside each open trade's stop, the chandelier level that would trail it, from the daily
+    // candles stored for its ticker, and what moving the stop there would leave at risk.
+    Label trailingCaption{this, "trailingCaption", "Трейлинг-стоп по ATR (уровень «люстры»)"};
+    Edit chandelierDaysEdit{this, "chandelierDaysEdit", "22"};
+    Edit chandelierMultipleEdit{this, "chandelierMultipleEdit", "3"};
+    Label trailingFigures{this, "trailingFigures"};
+
     StatusLine statusLine{this};
 
 private:
+    void showTrailing(const std::vector<JournalEntry>& entries);
     void FormActivate() override { refresh(); }
     void showSettings();
     std::string saveClick();
@@ -52,6 +62,7 @@ private:
     AccountRisk& risk_;
     std::function<Account()> account_;
     std::function<const TradePlan*()> ticket_;
+    CandleStore candles_;
 };
 
 // The figures of `risk` as the window lists them.

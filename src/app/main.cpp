@@ -122,7 +122,8 @@ int main(int argc, char* argv[]) {
     // Holds no network object until the trader asks the exchange for its instruments.
     pelorix::DeferredExchangeLink exchange(pelorix::networkModuleFile());
     pelorix::DeferredExchangeLink candleExchange(pelorix::networkModuleFile());
-    pelorix::Program program(env, &exchange, &candleExchange);
+    pelorix::DeferredExchangeLink excursionExchange(pelorix::networkModuleFile());
+    pelorix::Program program(env, &exchange, &candleExchange, &excursionExchange);
     std::unique_ptr<pelorix::Skin> skin;
     try {
         skin = std::make_unique<pelorix::Skin>(program);

@@ -28,6 +28,14 @@ constexpr std::size_t kColumnsBeforeQuotedAt = 30;
 constexpr std::size_t kColumnsBeforeLot = 31;
 // And before the columns of a trade made of a broker's fills.
 constexpr std::size_t kColumnsWithLot = 32;
+// Before a closed trade's excursions, the last columns.
+const std::size_t kColumnsBeforeExcursions = [] {
+    const auto fields = journalFields();
+    return static_cast<std::size_t>(
+        std::ranges::find_if(
+            fields, [](const JournalField& f) { return f.sinceVersion >= kExcursionsVersion; }) -
+        fields.begin());
+}();
 
 constexpr double kHalfKopeck = 0.005;
 
@@ -157,11 +165,16 @@ bool anyHolds(const std::vector<const JournalEntry*>& entries, double JournalEnt
 }
 
 std::size_t csvColumns(const std::vector<const JournalEntry*>& entries) {
-    // So are the columns of a trade made of a broker's fills.
+    // So are a trade's excursions, the last columns, and the columns of a trade made of a
+    // broker's fills before them.
+    if (std::ranges::any_of(entries, [](const JournalEntry* e) {
+            return e->maeR.has_value() || e->mfeR.has_value();
+        }))
+        return journalFields().size();
     if (std::ranges::any_of(entries, [](const JournalEntry* e) {
             return !e->byFills.empty() || !e->account.empty();
         }))
-        return journalFields().size();
+        return kColumnsBeforeExcursions;
     if (anyHolds(entries, &JournalEntry::lot)) return kColumnsWithLot;
     if (anyHolds(entries, &JournalEntry::quotedAt)) return kColumnsBeforeLot;
     return kColumnsBeforeQuotedAt;
@@ -217,7 +230,7 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
     bool header = fields.size() == journalFields().size() ||
                   fields.size() == kColumnsBeforeStates || fields.size() == kColumnsBeforeTags ||
                   fields.size() == kColumnsBeforeQuotedAt || fields.size() == kColumnsBeforeLot ||
-                  fields.size() == kColumnsWithLot;
+                  fields.size() == kColumnsWithLot || fields.size() == kColumnsBeforeExcursions;
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)

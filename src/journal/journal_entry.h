@@ -99,6 +99,10 @@ struct JournalEntry {
     // Once the parts add up to the whole position the trade is closed: its exit price is their
     // average by share, its exit date the last part's, its result their sum.
     std::vector<PartialExit> exits;
+    // A closed trade's worst and best excursion from the entry while it was held, in R of the
+    // plan's 1R (MAE ≤ 0, MFE ≥ 0), from the exchange's candles; none until the trader asks.
+    std::optional<double> maeR;
+    std::optional<double> mfeR;
 
     // A trade the broker's statement filled: its account, whether the fills joined a plan
     // ("plan") or came without one ("noplan"; empty for a trade typed by hand), what was filled

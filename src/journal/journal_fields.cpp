@@ -45,7 +45,7 @@ constexpr JournalField ofFills(std::string_view sql, std::string_view header,
             nullptr, member};
 }
 
-const std::array<JournalField, 40> kFields{{
+const std::array<JournalField, 42> kFields{{
     text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
     {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
     text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
@@ -95,6 +95,25 @@ const std::array<JournalField, 40> kFields{{
     ofFills("entry_slip_steps", "Проскальзывание входа, шагов", &E::entrySlipSteps),
     ofFills("entry_slip_money", "Проскальзывание входа", &E::entrySlipMoney),
     ofFills("stop_slip_steps", "Выход за стоп, шагов", &E::stopSlipSteps),
+    // How far a closed trade went against the entry and for it, in R: none until fetched.
+    {"mae_r",
+     kOptionalNumber,
+     kExcursionsVersion,
+     "Худший ход, R",
+     K::OptionalNumber,
+     nullptr,
+     nullptr,
+     &E::maeR,
+     {18, 86, G::Result}},
+    {"mfe_r",
+     kOptionalNumber,
+     kExcursionsVersion,
+     "Лучший ход, R",
+     K::OptionalNumber,
+     nullptr,
+     nullptr,
+     &E::mfeR,
+     {19, 86, G::Result}},
 }};
 
 const auto kGridFields = [] {

@@ -205,7 +205,12 @@ void brokerFills(const JournalFile& file) {
     executeSql(file.db, kFillsSchemaSql, file.failure);
 }
 
-constexpr std::array<JournalMigration, 9> kMigrations{{
+// A closed trade's excursions are none until the trader fetches them.
+void tradeExcursions(const JournalFile& file) {
+    addFieldsOf(file, kExcursionsVersion);
+}
+
+constexpr std::array<JournalMigration, 10> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
@@ -215,6 +220,7 @@ constexpr std::array<JournalMigration, 9> kMigrations{{
     {7, quotedPrices},
     {8, stockLots},
     {kBrokerFillsVersion - 1, brokerFills},
+    {kExcursionsVersion - 1, tradeExcursions},
 }};
 
 } // namespace

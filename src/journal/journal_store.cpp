@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kNotOpened = "Журнал не открыт";
 // An outcome closes the trade; a part of it closed keeps the trade open.
 constexpr const char* kOutcomeSql = "UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
-                                    "result_money = ?, result_r = ?, state = ?, exits = ? "
-                                    "WHERE id = ?";
+                                    "result_money = ?, result_r = ?, state = ?, exits = ?, "
+                                    "mae_r = NULL, mfe_r = NULL WHERE id = ?";
 
 const std::string& insertSql() {
     static const std::string sql = [] {
@@ -196,6 +196,9 @@ void JournalStore::recordOutcome(JournalEntry& entry, Real exitPrice, std::strin
 void JournalStore::recordExit(JournalEntry& entry, const PartialExit& part, std::string note,
                               char sep) {
     JournalEntry updated = withExit(entry, part, std::move(note), sep);
+    // Another exit is another time held: the excursions measured before no longer hold.
+    updated.maeR.reset();
+    updated.mfeR.reset();
     // Guarded as a whole: a damage first met by this update closes the journal like any other.
     guarded([&] {
         open();

@@ -107,6 +107,10 @@ public:
     // Moves entry `entry.id` to `state`: a plan entered, a trade given up, one entered after all.
     // A trade closes only with its outcome, and one with an outcome stays closed.
     void setState(JournalEntry& entry, EntryState state);
+    // Stores the excursions (maeR, mfeR) of `measured`, all in one transaction. A trade whose
+    // exit changed since it was measured keeps what it has: its figures are of another time.
+    // Answers how many were stored.
+    std::size_t setExcursions(const std::vector<JournalEntry>& measured);
 
     // Asked once, when the journal is found damaged, whether to set the file aside
     // ("journal-damaged.db" beside it, never deleted) and go on with a new, empty journal. Asked

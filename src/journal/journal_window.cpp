@@ -11,6 +11,7 @@
 #include "journal/journal_rules.h"
 #include "journal/journal_tags.h"
 #include "journal/journal_targets.h"
+#include "journal/trade_excursions.h"
 #include "journal/trading_edge.h"
 #include "settings/csv_flow.h"
 #include "settings/import_preview.h"
@@ -164,6 +165,8 @@ JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
     importButton.onClick = [this] { statusLine.run([this] { return importClick(); }); };
     statementButton.onClick = [this] { statusLine.run([this] { return statementClick(); }); };
     accountBox.onChange = [this] { applyFilter(); };
+    excursionButton.onClick = [this] { statusLine.run([this] { return measureClick(false); }); };
+    excursionsButton.onClick = [this] { statusLine.run([this] { return measureClick(true); }); };
     showSortOrder();
     showFigures();
     showChosen();
@@ -284,9 +287,11 @@ void JournalWindow::showFigures() {
         table_.entries().empty() ? std::nullopt
                                  : std::optional<Real>(table_.entries().front().riskPercent);
     const std::string kept = planKeepingWords(planKeepingOf(table_.shown()), sep);
+    const std::string excursions = excursionStatisticsText(excursionStatistics(closed), sep);
     statisticsFigures.setText(statisticsText(table_.shown(), closed, sep) + "\n" +
                               edgeText(edgeOf(closed), riskNow, sep) +
-                              (kept.empty() ? "" : "\nПлан: " + kept));
+                              (kept.empty() ? "" : "\nПлан: " + kept) +
+                              (excursions.empty() ? "" : "\n" + excursions));
     const Drawing curve = equityCurveOfClosed(closed);
     // An empty frame alone would look like a fault.
     equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);

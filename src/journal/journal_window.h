@@ -3,6 +3,7 @@
 #include "base/drawing.h"
 #include "base/form.h"
 #include "base/grid.h"
+#include "journal/excursion_job.h"
 #include "journal/journal_store.h"
 #include "journal/journal_table.h"
 #include "journal/tag_field.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +47,9 @@ public:
     Subscription subscribeChanges(std::function<void()> listener) {
         return changes_.subscribe(std::move(listener));
     }
+    // Where the closed trades' excursions are measured from: the exchange's candles; none in a
+    // run without the network, where the buttons say so.
+    void measureWith(CandleSource* source);
 
     static constexpr const char* kAllMarkets = "Все рынки";
     static constexpr const char* kAllStates = "Все состояния";
@@ -104,6 +109,10 @@ public:
 
     Button exportButton{this, "exportButton", "Экспорт в CSV…"};
     Button importButton{this, "importButton", "Импорт из CSV…"};
+    // The worst and best excursion (MAE, MFE) of the chosen closed trade, or of all shown, from
+    // the exchange's intraday candles; a second click while they come stops it.
+    Button excursionButton{this, "excursionButton", "Ход выбранной"};
+    Button excursionsButton{this, "excursionsButton", "Ход показанных"};
 
     // The success of the window's last action.
     StatusLine statusLine{this};
@@ -133,6 +142,8 @@ private:
     void knownTagsChanged();
     // The share offered for the next exit of `e`: its next target leg's, or all that is open.
     std::string offeredShare(const JournalEntry& e) const;
+    std::string measureClick(bool allShown);
+    void measured(const ExcursionJob::Report& report);
     std::string exportClick();
     std::string importClick();
     std::string statementClick();
@@ -157,6 +168,7 @@ private:
     std::vector<std::string> knownTags_; // those of the journal read, the most used first
     std::vector<std::string> knownAccounts_;
     std::optional<TagCompleter> tagCompleter_;
+    std::unique_ptr<ExcursionJob> excursionJob_;
 };
 
 } // namespace pelorix

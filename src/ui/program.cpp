@@ -3,10 +3,12 @@
 #include "base/text.h"
 #include "exchange/refresh_at_start.h"
 #include "ui/ticket_entry.h"
+#include "volatility/iss_candle_source.h"
 
 namespace pelorix {
 
-Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* candleExchange)
+Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* candleExchange,
+                 ExchangeLink* excursionExchange)
     // The main window is made first and links to windows made after it; it uses them only once
     // they all exist, from its handlers.
     : HandlerBoundary(env),
@@ -52,6 +54,11 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
       dailyCandles(candleFetch
                        ? std::make_unique<DailyCandles>(*candleFetch, env.dataFolder(), env.clock)
                        : nullptr),
+      exchangeCandles(excursionExchange || exchange
+                          ? std::make_unique<IssCandleSource>(excursionExchange ? *excursionExchange
+                                                                                : *exchange,
+                                                              exchangeAddress())
+                          : nullptr),
       accountRisk(journal, env),
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),
@@ -92,6 +99,7 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
         TradeAnalysis.journalChanged();
         showLimitsOfTicket();
     });
+    Journal.measureWith(exchangeCandles.get());
     const auto knownTags = [this]() -> const std::vector<std::string>& {
         return journalTags.list();
     };

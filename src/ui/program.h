@@ -19,6 +19,7 @@
 #include "ui/help_window.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
+#include "volatility/candle_source.h"
 
 #include <array>
 #include <memory>
@@ -33,8 +34,11 @@ public:
     // `exchange`: the exchange's information server, reached only when the trader asks; none
     // in a run that has no network. `candleExchange`: the same server for candles, a link of
     // its own so that the stop by ATR never waits for a fetch of the instruments.
+    // `excursionExchange`: a link of its own for the candles the journal measures its trades on,
+    // so that neither fetch cuts one off; none, the instruments' link.
     explicit Program(const Environment& env, ExchangeLink* exchange = nullptr,
-                     ExchangeLink* candleExchange = nullptr);
+                     ExchangeLink* candleExchange = nullptr,
+                     ExchangeLink* excursionExchange = nullptr);
 
     TForm1 Form1;
     TForm2 Form2;
@@ -69,6 +73,8 @@ public:
     // The instruments' daily candles for the stop by ATR, in a run that can reach the exchange.
     std::unique_ptr<CandleFetch> candleFetch;
     std::unique_ptr<DailyCandles> dailyCandles;
+    // The exchange's intraday candles, which the journal measures its closed trades on.
+    std::unique_ptr<CandleSource> exchangeCandles;
 
     // The risk of the whole account: the journal's open trades and the ticket against the
     // trader's limits, and its window.

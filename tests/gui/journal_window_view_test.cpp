@@ -61,7 +61,8 @@ protected:
 TEST_F(JournalWindowView, TheGridShowsTheJournalAndSortsByAClickedTitle) {
     QAbstractItemModelTester checker(view.model(),
                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(view.model()->columnCount(), 18); // the state, then the tags last
+    // The state, the tags, then the two excursions last.
+    EXPECT_EQ(view.model()->columnCount(), 20);
     EXPECT_EQ(column(0), (QStringList{"04.03.2026 10:00", "03.03.2026 10:00", "02.03.2026 10:00"}));
     EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), "Дата ▼");
 

@@ -23,12 +23,16 @@ as the exchange sends them: columns open, close, high, low, value, volume, begin
 weekday from `from` to `till` (intervals 1, 10 and 60 minutes within 10:00-18:50), today's among
 them, still trading. Prices are seeded by the ticker and the day, the same at every run; the
 ticker NONE has no candles.
+Intraday candles (interval 1 or 10) of any ticker, paged by `start` (500 a page), trace the
+same day in every session: from 100 down to 92 at mid-session and up to 120 at its close (stocks
+10:00-18:40, futures 09:00-23:40, weekdays only).
 """
 import datetime
 import http.server
 import json
 import os
 import random
+import re
 import sys
 import urllib.parse
 
@@ -228,6 +232,44 @@ def lists(margins=None):
             answer(SHARES_COLUMNS, shares_rows()))
 
 
+INTRADAY_PATH = re.compile(r"/iss/engines/(stock|futures)/markets/(shares|forts)/securities/"
+                           r"([^/]+)/candles\.json")
+CANDLE_COLUMNS = ["open", "close", "high", "low", "value", "volume", "begin", "end"]
+
+
+def intraday_candles(path, query):
+    """The answer to an intraday candles request (interval 1 or 10), or None for any other."""
+    found = INTRADAY_PATH.fullmatch(path)
+    ask = urllib.parse.parse_qs(query)
+    interval = int(ask.get("interval", ["0"])[0])
+    if not found or interval not in (1, 10):
+        return None
+    first, length = (600, 520) if found.group(1) == "stock" else (540, 880)
+    half = length // 2
+
+    def price(t):
+        return 100 - 8 * t / half if t <= half else 92 + 28 * (t - half) / half
+
+    day = datetime.date.fromisoformat(ask["from"][0])
+    till = datetime.date.fromisoformat(ask["till"][0])
+    rows = []
+    while day <= till:
+        for t in range(0, length, interval) if day.weekday() < 5 else []:
+            prices = [price(t), price(t + interval)]
+            begin = datetime.datetime.combine(day, datetime.time()) + \
+                datetime.timedelta(minutes=first + t)
+            end = begin + datetime.timedelta(minutes=interval, seconds=-1)
+            rows.append([Raw(repr(round(prices[0], 2))), Raw(repr(round(prices[1], 2))),
+                         Raw(repr(round(max(prices), 2))), Raw(repr(round(min(prices), 2))),
+                         Raw("1000000.0"), 10000, begin.isoformat(" "), end.isoformat(" ")])
+        day += datetime.timedelta(days=1)
+    start = int(ask.get("start", ["0"])[0])
+    data = ",\n".join("[" + ",".join(encode(v) for v in row) + "]"
+                       for row in rows[start:start + 500])
+    return ('{\n"candles": {\n\t"columns": [' + ", ".join(json.dumps(c) for c in CANDLE_COLUMNS) +
+            '], \n\t"data": [\n' + data + '\n\t]\n}}')
+
+
 class Server(http.server.BaseHTTPRequestHandler):
     folder = "."
 
@@ -248,10 +290,12 @@ class Server(http.server.BaseHTTPRequestHandler):
         if mode[:1] == ["status"]:
             self.send_error(int(mode[1]))
             return
-        path = self.path.split("?")[0]
-        if path.endswith("/candles.json"):
-            query = urllib.parse.parse_qs(self.path.partition("?")[2])
-            body = candles_answer(path.split("/")[-2], query, mode)
+        path, _, query = self.path.partition("?")
+        body = intraday_candles(path, query)
+        if body is not None:
+            pass
+        elif path.endswith("/candles.json"):
+            body = candles_answer(path.split("/")[-2], urllib.parse.parse_qs(query), mode)
         else:
             margins = {mode[1]: Raw(mode[2])} if mode[:1] == ["margin"] else {}
             futures, shares = lists(margins)

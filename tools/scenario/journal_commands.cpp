@@ -1,5 +1,6 @@
 #include "journal_commands.h"
 
+#include "excursion_commands.h"
 #include "script_text.h"
 
 #include "base/app_error.h"
@@ -38,6 +39,9 @@ const char* const kJournalHelp =
                               first
   journal dump                print the entries newest first, the statistics and the curve
   journal export FILE         write the journal as CSV to FILE of the program folder
+  journal excursions          fetch the intraday candles of each closed stock and futures
+                              trade from $PELORIX_EXCHANGE_URL, store its MAE and MFE and
+                              print them in R, newest first, with their statistics
   journal import FILE         check FILE of the program folder for the journal in the import
                               preview (ImportPreview); its writeButton writes, printing
                               `imported "TEXT"`
@@ -183,6 +187,8 @@ bool runJournalCommand(Program& program, FixedClock& clock, const std::string& c
         printStates(program);
     } else if (command == "journal" && verb == "dump") {
         dumpJournal(program);
+    } else if (command == "journal" && verb == "excursions") {
+        measureExcursions(program);
     } else if (command == "journal" && verb == "export") {
         program.dispatch([&] { writeCsvFile(file, journalCsv(program.journal.entries(), sep)); });
     } else if (command == "journal" && verb == "import") {

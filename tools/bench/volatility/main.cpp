@@ -1,9 +1,13 @@
 // Times what the volatility figures cost once the candles are in memory (goals on the
 // developers' machine): ATR(14) by Wilder's smoothing for 10,000 tickers from 28 daily candles
 // each, 40 calendar days back (50 ms); MAE and MFE of 10,000 closed trades, each found among a
-// ticker's 10-minute candles (200 ms).
+// ticker's 10-minute candles (200 ms). The same two again as the program does them: the ATR
+// with each ticker's candles read from the store, and the journal's measuring of 10,000 closed
+// trades (their asks, their figures, the report) with each trade's candles at hand.
 #include "../timings.h"
+#include "journal/excursion_job.h"
 #include "volatility/atr.h"
+#include "volatility/candle_store.h"
 #include "volatility/candles.h"
 #include "volatility/excursion.h"
 
@@ -11,9 +15,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <random>
+#include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -42,6 +49,50 @@ std::vector<Candle> walk(std::mt19937& random, int count, int minutes) {
     }
     return candles;
 }
+
+// The daily candles of `daily` stored as tickers T0…T9999, in one transaction.
+void storeDaily(const std::filesystem::path& folder,
+                const std::vector<std::vector<Candle>>& daily) {
+    pelorix::CandleStore(folder).put("T0", daily[0], "2026-01-29");
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "instruments.db").c_str(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO daily_candles VALUES (?,?,?,?,?,?,?)", -1, &insert,
+                       nullptr);
+    for (std::size_t t = 1; t < daily.size(); ++t)
+        for (const Candle& c : daily[t]) {
+            const std::string ticker = "T" + std::to_string(t);
+            sqlite3_bind_text(insert, 1, ticker.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, c.begin.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, c.end.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 4, c.open);
+            sqlite3_bind_double(insert, 5, c.close);
+            sqlite3_bind_double(insert, 6, c.high);
+            sqlite3_bind_double(insert, 7, c.low);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Each ticker's 10-minute candles of the days asked, answered at once.
+class HeldCandles : public pelorix::CandleSource {
+public:
+    explicit HeldCandles(const std::vector<std::vector<Candle>>& tens) : tens_(tens) {}
+    void fetch(const pelorix::CandleAsk& ask, Done done) override {
+        // The days asked for, as the exchange answers an ask: not the ticker's whole history.
+        const auto days = pelorix::candlesBetween(tens_[std::stoul(ask.ticker.substr(1))],
+                                                  ask.from + " 00:00:00", ask.till + " 23:59:59");
+        done({{days.begin(), days.end()}, {}});
+    }
+    void cancel() override {}
+
+private:
+    const std::vector<std::vector<Candle>>& tens_;
+};
 
 } // namespace
 
@@ -84,6 +135,46 @@ int main(int argc, char* argv[]) {
                                      PositionSide::Long, t.price, t.stop);
             sink += e ? static_cast<double>(e->maeR) : 0;
         }
+    });
+
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("pelorix-volatility-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    storeDaily(folder, daily);
+    {
+        CandleStore store(folder);
+        pelorix::bench::reportTimings(
+            "ATR 14 (Wilder) of 10,000 tickers read from the store", runs, [&] {
+                for (std::size_t t = 0; t < daily.size(); ++t) {
+                    const auto candles = store.daily("T" + std::to_string(t));
+                    sink += static_cast<double>(
+                        averageTrueRange(candles, AtrMethod::Wilder, 14, candles.back().close)
+                            .value);
+                }
+            });
+    }
+    std::filesystem::remove_all(folder);
+
+    // The journal's closed trades: planned on a day, closed a few days later.
+    std::vector<JournalEntry> closed;
+    for (const Trade& t : trades) {
+        JournalEntry e;
+        e.instrument = "T" + std::to_string(t.ticker);
+        e.savedAt = t.entry;
+        e.exitDate = t.exit.substr(0, 10);
+        e.entry = t.price;
+        e.stop = t.stop;
+        e.exitPrice = t.price;
+        e.resultMoney = 0;
+        e.state = EntryState::Closed;
+        closed.push_back(e);
+    }
+    HeldCandles source(tens);
+    pelorix::bench::reportTimings("The journal's MAE and MFE of 10,000 closed trades", runs, [&] {
+        ExcursionJob job(source);
+        job.start(closed, {}, [&](const ExcursionJob::Report& r) {
+            sink += static_cast<double>(r.measured.size());
+        });
     });
     return sink == 0.123 ? 1 : 0;
 }

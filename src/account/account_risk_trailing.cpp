@@ -1,0 +1,40 @@
+// The account's window: the chandelier level beside each open trade's stop.
+#include "account/account_risk_window.h"
+
+#include "base/app_error.h"
+#include "base/text.h"
+
+namespace pelorix {
+
+namespace {
+
+// The days and the multiple as typed; none for a figure that cannot be used.
+std::optional<ChandelierTerms> termsOf(const std::string& days, const std::string& multiple,
+                                       char sep) {
+    const auto d = numberOrNone(trimmed(days), sep);
+    const auto m = numberOrNone(trimmed(multiple), sep);
+    if (!d || !m || *d < 1 || *d > 250 || *d != static_cast<int>(*d) || !(*m > 0) || *m > 100)
+        return std::nullopt;
+    return ChandelierTerms{static_cast<int>(*d), *m};
+}
+
+} // namespace
+
+void AccountRiskWindow::showTrailing(const std::vector<JournalEntry>& entries) {
+    const char sep = env().decimalSeparator;
+    const auto terms = termsOf(chandelierDaysEdit.text(), chandelierMultipleEdit.text(), sep);
+    if (!terms) {
+        trailingFigures.setText("Дней — целое число от 1 до 250, множитель ATR — больше 0 и не "
+                                "больше 100.");
+        return;
+    }
+    try {
+        const auto daily = [this](const std::string& ticker) { return candles_.daily(ticker); };
+        trailingFigures.setText(trailingText(trailingLines(entries, daily, *terms), *terms, sep));
+    } catch (const AppError& e) {
+        // The candles' file could not be read: the levels are not shown, the risk still is.
+        trailingFigures.setText(e.message() + ".");
+    }
+}
+
+} // namespace pelorix

@@ -1,0 +1,75 @@
+#include "account/trailing_levels.h"
+
+#include "volatility/atr.h"
+#include "volatility/atr_stop.h"
+
+#include <algorithm>
+
+namespace pelorix {
+
+namespace {
+
+constexpr int kAtrPeriod = 14;
+
+TrailingLine lineOf(const JournalEntry& e, const std::vector<Candle>& candles,
+                    const ChandelierTerms& terms) {
+    TrailingLine line;
+    line.trade = &e;
+    line.candles = candles.size();
+    if (candles.empty()) return line;
+    const Atr atr = averageTrueRange(candles, AtrMethod::Wilder, kAtrPeriod, candles.back().close);
+    if (!atr.enough) return line;
+    line.level = chandelierLevel(candles, terms.days, terms.multiple, atr.value, e.side);
+    if (!line.level || !(*line.level > 0)) return line.level.reset(), line;
+    line.moneyThere = partResultAt(e, *line.level, openSharePercent(e));
+    line.behindStop = e.stop > 0 && (e.isLong() ? *line.level <= e.stop : *line.level >= e.stop);
+    return line;
+}
+
+} // namespace
+
+std::vector<TrailingLine>
+trailingLines(const std::vector<JournalEntry>& entries,
+              const std::function<std::vector<Candle>(const std::string& ticker)>& daily,
+              const ChandelierTerms& terms) {
+    std::vector<TrailingLine> lines;
+    for (const JournalEntry& e : entries) {
+        if (e.state != EntryState::Open || e.market == MarketTab::Forex) continue;
+        lines.push_back(
+            lineOf(e, e.instrument.empty() ? std::vector<Candle>{} : daily(e.instrument), terms));
+    }
+    return lines;
+}
+
+std::string trailingText(const std::vector<TrailingLine>& lines, const ChandelierTerms& terms,
+                         char sep) {
+    if (lines.empty()) return "Открытых сделок на бирже нет.";
+    std::string text;
+    for (const TrailingLine& line : lines) {
+        const JournalEntry& e = *line.trade;
+        if (!text.empty()) text += "\n";
+        text += (e.instrument.empty() ? std::string("—") : e.instrument) + ", " + sideName(e.side) +
+                ": стоп " + groupedNumber(e.stop, sep) + ", уровень ";
+        if (!line.level) {
+            // Fewer candles than the level and its ATR need: said in a word, with the count.
+            const auto needed = static_cast<std::size_t>(std::max(terms.days, kAtrPeriod + 1));
+            text += line.candles == 0 ? "— нет свечей"
+                                      : "— мало свечей (" + std::to_string(line.candles) + " из " +
+                                            std::to_string(needed) + ")";
+            continue;
+        }
+        text += groupedNumber(*line.level, sep);
+        if (line.behindStop) {
+            text +=
+                e.isLong() ? " — ниже стопа, стоп не двигать" : " — выше стопа, стоп не двигать";
+            continue;
+        }
+        const Real money = *line.moneyThere;
+        text += money < 0 ? ", риск там: " + twoDecimals(-money, sep) + " " + e.currency
+                          : ", риска нет, прибыль не меньше " + twoDecimals(money, sep) + " " +
+                                e.currency;
+    }
+    return text;
+}
+
+} // namespace pelorix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "journal/journal_entry.h"
+#include "volatility/candles.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelorix {
+
+// How the chandelier level trails an open trade: the extreme of the last `days` daily candles,
+// `multiple` ATR(14) back from it.
+struct ChandelierTerms {
+    int days = 22;
+    Real multiple = 3;
+    bool operator==(const ChandelierTerms&) const = default;
+};
+
+// One open stock or futures trade beside the level that would trail it.
+struct TrailingLine {
+    const JournalEntry* trade = nullptr;
+    std::size_t candles = 0;   // the daily candles stored for its ticker
+    std::optional<Real> level; // none without enough candles
+    // The money the share still open would make at the level, to the kopeck: below 0 the risk
+    // left were the stop moved there, above 0 a profit it would keep.
+    std::optional<Real> moneyThere;
+    bool behindStop = false; // the level is no better than the stop: the stop stays
+};
+
+// The lines of the open stock and futures trades among `entries`, their daily candles asked of
+// `daily` by ticker (the instrument's name).
+std::vector<TrailingLine>
+trailingLines(const std::vector<JournalEntry>& entries,
+              const std::function<std::vector<Candle>(const std::string& ticker)>& daily,
+              const ChandelierTerms& terms);
+
+// The lines as the account's window lists them, one a trade; «Открытых сделок на бирже нет.»
+// when there are none.
+std::string trailingText(const std::vector<TrailingLine>& lines, const ChandelierTerms& terms,
+                         char sep);
+
+} // namespace pelorix

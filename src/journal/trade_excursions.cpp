@@ -1,0 +1,68 @@
+#include "journal/trade_excursions.h"
+
+#include "base/numbers.h"
+
+namespace pelorix {
+
+namespace {
+
+std::string dayOf(const std::string& savedAt) {
+    return savedAt.substr(0, 10);
+}
+
+} // namespace
+
+ExcursionSkip excursionSkip(const JournalEntry& e) {
+    if (e.state != EntryState::Closed || !e.exitPrice || e.notNumbers != 0)
+        return ExcursionSkip::NotClosed;
+    if (e.market == MarketTab::Forex) return ExcursionSkip::Forex;
+    if (e.instrument.empty()) return ExcursionSkip::NoTicker;
+    if (!(e.stop > 0) || e.stop == e.entry) return ExcursionSkip::NoStop;
+    if (e.savedAt.size() < 10 || e.exitDate.size() != 10 || e.exitDate < dayOf(e.savedAt))
+        return ExcursionSkip::NoDays;
+    return ExcursionSkip::Measurable;
+}
+
+CandleAsk excursionAsk(const JournalEntry& e) {
+    const std::string from = dayOf(e.savedAt);
+    return {e.instrument, e.market, from == e.exitDate ? 1 : 10, from, e.exitDate};
+}
+
+std::optional<Excursion> tradeExcursion(const JournalEntry& e, std::span<const Candle> candles) {
+    const auto held =
+        candlesBetween(candles, dayOf(e.savedAt) + " 00:00:00", e.exitDate + " 23:59:59");
+    return excursion(held, e.side, e.entry, e.stop);
+}
+
+ExcursionStatistics excursionStatistics(const EntryRefs& closed) {
+    ExcursionStatistics s;
+    Real mae = 0, mfe = 0;
+    for (const JournalEntry* e : closed) {
+        if (!e->maeR || !e->mfeR || !e->resultMoney) continue;
+        ++s.measured;
+        if (*e->resultMoney > 0) {
+            ++s.winners;
+            mae += *e->maeR;
+            if (*e->maeR < -0.5) ++s.winnersBelowHalfR;
+        } else {
+            ++s.losers;
+            mfe += *e->mfeR;
+        }
+    }
+    if (s.winners) s.winnersMae = mae / static_cast<Real>(s.winners);
+    if (s.losers) s.losersMfe = mfe / static_cast<Real>(s.losers);
+    return s;
+}
+
+std::string excursionStatisticsText(const ExcursionStatistics& s, char sep) {
+    if (s.measured == 0) return {};
+    std::string text = "Худший ход прибыльных: ";
+    text += s.winnersMae ? signedTwoDecimals(*s.winnersMae, sep) + " R" : "—";
+    text += ", лучший ход убыточных: ";
+    text += s.losersMfe ? signedTwoDecimals(*s.losersMfe, sep) + " R" : "—";
+    text += "; прибыльных, уходивших ниже " + formatNumber(-0.5L, sep) +
+            " R: " + std::to_string(s.winnersBelowHalfR) + " из " + std::to_string(s.winners);
+    return text + " (измерено сделок: " + std::to_string(s.measured) + ")";
+}
+
+} // namespace pelorix
