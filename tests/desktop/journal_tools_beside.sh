@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The journal at 1024×768, where the main window and the journal fill the screen's width: the
-# windows asked for from the journal (the account's risk, the trade analysis, the import preview)
-# open beside it, never over it — the journal moves aside and narrows to make room where there
-# is none, and takes its place back when the window goes. A place a wider journal of an older
-# design left in windows.txt opens fitted to the screen. A tag typed over the selected tags in
-# the analysis is completed from the journal's tags, as it is typed at the end of the field.
+# windows asked for from the journal (the account's risk, the help, the trade analysis, the
+# import preview) open beside it, never over it — the journal moves aside and narrows to make
+# room where there is none, and takes its place back when the window goes. A place a wider
+# journal of an older design left in windows.txt opens fitted to the screen. A tag typed over
+# the selected tags in the analysis is completed from the journal's tags, as it is typed at the
+# end of the field.
 source "$(dirname "$0")/lib.sh"
 desktop_start
 export PELORIX_WIDGET_PROBE="$desktop_work/widgets.txt"
@@ -89,6 +90,8 @@ closed_back() {
 
 press ctrl+r
 closed_back "$(check_beside 'Риск счёта')"
+press F1
+closed_back "$(check_beside 'Справка Pelorix')"
 for time in first second; do
   press F9
   closed_back "$(check_beside 'Анализ сделки')"
