@@ -1,4 +1,5 @@
 #include "journal/journal_csv.h"
+#include "journal/journal_fields.h"
 #include "journal/journal_store.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
@@ -46,8 +47,12 @@ TEST(JournalExcursions, AJournalOfVersionEightGetsEmptyCells) {
         JournalEntry trade = closedSber();
         store.add(trade);
     }
-    onTheSide(folder, "ALTER TABLE entries DROP COLUMN mae_r; ALTER TABLE entries DROP COLUMN "
-                      "mfe_r; PRAGMA user_version = 8;");
+    // A journal as version 8 left it: no column nor table of the versions after it.
+    std::string older;
+    for (const JournalField& f : journalFields())
+        if (f.sinceVersion > 8)
+            older += "ALTER TABLE entries DROP COLUMN " + std::string(f.sqlName) + ";";
+    onTheSide(folder, older + "DROP TABLE fills; DROP TABLE accounts; PRAGMA user_version = 8;");
     JournalStore store(folder.path());
     const JournalEntry read = store.entries().at(0);
     EXPECT_EQ(read.instrument, "SBER");
@@ -67,7 +72,8 @@ TEST(JournalExcursions, TheirCsvColumnsComeLastAndOnlyWhenATradeHasThem) {
     measured.mfeR = 2;
     const std::string with = journalCsv({measured, plain}, ',');
     const std::string header = with.substr(0, with.find("\r\n"));
-    EXPECT_TRUE(header.ends_with(";Цена пересчёта;\"Худший ход, R\";\"Лучший ход, R\"")) << header;
+    EXPECT_TRUE(header.ends_with(";\"Выход за стоп, шагов\";\"Худший ход, R\";\"Лучший ход, R\""))
+        << header;
     const JournalImport back = readJournalCsv(with, ',');
     ASSERT_EQ(back.accepted.size(), 2u) << (back.refused.empty() ? "" : back.refused[0].reason);
     EXPECT_EQ(back.accepted[0].maeR, -0.8);
