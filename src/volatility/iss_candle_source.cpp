@@ -1,6 +1,7 @@
 #include "volatility/iss_candle_source.h"
 
 #include "base/app_error.h"
+#include "exchange/exchange_fetch.h"
 #include "exchange/iss_securities.h"
 
 namespace pelorix {
