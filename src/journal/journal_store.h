@@ -30,6 +30,9 @@ struct FillsWrite;
 inline constexpr const char* kNotSaved = "Запись в журнал не сохранена";
 // The start of every message of a read that did not happen.
 inline constexpr const char* kNotRead = "Журнал не прочитан";
+// Why an import checked against the journal as it stood is not written.
+inline constexpr const char* kJournalChangedMeanwhile =
+    "Журнал изменился, пока отчёт проверялся. Начните импорт снова.";
 
 // A journal this long is read in two halves at once, each on its own thread and connection: on a
 // machine of two cores or more its window opens in little more than half the time. A shorter one
@@ -124,8 +127,9 @@ public:
     std::vector<PairedFill> fills();
     // A statement's import in one transaction, all or none: its new fills added, every fill
     // linked to its trades' entries, the new entries added (given their ids) and the joined ones
-    // rewritten.
-    void writeFills(FillsWrite& write);
+    // rewritten. With `unchangedSince` (this store's mark, taken when the import was checked), a
+    // journal another connection has written since is refused, with the write lock held.
+    void writeFills(FillsWrite& write, const JournalMark* unchangedSince = nullptr);
     // MetaTrader's server clock of each account the trader told, in minutes east of UTC.
     std::map<std::string, int> serverOffsets();
     void setServerOffset(const std::string& account, int minutes);

@@ -15,6 +15,13 @@ struct ImportPreviewWindow::Run {
     bool stopped = false;
 };
 
+// A write under way away from the windows' thread: its report, or why it failed.
+struct ImportPreviewWindow::Write {
+    std::function<void(const std::string&)> written;
+    std::string report;
+    std::exception_ptr error;
+};
+
 // The refused lines being made into text for the clipboard or a file.
 struct ImportPreviewWindow::ListText {
     ListStep finish;
@@ -60,6 +67,8 @@ ImportPreviewWindow::~ImportPreviewWindow() {
 
 void ImportPreviewWindow::start(ImportJob job) {
     stopCheck();
+    // A write still under way ends unseen: its report goes to the window that imported.
+    writing_.reset();
     job_ = std::move(job);
     release();
     fileLabel.setText(job_.title + " из файла \"" + job_.file.string() + "\"");
@@ -73,6 +82,7 @@ void ImportPreviewWindow::start(ImportJob job) {
     for (Button* b : {&copyButton, &saveButton, &writeButton})
         b->setEnabled(false);
     cancelButton.setText("Отмена");
+    cancelButton.setEnabled(true);
     statusLine.setText({});
     show();
     // Enter is the trader's "go on": pressed a moment before a slow check ends, it must not
@@ -229,11 +239,59 @@ void ImportPreviewWindow::release() {
 }
 
 void ImportPreviewWindow::writeClick() {
-    if (!checked_) return;
+    if (!checked_ || writing_) return;
+    if (auto aside = checked_->writeAside(replaceRadio.checked())) {
+        writeAside(std::move(aside));
+        return;
+    }
     const std::string report = checked_->write(replaceRadio.checked());
     release();
     hide();
     if (job_.written) job_.written(report);
+}
+
+void ImportPreviewWindow::writeAside(std::function<std::string()> write) {
+    const auto run = std::make_shared<Write>();
+    run->written = job_.written;
+    writing_ = run;
+    for (Button* b : {&writeButton, &cancelButton, &copyButton, &saveButton})
+        b->setEnabled(false);
+    statusLine.setText("Идёт запись…");
+    env().background.run(
+        // What is written stays alive until written, whatever the window does meanwhile.
+        [run, checked = checked_, write = std::move(write)] {
+            try {
+                run->report = write();
+            } catch (...) {
+                run->error = std::current_exception();
+            }
+        },
+        [] {}, [this, run] { endWrite(run); });
+}
+
+void ImportPreviewWindow::endWrite(const std::shared_ptr<Write>& write) {
+    const bool shown = write == writing_;
+    if (shown) {
+        writing_.reset();
+        statusLine.setText({});
+    }
+    runHandler(env(), [&] {
+        if (write->error) {
+            // Nothing was written: the trader may try again or cancel.
+            if (shown && checked_) {
+                cancelButton.setEnabled(true);
+                copyButton.setEnabled(!checked_->refused().empty());
+                saveButton.setEnabled(!checked_->refused().empty());
+                showSummary();
+            }
+            std::rethrow_exception(write->error);
+        }
+        if (shown) {
+            release();
+            hide();
+        }
+        if (write->written) write->written(write->report);
+    });
 }
 
 } // namespace pelorix

@@ -30,6 +30,10 @@ public:
     virtual std::string replaceable() const { return {}; }
     // Writes it all in one transaction, or nothing (AppError); what to tell the user of it.
     virtual std::string write(bool replace) = 0;
+    // A write too long for the windows' thread: called there, it refuses what only that thread
+    // can tell (AppError) and hands back the write itself, run away from it. Empty: `write` runs
+    // on the windows' thread.
+    virtual std::function<std::string()> writeAside(bool /*replace*/) { return {}; }
 };
 
 // An import as the preview runs it.
@@ -82,6 +86,7 @@ public:
 private:
     struct Run;
     struct ListText;
+    struct Write;
     void showProgress();
     void finish(const std::shared_ptr<Run>& run);
     void showFindings();
@@ -101,12 +106,15 @@ private:
     // take a while to free.
     void release();
     void writeClick();
+    void writeAside(std::function<std::string()> write);
+    void endWrite(const std::shared_ptr<Write>& write);
 
     ImportJob job_;
     std::shared_ptr<Run> running_;
     // Shared with the making of the list's text, which may outlive the import.
     std::shared_ptr<CheckedImport> checked_;
     std::shared_ptr<ListText> listText_;
+    std::shared_ptr<Write> writing_;
     RefusedLinesTable table_;
 };
 

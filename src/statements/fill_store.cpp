@@ -122,11 +122,17 @@ std::vector<PairedFill> JournalStore::fills() {
     return all;
 }
 
-void JournalStore::writeFills(FillsWrite& write) {
+void JournalStore::writeFills(FillsWrite& write, const JournalMark* unchangedSince) {
     guarded([&] {
         open();
         FillsWrite done = write;
         runTransaction(kNotSaved, [&] {
+            if (unchangedSince) {
+                Statement version(db_, std::string_view("PRAGMA data_version"), failing(kNotSaved));
+                version.step();
+                if (version.integer(0) != unchangedSince->others)
+                    throw Refusal(kJournalChangedMeanwhile);
+            }
             // The entries first, so that each new fill goes in with its trades' entries at once.
             Statement addEntry(db_, entryInsertSql(), failing(kNotSaved));
             Statement rewrite(db_, entryUpdateSql(), failing(kNotSaved));

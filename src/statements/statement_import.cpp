@@ -136,7 +136,9 @@ std::string tradeLine(const PairedTrade& trade, const JournalEntry& entry, char 
     if (trade.isOpen())
         line += ", открыта: " + formatNumber(trade.openUnits, sep);
     else
-        line += ", закрыта: " + twoDecimals(trade.money, sep) + " " + trade.currency;
+        // A QUIK report names no currency: the money stands alone then.
+        line += ", закрыта: " + twoDecimals(trade.money, sep) +
+                (trade.currency.empty() ? "" : " " + trade.currency);
     if (entry.byFills == kJoinedPlan)
         line += "; план от " + russianTime(entry.savedAt);
     else

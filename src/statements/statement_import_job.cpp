@@ -14,27 +14,41 @@ namespace pelorix {
 
 namespace {
 
+// The journal as the check read it, on the check's own connection: the write goes through it
+// too, away from the windows' thread, and is refused if anyone wrote the journal in between.
+struct AsideJournal {
+    std::unique_ptr<JournalStore> store;
+    JournalMark mark;
+};
+
 class CheckedStatement : public CheckedImport {
 public:
-    CheckedStatement(JournalStore& store, JournalMark mark, StatementImportPlan plan)
-        : store_(store), mark_(mark), plan_(std::move(plan)) {}
+    CheckedStatement(JournalStore& store, JournalMark mark, AsideJournal aside,
+                     StatementImportPlan plan)
+        : store_(store), mark_(mark), aside_(std::move(aside)), plan_(std::move(plan)) {}
 
     const std::vector<RefusedLine>& refused() const override { return plan_.refused; }
     std::string summary(bool) const override { return importCounts(plan_); }
     bool changes(bool) const override { return plan_.added > 0; }
 
-    std::string write(bool) override {
-        if (!(store_.mark() == mark_))
-            throw Refusal("Журнал изменился, пока отчёт проверялся. Начните импорт снова.");
-        store_.writeFills(plan_.write);
-        return "Записано сделок брокера: " + std::to_string(plan_.added) +
-               ", сделок в журнале: " + std::to_string(plan_.trades.size()) +
-               ", из них по плану: " + std::to_string(plan_.plansMatched) + ".";
+    std::string write(bool replace) override { return writeAside(replace)(); }
+
+    // The windows' connection tells of writes from the windows' entries being read to the
+    // check's connection being opened; that connection tells of the rest, up to the write lock.
+    std::function<std::string()> writeAside(bool) override {
+        if (!(store_.mark() == mark_)) throw Refusal(kJournalChangedMeanwhile);
+        return [this] {
+            aside_.store->writeFills(plan_.write, &aside_.mark);
+            return "Записано сделок брокера: " + std::to_string(plan_.added) +
+                   ", сделок в журнале: " + std::to_string(plan_.trades.size()) +
+                   ", из них по плану: " + std::to_string(plan_.plansMatched) + ".";
+        };
     }
 
 private:
     JournalStore& store_;
     JournalMark mark_;
+    AsideJournal aside_;
     StatementImportPlan plan_;
 };
 
@@ -66,13 +80,16 @@ ImportJob statementImportJob(JournalStore& store, std::filesystem::path file,
     job.file = file;
     job.check = [&store, mark = store.mark(), file, held](CheckProgress&) {
         // The journal's fills are read on a connection of the check's own, away from the
-        // windows' thread: a hundred thousand of them take a while.
-        const std::vector<PairedFill> stored = JournalStore(store.folder()).fills();
+        // windows' thread: a hundred thousand of them take a while. Its mark comes first, so
+        // that whatever is written after the reading is seen at the write.
+        AsideJournal aside{std::make_unique<JournalStore>(store.folder()), {}};
+        aside.mark = aside.store->mark();
+        const std::vector<PairedFill> stored = aside.store->fills();
         const StatementRead read = readStatement(readStatementFile(file), held->mappings);
         const std::vector<StatementRead> reads{read};
         const std::vector<std::string> names{file.filename().string()};
         return std::make_unique<CheckedStatement>(
-            store, mark,
+            store, mark, std::move(aside),
             planStatementImport(reads, names, stored, held->journal,
                                 storedInstruments(held->instrumentsFolder), held->settings));
     };

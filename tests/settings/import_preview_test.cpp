@@ -36,6 +36,19 @@ private:
     std::vector<RefusedLine> refused_;
 };
 
+// A write too long for the windows' thread: the first try fails (a full disk), the next goes in.
+class SlowWrite : public Refusals {
+public:
+    using Refusals::Refusals;
+    std::function<std::string()> writeAside(bool) override {
+        return [this] {
+            if (++tries == 1) throw AppError("Запись в журнал не сохранена: диск заполнен");
+            return std::string("записано рядом");
+        };
+    }
+    int tries = 0;
+};
+
 ImportJob jobOf(std::size_t lines, std::optional<std::string>& written) {
     ImportJob job;
     job.title = "Импорт журнала";
@@ -179,6 +192,43 @@ TEST_F(ImportPreviewTest, AListThatCannotBeSavedIsToldInRussian) {
                                     "\". Часть пути — не папка. Файл не изменён. [Pelorix]");
     EXPECT_EQ(preview.statusLine.text(), "");
     EXPECT_TRUE(preview.saveButton.enabled());
+}
+
+// A long write runs beside the windows' thread: the window waits for it with nothing to press;
+// one that failed is told and may be tried again; one done closes the window and is reported.
+TEST_F(ImportPreviewTest, ALongWriteRunsBesideTheWindowsThread) {
+    ImportJob job = jobOf(1, written);
+    job.check = [](CheckProgress&) -> std::unique_ptr<CheckedImport> {
+        return std::make_unique<SlowWrite>(std::vector<RefusedLine>{{2, "", "строка"}});
+    };
+    preview.start(std::move(job));
+    background.held[0].work();
+    background.held[0].done();
+    user.click(preview, preview.writeButton);
+    ASSERT_EQ(background.held.size(), 2u);
+    EXPECT_TRUE(preview.visible());
+    EXPECT_EQ(preview.statusLine.text(), "Идёт запись…");
+    for (const Button* b : {&preview.writeButton, &preview.cancelButton, &preview.copyButton})
+        EXPECT_FALSE(b->enabled()) << b->name();
+    background.held[1].work();
+    background.held[1].done();
+    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{"error: Запись в журнал не сохранена: диск "
+                                                      "заполнен. [Pelorix]"});
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(preview.visible());
+    for (const Button* b : {&preview.writeButton, &preview.cancelButton, &preview.copyButton})
+        EXPECT_TRUE(b->enabled()) << b->name();
+
+    user.click(preview, preview.writeButton);
+    ASSERT_EQ(background.held.size(), 3u);
+    background.held[2].work();
+    background.held[2].done();
+    EXPECT_EQ(written, "записано рядом");
+    EXPECT_FALSE(preview.visible());
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    // The next import can be cancelled again.
+    preview.start(jobOf(1, written));
+    EXPECT_TRUE(preview.cancelButton.enabled());
 }
 
 TEST_F(ImportPreviewTest, AFileThatCannotBeCheckedIsToldInOneBoxAndThePreviewCloses) {

@@ -181,6 +181,42 @@ TEST(PlanMatch, AnImportIsWrittenOnceAndContinuedByTheNext) {
               "02.03.2026 09:30, 2,25 R\n");
 }
 
+// The write runs on the check's own connection, beside the windows' thread: a journal written
+// by anyone between the check and the write (here a plan saved in the main window) refuses the
+// import whole, and the same import checked again goes in.
+TEST(PlanMatch, AnImportCheckedBeforeTheJournalChangedIsNotWritten) {
+    TempFolder folder;
+    JournalStore windows(folder.path());
+    JournalEntry saved = plan(0, "2026-03-02 09:30:00");
+    windows.add(saved);
+    const std::vector<StatementRead> reads{morning()};
+    const std::vector<std::string> names{"report.xlsx"};
+    JournalStore aside(folder.path());
+    const auto check = [&](JournalMark& at) {
+        at = aside.mark();
+        return planStatementImport(reads, names, aside.fills(), aside.entries(), shares, {});
+    };
+    JournalMark checkedAt;
+    StatementImportPlan stale = check(checkedAt);
+    JournalEntry later = plan(0, "2026-03-02 09:45:00");
+    windows.add(later);
+    try {
+        aside.writeFills(stale.write, &checkedAt);
+        ADD_FAILURE() << "written over a journal changed meanwhile";
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.message(), kJournalChangedMeanwhile);
+    }
+    EXPECT_TRUE(windows.fills().empty());
+    EXPECT_EQ(windows.entries().size(), 2u);
+
+    StatementImportPlan fresh = check(checkedAt);
+    aside.writeFills(fresh.write, &checkedAt);
+    EXPECT_EQ(windows.fills().size(), 3u);
+    // The trade joined the plan nearest before its first fill: the later one.
+    for (const PairedFill& f : windows.fills())
+        EXPECT_EQ(f.entry, later.id);
+}
+
 // A fill through zero is kept once and belongs to both trades: the one it closed and the one its
 // rest opened.
 TEST(PlanMatch, AFillThroughZeroIsLinkedToBothItsTrades) {

@@ -4,6 +4,8 @@
 #include "statements/statement_import.h"
 #include "statements/statement_import_job.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -17,6 +19,8 @@ const char* const kStatementHelp =
                               print the preview: the counts, each trade made, each refusal
   statement write             write the last import's preview into the journal, printing
                               `written "TEXT"`
+  statement fixture NAME      copy the broker's file NAME of tests/statements/fixtures into
+                              the program folder, as the trader saves one there
   statement offset ACCOUNT MINUTES
                               keep MetaTrader's server clock of ACCOUNT, minutes east of UTC
 )";
@@ -41,7 +45,10 @@ void importStatement(Program& program, const std::filesystem::path& file) {
     StatementImportPlan plan =
         planStatementImport(reads, names, program.journal.fills(), program.journal.entries(),
                             storedInstruments(program.env().dataFolder()), settings);
-    std::istringstream lines(previewText(plan, sep));
+    // The refused lines end as the program's messages do, with a carriage return.
+    std::string text = previewText(plan, sep);
+    std::ranges::replace(text, '\r', '\n');
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
         std::cout << "preview " << line << "\n";
     pending() = std::move(plan);
@@ -69,6 +76,12 @@ bool runStatementCommand(Program& program, const std::string& command, const std
         program.dispatch([&] { importStatement(program, program.env().programFolder / name); });
     } else if (verb == "write") {
         program.dispatch([&] { writeStatement(program); });
+    } else if (verb == "fixture") {
+        std::string name;
+        in >> name;
+        std::filesystem::copy_file(std::filesystem::path(PELORIX_STATEMENT_FIXTURES) / name,
+                                   program.env().programFolder / name,
+                                   std::filesystem::copy_options::overwrite_existing);
     } else if (verb == "offset") {
         std::string account;
         int minutes = 0;

@@ -93,8 +93,14 @@ int main() {
                     plan.plansMatched);
         bench::reportTimings("the preview's text of them", 5,
                              [&] { (void)previewText(plan, ','); });
-        bench::reportTimings("written to the journal in one transaction", 1,
-                             [&] { store.writeFills(plan.write); });
+        // «Записать» only checks the journal's mark on the windows' thread; the write runs on
+        // the check's own connection beside it, refused there if the journal changed meanwhile.
+        JournalStore aside(folder);
+        const JournalMark checkedAt = aside.mark();
+        bench::reportTimings("on the windows' thread at «Записать»: the journal's mark", 5,
+                             [&] { (void)store.mark(); });
+        bench::reportTimings("written beside it in one transaction", 1,
+                             [&] { aside.writeFills(plan.write, &checkedAt); });
         bench::reportTimings("the journal's fills read back", 3, [&] { (void)store.fills(); });
         bench::reportTimings("the same statement again against them", 3, [&] {
             (void)planStatementImport(reads, names, store.fills(), store.entries(), lookup, {});
