@@ -4,6 +4,6 @@ namespace pelorix {
 
 // A tool window of a fixed size: the document scrolls in its own view, which a work window's
 // scrolled design would cut at the side when narrowed beside the main window.
-HelpWindow::HelpWindow(const Environment& env) : Form(env, "Help", "Справка Pelorix", 720, 600) {}
+HelpWindow::HelpWindow(const Environment& env) : Form(env, "Help", "Справка Pelorix", 600, 600) {}
 
 } // namespace pelorix
