@@ -29,7 +29,10 @@ void AccountRiskWindow::showTrailing(const std::vector<JournalEntry>& entries) {
         return;
     }
     try {
-        const auto daily = [this](const std::string& ticker) { return candles_.daily(ticker); };
+        // The levels need the prices alone, all tickers read at once.
+        const auto daily = [this](const std::vector<std::string>& tickers) {
+            return candles_.daily(tickers, CandleStore::Times::Skip);
+        };
         trailingFigures.setText(trailingText(trailingLines(entries, daily, *terms), *terms, sep));
     } catch (const AppError& e) {
         // The candles' file could not be read: the levels are not shown, the risk still is.

@@ -28,16 +28,21 @@ TrailingLine lineOf(const JournalEntry& e, const std::vector<Candle>& candles,
 
 } // namespace
 
-std::vector<TrailingLine>
-trailingLines(const std::vector<JournalEntry>& entries,
-              const std::function<std::vector<Candle>(const std::string& ticker)>& daily,
-              const ChandelierTerms& terms) {
-    std::vector<TrailingLine> lines;
+std::vector<TrailingLine> trailingLines(const std::vector<JournalEntry>& entries,
+                                        const DailyCandlesOf& daily, const ChandelierTerms& terms) {
+    std::vector<const JournalEntry*> open;
+    std::vector<std::string> tickers;
     for (const JournalEntry& e : entries) {
         if (e.state != EntryState::Open || e.market == MarketTab::Forex) continue;
-        lines.push_back(
-            lineOf(e, e.instrument.empty() ? std::vector<Candle>{} : daily(e.instrument), terms));
+        open.push_back(&e);
+        if (!e.instrument.empty()) tickers.push_back(e.instrument);
     }
+    const auto candles = tickers.empty() ? std::vector<std::vector<Candle>>{} : daily(tickers);
+    std::vector<TrailingLine> lines;
+    std::size_t asked = 0;
+    for (const JournalEntry* e : open)
+        lines.push_back(
+            lineOf(*e, e->instrument.empty() ? std::vector<Candle>{} : candles.at(asked++), terms));
     return lines;
 }
 

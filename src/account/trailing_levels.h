@@ -29,12 +29,14 @@ struct TrailingLine {
     bool behindStop = false; // the level is no better than the stop: the stop stays
 };
 
-// The lines of the open stock and futures trades among `entries`, their daily candles asked of
-// `daily` by ticker (the instrument's name).
-std::vector<TrailingLine>
-trailingLines(const std::vector<JournalEntry>& entries,
-              const std::function<std::vector<Candle>(const std::string& ticker)>& daily,
-              const ChandelierTerms& terms);
+// The daily candles of each ticker asked (an instrument's name), in the order asked.
+using DailyCandlesOf =
+    std::function<std::vector<std::vector<Candle>>(const std::vector<std::string>& tickers)>;
+
+// The lines of the open stock and futures trades among `entries`, the daily candles of all their
+// tickers asked of `daily` at once.
+std::vector<TrailingLine> trailingLines(const std::vector<JournalEntry>& entries,
+                                        const DailyCandlesOf& daily, const ChandelierTerms& terms);
 
 // The lines as the account's window lists them, one a trade; «Открытых сделок на бирже нет.»
 // when there are none.

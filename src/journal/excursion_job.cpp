@@ -47,7 +47,7 @@ void ExcursionJob::next() {
 void ExcursionJob::answered(const CandleAnswer& answer) {
     if (!running_) return;
     if (!answer.failure.empty()) {
-        report_.failure = answer.failure;
+        report_.failure = std::string(answer.failure);
         return finish();
     }
     JournalEntry& measured = trades_[at_];

@@ -4,8 +4,9 @@
 #include "volatility/candles.h"
 
 #include <functional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace pelorix {
 
@@ -22,10 +23,11 @@ struct CandleAsk {
 };
 
 // What came back: the candles in order, or the one Russian line saying why there are none
-// (`failure` not empty).
+// (`failure` not empty). Both stay the source's, looked at while `done` runs: a source holding
+// candles already (stored, or a table) hands over a view of them, not a copy a trade.
 struct CandleAnswer {
-    std::vector<Candle> candles;
-    std::string failure;
+    std::span<const Candle> candles;
+    std::string_view failure;
 };
 
 // Where candles come from: the exchange through a fetch, stored ones, a test's table. Asked one

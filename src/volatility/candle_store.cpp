@@ -6,6 +6,7 @@
 #include "settings/folder_entry.h"
 
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace pelorix {
 
@@ -25,12 +26,24 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS candle_fetches ("
     " ticker TEXT PRIMARY KEY COLLATE NOCASE, fetched_on TEXT NOT NULL) WITHOUT ROWID;";
 
+// The candles a ticker usually has: those of 40 calendar days.
+constexpr std::size_t kDaysKept = 30;
+
+// A ticker as the table's NOCASE compares it: ASCII letters folded, every other byte as it is.
+std::string foldedTicker(std::string_view ticker) {
+    std::string folded(ticker);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
 } // namespace
 
 CandleStore::CandleStore(std::filesystem::path folder, std::chrono::milliseconds busyTimeout)
     : folder_(std::move(folder)), busyTimeout_(busyTimeout) {}
 
 CandleStore::~CandleStore() {
+    dailyQuery_.reset(); // a statement left unfinalized would keep the file open
     sqlite3_close(db_);
 }
 
@@ -102,17 +115,75 @@ void CandleStore::put(std::string_view ticker, const std::vector<Candle>& candle
     }
 }
 
-std::vector<Candle> CandleStore::daily(std::string_view ticker) {
-    std::vector<Candle> candles;
-    if (!readable()) return candles;
-    Statement s(db_,
-                std::string_view("SELECT open, close, high, low, begin, end FROM daily_candles "
-                                 "WHERE ticker = ? ORDER BY begin"),
-                failing(kNotRead));
+std::vector<Candle> CandleStore::readDaily(std::string_view ticker, Times times) {
+    if (!dailyQuery_)
+        dailyQuery_ = std::make_unique<Statement>(
+            db_,
+            std::string_view("SELECT open, close, high, low, begin, end FROM daily_candles "
+                             "WHERE ticker = ? ORDER BY begin"),
+            failing(kNotRead));
+    Statement& s = *dailyQuery_;
+    // Reset whatever happens: a statement left halfway would hold the file's read lock.
+    struct Rewind {
+        Statement& statement;
+        ~Rewind() { statement.reset(); }
+    } rewind{s};
     s.bindText(1, ticker);
-    while (s.step())
-        candles.push_back({s.real(0), s.real(1), s.real(2), s.real(3), std::string(s.text(4)),
-                           std::string(s.text(5))});
+    std::vector<Candle> candles;
+    while (s.step()) {
+        Candle& c =
+            candles.emplace_back(Candle{s.real(0), s.real(1), s.real(2), s.real(3), {}, {}});
+        if (times == Times::Read) {
+            c.begin = s.text(4);
+            c.end = s.text(5);
+        }
+    }
+    return candles;
+}
+
+std::vector<Candle> CandleStore::daily(std::string_view ticker, Times times) {
+    if (!readable()) return {};
+    return readDaily(ticker, times);
+}
+
+std::vector<std::vector<Candle>> CandleStore::daily(std::span<const std::string> tickers,
+                                                    Times times) {
+    std::vector<std::vector<Candle>> candles(tickers.size());
+    if (tickers.empty() || !readable()) return candles;
+    // Where each ticker's candles go: the first place it is asked at.
+    std::unordered_map<std::string, std::size_t> place;
+    for (std::size_t i = 0; i < tickers.size(); ++i)
+        place.emplace(foldedTicker(tickers[i]), i);
+    // One pass over the table in its key's order: each ticker's rows come together, and the
+    // ticker is looked up once, not for every row.
+    Statement s(db_,
+                std::string_view("SELECT ticker, open, close, high, low, begin, end FROM "
+                                 "daily_candles ORDER BY ticker, begin"),
+                failing(kNotRead));
+    std::string ticker;
+    std::vector<Candle>* into = nullptr;
+    while (s.step()) {
+        if (const std::string_view rowTicker = s.column(0).text(); rowTicker != ticker) {
+            ticker = rowTicker;
+            const auto found = place.find(foldedTicker(ticker));
+            into = found == place.end() ? nullptr : &candles[found->second];
+            if (into) into->reserve(kDaysKept);
+        }
+        if (!into) continue;
+        Candle& c = into->emplace_back(Candle{s.column(1).real(),
+                                              s.column(2).real(),
+                                              s.column(3).real(),
+                                              s.column(4).real(),
+                                              {},
+                                              {}});
+        if (times == Times::Read) {
+            c.begin = s.column(5).text();
+            c.end = s.column(6).text();
+        }
+    }
+    for (std::size_t i = 0; i < tickers.size(); ++i)
+        if (const std::size_t first = place.at(foldedTicker(tickers[i])); first != i)
+            candles[i] = candles[first];
     return candles;
 }
 

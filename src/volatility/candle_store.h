@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +35,16 @@ public:
     // fetched.
     void put(std::string_view ticker, const std::vector<Candle>& candles,
              std::string_view fetchedOn);
+    // Whether the candles read keep the times they span. A figure worked from the prices alone
+    // (an ATR, a chandelier level) need not pay for two strings a candle: Skip leaves them empty.
+    enum class Times { Read, Skip };
     // The ticker's daily candles in their order; none stored, none found.
-    std::vector<Candle> daily(std::string_view ticker);
+    std::vector<Candle> daily(std::string_view ticker, Times times = Times::Read);
+    // The daily candles of each of `tickers`, in the tickers' order, as they all stood at one
+    // moment: read in one query over the table, what the levels of every open trade or the ATR
+    // of a whole list want.
+    std::vector<std::vector<Candle>> daily(std::span<const std::string> tickers,
+                                           Times times = Times::Read);
     // The day the ticker's candles were last fetched; none when never.
     std::optional<std::string> fetchedOn(std::string_view ticker);
 
@@ -42,10 +52,13 @@ private:
     void open();
     bool readable();
     DatabaseFailure failing(const char* action) const;
+    std::vector<Candle> readDaily(std::string_view ticker, Times times);
 
     std::filesystem::path folder_;
     std::chrono::milliseconds busyTimeout_;
     sqlite3* db_ = nullptr;
+    // Prepared once and kept: a ticker after another costs a lookup, not a new statement.
+    std::unique_ptr<Statement> dailyQuery_;
 };
 
 } // namespace pelorix

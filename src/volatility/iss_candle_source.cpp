@@ -30,9 +30,9 @@ void IssCandleSource::fetch(const CandleAsk& ask, Done done) {
     ask_ = ask;
     done_ = std::move(done);
     pager_ = {};
-    if (ask.market == MarketTab::Forex) return finish({{}, "У рынка Forex нет свечей биржи."});
+    if (ask.market == MarketTab::Forex) return finish({}, "У рынка Forex нет свечей биржи.");
     if (!isTickerText(ask.ticker))
-        return finish({{}, "«" + ask.ticker.substr(0, 20) + "» — не код инструмента биржи."});
+        return finish({}, "«" + ask.ticker.substr(0, 20) + "» — не код инструмента биржи.");
     askPage();
 }
 
@@ -53,19 +53,20 @@ void IssCandleSource::askPage() {
 
 void IssCandleSource::answered(ExchangeAnswer answer) {
     if (std::string failure = exchangeAnswerFailure(answer, address_); !failure.empty())
-        return finish({{}, std::move(failure)});
+        return finish({}, std::move(failure));
     CandlePager::Next next = CandlePager::Next::Done;
     try {
         next = pager_.take(readCandles(answer.body));
     } catch (const AppError& e) {
-        return finish({{}, e.message() + "."});
+        return finish({}, e.message() + ".");
     }
     if (next == CandlePager::Next::Ask && pager_.start() < kMostCandles) return askPage();
-    finish({pager_.release(), {}});
+    finish(pager_.release(), {});
 }
 
-void IssCandleSource::finish(CandleAnswer answer) {
-    if (Done done = std::move(done_)) done(std::move(answer));
+void IssCandleSource::finish(std::vector<Candle> candles, std::string failure) {
+    // Held here while `done` looks at them: it may well ask this source again.
+    if (Done done = std::move(done_)) done({candles, failure});
 }
 
 } // namespace pelorix

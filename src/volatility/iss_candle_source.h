@@ -23,7 +23,7 @@ public:
 private:
     void askPage();
     void answered(ExchangeAnswer answer);
-    void finish(CandleAnswer answer);
+    void finish(std::vector<Candle> candles, std::string failure);
 
     ExchangeLink& link_;
     std::string address_;

@@ -34,10 +34,13 @@ TEST(TrailingLevels, HangFromTheExtremeOfTheDaysLessTheirAtrs) {
         openTrade("NONE", PositionSide::Long, 95), openTrade("FEW", PositionSide::Long, 95)};
     trades.push_back(openTrade("EUR/USD", PositionSide::Long, 1.05));
     trades.back().market = MarketTab::Forex;
-    const auto daily = [](const std::string& ticker) {
-        return ticker == "NONE"  ? std::vector<Candle>{}
-               : ticker == "FEW" ? climbingDays(10)
-                                 : climbingDays();
+    const auto daily = [](const std::vector<std::string>& tickers) {
+        std::vector<std::vector<Candle>> candles;
+        for (const std::string& ticker : tickers)
+            candles.push_back(ticker == "NONE"  ? std::vector<Candle>{}
+                              : ticker == "FEW" ? climbingDays(10)
+                                                : climbingDays());
+        return candles;
     };
     const auto lines = trailingLines(trades, daily, {});
     ASSERT_EQ(lines.size(), 4u); // Forex has no candles of the exchange
@@ -62,6 +65,12 @@ TEST(TrailingLevels, HangFromTheExtremeOfTheDaysLessTheirAtrs) {
     trades[0].stop = 97;
     EXPECT_EQ(trailingText(trailingLines({trades[0]}, daily, {}), {}, ','),
               "LONG, Лонг: стоп 97, уровень 96 — ниже стопа, стоп не двигать");
+    // A trade without a ticker asks for no candles: the one after it still gets its own.
+    const std::vector<JournalEntry> unnamedFirst{openTrade("", PositionSide::Long, 95), trades[3]};
+    const auto mixed = trailingLines(unnamedFirst, daily, {});
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_EQ(mixed[0].candles, 0u);
+    EXPECT_EQ(mixed[1].candles, 10u);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ public:
     void answer(std::vector<Candle> candles) {
         auto done = std::move(pending_);
         pending_ = {};
-        done({std::move(candles), {}});
+        done({candles, {}});
     }
     bool waiting() const { return static_cast<bool>(pending_); }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pelorix {
 namespace {
 
@@ -66,6 +68,48 @@ TEST(CandleStore, AFailedWriteKeepsWhatWasStored) {
     ASSERT_EQ(store.daily("SBER").size(), 1u);
     EXPECT_EQ(store.daily("SBER")[0].close, 270.1);
     EXPECT_EQ(store.fetchedOn("SBER"), "2026-12-14");
+}
+
+TEST(CandleStore, ReadsManyTickersAtOnceInTheirOrder) {
+    TempFolder folder;
+    CandleStore store(folder.path());
+    const std::vector<std::string> asked{"gazp", "NONE", "SBER", "GAZP"};
+    const auto none = store.daily(asked);
+    EXPECT_EQ(none.size(), 4u);
+    EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](const auto& c) { return c.empty(); }))
+        << "no file, no candles";
+    EXPECT_FALSE(folder.exists("instruments.db")) << "a look creates no file";
+    store.put("SBER", {day("2026-12-10", 270.1), day("2026-12-11", 268.3)}, "2026-12-14");
+    store.put("GAZP", {day("2026-12-11", 120.07)}, "2026-12-13");
+
+    const auto all = store.daily(asked);
+    ASSERT_EQ(all.size(), 4u);
+    // Each ticker's own, in the order asked, whatever the letter case; none for one not stored.
+    const auto closes = [](const std::vector<Candle>& candles) {
+        std::vector<std::string> seen;
+        for (const Candle& c : candles)
+            seen.push_back(c.begin + " " + c.end + " " + std::to_string(c.close));
+        return seen;
+    };
+    EXPECT_EQ(closes(all[0]), closes(store.daily("GAZP")));
+    EXPECT_EQ(all[0].size(), 1u);
+    EXPECT_TRUE(all[1].empty());
+    EXPECT_EQ(closes(all[2]), closes(store.daily("SBER")));
+    EXPECT_EQ(closes(all[3]), closes(all[0]));
+    ASSERT_EQ(all[2].size(), 2u);
+    EXPECT_EQ(all[2][1].begin, "2026-12-11 00:00:00");
+    EXPECT_EQ(all[2][1].end, "2026-12-11 23:49:59");
+
+    // The prices alone: the same figures, no times.
+    const auto prices = store.daily(asked, CandleStore::Times::Skip);
+    ASSERT_EQ(prices[2].size(), 2u);
+    EXPECT_EQ(prices[2][1].close, 268.3);
+    EXPECT_DOUBLE_EQ(prices[2][1].low, 266.05);
+    EXPECT_TRUE(prices[2][1].begin.empty() && prices[2][1].end.empty());
+
+    // The reads leave the file free for the next write.
+    store.put("SBER", {day("2026-12-14", 271)}, "2026-12-15");
+    EXPECT_EQ(store.daily(asked)[2].size(), 1u);
 }
 
 } // namespace

@@ -31,9 +31,17 @@ std::string minuteRow(int minute, const std::string& price) {
            ":00\", \"" + time + ":59\"]";
 }
 
-CandleAnswer fetched(IssCandleSource& source, const CandleAsk& ask) {
-    CandleAnswer got{{}, "never answered"};
-    source.fetch(ask, [&](CandleAnswer a) { got = std::move(a); });
+// What the source handed over, kept past its call.
+struct Fetched {
+    std::vector<Candle> candles;
+    std::string failure;
+};
+
+Fetched fetched(IssCandleSource& source, const CandleAsk& ask) {
+    Fetched got{{}, "never answered"};
+    source.fetch(ask, [&](CandleAnswer a) {
+        got = {{a.candles.begin(), a.candles.end()}, std::string(a.failure)};
+    });
     return got;
 }
 
@@ -43,8 +51,7 @@ TEST(IssCandleSource, PagesByStartUntilAnAnswerHoldsNone) {
         {Outcome::Answered, 200, candlesJson({minuteRow(0, "100"), minuteRow(1, "101.5")})});
     link.answers.push_back({Outcome::Answered, 200, candlesJson({minuteRow(2, "99")})});
     IssCandleSource source(link, "http://127.0.0.1:8080");
-    const CandleAnswer a =
-        fetched(source, {"SBER", MarketTab::Stocks, 1, "2026-03-02", "2026-03-02"});
+    const Fetched a = fetched(source, {"SBER", MarketTab::Stocks, 1, "2026-03-02", "2026-03-02"});
     EXPECT_EQ(a.failure, "");
     ASSERT_EQ(a.candles.size(), 3u);
     EXPECT_EQ(a.candles[2].low, 99);
@@ -70,7 +77,7 @@ TEST(IssCandleSource, AFailureIsOneLineAndNothingElse) {
     // A bad second page refuses the candles of the first too.
     link.answers.push_back({Outcome::Answered, 200, candlesJson({minuteRow(0, "100")})});
     link.answers.push_back({Outcome::Answered, 200, "<html>"});
-    const CandleAnswer bad = fetched(source, ask);
+    const Fetched bad = fetched(source, ask);
     EXPECT_TRUE(bad.candles.empty());
     EXPECT_FALSE(bad.failure.empty());
     EXPECT_EQ(

@@ -2,8 +2,9 @@
 // developers' machine): ATR(14) by Wilder's smoothing for 10,000 tickers from 28 daily candles
 // each, 40 calendar days back (50 ms); MAE and MFE of 10,000 closed trades, each found among a
 // ticker's 10-minute candles (200 ms). The same two again as the program does them: the ATR
-// with each ticker's candles read from the store, and the journal's measuring of 10,000 closed
-// trades (their asks, their figures, the report) with each trade's candles at hand.
+// with the candles read from the store, ticker by ticker and all at once (as the account's
+// window reads those of its open trades), and the journal's measuring of 10,000 closed trades
+// (their asks, their figures, the report) with each trade's candles at hand.
 #include "../timings.h"
 #include "journal/excursion_job.h"
 #include "volatility/atr.h"
@@ -84,9 +85,9 @@ public:
     explicit HeldCandles(const std::vector<std::vector<Candle>>& tens) : tens_(tens) {}
     void fetch(const pelorix::CandleAsk& ask, Done done) override {
         // The days asked for, as the exchange answers an ask: not the ticker's whole history.
-        const auto days = pelorix::candlesBetween(tens_[std::stoul(ask.ticker.substr(1))],
-                                                  ask.from + " 00:00:00", ask.till + " 23:59:59");
-        done({{days.begin(), days.end()}, {}});
+        done({pelorix::candlesBetween(tens_[std::stoul(ask.ticker.substr(1))],
+                                      ask.from + " 00:00:00", ask.till + " 23:59:59"),
+              {}});
     }
     void cancel() override {}
 
@@ -141,16 +142,24 @@ int main(int argc, char* argv[]) {
                         ("pelorix-volatility-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     storeDaily(folder, daily);
+    std::vector<std::string> tickers;
+    for (std::size_t t = 0; t < daily.size(); ++t)
+        tickers.push_back("T" + std::to_string(t));
+    const auto atrOf = [&](const std::vector<Candle>& candles) {
+        sink += static_cast<double>(
+            averageTrueRange(candles, AtrMethod::Wilder, 14, candles.back().close).value);
+    };
     {
         CandleStore store(folder);
         pelorix::bench::reportTimings(
-            "ATR 14 (Wilder) of 10,000 tickers read from the store", runs, [&] {
-                for (std::size_t t = 0; t < daily.size(); ++t) {
-                    const auto candles = store.daily("T" + std::to_string(t));
-                    sink += static_cast<double>(
-                        averageTrueRange(candles, AtrMethod::Wilder, 14, candles.back().close)
-                            .value);
-                }
+            "ATR 14 (Wilder) of 10,000 tickers read from the store one by one", runs, [&] {
+                for (const std::string& ticker : tickers)
+                    atrOf(store.daily(ticker));
+            });
+        pelorix::bench::reportTimings(
+            "ATR 14 (Wilder) of 10,000 tickers read from the store at once", runs, [&] {
+                for (const auto& candles : store.daily(tickers, CandleStore::Times::Skip))
+                    atrOf(candles);
             });
     }
     std::filesystem::remove_all(folder);
