@@ -58,7 +58,9 @@ TEST(TrailingLevels, HangFromTheExtremeOfTheDaysLessTheirAtrs) {
               "FEW, Лонг: стоп 95, уровень — мало свечей (10 из 22)");
     // Two ATR and ten days: 126 − 20 = 106, a profit kept; a long stop above the level stays.
     const ChandelierTerms tight{10, 2};
-    const auto kept = trailingLines({trades[0]}, daily, tight);
+    // The lines point at the trades they were made from: those trades outlive them.
+    const std::vector<JournalEntry> longOnly{trades[0]};
+    const auto kept = trailingLines(longOnly, daily, tight);
     EXPECT_EQ(kept[0].level, 106);
     EXPECT_EQ(trailingText(kept, tight, ','),
               "LONG, Лонг: стоп 95, уровень 106, риска нет, прибыль не меньше 60,00 руб.");
