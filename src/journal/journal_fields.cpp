@@ -367,6 +367,23 @@ void bindField(Statement& s, int index, const JournalField& field, const Journal
     }
 }
 
+const std::string& entryInsertSql() {
+    static const std::string sql = [] {
+        std::string marks;
+        for (std::size_t i = 0; i < journalFields().size(); ++i)
+            marks += i == 0 ? "?" : ",?";
+        return "INSERT INTO entries (" + journalColumns() + ") VALUES (" + marks + ")";
+    }();
+    return sql;
+}
+
+int bindEntry(Statement& s, const JournalEntry& e) {
+    int index = 1;
+    for (const JournalField& f : journalFields())
+        bindField(s, index++, f, e);
+    return index;
+}
+
 bool readField(const Statement& s, int column, const JournalField& field, JournalEntry& e) {
     const ColumnValue value = s.column(column);
     switch (field.kind) {

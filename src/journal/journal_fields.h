@@ -109,6 +109,11 @@ std::string readCsvCell(const JournalField& field, std::string_view cell, char f
 // The field's value bound to parameter `index` of an insert.
 void bindField(Statement& statement, int index, const JournalField& field,
                const JournalEntry& entry);
+// The insert of a whole entry, every field a parameter in the fields' order.
+const std::string& entryInsertSql();
+// Every field of the entry bound from parameter 1 in the fields' order; the next parameter's
+// index (an update's row id).
+int bindEntry(Statement& statement, const JournalEntry& entry);
 // Reads column `column` of the row into the field; false for a code the journal does not know.
 bool readField(const Statement& statement, int column, const JournalField& field,
                JournalEntry& entry);

@@ -22,22 +22,6 @@ constexpr const char* kOutcomeSql = "UPDATE entries SET exit_price = ?, exit_dat
                                     "result_money = ?, result_r = ?, state = ?, exits = ?, "
                                     "mae_r = NULL, mfe_r = NULL WHERE id = ?";
 
-const std::string& insertSql() {
-    static const std::string sql = [] {
-        std::string marks;
-        for (std::size_t i = 0; i < journalFields().size(); ++i)
-            marks += i == 0 ? "?" : ",?";
-        return "INSERT INTO entries (" + journalColumns() + ") VALUES (" + marks + ")";
-    }();
-    return sql;
-}
-
-void bindEntry(Statement& s, const JournalEntry& e) {
-    int index = 1;
-    for (const JournalField& f : journalFields())
-        bindField(s, index++, f, e);
-}
-
 } // namespace
 
 JournalStore::JournalStore(std::filesystem::path folder, std::chrono::milliseconds busyTimeout)
@@ -135,7 +119,7 @@ void JournalStore::add(JournalEntry& entry) {
         open();
         JournalEntry stored = entry;
         runTransaction(kNotSaved, [&] {
-            Statement statement(db_, insertSql(), failing(kNotSaved));
+            Statement statement(db_, entryInsertSql(), failing(kNotSaved));
             insert(statement, stored);
         });
         entry.id = stored.id;
@@ -147,7 +131,7 @@ void JournalStore::addAll(std::vector<JournalEntry>& entries) {
         open();
         std::vector<JournalEntry> stored = entries;
         runTransaction(kNotSaved, [&] {
-            Statement statement(db_, insertSql(), failing(kNotSaved));
+            Statement statement(db_, entryInsertSql(), failing(kNotSaved));
             for (JournalEntry& e : stored)
                 insert(statement, e);
         });
@@ -161,7 +145,7 @@ void JournalStore::addAndComplete(std::vector<JournalEntry>& added,
         open();
         std::vector<JournalEntry> stored = added;
         runTransaction(kNotSaved, [&] {
-            Statement insertion(db_, insertSql(), failing(kNotSaved));
+            Statement insertion(db_, entryInsertSql(), failing(kNotSaved));
             for (JournalEntry& e : stored)
                 insert(insertion, e);
             Statement update(db_, std::string_view(kOutcomeSql), failing(kNotSaved));

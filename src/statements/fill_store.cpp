@@ -33,16 +33,6 @@ const std::string& entryUpdateSql() {
     return sql;
 }
 
-const std::string& entryInsertSql() {
-    static const std::string sql = [] {
-        std::string marks;
-        for (std::size_t i = 0; i < journalFields().size(); ++i)
-            marks += i == 0 ? "?" : ",?";
-        return "INSERT INTO entries (" + journalColumns() + ") VALUES (" + marks + ")";
-    }();
-    return sql;
-}
-
 void bindFill(Statement& s, const PairedFill& f) {
     s.bindText(1, f.account);
     s.bindText(2, f.tradeNumber);
@@ -138,9 +128,7 @@ void JournalStore::writeFills(FillsWrite& write, const JournalMark* unchangedSin
             Statement rewrite(db_, entryUpdateSql(), failing(kNotSaved));
             for (TradeWrite& trade : done.trades) {
                 Statement& entry = trade.entry.id == 0 ? addEntry : rewrite;
-                int index = 1;
-                for (const JournalField& f : journalFields())
-                    bindField(entry, index++, f, trade.entry);
+                const int index = bindEntry(entry, trade.entry);
                 if (trade.entry.id != 0) entry.bind(index, trade.entry.id);
                 entry.step();
                 entry.reset();
