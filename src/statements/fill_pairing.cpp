@@ -18,10 +18,14 @@ namespace {
 // Less than this of a unit is none: what adding lots in binary leaves of a closed position.
 constexpr double kNoUnits = 1e-9;
 
+char upperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string upper(std::string_view text) {
     std::string up(text);
     for (char& c : up)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = upperLetter(c);
     return up;
 }
 
@@ -76,7 +80,7 @@ PairedFill pairedFill(const BrokerFill& fill, StatementSource source, int file,
     paired.account = std::move(account);
     paired.tradeNumber = fill.tradeNumber;
     paired.side = fill.side;
-    paired.instrument = upper(fill.instrument);
+    paired.instrument = facts.ticker.empty() ? upper(fill.instrument) : facts.ticker;
     paired.statementTime = fill.time;
     paired.time =
         shiftedTime(fill.time, settings.localOffsetMinutes - offsetOf(fill, source, settings));
@@ -110,7 +114,7 @@ std::string fillKey(const PairedFill& fill) {
 
 InstrumentFacts forexFacts(std::string_view pair) {
     const bool yen = upper(pair).find("JPY") != std::string::npos;
-    return {MarketTab::Forex, 1, yen ? 0.01 : 0.0001, 1};
+    return {MarketTab::Forex, 1, yen ? 0.01 : 0.0001, 1, {}};
 }
 
 NormalizedFills normalizeFills(std::span<const StatementRead> reads, const InstrumentLookup& lookup,
@@ -133,7 +137,7 @@ NormalizedFills normalizeFills(std::span<const StatementRead> reads, const Instr
             if (!facts.facts) {
                 out.refused.emplace_back(index, StatementRefusal{fill.line, facts.cause});
                 if (!isMetaTrader(read.source) && unknown.insert(upper(fill.instrument)).second)
-                    out.unknownInstruments.push_back(upper(fill.instrument));
+                    out.unknownInstruments.push_back(fill.instrument);
                 continue;
             }
             PairedFill paired = pairedFill(fill, read.source, index, *facts.facts, settings,
@@ -146,7 +150,15 @@ NormalizedFills normalizeFills(std::span<const StatementRead> reads, const Instr
             out.fills.push_back(std::move(paired));
         }
     }
+    // The reader's refusals and the fills' own, each statement's in the order of its lines.
+    std::ranges::stable_sort(out.refused, [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.line) < std::tie(b.first, b.second.line);
+    });
     return out;
+}
+
+std::string pairingGroup(const PairedFill& fill) {
+    return fill.account + '\x1f' + upper(fill.instrument);
 }
 
 namespace {
@@ -274,8 +286,8 @@ std::vector<PairedTrade> pairFills(const std::vector<PairedFill>& fills) {
     std::vector<Place> order;
     order.reserve(fills.size());
     for (std::size_t i = 0; i < fills.size(); ++i) {
-        const auto [at, fresh] = groups.try_emplace(fills[i].account + '\x1f' + fills[i].instrument,
-                                                    static_cast<int>(groups.size()));
+        const auto [at, fresh] =
+            groups.try_emplace(pairingGroup(fills[i]), static_cast<int>(groups.size()));
         order.push_back({at->second, i});
     }
     std::ranges::stable_sort(order, [&](const Place& a, const Place& b) {
@@ -301,7 +313,10 @@ std::vector<PairedTrade> pairFills(const std::vector<PairedFill>& fills) {
     }
     // The trades in the order of their accounts and instruments, as before the numbering.
     std::ranges::stable_sort(trades, [](const PairedTrade& a, const PairedTrade& b) {
-        return std::tie(a.account, a.instrument) < std::tie(b.account, b.instrument);
+        if (a.account != b.account) return a.account < b.account;
+        return std::ranges::lexicographical_compare(a.instrument, b.instrument, [](char x, char y) {
+            return upperLetter(x) < upperLetter(y);
+        });
     });
     return trades;
 }

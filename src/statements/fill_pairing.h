@@ -22,10 +22,13 @@ struct InstrumentFacts {
     double priceStep = 0; // the price step; 0 when not known
     // Money per unit of price per unit held: 1 for a share; step price ÷ step for a contract.
     double valuePerPoint = 1;
+    // The code as the exchange writes it (SiM5); empty where the program has no instrument.
+    std::string ticker;
     bool operator==(const InstrumentFacts&) const = default;
 };
 // The stored instrument of a ticker (the exchange's figures, or the trader's own); none when the
-// program does not know it.
+// program does not know it. A code is the exchange's whatever its letters' case: the exchange
+// never lists two codes that differ only in case, so «SIM5» in a statement is the stored «SiM5».
 using InstrumentLookup = std::function<std::optional<InstrumentFacts>(std::string_view ticker)>;
 
 // Whose clocks the statements run on, and the Forex lot.
@@ -114,12 +117,16 @@ struct NormalizedFills {
 };
 
 // Turns the statements' fills into the journal's terms: units, the program's clock, the
-// account's money; drops a fill `known` holds already or one met before in `reads`. A fill of an
-// instrument the lookup does not know is refused, and the instrument named once among the
-// unknown ones.
+// account's money, the instrument's code as the exchange writes it; drops a fill `known` holds
+// already or one met before in `reads`. A fill of an instrument the lookup does not know is
+// refused, and the instrument named once among the unknown ones, as the statement first wrote
+// it. The refusals come in the order of the files and their lines.
 NormalizedFills normalizeFills(std::span<const StatementRead> reads, const InstrumentLookup& lookup,
                                const PairingSettings& settings,
                                const std::function<bool(const std::string& key)>& known = {});
+
+// Which account and instrument a fill's trades are of: codes written in another case are one.
+std::string pairingGroup(const PairedFill& fill);
 
 // Pairs fills into trades, first in, first out, per account and instrument: ordered by time, then
 // statement and line, then trade number. A fill through zero closes the trade and opens the

@@ -91,6 +91,17 @@ PairedFill fillOf(const Statement& q) {
     return f;
 }
 
+// Runs `s` on stored entry `id` (bound at `index`, after what is bound already), which must be
+// there still.
+void rewriteOne(Statement& s, std::int64_t id, int index, sqlite3* db) {
+    s.bind(index, id);
+    s.step();
+    s.reset();
+    if (sqlite3_changes(db) != 1)
+        throw AppError(std::string(kNotSaved) +
+                       ": запись сделки удалена из журнала, пока отчёт проверялся");
+}
+
 } // namespace
 
 std::string_view sourceCode(StatementSource source) {
@@ -127,19 +138,23 @@ void JournalStore::writeFills(FillsWrite& write, const JournalMark* unchangedSin
             Statement addEntry(db_, entryInsertSql(), failing(kNotSaved));
             Statement rewrite(db_, entryUpdateSql(), failing(kNotSaved));
             for (TradeWrite& trade : done.trades) {
-                Statement& entry = trade.entry.id == 0 ? addEntry : rewrite;
-                const int index = bindEntry(entry, trade.entry);
-                if (trade.entry.id != 0) entry.bind(index, trade.entry.id);
-                entry.step();
-                entry.reset();
-                if (trade.entry.id == 0)
+                if (trade.entry.id != 0) {
+                    rewriteOne(rewrite, trade.entry.id, bindEntry(rewrite, trade.entry), db_);
+                } else {
+                    bindEntry(addEntry, trade.entry);
+                    addEntry.step();
+                    addEntry.reset();
                     trade.entry.id = sqlite3_last_insert_rowid(db_);
-                else if (sqlite3_changes(db_) != 1)
-                    throw AppError(std::string(kNotSaved) +
-                                   ": запись сделки удалена из журнала, пока отчёт проверялся");
+                }
                 for (const auto& [fill, rest] : trade.fills)
                     (rest ? done.fills[fill].restEntry : done.fills[fill].entry) = trade.entry.id;
             }
+            for (const JournalEntry& plan : done.freed)
+                rewriteOne(rewrite, plan.id, bindEntry(rewrite, plan), db_);
+            Statement remove(db_, std::string_view("DELETE FROM entries WHERE id = ?"),
+                             failing(kNotSaved));
+            for (const std::int64_t id : done.removed)
+                rewriteOne(remove, id, 1, db_);
             Statement addFill(db_,
                               "INSERT INTO fills (" + std::string(kFillColumns) +
                                   ", entry_id, rest_entry_id) VALUES "
@@ -149,14 +164,14 @@ void JournalStore::writeFills(FillsWrite& write, const JournalMark* unchangedSin
                            failing(kNotSaved));
             for (std::size_t i = 0; i < done.fills.size(); ++i) {
                 PairedFill& f = done.fills[i];
-                const PairedFill& before = write.fills[i];
                 if (f.stored == 0) {
                     bindFill(addFill, f);
                     bindLinks(addFill, 18, f);
                     addFill.step();
                     addFill.reset();
                     f.stored = sqlite3_last_insert_rowid(db_);
-                } else if (f.entry != before.entry || f.restEntry != before.restEntry) {
+                } else if (i >= done.storedLinks.size() ||
+                           done.storedLinks[i] != std::pair{f.entry, f.restEntry}) {
                     bindLinks(link, 1, f);
                     link.bind(3, f.stored);
                     link.step();

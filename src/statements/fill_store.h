@@ -4,6 +4,7 @@
 #include "statements/fill_pairing.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -30,10 +31,16 @@ struct TradeWrite {
 };
 
 // A statement's import as written: the fills (those with no stored row are added) and the
-// trades they made.
+// trades they made. A trade paired again may take in another's fills: the entry left over goes,
+// a plan given back to the trader as a plan (`freed`), an entry of fills alone removed.
 struct FillsWrite {
     std::vector<PairedFill> fills;
+    // Each stored fill's links (entry, rest's entry) as they are in the file: only a changed
+    // one is written.
+    std::vector<std::pair<std::int64_t, std::int64_t>> storedLinks;
     std::vector<TradeWrite> trades;
+    std::vector<JournalEntry> freed;
+    std::vector<std::int64_t> removed;
 };
 
 std::string_view sourceCode(StatementSource source);

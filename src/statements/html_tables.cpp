@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "settings/file_encoding.h"
 
@@ -280,13 +281,25 @@ std::size_t rowTagsIn(std::string_view text) {
 
 } // namespace
 
+bool isUtf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+std::size_t htmlCapOf(std::string_view bytes) {
+    return isUtf16(bytes) ? 2 * kMaxHtmlBytes : kMaxHtmlBytes;
+}
+
 std::string htmlText(std::string_view bytes) {
-    if (bytes.size() > kMaxHtmlBytes)
-        throw AppError("Файл больше " + std::to_string(kMaxHtmlBytes / 1024 / 1024) + " МБ" +
-                       periodAdvice());
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-        bytes.starts_with("\xEF\xBB\xBF"))
-        return decodeSettingsFile(bytes);
+    if (const std::size_t cap = htmlCapOf(bytes); bytes.size() > cap) {
+        // Whole megabytes, the file's rounded up: one just past the cap never reads as equal.
+        constexpr std::size_t kMegabyte = 1024 * 1024;
+        throw AppError(
+            fill(say("Statements", "Отчёт в HTML занимает %1 МБ, а читается не больше %2 МБ"),
+                 {std::to_string((bytes.size() + kMegabyte - 1) / kMegabyte),
+                  std::to_string(cap / kMegabyte)}) +
+            periodAdvice());
+    }
+    if (isUtf16(bytes) || bytes.starts_with("\xEF\xBB\xBF")) return decodeSettingsFile(bytes);
     if (bytes.find('\0') != std::string_view::npos)
         throw AppError("Кодировка отчёта не распознана: ожидались UTF-16 с меткой порядка байтов, "
                        "UTF-8 или Windows-1251");

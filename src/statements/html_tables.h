@@ -16,9 +16,14 @@ namespace pelorix {
 // file it begins on (1-based).
 using HtmlTable = std::vector<TableRow>;
 
-// The caps past which a page is refused as a whole rather than read into memory.
-inline constexpr std::size_t kMaxHtmlBytes = 200u * 1024 * 1024;
+// The caps past which a page is refused as a whole rather than read into memory. The parser
+// holds the whole page as a tree, some twenty-five bytes of memory for each byte of markup: a page
+// of 8 MB (16 MB in UTF-16, two bytes a character) keeps the reading under a quarter of a
+// gigabyte, and holds some thirty thousand trades of QUIK's report.
+inline constexpr std::size_t kMaxHtmlBytes = 8u * 1024 * 1024;
 inline constexpr std::size_t kMaxHtmlRows = 1000000;
+// The cap of a page of these bytes: twice as many in UTF-16.
+std::size_t htmlCapOf(std::string_view bytes);
 
 // The page's text as UTF-8: UTF-16 (LE or BE) or UTF-8 by the byte-order mark; without one,
 // UTF-8 when the bytes are UTF-8, else Windows-1251 (what the Russian terminals write), unless

@@ -27,6 +27,7 @@ std::optional<double> figure(const std::string& own, const std::string& exchange
 
 std::optional<InstrumentFacts> factsOf(const ExchangeInstrument& i, const OwnFigures& own) {
     InstrumentFacts facts;
+    facts.ticker = i.ticker;
     facts.priceStep = figure(own.priceStep, i.priceStep).value_or(0);
     if (i.market == ExchangeMarket::Shares) {
         const auto lot = figure(own.lotSize, i.lotSize);

@@ -2,9 +2,12 @@
 // read as two fills — the opening one under the ticket, the closing one, of the other side,
 // under the ticket with ":close" after it, so that the two never share a key. The opening fill
 // carries the commission and taxes (charged when the trade opens), the closing one the swap.
-// Balance rows and pending orders (cancelled or deleted) are no fills. Sizes are lots; times are
-// the trading server's.
+// Its open trades are the opening fill alone, under the same key: the statement that later
+// shows the trade closed repeats that fill and adds only the closing one. Balance rows and
+// pending orders (cancelled or deleted) are no fills. Sizes are lots; times are the trading
+// server's.
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "statements/html_reports.h"
 
@@ -28,25 +31,34 @@ bool isTitleRow(const std::vector<std::string>& keys) {
     return others >= 3;
 }
 
+// Which of the statement's sections a title row opens: they share their titles.
+enum class Section { Closed, Open, Other };
+
 int need(const std::vector<std::string>& keys, std::initializer_list<const char*> wanted,
-         const char* title) {
+         const char* title, Section section) {
     const int column = exactColumn(keys, wanted);
-    if (column < 0)
-        throw AppError(std::string("В закрытых сделках отчёта MetaTrader 4 нет столбца «") + title +
-                       "»");
-    return column;
+    if (column >= 0) return column;
+    if (section == Section::Open)
+        throw AppError(fill(
+            say("Statements", "В открытых сделках отчёта MetaTrader 4 нет столбца «%1»"), {title}));
+    throw AppError(std::string("В закрытых сделках отчёта MetaTrader 4 нет столбца «") + title +
+                   "»");
 }
 
-Columns columnsOf(const TableRow& titles) {
+Columns columnsOf(const TableRow& titles, Section section) {
     const std::vector<std::string> keys = rowKeys(titles);
     Columns c;
-    c.ticket = need(keys, {"ticket", "тикет"}, "Ticket");
-    c.openTime = need(keys, {"opentime", "времяоткрытия"}, "Open Time");
-    c.type = need(keys, {"type", "тип"}, "Type");
-    c.size = need(keys, {"size", "объем", "лоты"}, "Size");
-    c.item = need(keys, {"item", "symbol", "символ"}, "Item");
-    c.openPrice = need(keys, {"price", "цена"}, "Price");
-    c.closeTime = need(keys, {"closetime", "времязакрытия"}, "Close Time");
+    c.ticket = need(keys, {"ticket", "тикет"}, "Ticket", section);
+    c.openTime = need(keys, {"opentime", "времяоткрытия"}, "Open Time", section);
+    c.type = need(keys, {"type", "тип"}, "Type", section);
+    c.size = need(keys, {"size", "объем", "лоты"}, "Size", section);
+    c.item = need(keys, {"item", "symbol", "символ"}, "Item", section);
+    c.openPrice = need(keys, {"price", "цена"}, "Price", section);
+    c.commission = need(keys, {"commission", "комиссия"}, "Commission", section);
+    c.taxes = need(keys, {"taxes", "налоги"}, "Taxes", section);
+    // An open trade has no close yet: its second «Price» is the market's, its swap not yet paid.
+    if (section == Section::Open) return c;
+    c.closeTime = need(keys, {"closetime", "времязакрытия"}, "Close Time", section);
     // The second «Price», after «Close Time».
     for (std::size_t i = static_cast<std::size_t>(c.closeTime) + 1; i < keys.size(); ++i)
         if (keys[i] == "price" || keys[i] == "цена") {
@@ -56,23 +68,22 @@ Columns columnsOf(const TableRow& titles) {
     if (c.closePrice < 0)
         throw AppError("В закрытых сделках отчёта MetaTrader 4 нет столбца «Price» (цены "
                        "закрытия) после «Close Time»");
-    c.commission = need(keys, {"commission", "комиссия"}, "Commission");
-    c.taxes = need(keys, {"taxes", "налоги"}, "Taxes");
-    c.swap = need(keys, {"swap", "своп"}, "Swap");
+    c.swap = need(keys, {"swap", "своп"}, "Swap", section);
     return c;
 }
 
-// Whether a title row opens the closed transactions: the nearest row above it naming a section
-// does not name the open trades or the working orders, which share its titles.
-bool opensClosedTrades(const HtmlTable& rows, std::size_t title) {
+// The section a title row opens: named by the nearest row above it of one filled cell («Closed
+// Transactions:», «Open Trades:», «Working Orders:»); the closed ones when none is named.
+Section sectionOf(const HtmlTable& rows, std::size_t title) {
     for (std::size_t i = title; i-- > 0;) {
         if (filledCells(rows[i]) != 1) continue;
         const auto name = std::ranges::find_if(rows[i].cells, [](auto& c) { return !c.empty(); });
         const std::string key = titleKey(*name);
-        return !key.starts_with("open") && !key.starts_with("working") &&
-               !key.starts_with("открыт") && !key.starts_with("отлож");
+        if (key.starts_with("open") || key.starts_with("открыт")) return Section::Open;
+        if (key.starts_with("working") || key.starts_with("отлож")) return Section::Other;
+        return Section::Closed;
     }
-    return true;
+    return Section::Closed;
 }
 
 // The row that ends the closed transactions: their total («Closed P/L:») or the next section.
@@ -95,49 +106,59 @@ std::string moneyOf(const TableRow& row, int column, const char* title, double& 
     return {};
 }
 
-std::string readRoundTrip(const TableRow& row, const Columns& c, BrokerFill& open,
-                          BrokerFill& close) {
+// The opening fill of a row, closed or still open; the cause when a cell does not read.
+std::string readOpening(const TableRow& row, const Columns& c, BrokerFill& open) {
     const std::string openTime = cellText(row, c.openTime);
-    const std::string closeTime = cellText(row, c.closeTime);
     const std::optional<std::string> opened = statementMoment(openTime);
-    const std::optional<std::string> closed = statementMoment(closeTime);
     if (!opened || opened->size() != 19)
         return "Время открытия " + quoted(openTime) + " не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ";
-    if (!closed || closed->size() != 19)
-        return "Время закрытия " + quoted(closeTime) + " не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ";
-    open.instrument = close.instrument = cellText(row, c.item);
+    open.instrument = cellText(row, c.item);
     if (open.instrument.empty()) return "Не указан инструмент (Item)";
     const std::string sizeText = cellText(row, c.size);
     const std::optional<double> size = statementNumber(sizeText);
     if (!size || *size <= 0) return "Объём " + quoted(sizeText) + " — не число больше нуля";
     const std::optional<double> openPrice = statementNumber(cellText(row, c.openPrice));
     if (!openPrice) return "Цена открытия " + quoted(cellText(row, c.openPrice)) + " — не число";
-    const std::optional<double> closePrice = statementNumber(cellText(row, c.closePrice));
-    if (!closePrice) return "Цена закрытия " + quoted(cellText(row, c.closePrice)) + " — не число";
     double commission = 0, taxes = 0;
-    for (std::string cause :
-         {moneyOf(row, c.commission, "Commission", commission),
-          moneyOf(row, c.taxes, "Taxes", taxes), moneyOf(row, c.swap, "Swap", close.swap)})
+    for (std::string cause : {moneyOf(row, c.commission, "Commission", commission),
+                              moneyOf(row, c.taxes, "Taxes", taxes)})
         if (!cause.empty()) return cause;
     open.tradeNumber = cellText(row, c.ticket);
-    close.tradeNumber = open.tradeNumber + ":close";
-    close.side = open.side == FillSide::Buy ? FillSide::Sell : FillSide::Buy;
     open.time = *opened;
-    close.time = *closed;
     open.price = *openPrice;
-    close.price = *closePrice;
-    open.quantity = close.quantity = *size;
-    open.unit = close.unit = QuantityUnit::Lots;
+    open.quantity = *size;
+    open.unit = QuantityUnit::Lots;
     // Charges are written negative; a cost is positive here.
     open.fees = -(commission + taxes);
     if (open.fees == 0) open.fees = 0; // never a negative zero
     return {};
 }
 
-void readClosedTrades(const HtmlTable& rows, std::size_t title, StatementRead& read,
-                      const std::string& currency) {
-    const Columns c = columnsOf(rows[title]);
-    for (std::size_t i = title + 1; i < rows.size(); ++i) {
+// The closing fill of a closed row, `open` read already.
+std::string readClosing(const TableRow& row, const Columns& c, const BrokerFill& open,
+                        BrokerFill& close) {
+    const std::string closeTime = cellText(row, c.closeTime);
+    const std::optional<std::string> closed = statementMoment(closeTime);
+    if (!closed || closed->size() != 19)
+        return "Время закрытия " + quoted(closeTime) + " не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ";
+    const std::optional<double> closePrice = statementNumber(cellText(row, c.closePrice));
+    if (!closePrice) return "Цена закрытия " + quoted(cellText(row, c.closePrice)) + " — не число";
+    close = open;
+    if (std::string cause = moneyOf(row, c.swap, "Swap", close.swap); !cause.empty()) return cause;
+    close.tradeNumber = open.tradeNumber + ":close";
+    close.side = open.side == FillSide::Buy ? FillSide::Sell : FillSide::Buy;
+    close.time = *closed;
+    close.price = *closePrice;
+    close.fees = 0;
+    return {};
+}
+
+// Reads the section the title row opens; answers the row that ends it.
+std::size_t readSection(const HtmlTable& rows, std::size_t title, Section section,
+                        StatementRead& read, const std::string& currency) {
+    const Columns c = columnsOf(rows[title], section);
+    std::size_t i = title + 1;
+    for (; i < rows.size(); ++i) {
         const TableRow& row = rows[i];
         if (endsSection(row)) break;
         if (cellText(row, c.ticket).empty() || row.cells == rows[title].cells) continue;
@@ -157,32 +178,39 @@ void readClosedTrades(const HtmlTable& rows, std::size_t title, StatementRead& r
         open.account = read.account;
         open.feeCurrency = currency;
         open.line = row.line;
-        BrokerFill close = open;
-        if (std::string cause = readRoundTrip(row, c, open, close); !cause.empty()) {
+        std::string cause = readOpening(row, c, open);
+        BrokerFill close;
+        if (cause.empty() && section == Section::Closed) cause = readClosing(row, c, open, close);
+        if (!cause.empty()) {
             read.refused.push_back({row.line, std::move(cause)});
             continue;
         }
         read.fills.push_back(std::move(open));
-        read.fills.push_back(std::move(close));
+        if (section == Section::Closed) read.fills.push_back(std::move(close));
     }
+    return i;
 }
 
 } // namespace
 
 std::optional<StatementRead> readMt4Statement(const std::vector<HtmlTable>& tables) {
+    std::optional<StatementRead> read;
     for (const HtmlTable& rows : tables)
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (!mayBeTitleRow(rows[i]) || !isTitleRow(rowKeys(rows[i])) ||
-                !opensClosedTrades(rows, i))
-                continue;
-            StatementRead read;
-            read.source = StatementSource::MetaTrader4;
-            read.account = labelledValue(tables, {"Account", "Счёт"}).value_or("");
-            readClosedTrades(rows, i, read,
-                             labelledValue(tables, {"Currency", "Валюта"}).value_or(""));
-            return read;
+            if (!mayBeTitleRow(rows[i]) || !isTitleRow(rowKeys(rows[i]))) continue;
+            const Section section = sectionOf(rows, i);
+            if (section == Section::Other) continue;
+            if (!read) {
+                read.emplace();
+                read->source = StatementSource::MetaTrader4;
+                read->account = labelledValue(tables, {"Account", "Счёт"}).value_or("");
+            }
+            // The rows of the section are read: the search goes on from the row that ended it.
+            i = readSection(rows, i, section, *read,
+                            labelledValue(tables, {"Currency", "Валюта"}).value_or("")) -
+                1;
         }
-    return std::nullopt;
+    return read;
 }
 
 } // namespace pelorix

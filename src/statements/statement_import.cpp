@@ -1,10 +1,13 @@
 #include "statements/statement_import.h"
 
 #include "base/numbers.h"
+#include "base/say.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
+#include "statements/held_entries.h"
 #include "statements/plan_match.h"
 
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,23 +15,6 @@
 namespace pelorix {
 
 namespace {
-
-std::string groupOf(const PairedFill& f) {
-    return f.account + '\x1f' + f.instrument;
-}
-
-// The stored entry the trade was written to before, by its first fill; 0 for none.
-std::int64_t storedEntryOf(const PairedTrade& trade, const std::vector<PairedFill>& fills) {
-    const PairedFill& first = fills[trade.opening.front().fill];
-    return trade.openedByRest ? first.restEntry : first.entry;
-}
-
-bool hasNewFill(const PairedTrade& trade, const std::vector<PairedFill>& fills) {
-    for (const auto* parts : {&trade.opening, &trade.exits})
-        for (const FillPart& p : *parts)
-            if (fills[p.fill].stored == 0) return true;
-    return false;
-}
 
 TradeWrite writeOf(const PairedTrade& trade, JournalEntry entry) {
     TradeWrite w{std::move(entry), {}};
@@ -46,6 +32,71 @@ std::string unknownOf(const StatementImportPlan& plan) {
         names += (names.empty() ? "" : ", ") + name;
     return "\nНе известны программе: " + names +
            " — получите инструменты с биржи или задайте их лот и шаг цены";
+}
+
+// The journal's entries whose trades went into others', when there are any.
+std::string mergedOf(const StatementImportPlan& plan) {
+    const std::size_t merged = plan.write.freed.size() + plan.write.removed.size();
+    if (merged == 0) return {};
+    return "\n" + fill(say("Statements", "Записей журнала, слитых с другими сделками: %1"),
+                       {std::to_string(merged)});
+}
+
+// The trades of the fills as they go into the journal: each over the entry it held, else joined
+// to its plan or new; a trade paired again as it stood is not written again, and the entries
+// no trade holds any more are given back as plans or removed.
+void layTrades(StatementImportPlan& plan, const std::vector<JournalEntry>& journal) {
+    std::vector<PairedFill>& fills = plan.write.fills;
+    std::unordered_map<std::int64_t, std::size_t> byId;
+    for (std::size_t i = 0; i < journal.size(); ++i)
+        byId.emplace(journal[i].id, i);
+    const auto entryOf = [&](std::int64_t id) -> const JournalEntry* {
+        const auto at = byId.find(id);
+        return at == byId.end() ? nullptr : &journal[at->second];
+    };
+    std::vector<PairedTrade> trades = pairFills(fills);
+    const HeldEntries held = heldEntries(trades, fills, entryOf);
+    for (PairedFill& f : fills)
+        f.entry = f.restEntry = 0;
+    for (std::size_t i = 0; i < trades.size(); ++i)
+        linkFills(trades[i], held.ofTrade[i], fills);
+    std::map<std::size_t, std::vector<const JournalEntry*>> carried;
+    for (const auto& [id, heir] : held.leftOver) {
+        const JournalEntry& left = *entryOf(id);
+        if (left.byFills == kJoinedPlan) {
+            plan.write.freed.push_back(planAgain(left));
+        } else {
+            plan.write.removed.push_back(id);
+            carried[heir].push_back(&left);
+        }
+    }
+    const PlanIndex plans(journal);
+    std::set<std::int64_t> taken;
+    for (std::size_t i = 0; i < trades.size(); ++i) {
+        PairedTrade& trade = trades[i];
+        JournalEntry entry;
+        if (const JournalEntry* before = entryOf(held.ofTrade[i])) {
+            const bool joined = before->byFills == kJoinedPlan;
+            entry = entryOfTrade(trade, fills, joined ? before : nullptr);
+            entry.id = before->id;
+            if (!joined) {
+                entry.note = before->note;
+                entry.tags = before->tags;
+            }
+            if (sameFilledTrade(entry, *before) && !carried.contains(i)) continue;
+        } else if (const auto p = plans.planOf(trade, fills, taken)) {
+            entry = entryOfTrade(trade, fills, &journal[*p]);
+            taken.insert(journal[*p].id);
+            ++plan.plansMatched;
+        } else {
+            entry = entryOfTrade(trade, fills, nullptr);
+        }
+        if (const auto c = carried.find(i); c != carried.end())
+            for (const JournalEntry* left : c->second)
+                carryNotes(*left, entry);
+        plan.write.trades.push_back(writeOf(trade, std::move(entry)));
+        plan.trades.push_back(std::move(trade));
+    }
 }
 
 } // namespace
@@ -75,41 +126,16 @@ planStatementImport(std::span<const StatementRead> reads, std::span<const std::s
     // The stored fills of each account and instrument a new fill joins are paired again with it.
     std::unordered_set<std::string> touched;
     for (const PairedFill& f : fresh.fills)
-        touched.insert(groupOf(f));
+        touched.insert(pairingGroup(f));
     std::vector<PairedFill>& fills = plan.write.fills;
     for (const PairedFill& f : stored)
-        if (touched.contains(groupOf(f))) fills.push_back(f);
+        if (touched.contains(pairingGroup(f))) {
+            fills.push_back(f);
+            plan.write.storedLinks.emplace_back(f.entry, f.restEntry);
+        }
     for (PairedFill& f : fresh.fills)
         fills.push_back(std::move(f));
-
-    std::unordered_map<std::int64_t, std::size_t> byId;
-    for (std::size_t i = 0; i < journal.size(); ++i)
-        byId.emplace(journal[i].id, i);
-    const PlanIndex plans(journal);
-    std::set<std::int64_t> taken;
-    for (PairedTrade& trade : pairFills(fills)) {
-        if (!hasNewFill(trade, fills)) continue;
-        JournalEntry entry;
-        const auto held = byId.find(storedEntryOf(trade, fills));
-        if (held != byId.end()) {
-            const JournalEntry& before = journal[held->second];
-            const bool joined = before.byFills == kJoinedPlan;
-            entry = entryOfTrade(trade, fills, joined ? &before : nullptr);
-            entry.id = before.id;
-            if (!joined) {
-                entry.note = before.note;
-                entry.tags = before.tags;
-            }
-        } else if (const auto p = plans.planOf(trade, fills, taken)) {
-            entry = entryOfTrade(trade, fills, &journal[*p]);
-            taken.insert(journal[*p].id);
-            ++plan.plansMatched;
-        } else {
-            entry = entryOfTrade(trade, fills, nullptr);
-        }
-        plan.write.trades.push_back(writeOf(trade, std::move(entry)));
-        plan.trades.push_back(std::move(trade));
-    }
+    layTrades(plan, journal);
     return plan;
 }
 
@@ -119,7 +145,8 @@ std::string importCounts(const StatementImportPlan& plan) {
            "\nУже есть в журнале: " + std::to_string(plan.alreadyThere) +
            "\nНе приняты: " + std::to_string(plan.refused.size()) +
            "\nСоставлено сделок: " + std::to_string(plan.trades.size()) +
-           "\nНайдено планов: " + std::to_string(plan.plansMatched) + unknownOf(plan);
+           "\nНайдено планов: " + std::to_string(plan.plansMatched) + mergedOf(plan) +
+           unknownOf(plan);
 }
 
 std::string previewText(const StatementImportPlan& plan, char sep) {

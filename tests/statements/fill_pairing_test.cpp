@@ -3,10 +3,16 @@
 // it, and each exit's money to the kopeck adding up to the trade's.
 #include "statements/fill_pairing.h"
 
+#include "exchange/instrument_store.h"
+#include "statements/instrument_facts.h"
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 namespace pelorix {
 namespace {
+
+using testing::TempFolder;
 
 BrokerFill fill(std::string number, FillSide side, std::string time, double price, double quantity,
                 double fees, int line) {
@@ -34,8 +40,8 @@ StatementRead report(std::vector<BrokerFill> fills) {
 }
 
 std::optional<InstrumentFacts> stored(std::string_view ticker) {
-    if (ticker == "SBER") return InstrumentFacts{MarketTab::Stocks, 10, 0.01, 1};
-    if (ticker == "RIM6") return InstrumentFacts{MarketTab::Futures, 1, 10, 1.35};
+    if (ticker == "SBER") return InstrumentFacts{MarketTab::Stocks, 10, 0.01, 1, {}};
+    if (ticker == "RIM6") return InstrumentFacts{MarketTab::Futures, 1, 10, 1.35, {}};
     return std::nullopt;
 }
 
@@ -190,11 +196,47 @@ TEST(FillPairing, RefusesWhatItCannotPriceAndSkipsWhatIsStored) {
         });
     EXPECT_TRUE(n.fills.empty());
     EXPECT_EQ(n.repeated, 1u);
+    // In the file's order, the reader's refusal among the fills' own.
     ASSERT_EQ(n.refused.size(), 4u);
-    EXPECT_EQ(n.refused[0].second.line, 9);
-    EXPECT_EQ(n.refused[1].second.cause, "цена не больше нуля");
-    EXPECT_EQ(n.refused[2].second.line, 3);
+    EXPECT_EQ(n.refused[0].second.line, 2);
+    EXPECT_EQ(n.refused[0].second.cause, "цена не больше нуля");
+    EXPECT_EQ(n.refused[1].second.line, 3);
+    EXPECT_EQ(n.refused[2].second.line, 4);
+    EXPECT_EQ(n.refused[3].second.line, 9);
     EXPECT_EQ(n.unknownInstruments, std::vector<std::string>{"XXXX"});
+}
+
+// The exchange writes «SiM5»; a statement may write «SIM5» or «sim5»: each is the stored
+// contract, kept as the exchange writes it, and pairs with the fills stored under another case.
+// A code the program does not know is named as the statement wrote it.
+TEST(FillPairing, ACodeInAnotherCaseIsTheStoredInstrument) {
+    TempFolder folder;
+    ExchangeInstrument si;
+    si.ticker = "SiM5";
+    si.market = ExchangeMarket::Futures;
+    si.priceStep = "1";
+    si.stepPrice = "1";
+    si.fetchedAt = "2025-03-01 10:00:00";
+    InstrumentStore(folder.path()).replaceAll({si});
+    StatementRead read =
+        report({fill("1", B, "10:00:00", 88500, 2, 0, 1), fill("2", S, "11:00:00", 88600, 1, 0, 2),
+                fill("3", S, "12:00:00", 88700, 1, 0, 3), fill("4", B, "12:00:00", 100, 1, 0, 4)});
+    read.fills[0].instrument = "SIM5";
+    read.fills[1].instrument = "sim5";
+    read.fills[2].instrument = "SiM5";
+    read.fills[3].instrument = "RiM5";
+    const NormalizedFills n =
+        normalizeFills(std::vector{read}, storedInstruments(folder.path()), {});
+    ASSERT_EQ(n.fills.size(), 3u);
+    for (const PairedFill& f : n.fills)
+        EXPECT_EQ(f.instrument, "SiM5");
+    EXPECT_EQ(n.unknownInstruments, std::vector<std::string>{"RiM5"});
+    // An earlier import kept the code in capitals: the fills pair as one contract still.
+    std::vector<PairedFill> fills = n.fills;
+    fills[0].instrument = "SIM5";
+    const std::vector<PairedTrade> trades = pairFills(fills);
+    ASSERT_EQ(trades.size(), 1u);
+    EXPECT_EQ(trades[0].money, 300);
 }
 
 } // namespace

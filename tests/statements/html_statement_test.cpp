@@ -139,8 +139,9 @@ TEST(Mt5HtmlReport, ReadsTheDealsOfARussianReportWithACostColumn) {
 
 // MetaTrader 4: each closed round trip is two fills, the close of the other side under the
 // ticket and ":close"; the commission and taxes go with the opening, the swap with the closing;
-// a balance row and a cancelled pending order are left out; the open trades are not read.
-TEST(Mt4Statement, ReadsEachClosedTradeAsTwoFills) {
+// a balance row and a cancelled pending order are left out; an open trade is its opening fill
+// alone, its swap not yet paid; the working orders are no fills.
+TEST(Mt4Statement, ReadsClosedTradesAsTwoFillsAndOpenOnesAsTheirOpening) {
     const StatementRead read = readStatement(statementFixture("mt4_statement.htm"), {});
     EXPECT_EQ(read.source, StatementSource::MetaTrader4);
     EXPECT_EQ(read.account, "1234567");
@@ -148,16 +149,19 @@ TEST(Mt4Statement, ReadsEachClosedTradeAsTwoFills) {
                 {{"50002", Buy, "eurusd", "2024-03-04 10:15:00", 1.0845, 0.5, 3.50, 0, 23},
                  {"50002:close", Sell, "eurusd", "2024-03-05 14:30:00", 1.0872, 0.5, 0, -1.25, 23},
                  {"50003", Sell, "gbpusd", "2024-03-06 11:00:00", 1.27, 1, 7.10, 0, 24},
-                 {"50003:close", Buy, "gbpusd", "2024-03-08 16:45:00", 1.275, 1, 0, 0.40, 24}},
+                 {"50003:close", Buy, "gbpusd", "2024-03-08 16:45:00", 1.275, 1, 0, 0.40, 24},
+                 {"50010", Buy, "audusd", "2024-03-29 15:00:00", 0.651, 0.3, 2.10, 0, 33}},
                 "1234567", QuantityUnit::Lots, "USD");
     EXPECT_EQ(refusals(read), "26: Цена закрытия «n/a» — не число\n");
     EXPECT_EQ(read.leftOut, 2);
 }
 
-// The fixture's page with one text replaced, as UTF-8 (which the reader takes as it is).
-std::string edited(const std::string& fixture, const std::string& from, const std::string& to) {
+// The fixture's page with one text replaced (the first after `past`), as UTF-8 (which the
+// reader takes as it is).
+std::string edited(const std::string& fixture, const std::string& from, const std::string& to,
+                   const std::string& past = {}) {
     std::string text = htmlText(statementFixture(fixture));
-    const std::size_t at = text.find(from);
+    const std::size_t at = text.find(from, text.find(past));
     EXPECT_NE(at, std::string::npos) << from;
     return text.replace(at, from.size(), to);
 }
@@ -197,11 +201,20 @@ TEST(HtmlStatement, RefusesAFileItCannotReadWithOneSentence) {
          "читается"},
         {edited("mt4_statement.htm", "<td>Swap</td>", "<td>Rollover</td>"),
          "В закрытых сделках отчёта MetaTrader 4 нет столбца «Swap»"},
+        {edited("mt4_statement.htm", "<td>Commission</td>", "<td>Fee</td>", "Open Trades:"),
+         "В открытых сделках отчёта MetaTrader 4 нет столбца «Commission»"},
         {std::string(kMaxHtmlBytes + 1, ' '),
-         "Файл больше 200 МБ: выгрузите отчёт за меньший период"},
+         "Отчёт в HTML занимает 9 МБ, а читается не больше 8 МБ: выгрузите отчёт за меньший "
+         "период"},
+        {"\xFF\xFE" + std::string(2 * kMaxHtmlBytes, ' '),
+         "Отчёт в HTML занимает 17 МБ, а читается не больше 16 МБ: выгрузите отчёт за меньший "
+         "период"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf([&] { readHtmlStatement(c.bytes); }), c.message);
+    // A page in UTF-16 under its own cap is read (and found to be no report).
+    EXPECT_EQ(errorOf([&] { readHtmlStatement("\xFF\xFE" + std::string(kMaxHtmlBytes + 2, ' ')); }),
+              cases[0].message);
 }
 
 TEST(HtmlStatement, RefusesAPageOfMoreThanAMillionRowsBeforeParsingIt) {

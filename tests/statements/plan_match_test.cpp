@@ -47,7 +47,7 @@ BrokerFill fill(std::string number, FillSide side, std::string time, double pric
 }
 
 std::optional<InstrumentFacts> shares(std::string_view) {
-    return InstrumentFacts{MarketTab::Stocks, 10, 0.01, 1};
+    return InstrumentFacts{MarketTab::Stocks, 10, 0.01, 1, {}};
 }
 
 // Bought 100 at 250,05 (five steps over the plan), 30 sold at the target's way, 70 at the stop.

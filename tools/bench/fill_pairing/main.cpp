@@ -49,6 +49,18 @@ StatementRead yearOfFills() {
     return read;
 }
 
+// A thousand fills after the year's, numbered on from its last.
+StatementRead nextWeek(const StatementRead& year) {
+    StatementRead read;
+    for (int i = 0; i < 1000; ++i) {
+        BrokerFill f = year.fills[static_cast<std::size_t>(kFills - 1000 + i)];
+        f.tradeNumber = std::to_string(2000000 + i);
+        f.time = "2027" + f.time.substr(4);
+        read.fills.push_back(f);
+    }
+    return read;
+}
+
 std::vector<JournalEntry> plans() {
     std::vector<JournalEntry> journal;
     for (int i = 0; i < 1000; ++i) {
@@ -71,7 +83,7 @@ int main() {
     const std::vector<StatementRead> reads{yearOfFills()};
     const std::vector<std::string> names{"year.xlsx"};
     const InstrumentLookup lookup = [](std::string_view) {
-        return std::optional<InstrumentFacts>(InstrumentFacts{MarketTab::Stocks, 1, 0.01, 1});
+        return std::optional<InstrumentFacts>(InstrumentFacts{MarketTab::Stocks, 1, 0.01, 1, {}});
     };
     const auto folder = std::filesystem::temp_directory_path() / "pelorix_pairing_bench";
     std::filesystem::remove_all(folder);
@@ -105,6 +117,16 @@ int main() {
         bench::reportTimings("the same statement again against them", 3, [&] {
             (void)planStatementImport(reads, names, store.fills(), store.entries(), lookup, {});
         });
+        // The next statement: each instrument it touches is paired again whole, its trades
+        // over the entries they kept.
+        const std::vector<StatementRead> next{nextWeek(reads[0])};
+        const std::vector<PairedFill> stored = store.fills();
+        const std::vector<JournalEntry> entries = store.entries();
+        StatementImportPlan more;
+        bench::reportTimings("a statement of 1 000 new fills against them", 3, [&] {
+            more = planStatementImport(next, names, stored, entries, lookup, {});
+        });
+        std::printf("trades written again or made: %zu\n", more.trades.size());
     }
     std::filesystem::remove_all(folder);
 }

@@ -1,12 +1,17 @@
-// Times reading QUIK's «Отчёт по всем сделкам клиента» of a hundred thousand trades, as the
-// terminal writes it (HTML in Windows-1251, a row a line): decoding, the HTML parser and the
+// Times reading QUIK's «Отчёт по всем сделкам клиента» of the most trades a page may hold, as
+// the terminal writes it (HTML in Windows-1251, a row a line): decoding, the HTML parser and the
 // report's reader, from the file's bytes to the fills.
+// `--write-page TRADES FILE` writes such a page, `--read FILE` reads one once: the memory a page
+// of a given size takes is measured with `/usr/bin/time -v` around the reading.
 #include "settings/file_encoding.h"
 #include "statements/statement_readers.h"
 #include "timings.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -35,7 +40,18 @@ std::string quikReport(int trades) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--write-page" && argc == 4) {
+        std::ofstream(argv[3], std::ios::binary) << quikReport(std::atoi(argv[2]));
+        return 0;
+    }
+    if (mode == "--read" && argc == 3) {
+        std::ifstream in(argv[2], std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::printf("%zu fills\n", pelorix::readStatement(bytes, {}).fills.size());
+        return 0;
+    }
     const std::string file = quikReport(100000);
     std::size_t fills = 0;
     // The processor's time beside the clock's: on a machine shared with builds, the clock
