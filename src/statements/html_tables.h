@@ -17,10 +17,11 @@ namespace pelorix {
 using HtmlTable = std::vector<TableRow>;
 
 // The caps past which a page is refused as a whole rather than read into memory. The parser
-// holds the whole page as a tree, some twenty-five bytes of memory for each byte of markup: a page
-// of 8 MB (16 MB in UTF-16, two bytes a character) keeps the reading under a quarter of a
-// gigabyte, and holds some thirty thousand trades of QUIK's report.
-inline constexpr std::size_t kMaxHtmlBytes = 8u * 1024 * 1024;
+// holds the whole page as a tree, some thirty bytes of memory for each byte of markup (a QUIK
+// report of 4 MB took 130 MB at its peak, one of 16 MB 500 MB): a page of 7 MB (14 MB in
+// UTF-16, two bytes a character) keeps the reading under a quarter of a gigabyte, and holds some
+// thirty-five thousand trades of QUIK's report.
+inline constexpr std::size_t kMaxHtmlBytes = 7u * 1024 * 1024;
 inline constexpr std::size_t kMaxHtmlRows = 1000000;
 // The cap of a page of these bytes: twice as many in UTF-16.
 std::size_t htmlCapOf(std::string_view bytes);

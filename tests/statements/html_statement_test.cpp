@@ -204,10 +204,10 @@ TEST(HtmlStatement, RefusesAFileItCannotReadWithOneSentence) {
         {edited("mt4_statement.htm", "<td>Commission</td>", "<td>Fee</td>", "Open Trades:"),
          "В открытых сделках отчёта MetaTrader 4 нет столбца «Commission»"},
         {std::string(kMaxHtmlBytes + 1, ' '),
-         "Отчёт в HTML занимает 9 МБ, а читается не больше 8 МБ: выгрузите отчёт за меньший "
+         "Отчёт в HTML занимает 8 МБ, а читается не больше 7 МБ: выгрузите отчёт за меньший "
          "период"},
         {"\xFF\xFE" + std::string(2 * kMaxHtmlBytes, ' '),
-         "Отчёт в HTML занимает 17 МБ, а читается не больше 16 МБ: выгрузите отчёт за меньший "
+         "Отчёт в HTML занимает 15 МБ, а читается не больше 14 МБ: выгрузите отчёт за меньший "
          "период"},
     };
     for (const auto& c : cases)

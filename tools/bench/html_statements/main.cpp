@@ -52,14 +52,16 @@ int main(int argc, char** argv) {
         std::printf("%zu fills\n", pelorix::readStatement(bytes, {}).fills.size());
         return 0;
     }
-    const std::string file = quikReport(100000);
+    // 35 000 trades: 6,8 MB, as much as a page may hold.
+    constexpr int kTrades = 35000;
+    const std::string file = quikReport(kTrades);
     std::size_t fills = 0;
     // The processor's time beside the clock's: on a machine shared with builds, the clock
     // measures the others' work too.
     const std::clock_t start = std::clock();
-    pelorix::bench::reportTimings("QUIK report, 100000 trades read from HTML", 3,
+    pelorix::bench::reportTimings("QUIK report, 35000 trades read from HTML", 3,
                                   [&] { fills = pelorix::readStatement(file, {}).fills.size(); });
     std::printf("%zu fills from %.1f MB of Windows-1251; processor time %.0f ms a run\n", fills,
                 file.size() / 1e6, double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC / 3);
-    return fills == 100000 ? 0 : 1;
+    return fills == kTrades ? 0 : 1;
 }
