@@ -6,6 +6,7 @@
 #include "timings.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -98,9 +99,14 @@ int main() {
                              [&] { fills = normalizeFills(reads, lookup, {}); });
         bench::reportTimings("paired into trades", 5, [&] { (void)pairFills(fills.fills); });
         StatementImportPlan plan;
+        // The processor's time beside the clock's: on a machine shared with builds, the clock
+        // measures the others' work too.
+        const std::clock_t start = std::clock();
         bench::reportTimings(
             "the whole import: 100 000 fills paired and laid against 1 000 plans", 5,
             [&] { plan = planStatementImport(reads, names, {}, journal, lookup, {}); });
+        std::printf("  processor time %.0f ms a run\n",
+                    double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC / 5);
         std::printf("trades made: %zu, plans matched: %zu\n", plan.trades.size(),
                     plan.plansMatched);
         bench::reportTimings("the preview's text of them", 5,
