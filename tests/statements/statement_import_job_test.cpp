@@ -1,8 +1,11 @@
 // A table whose columns no saved mapping fits goes to the window that asks for the mapping; any
 // other failure of the check, or no such window, is shown as its message.
+#include "statements/html_tables.h"
 #include "statements/statement_import_job.h"
+#include "support/error_of.h"
 #include "support/temp_folder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace pelorix {
@@ -28,6 +31,27 @@ TEST(StatementImportJob, AskForTheMappingOfATableItCannotRead) {
     const ImportJob unasked = statementImportJob(store, file, {}, {}, {});
     EXPECT_FALSE(unasked.failed(std::make_exception_ptr(MappingNeeded(titles))));
     EXPECT_EQ(asked.size(), 1u);
+}
+
+// An HTML report past the cap is refused by the check with its size and the cap, before the
+// parser sees it; the journal keeps what it had.
+TEST(StatementImportJob, RefusesAnHtmlReportPastTheCapAndWritesNothing) {
+    testing::TempFolder folder;
+    JournalStore store(folder.path());
+    const auto file = folder.file("report.html");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "<html><body><table>";
+        const std::string row = "<tr><td>01.04.2024 10:00:00</td><td>1</td><td>SBER</td></tr>\n";
+        for (std::size_t size = 0; size <= kMaxHtmlBytes; size += row.size())
+            out << row;
+    }
+    const ImportJob job = statementImportJob(store, file, {}, {}, {});
+    EXPECT_EQ(testing::errorOf([&] { (void)job.check(unwatched()); }),
+              "Отчёт в HTML занимает 8 МБ, а читается не больше 7 МБ: выгрузите отчёт за меньший "
+              "период");
+    EXPECT_TRUE(store.fills().empty());
+    EXPECT_TRUE(store.entries().empty());
 }
 
 } // namespace
