@@ -124,6 +124,12 @@ TEST(StatementReimport, EachRealPositionIsOneEntry) {
           report(
               {fill("55", B, "18:40:00", 300, 10), fill("56", S, "2026-03-03 10:05:00", 290, 10)})},
          {"noplan Long 10 @300.00 closed -100"}},
+        {"a trade open at one MetaTrader 4 statement's end, closed in the next",
+         {},
+         {report({fill("50010", B, "15:00:00", 250, 30)}),
+          report({fill("50010", B, "15:00:00", 250, 30),
+                  fill("50010:close", S, "2026-03-04 11:00:00", 251, 30)})},
+         {"noplan Long 30 @250.00 closed 30"}},
         {"a fill dated before the stored one becomes the trade's first",
          {},
          {report({fill("2", B, "11:00:00", 250, 100)}),
