@@ -82,7 +82,7 @@ std::string JournalWindow::askServerClock(const std::filesystem::path& file,
         if (offset.minutes) {
             store_.setServerOffset(account, *offset.minutes);
             importStatement(file);
-            return {};
+            return statusLine.text();
         }
         typed = *answer;
         problem = offset.problem;
