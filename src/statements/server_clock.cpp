@@ -72,7 +72,7 @@ ServerOffsetAnswer serverOffsetOf(std::string_view typed, char sep) {
     if (!hours || quarters != std::floor(quarters) || *hours > (sign > 0 ? 14 : 12))
         return {std::nullopt,
                 fill(say("ServerClock", "«%1» — не смещение часов: нужно число часов от −12 до "
-                                        "+14 (можно с четвертью часа), например «+3»."),
+                                        "+14 с точностью до четверти часа, например «+3»."),
                      {shortenedForMessage(std::string(typed))})};
     return {static_cast<int>(sign * quarters * 15), {}};
 }

@@ -29,8 +29,8 @@ TEST(ServerClock, TheTradersAnswerIsReadAsHoursEastOfUtc) {
     }
     EXPECT_EQ(serverOffsetOf("2.5", '.').minutes, 150);
     EXPECT_EQ(serverOffsetOf("UTC+3", ',').problem,
-              "«UTC+3» — не смещение часов: нужно число часов от −12 до +14 (можно с четвертью "
-              "часа), например «+3».");
+              "«UTC+3» — не смещение часов: нужно число часов от −12 до +14 с точностью до "
+              "четверти часа, например «+3».");
 }
 
 TEST(ServerClock, IsWantedForEachMetaTraderAccountNotYetKnown) {
