@@ -1,6 +1,9 @@
 #include "account/account_risk.h"
 
+#include "journal/journal_stats.h"
 #include "journal/plan_recorder.h"
+
+#include <algorithm>
 
 namespace pelorix {
 
@@ -21,15 +24,50 @@ const std::vector<JournalEntry>& AccountRisk::entries() {
     if (readAt_ != mark) {
         readAt_.reset();
         journal_.readEntries(entries_);
+        accounts_ = accountsIn(entries_);
         readAt_ = mark;
     }
     return entries_;
 }
 
+const std::vector<JournalEntry>& AccountRisk::counted() {
+    const std::vector<JournalEntry>& all = entries();
+    if (chosenAccount().empty()) return all;
+    const auto at = std::make_pair(*readAt_, account_);
+    if (ofAccountAt_ != at) {
+        ofAccountAt_.reset();
+        ofAccount_.clear();
+        for (const JournalEntry& e : all)
+            if (e.account == account_ || e.account.empty()) ofAccount_.push_back(e);
+        ofAccountAt_ = at;
+    }
+    return ofAccount_;
+}
+
+void AccountRisk::chooseAccount(std::string account) {
+    account_ = std::move(account);
+}
+
+const std::string& AccountRisk::chosenAccount() {
+    if (!account_.empty() && !std::ranges::binary_search(accounts(), account_)) account_.clear();
+    return account_;
+}
+
+const std::vector<std::string>& AccountRisk::accounts() {
+    entries();
+    return accounts_;
+}
+
 RiskPicture AccountRisk::picture(const Account& account, const TradePlan* ticket) {
     RiskPicture p;
     p.account = account;
-    const std::vector<JournalEntry>& all = entries();
+    const std::vector<JournalEntry>& all = counted();
+    p.chosenAccount = account_;
+    if (!account_.empty())
+        p.openWithoutAccount =
+            static_cast<std::size_t>(std::ranges::count_if(all, [](const JournalEntry& e) {
+                return e.account.empty() && e.state == EntryState::Open;
+            }));
     p.now = openRiskOf(all, account.currency, settings_.groups, account.perUsd);
     p.loss = realizedLossOf(all, account.currency, env_.clock.today(), account.perUsd);
     if (ticket) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pelorix {
@@ -32,6 +34,10 @@ struct RiskPicture {
     RealizedLoss loss;
     // The limits broken: with the ticket when there is one, as the account stands otherwise.
     std::vector<LimitBreach> breaches;
+    // The account the figures are counted over; empty for all of them.
+    std::string chosenAccount;
+    // Of the open trades counted under one account, those with no account of their own.
+    std::size_t openWithoutAccount = 0;
 };
 
 // The risk of the whole account from the journal's open trades, against the trader's limits.
@@ -57,11 +63,22 @@ public:
     RiskPicture picture(const Account& account, const TradePlan* ticket);
     // The limits the account breaks with `plan` entered; none read when no limit is set.
     std::vector<LimitBreach> breachesWith(const Account& account, const TradePlan& plan);
-    // The journal's entries, read again only when it changed.
-    const std::vector<JournalEntry>& journalEntries() { return entries(); }
+    // The journal's entries of the chosen account, read again only when it changed.
+    const std::vector<JournalEntry>& journalEntries() { return counted(); }
+
+    // The account the risk and the limits are counted over: one the journal names, or all
+    // (empty), kept while the program runs. A trade with no account — a plan the trader saved
+    // himself, not yet filled from a broker's statement — counts under every account: nothing
+    // tells which account it will be traded in, and a risk left out is a risk unseen. A choice
+    // the journal no longer names goes back to all.
+    void chooseAccount(std::string account);
+    const std::string& chosenAccount();
+    // The accounts the journal's trades came from, in order.
+    const std::vector<std::string>& accounts();
 
 private:
     const std::vector<JournalEntry>& entries();
+    const std::vector<JournalEntry>& counted();
 
     JournalStore& journal_;
     const Environment& env_;
@@ -69,6 +86,12 @@ private:
     AccountSettings settings_;
     std::vector<JournalEntry> entries_;
     std::optional<JournalMark> readAt_;
+    std::vector<std::string> accounts_; // of entries_
+    std::string account_;
+    // The entries of account_ (and those of none), made again when the journal or the choice
+    // changed; empty and unused while all accounts are counted.
+    std::vector<JournalEntry> ofAccount_;
+    std::optional<std::pair<JournalMark, std::string>> ofAccountAt_;
     Listeners<> settingsChanges_;
 };
 

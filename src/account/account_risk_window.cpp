@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/number_key_filter.h"
+#include "base/say.h"
 #include "base/text.h"
 
 namespace pelorix {
@@ -62,6 +63,12 @@ AccountRiskWindow::AccountRiskWindow(const Environment& env, AccountRisk& risk,
     saveLimitsButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
     filterNumberKeys(chandelierDaysEdit, env.decimalSeparator);
     filterNumberKeys(chandelierMultipleEdit, env.decimalSeparator);
+    accountBox.onChange = [this] {
+        const std::string chosen = accountBox.text() == kEveryAccount ? "" : accountBox.text();
+        if (chosen == risk_.chosenAccount()) return;
+        risk_.chooseAccount(chosen);
+        refresh();
+    };
     for (Edit* field : {&chandelierDaysEdit, &chandelierMultipleEdit})
         field->onChange = [this] {
             if (visible()) showTrailing(risk_.journalEntries());
@@ -92,12 +99,22 @@ void AccountRiskWindow::showSettings() {
     groupsEdit.setText(groupsText(s.groups));
 }
 
+void AccountRiskWindow::showAccounts() {
+    std::vector<std::string> items{kEveryAccount};
+    const std::vector<std::string>& known = risk_.accounts();
+    items.insert(items.end(), known.begin(), known.end());
+    if (items != accountBox.items()) accountBox.setItems(std::move(items));
+    const std::string& chosen = risk_.chosenAccount();
+    accountBox.setText(chosen.empty() ? std::string(kEveryAccount) : chosen);
+}
+
 void AccountRiskWindow::refresh() {
     if (!visible()) return;
     const char sep = env().decimalSeparator;
     const Account account = account_();
     RiskPicture p;
     try {
+        showAccounts();
         p = risk_.picture(account, ticket_());
     } catch (const AppError&) {
         // The figures of a journal that cannot be read are no figures: none stays on show.
@@ -107,9 +124,14 @@ void AccountRiskWindow::refresh() {
         breachesLabel.setFontColor(Color::warning());
         throw;
     }
-    riskNowFigures.setText(
-        openRiskText(p.now, account, sep) + "\nУбыток дня: " + twoDecimals(p.loss.day, sep) + " " +
-        account.currency + ", недели: " + twoDecimals(p.loss.week, sep) + " " + account.currency);
+    std::string now = openRiskText(p.now, account, sep) +
+                      "\nУбыток дня: " + twoDecimals(p.loss.day, sep) + " " + account.currency +
+                      ", недели: " + twoDecimals(p.loss.week, sep) + " " + account.currency;
+    if (p.openWithoutAccount > 0)
+        now += fill(say("AccountRisk", "\nИз них без счёта (планы, сохранённые вручную): %1 — "
+                                       "учтены в каждом счёте"),
+                    {std::to_string(p.openWithoutAccount)});
+    riskNowFigures.setText(now);
     riskWithTicketFigures.setText(p.withTicket ? openRiskText(*p.withTicket, account, sep)
                                                : "Сделка не рассчитана.");
     breachesLabel.setText(p.breaches.empty() ? "Лимиты не нарушены."

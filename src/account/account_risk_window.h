@@ -3,6 +3,7 @@
 #include "account/account_risk.h"
 #include "account/trailing_levels.h"
 #include "base/form.h"
+#include "journal/journal_stats.h"
 #include "volatility/candle_store.h"
 
 #include <array>
@@ -28,6 +29,8 @@ public:
     void refresh();
 
     Label riskNowCaption{this, "riskNowCaption", "Открытые сделки"};
+    // The account counted: all, or one the journal names (AccountRisk::chooseAccount).
+    ComboBox accountBox{this, "accountBox", kEveryAccount, {kEveryAccount}};
     Label riskNowFigures{this, "riskNowFigures"};
     Label riskWithTicketCaption{this, "riskWithTicketCaption", "С рассчитанной сделкой"};
     Label riskWithTicketFigures{this, "riskWithTicketFigures"};
@@ -53,6 +56,7 @@ public:
     StatusLine statusLine{this};
 
 private:
+    void showAccounts();
     void showTrailing(const std::vector<JournalEntry>& entries);
     void FormActivate() override { refresh(); }
     void showSettings();

@@ -7,6 +7,7 @@
 #include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/skin.h"
+#include "app/text_question_box.h"
 #include "app/widget_probe.h"
 #include "base/app_error.h"
 #include "settings/data_folder.h"
@@ -124,6 +125,11 @@ int main(int argc, char* argv[]) {
     pelorix::DeferredExchangeLink candleExchange(pelorix::networkModuleFile());
     pelorix::DeferredExchangeLink excursionExchange(pelorix::networkModuleFile());
     pelorix::Program program(env, &exchange, &candleExchange, &excursionExchange);
+    program.Journal.askText = [title =
+                                   QString::fromStdString(pelorix::errorBoxTitle(programFileName))](
+                                  const std::string& question, const std::string& suggested) {
+        return pelorix::askTextInBox(title, question, suggested);
+    };
     std::unique_ptr<pelorix::Skin> skin;
     try {
         skin = std::make_unique<pelorix::Skin>(program);

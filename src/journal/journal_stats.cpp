@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <set>
 #include <tuple>
 
 namespace pelorix {
@@ -37,6 +38,13 @@ bool JournalFilter::shows(const JournalEntry& entry) const {
     if (!from.empty() && day < from) return false;
     if (!to.empty() && day > to) return false;
     return true;
+}
+
+std::vector<std::string> accountsIn(const std::vector<JournalEntry>& entries) {
+    std::set<std::string> accounts;
+    for (const JournalEntry& e : entries)
+        if (!e.account.empty()) accounts.insert(e.account);
+    return {accounts.begin(), accounts.end()};
 }
 
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,

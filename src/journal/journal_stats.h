@@ -26,6 +26,11 @@ struct JournalFilter {
 };
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
                                    const JournalFilter& filter);
+// The choice of every account where one account may be chosen.
+inline constexpr const char* kEveryAccount = "Все счета";
+// The accounts the entries' trades came from, each once, in order; a trade typed by hand names
+// none.
+std::vector<std::string> accountsIn(const std::vector<JournalEntry>& entries);
 // The filter as the trader chose it, in words: «Фьючерсы, тег «пробой», с 01.03.2026»; empty for
 // one that lets the whole journal through.
 std::string filterWords(const JournalFilter& filter);

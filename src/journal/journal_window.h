@@ -97,13 +97,19 @@ public:
     Grid tagGrid{this, "tagGrid", TagStatisticsTable::columns()};
 
     // The accounts the journal's trades came from; the filter by one.
-    static constexpr const char* kAllAccounts = "Все счета";
+    static constexpr const char* kAllAccounts = kEveryAccount;
     ComboBox accountBox{this, "accountBox", kAllAccounts, {kAllAccounts}};
     // A broker's statement read into the journal: its fills paired into trades and laid against
     // the plans, shown in the preview before anything is written.
     Button statementButton{this, "statementButton", "Отчёт брокера…"};
     // Set by the program: the window that asks which column of a table is what.
     std::function<void(const std::filesystem::path&, const std::vector<std::string>&)> askMapping;
+    // Set by the skin: a box with the question over one line of text holding `suggested`; none
+    // when the trader cancels it. Without it a MetaTrader account's unknown server clock is said
+    // and nothing imported.
+    std::function<std::optional<std::string>(const std::string& question,
+                                             const std::string& suggested)>
+        askText;
     // The import of a chosen statement: again once the trader mapped a table's columns.
     void importStatement(const std::filesystem::path& file);
 
@@ -147,6 +153,9 @@ private:
     std::string exportClick();
     std::string importClick();
     std::string statementClick();
+    // Asks the server clock of a MetaTrader account in a box, keeps it and imports again; what
+    // to say when the trader would not tell it.
+    std::string askServerClock(const std::filesystem::path& file, const std::string& account);
 
     // The accounts' list of the filter, from the journal read (journal_window_statements.cpp).
     void accountsChanged();

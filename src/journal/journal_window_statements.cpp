@@ -4,11 +4,11 @@
 #include "exchange/instrument_store.h"
 #include "settings/import_preview.h"
 #include "statements/mapping_store.h"
+#include "statements/server_clock.h"
 #include "statements/statement_import_job.h"
 
 #include <algorithm>
 #include <ctime>
-#include <set>
 
 namespace pelorix {
 
@@ -25,10 +25,7 @@ int localOffsetMinutes() {
 } // namespace
 
 void JournalWindow::accountsChanged() {
-    std::set<std::string> accounts;
-    for (const JournalEntry& e : table_.entries())
-        if (!e.account.empty()) accounts.insert(e.account);
-    std::vector<std::string> known(accounts.begin(), accounts.end());
+    std::vector<std::string> known = accountsIn(table_.entries());
     if (known == knownAccounts_) return;
     knownAccounts_ = std::move(known);
     std::vector<std::string> items{kAllAccounts};
@@ -41,8 +38,10 @@ void JournalWindow::accountsChanged() {
 std::string JournalWindow::statementClick() {
     const auto file = env().dialogs.chooseCsv("Импорт отчёта брокера", false);
     if (file) importStatement(*file);
-    // The preview tells what was written, once the trader has seen the trades and confirmed.
-    return {};
+    // The preview tells what was written, once the trader has seen the trades and confirmed;
+    // what the import said on the way (a damaged mappings' file, a question left unanswered)
+    // stays in the line.
+    return statusLine.text();
 }
 
 void JournalWindow::importStatement(const std::filesystem::path& file) {
@@ -57,12 +56,37 @@ void JournalWindow::importStatement(const std::filesystem::path& file) {
     inputs.settings.localOffsetMinutes = localOffsetMinutes();
     inputs.settings.serverOffsetMinutes = store_.serverOffsets();
     inputs.decimalSeparator = env().decimalSeparator;
-    preview_.start(statementImportJob(store_, file, std::move(inputs), askMapping,
-                                      [this](const std::string& report) {
-                                          reload();
-                                          statusLine.setText(report);
-                                          changes_.notify();
-                                      }));
+    ServerClockAsk askClock;
+    if (askText)
+        askClock = [this](const std::filesystem::path& f, const std::string& account) {
+            statusLine.run([&] { return askServerClock(f, account); });
+        };
+    preview_.start(statementImportJob(
+        store_, file, std::move(inputs), askMapping,
+        [this](const std::string& report) {
+            reload();
+            statusLine.setText(report);
+            changes_.notify();
+        },
+        std::move(askClock)));
+}
+
+std::string JournalWindow::askServerClock(const std::filesystem::path& file,
+                                          const std::string& account) {
+    std::string typed = kUsualServerOffset;
+    std::string problem;
+    for (;;) {
+        const auto answer = askText(serverClockQuestion(account, problem), typed);
+        if (!answer) return serverClockUntold(account);
+        const ServerOffsetAnswer offset = serverOffsetOf(*answer, env().decimalSeparator);
+        if (offset.minutes) {
+            store_.setServerOffset(account, *offset.minutes);
+            importStatement(file);
+            return statusLine.text();
+        }
+        typed = *answer;
+        problem = offset.problem;
+    }
 }
 
 } // namespace pelorix

@@ -122,7 +122,9 @@ void ImportPreviewWindow::finish(const std::shared_ptr<Run>& run) {
     runHandler(env(), [this, run] {
         if (run->error) {
             hide();
-            if (job_.failed && job_.failed(run->error)) return;
+            // Taking the failure up may start another import, which replaces job_ and its
+            // handler: the handler runs from a copy of its own.
+            if (const auto failed = job_.failed; failed && failed(run->error)) return;
             std::rethrow_exception(run->error);
         }
         checked_ = std::move(run->checked);

@@ -3,6 +3,7 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
 #include "statements/instrument_facts.h"
+#include "statements/server_clock.h"
 #include "statements/statement_import.h"
 
 #include <fstream>
@@ -71,7 +72,8 @@ std::string readStatementFile(const std::filesystem::path& file) {
 
 ImportJob statementImportJob(JournalStore& store, std::filesystem::path file,
                              StatementImportInputs inputs, MappingAsk askMapping,
-                             std::function<void(const std::string& report)> written) {
+                             std::function<void(const std::string& report)> written,
+                             ServerClockAsk askClock) {
     auto held = std::make_shared<const StatementImportInputs>(std::move(inputs));
     ImportJob job;
     job.title = "Импорт отчёта брокера";
@@ -84,8 +86,10 @@ ImportJob statementImportJob(JournalStore& store, std::filesystem::path file,
         // that whatever is written after the reading is seen at the write.
         AsideJournal aside{std::make_unique<JournalStore>(store.folder()), {}};
         aside.mark = aside.store->mark();
-        const std::vector<PairedFill> stored = aside.store->fills();
         const StatementRead read = readStatement(readStatementFile(file), held->mappings);
+        if (auto account = accountWithoutServerClock(read, held->settings.serverOffsetMinutes))
+            throw ServerClockNeeded(std::move(*account));
+        const std::vector<PairedFill> stored = aside.store->fills();
         const std::vector<StatementRead> reads{read};
         const std::vector<std::string> names{file.filename().string()};
         return std::make_unique<CheckedStatement>(
@@ -93,12 +97,17 @@ ImportJob statementImportJob(JournalStore& store, std::filesystem::path file,
             planStatementImport(reads, names, stored, held->journal,
                                 storedInstruments(held->instrumentsFolder), held->settings));
     };
-    job.failed = [file, ask = std::move(askMapping)](const std::exception_ptr& error) {
+    job.failed = [file, ask = std::move(askMapping),
+                  askClock = std::move(askClock)](const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);
         } catch (const MappingNeeded& needed) {
             if (!ask) return false; // no mapping window: its message is shown
             ask(file, needed.titles());
+            return true;
+        } catch (const ServerClockNeeded& needed) {
+            if (!askClock) return false;
+            askClock(file, needed.account());
             return true;
         } catch (...) {
             return false;

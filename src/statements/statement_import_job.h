@@ -29,13 +29,20 @@ struct StatementImportInputs {
 using MappingAsk =
     std::function<void(const std::filesystem::path& file, const std::vector<std::string>& titles)>;
 
+// Asked on the windows' thread when a MetaTrader statement's account has no server clock kept
+// (server_clock.h): the trader tells it, and the import is started again.
+using ServerClockAsk =
+    std::function<void(const std::filesystem::path& file, const std::string& account)>;
+
 // The import of `file` as the preview window runs it: read and paired away from the windows'
 // thread against the journal as it stood, written in one transaction once the trader says yes.
 // A journal changed meanwhile is not written. A table whose columns no mapping fits goes to
-// `askMapping` (when set; else its message is shown).
+// `askMapping` (when set; else its message is shown); a MetaTrader account whose server clock
+// `inputs` lacks goes to `askClock` the same way.
 ImportJob statementImportJob(JournalStore& store, std::filesystem::path file,
                              StatementImportInputs inputs, MappingAsk askMapping,
-                             std::function<void(const std::string& report)> written);
+                             std::function<void(const std::string& report)> written,
+                             ServerClockAsk askClock = {});
 
 // Reads a statement file whole: at most this many bytes, as the readers cap what they unpack.
 inline constexpr std::uintmax_t kLargestStatementFile = 200u * 1024 * 1024;
