@@ -131,6 +131,9 @@ void CandleStore::open() {
         if (rc != SQLITE_OK) failing(kNotRead)(db_, rc);
         sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
         executeSql(db_, kSchema, failing(kNotRead));
+        // Read in place from the file's mapping rather than copied page by page: an ATR of every
+        // ticker reads the whole table.
+        executeSql(db_, "PRAGMA mmap_size = 67108864", failing(kNotRead));
         moveDailyRows();
     } catch (...) {
         sqlite3_close(db_);
