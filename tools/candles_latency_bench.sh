@@ -36,7 +36,7 @@ sleep 1
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 start="$(now_ms)"
 press F6
-stored() { sqlite3 "$program/instruments.db" "SELECT count(*) FROM daily_candles" 2>/dev/null || echo 0; }
+stored() { python3 "$root/tests/tools/stored_candles.py" "$program/instruments.db" count; }
 all_stored() { [ "$(stored)" -ge "$((rows - 1))" ]; }
 wait_until all_stored || fail "the fetch stored $(stored) candles, not $rows"
 sleep 1

@@ -4,9 +4,11 @@
 
 namespace pelorix {
 
-void ExcursionJob::start(std::vector<JournalEntry> trades, Progress progress, Done done) {
+void ExcursionJob::start(std::vector<JournalEntry> trades, Progress progress, Done done,
+                         HeldTimesById held) {
     if (running_) return;
     trades_ = std::move(trades);
+    held_ = std::move(held);
     at_ = 0;
     report_ = {};
     report_.asked = trades_.size();
@@ -23,6 +25,11 @@ void ExcursionJob::cancel() {
     finish();
 }
 
+const HeldTimes* ExcursionJob::heldOf(const JournalEntry& trade) const {
+    const auto found = held_.find(trade.id);
+    return found == held_.end() ? nullptr : &found->second;
+}
+
 void ExcursionJob::next() {
     while (running_ && at_ < trades_.size()) {
         if (progress_) progress_(at_, trades_.size());
@@ -37,7 +44,8 @@ void ExcursionJob::next() {
         // a call deeper for every trade.
         fetching_ = true;
         answeredWithin_ = false;
-        source_.fetch(excursionAsk(trade), [this](CandleAnswer answer) { answered(answer); });
+        source_.fetch(excursionAsk(trade, heldOf(trade)),
+                      [this](CandleAnswer answer) { answered(answer); });
         fetching_ = false;
         if (!answeredWithin_) return;
     }
@@ -51,7 +59,7 @@ void ExcursionJob::answered(const CandleAnswer& answer) {
         return finish();
     }
     JournalEntry& measured = trades_[at_];
-    if (const auto e = tradeExcursion(measured, answer.candles)) {
+    if (const auto e = tradeExcursion(measured, answer.candles, heldOf(measured))) {
         measured.maeR = static_cast<double>(e->maeR);
         measured.mfeR = static_cast<double>(e->mfeR);
         // The trade is not looked at again: moved, not copied.
@@ -69,6 +77,7 @@ void ExcursionJob::answered(const CandleAnswer& answer) {
 void ExcursionJob::finish() {
     running_ = false;
     trades_.clear();
+    held_.clear();
     if (Done done = std::move(done_)) done(report_);
 }
 

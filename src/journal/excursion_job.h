@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/journal_entry.h"
+#include "journal/trade_excursions.h"
 #include "volatility/candle_source.h"
 
 #include <cstddef>
@@ -32,7 +33,9 @@ public:
     explicit ExcursionJob(CandleSource& source) : source_(source) {}
 
     // Starts measuring `trades`; `done` is called once at the end. Ignored while a run goes on.
-    void start(std::vector<JournalEntry> trades, Progress progress, Done done);
+    // A trade with times in `held` (one made from the broker's fills) is measured between them.
+    void start(std::vector<JournalEntry> trades, Progress progress, Done done,
+               HeldTimesById held = {});
     void cancel();
     bool running() const { return running_; }
 
@@ -42,7 +45,10 @@ private:
     void finish();
 
     CandleSource& source_;
+    const HeldTimes* heldOf(const JournalEntry& trade) const;
+
     std::vector<JournalEntry> trades_;
+    HeldTimesById held_;
     std::size_t at_ = 0;
     Report report_;
     Progress progress_;

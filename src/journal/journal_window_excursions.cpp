@@ -2,6 +2,7 @@
 #include "base/app_error.h"
 #include "journal/journal_window.h"
 #include "journal/trade_excursions.h"
+#include "statements/held_times.h"
 
 namespace pelorix {
 
@@ -29,6 +30,8 @@ std::string JournalWindow::measureClick(bool allShown) {
             throw Refusal("У Forex нет свечей биржи: ход сделки не измерить.");
         trades.push_back(*chosen);
     }
+    // Trades made from the broker's fills are measured between their fills' times.
+    HeldTimesById held = heldTimes(store_.fills(), trades, store_.serverOffsets());
     // The candles come through the network link from the event loop: the window stays free
     // while they come, and each trade's figures take a moment of it.
     excursionJob_->start(
@@ -37,7 +40,7 @@ std::string JournalWindow::measureClick(bool allShown) {
             statusLine.setText("Свечи биржи: сделка " + std::to_string(done + 1) + " из " +
                                std::to_string(of) + "… (нажмите ещё раз, чтобы остановить)");
         },
-        [this](const ExcursionJob::Report& report) { measured(report); });
+        [this](const ExcursionJob::Report& report) { measured(report); }, std::move(held));
     return statusLine.text(); // the progress, or the report of a run that ended at once
 }
 

@@ -1,6 +1,7 @@
 #include "journal/trade_excursions.h"
 
 #include "base/numbers.h"
+#include "statements/fill_time.h"
 
 namespace pelorix {
 
@@ -23,12 +24,22 @@ ExcursionSkip excursionSkip(const JournalEntry& e) {
     return ExcursionSkip::Measurable;
 }
 
-CandleAsk excursionAsk(const JournalEntry& e) {
+CandleAsk excursionAsk(const JournalEntry& e, const HeldTimes* held) {
+    if (held) {
+        const bool withinADay = shiftedTime(held->entered, 24 * 60) > held->exited;
+        return {e.instrument, e.market, withinADay ? 1 : 10, dayOf(held->entered),
+                dayOf(held->exited)};
+    }
     const std::string from = dayOf(e.savedAt);
     return {e.instrument, e.market, from == e.exitDate ? 1 : 10, from, e.exitDate};
 }
 
-std::optional<Excursion> tradeExcursion(const JournalEntry& e, std::span<const Candle> candles) {
+std::optional<Excursion> tradeExcursion(const JournalEntry& e, std::span<const Candle> candles,
+                                        const HeldTimes* times) {
+    if (times)
+        return excursion(candles,
+                         TimedTrade{e.side, e.entry, e.stop, e.filledEntry.value_or(e.entry),
+                                    *e.exitPrice, times->entered, times->exited});
     const auto held =
         candlesBetween(candles, dayOf(e.savedAt) + " 00:00:00", e.exitDate + " 23:59:59");
     return excursion(held, e.side, e.entry, e.stop);

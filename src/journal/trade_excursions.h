@@ -15,15 +15,17 @@ namespace pelorix {
 enum class ExcursionSkip { Measurable, NotClosed, Forex, NoTicker, NoStop, NoDays };
 ExcursionSkip excursionSkip(const JournalEntry& trade);
 
-// The candles a closed trade is measured on. The journal knows the day a plan was saved and the
-// day of its exit, not the minutes: the trade is taken as held from the start of the session of
-// the first day to the end of the session of the last, which can only widen what it went
-// through. One-minute candles for a trade left the day it was planned, ten-minute for a longer
-// one. Only for a measurable trade.
-CandleAsk excursionAsk(const JournalEntry& trade);
-// The trade's worst and best excursion in R from those candles; none without candles in its
-// days.
-std::optional<Excursion> tradeExcursion(const JournalEntry& trade, std::span<const Candle> candles);
+// The candles a closed trade is measured on. A trade typed by hand carries days, not minutes:
+// it is taken as held from the start of the session of the day its plan was saved to the end of
+// the session of its exit day, which can only widen what it went through; one-minute candles
+// for a trade left the day it was planned, ten-minute for a longer one. A trade with `held`
+// times is asked for the days they span, on one-minute candles when it was held less than a
+// day. Only for a measurable trade.
+CandleAsk excursionAsk(const JournalEntry& trade, const HeldTimes* held = nullptr);
+// The trade's worst and best excursion in R from those candles, between its held times when it
+// has them (see excursion(candles, TimedTrade)); none without candles in its time.
+std::optional<Excursion> tradeExcursion(const JournalEntry& trade, std::span<const Candle> candles,
+                                        const HeldTimes* held = nullptr);
 
 // What the excursions of closed trades say: how far the winners went against the entry before
 // they won (stops too tight?), how far the losers went for it before they lost (targets too

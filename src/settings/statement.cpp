@@ -166,6 +166,12 @@ std::string_view ColumnValue::text() const {
     return {p, static_cast<std::size_t>(sqlite3_value_bytes(value_))};
 }
 
+std::string_view ColumnValue::blob() const {
+    const auto* p = static_cast<const char*>(sqlite3_value_blob(value_));
+    if (!p) return {};
+    return {p, static_cast<std::size_t>(sqlite3_value_bytes(value_))};
+}
+
 void Statement::reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);

@@ -39,6 +39,8 @@ public:
     bool isNumber() const;
     double real() const;
     std::string_view text() const;
+    // A blob's bytes as they are, without the terminating zero a text would be given.
+    std::string_view blob() const;
 
 private:
     sqlite3_value* value_;

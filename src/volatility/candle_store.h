@@ -3,6 +3,7 @@
 #include "settings/statement.h"
 #include "volatility/candles.h"
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -31,8 +32,8 @@ public:
     std::filesystem::path file() const;
 
     // The ticker's daily candles (any letter case) become `candles`, all of them or, should the
-    // write fail, none: those stored before stay. `fetchedOn` ("YYYY-MM-DD") is the day they were
-    // fetched.
+    // write fail, none: those stored before stay. Candles not in the order of their days are
+    // refused (AppError). `fetchedOn` ("YYYY-MM-DD") is the day they were fetched.
     void put(std::string_view ticker, const std::vector<Candle>& candles,
              std::string_view fetchedOn);
     // Whether the candles read keep the times they span. A figure worked from the prices alone
@@ -50,6 +51,9 @@ public:
 
 private:
     void open();
+    void moveDailyRows();
+    void write(std::string_view ticker, const std::vector<Candle>& candles,
+               std::string_view fetchedOn);
     bool readable();
     DatabaseFailure failing(const char* action) const;
     std::vector<Candle> readDaily(std::string_view ticker, Times times);
@@ -57,8 +61,9 @@ private:
     std::filesystem::path folder_;
     std::chrono::milliseconds busyTimeout_;
     sqlite3* db_ = nullptr;
-    // Prepared once and kept: a ticker after another costs a lookup, not a new statement.
-    std::unique_ptr<Statement> dailyQuery_;
+    // Prepared once and kept, without times and with them: a ticker after another costs a
+    // lookup, not a new statement.
+    std::array<std::unique_ptr<Statement>, 2> dailyQuery_;
 };
 
 } // namespace pelorix

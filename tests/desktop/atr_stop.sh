@@ -34,14 +34,13 @@ wait_until one || fail "the plan with his own stop was not saved"
 
 click "$main_window" 134 253 # the focus in the target, as the trader leaves it
 press F6
-candles() { sqlite3 "$program/instruments.db" "SELECT count(*) FROM daily_candles WHERE ticker = 'SBER'" 2>/dev/null; }
+candles() { python3 "$(dirname "$0")/../tools/stored_candles.py" "$program/instruments.db" count SBER; }
 some_candles() { [ "$(candles)" -gt 15 ] 2>/dev/null; }
 wait_until some_candles || fail "F6 stored $(candles) daily candles"
 # The stop the stored candles give: ATR 14 by Wilder's smoothing, two of them under the entry,
 # rounded down to the step of 0,01; the size is the risk (2 % of 100 000) over its distance, in
 # whole lots of 10.
-expected="$(sqlite3 "$program/instruments.db" \
-  "SELECT high, low, close FROM daily_candles WHERE ticker = 'SBER' ORDER BY begin" | python3 -c '
+expected="$(python3 "$(dirname "$0")/../tools/stored_candles.py" "$program/instruments.db" rows SBER | python3 -c '
 import sys
 from decimal import Decimal as D, ROUND_FLOOR
 rows = [tuple(map(float, line.split("|"))) for line in sys.stdin]

@@ -35,3 +35,15 @@ expect 'statistics "Худший ход прибыльных: -1,40 R, лучш�
 grep -q "RIH7/candles.json?from=2026-03-02&till=2026-03-02&interval=1&start=500$" "$work/requests.log" ||
   { echo "asked: $(cat "$work/requests.log")"; exit 1; }
 grep -q "RIH7/candles.json?.*&start=880$" "$work/requests.log" || { echo "no last page"; exit 1; }
+
+# A trade the broker's fills made (QUIK: bought 10:30:00 at 3512, sold 16:45:09 at 3540,2 against
+# a plan at 3510 with the stop at 3490) is measured between its fills on one day's minutes: down
+# to the session's low of 92 (the server's prices are its own, far from the fills'), up to no
+# more than the exit it was filled at: +1,51 R, where the whole day would give +0,00 R.
+out="$(printf '%s\n' 'exchange share YNDX 0.1 1' 'statement fixture quik_three_fees.html' start \
+  'instrument YNDX' 'paste Form1.Edit3 3510' 'paste Form1.Edit4 3490' 'paste Form1.Edit5 3560' \
+  'click Form1.Button1' 'journal save 2024-03-12 10:00:00' 'statement import quik_three_fees.html' \
+  'statement write' 'journal excursions' |
+  PELORIX_EXCHANGE_URL="http://127.0.0.1:$(cat "$work/port")" "$runner" -)"
+expect 'ask YNDX interval=1 2024-03-12..2024-03-12'
+expect 'excursion 0 "YNDX" mae=-170,90 R mfe=+1,51 R'

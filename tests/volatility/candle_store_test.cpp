@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace pelorix {
 namespace {
@@ -56,18 +57,72 @@ TEST(CandleStore, KeepsEachTickersCandlesBesideTheInstruments) {
     EXPECT_EQ(reopened.daily("GAZP").size(), 1u);
 }
 
-TEST(CandleStore, AFailedWriteKeepsWhatWasStored) {
+TEST(CandleStore, RefusedCandlesKeepWhatWasStored) {
     TempFolder folder;
     CandleStore store(folder.path());
     store.put("SBER", {day("2026-12-10", 270.1)}, "2026-12-14");
-    // The same day twice breaks the table's key halfway through the write.
-    const std::string error = testing::errorOf([&] {
-        store.put("SBER", {day("2026-12-11", 1), day("2026-12-11", 2)}, "2026-12-15");
-    });
-    EXPECT_EQ(error.rfind("Свечи биржи не сохранены: ", 0), 0u) << error;
-    ASSERT_EQ(store.daily("SBER").size(), 1u);
-    EXPECT_EQ(store.daily("SBER")[0].close, 270.1);
+    for (const auto& refused : {std::vector<Candle>{day("2026-12-11", 1), day("2026-12-11", 2)},
+                                std::vector<Candle>{day("2026-12-12", 1), day("2026-12-11", 2)}}) {
+        const std::string error =
+            testing::errorOf([&] { store.put("SBER", refused, "2026-12-15"); });
+        EXPECT_EQ(error, "Свечи биржи не сохранены: свечи тикера SBER не по порядку дней.");
+        ASSERT_EQ(store.daily("SBER").size(), 1u);
+        EXPECT_EQ(store.daily("SBER")[0].close, 270.1);
+        EXPECT_EQ(store.fetchedOn("SBER"), "2026-12-14");
+    }
+}
+
+TEST(CandleStore, MovesCandlesStoredARowADayIntoARowATicker) {
+    TempFolder folder;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "instruments.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(
+            db,
+            "CREATE TABLE daily_candles (ticker TEXT NOT NULL COLLATE NOCASE, begin TEXT NOT "
+            "NULL, end TEXT NOT NULL, open REAL NOT NULL, close REAL NOT NULL, high REAL NOT "
+            "NULL, low REAL NOT NULL, PRIMARY KEY (ticker, begin)) WITHOUT ROWID;"
+            "CREATE TABLE candle_fetches (ticker TEXT PRIMARY KEY COLLATE NOCASE, fetched_on "
+            "TEXT NOT NULL) WITHOUT ROWID;"
+            "INSERT INTO daily_candles VALUES"
+            " ('SBER', '2026-12-11 00:00:00', '2026-12-11 23:49:59', 269.3, 268.3, 269.8, 266.05),"
+            " ('SBER', '2026-12-10 00:00:00', '2026-12-10 23:49:59', 269.1, 270.1, 271.6, 267.85),"
+            " ('GAZP', '2026-12-11 00:00:00', '2026-12-11 23:49:59', 119.07, 120.07, 121.57, "
+            "117.82);"
+            "INSERT INTO candle_fetches VALUES ('SBER', '2026-12-14'), ('GAZP', '2026-12-13'),"
+            " ('LKOH', '2026-12-12');",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+
+    const auto text = [](const std::vector<Candle>& candles) {
+        std::string seen;
+        for (const Candle& c : candles)
+            seen += c.begin + " " + c.end + " " + std::to_string(c.open) + " " +
+                    std::to_string(c.close) + " " + std::to_string(c.high) + " " +
+                    std::to_string(c.low) + "\n";
+        return seen;
+    };
+    CandleStore store(folder.path());
+    EXPECT_EQ(text(store.daily("SBER")),
+              text({day("2026-12-10", 270.1),
+                    {269.3, 268.3, 269.8, 266.05, "2026-12-11 00:00:00", "2026-12-11 23:49:59"}}));
+    EXPECT_EQ(store.daily("SBER")[1].low, 266.05) << "a price comes back exactly";
+    EXPECT_EQ(text(store.daily("GAZP")), text({day("2026-12-11", 120.07)}));
     EXPECT_EQ(store.fetchedOn("SBER"), "2026-12-14");
+    EXPECT_EQ(store.fetchedOn("LKOH"), "2026-12-12") << "a fetch that found none stays one";
+    EXPECT_TRUE(store.daily("LKOH").empty());
+
+    ASSERT_EQ(sqlite3_open((folder.path() / "instruments.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* left = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT count(*) FROM sqlite_master WHERE name IN ('daily_candles', "
+                       "'candle_fetches')",
+                       -1, &left, nullptr);
+    ASSERT_EQ(sqlite3_step(left), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(left, 0), 0) << "the old tables are gone";
+    sqlite3_finalize(left);
+    sqlite3_close(db);
 }
 
 TEST(CandleStore, ReadsManyTickersAtOnceInTheirOrder) {

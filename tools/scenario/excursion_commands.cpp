@@ -5,6 +5,7 @@
 
 #include "journal/excursion_job.h"
 #include "journal/trade_excursions.h"
+#include "statements/held_times.h"
 #include "volatility/iss_candle_source.h"
 
 #include <iostream>
@@ -27,17 +28,23 @@ void measureExcursions(Program& program) {
     std::vector<JournalEntry> closed;
     for (const JournalEntry& e : program.journal.entries())
         if (e.state == EntryState::Closed) closed.push_back(e);
+    HeldTimesById held =
+        heldTimes(program.journal.fills(), closed, program.journal.serverOffsets());
     for (const JournalEntry& e : closed)
         if (excursionSkip(e) == ExcursionSkip::Measurable) {
-            const CandleAsk ask = excursionAsk(e);
+            const auto times = held.find(e.id);
+            const CandleAsk ask = excursionAsk(e, times == held.end() ? nullptr : &times->second);
             std::cout << "ask " << ask.ticker << " interval=" << ask.interval << " " << ask.from
                       << ".." << ask.till << "\n";
         }
     std::string report;
-    job.start(closed, {}, [&](const ExcursionJob::Report& r) {
-        program.dispatch([&] { program.journal.setExcursions(r.measured); });
-        report = excursionReportText(r);
-    });
+    job.start(
+        closed, {},
+        [&](const ExcursionJob::Report& r) {
+            program.dispatch([&] { program.journal.setExcursions(r.measured); });
+            report = excursionReportText(r);
+        },
+        std::move(held));
     link.serveAll();
     std::cout << "excursions \"" << report << "\"\n";
     std::size_t n = 0;
