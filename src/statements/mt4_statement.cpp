@@ -5,6 +5,7 @@
 // Balance rows and pending orders (cancelled or deleted) are no fills. Sizes are lots; times are
 // the trading server's.
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "statements/html_reports.h"
 
@@ -32,8 +33,8 @@ int need(const std::vector<std::string>& keys, std::initializer_list<const char*
          const char* title) {
     const int column = exactColumn(keys, wanted);
     if (column < 0)
-        throw AppError(std::string("В закрытых сделках отчёта MetaTrader 4 нет столбца «") + title +
-                       "»");
+        throw AppError(fill(
+            say("Statements", "В закрытых сделках отчёта MetaTrader 4 нет столбца «%1»"), {title}));
     return column;
 }
 
@@ -54,8 +55,8 @@ Columns columnsOf(const TableRow& titles) {
             break;
         }
     if (c.closePrice < 0)
-        throw AppError("В закрытых сделках отчёта MetaTrader 4 нет столбца «Price» (цены "
-                       "закрытия) после «Close Time»");
+        throw AppError(say("Statements", "В закрытых сделках отчёта MetaTrader 4 нет столбца "
+                                         "«Price» (цены закрытия) после «Close Time»"));
     c.commission = need(keys, {"commission", "комиссия"}, "Commission");
     c.taxes = need(keys, {"taxes", "налоги"}, "Taxes");
     c.swap = need(keys, {"swap", "своп"}, "Swap");
@@ -90,7 +91,7 @@ std::string quoted(const std::string& text) {
 std::string moneyOf(const TableRow& row, int column, const char* title, double& value) {
     const std::string text = cellText(row, column);
     const std::optional<double> figure = text.empty() ? 0.0 : statementNumber(text);
-    if (!figure) return std::string("«") + title + "» " + quoted(text) + " — не число";
+    if (!figure) return fill(say("Statements", "«%1» %2 — не число"), {title, quoted(text)});
     value = *figure;
     return {};
 }
@@ -102,18 +103,25 @@ std::string readRoundTrip(const TableRow& row, const Columns& c, BrokerFill& ope
     const std::optional<std::string> opened = statementMoment(openTime);
     const std::optional<std::string> closed = statementMoment(closeTime);
     if (!opened || opened->size() != 19)
-        return "Время открытия " + quoted(openTime) + " не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ";
+        return fill(say("Statements", "Время открытия %1 не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ"),
+                    {quoted(openTime)});
     if (!closed || closed->size() != 19)
-        return "Время закрытия " + quoted(closeTime) + " не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ";
+        return fill(say("Statements", "Время закрытия %1 не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ"),
+                    {quoted(closeTime)});
     open.instrument = close.instrument = cellText(row, c.item);
-    if (open.instrument.empty()) return "Не указан инструмент (Item)";
+    if (open.instrument.empty()) return say("Statements", "Не указан инструмент (Item)");
     const std::string sizeText = cellText(row, c.size);
     const std::optional<double> size = statementNumber(sizeText);
-    if (!size || *size <= 0) return "Объём " + quoted(sizeText) + " — не число больше нуля";
+    if (!size || *size <= 0)
+        return fill(say("Statements", "Объём %1 — не число больше нуля"), {quoted(sizeText)});
     const std::optional<double> openPrice = statementNumber(cellText(row, c.openPrice));
-    if (!openPrice) return "Цена открытия " + quoted(cellText(row, c.openPrice)) + " — не число";
+    if (!openPrice)
+        return fill(say("Statements", "Цена открытия %1 — не число"),
+                    {quoted(cellText(row, c.openPrice))});
     const std::optional<double> closePrice = statementNumber(cellText(row, c.closePrice));
-    if (!closePrice) return "Цена закрытия " + quoted(cellText(row, c.closePrice)) + " — не число";
+    if (!closePrice)
+        return fill(say("Statements", "Цена закрытия %1 — не число"),
+                    {quoted(cellText(row, c.closePrice))});
     double commission = 0, taxes = 0;
     for (std::string cause :
          {moneyOf(row, c.commission, "Commission", commission),
@@ -150,8 +158,10 @@ void readClosedTrades(const HtmlTable& rows, std::size_t title, StatementRead& r
             ++read.leftOut; // a pending order cancelled or deleted, a balance or credit row
             continue;
         } else {
-            read.refused.push_back({row.line, "Тип сделки " + quoted(cellText(row, c.type)) +
-                                                  " не читается: ожидались buy или sell"});
+            read.refused.push_back(
+                {row.line,
+                 fill(say("Statements", "Тип сделки %1 не читается: ожидались buy или sell"),
+                      {quoted(cellText(row, c.type))})});
             continue;
         }
         open.account = read.account;
