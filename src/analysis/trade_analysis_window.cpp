@@ -188,7 +188,7 @@ std::string atrDistances(const SizedTrade& trade, const std::optional<Real>& atr
     const auto inAtr = [&](Real price) {
         return twoDecimals(std::fabs(price - trade.entry) / *atr, sep);
     };
-    return fill(say("TradeAnalysis", " Стоп в %1 ATR от входа, цель в %2 ATR."),
+    return fill(pelorix::say("TradeAnalysis", " Стоп в %1 ATR от входа, цель в %2 ATR."),
                 {inAtr(trade.stop), inAtr(trade.target)});
 }
 

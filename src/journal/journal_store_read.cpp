@@ -86,13 +86,13 @@ void readRows(sqlite3* db, const std::string& sql, const Middle* middle,
     }
     if (unknown != 0)
         throw AppError(
-            fill(say("JournalStore", "%1: в файле '%2' запись %3 с неизвестным рынком, "
-                                     "позицией или целями"),
-                 {say("JournalStore", kNotRead), file.string(), std::to_string(unknown)}));
+            pelorix::fill(say("JournalStore", "%1: в файле '%2' запись %3 с неизвестным рынком, "
+                                              "позицией или целями"),
+                          {say("JournalStore", kNotRead), file.string(), std::to_string(unknown)}));
     if (read != room.size())
-        throw AppError(
-            fill(say("JournalStore", "%1: журнал изменился во время чтения; откройте его снова"),
-                 {say("JournalStore", kNotRead)}));
+        throw AppError(pelorix::fill(
+            say("JournalStore", "%1: журнал изменился во время чтения; откройте его снова"),
+            {say("JournalStore", kNotRead)}));
 }
 
 // The older half read on a connection of its own. Whatever goes wrong there (another program's

@@ -67,11 +67,11 @@ AtrSettings readAtrSettings(const std::filesystem::path& dataFolder, char sep) {
         if (!taken) odd.push_back("«" + line.substr(0, 30) + "»");
     }
     if (!odd.empty()) {
-        std::string lines;
+        std::string refused;
         for (std::size_t i = 0; i < odd.size(); ++i)
-            lines += (i ? ", " : "") + odd[i];
+            refused += (i ? ", " : "") + odd[i];
         s.problem = fill(say("Atr", "В настройках ATR (%1) не принято: %2; для них взяты обычные."),
-                         {kAtrSettingsFile, lines});
+                         {kAtrSettingsFile, refused});
     }
     return s;
 }
