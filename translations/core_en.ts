@@ -2674,17 +2674,17 @@ Plans found: %6</translation>
     <message>
         <location filename="../src/analysis/analysis_texts.cpp" line="37"/>
         <source>ни одной акции</source>
-        <translation>not a single share</translation>
+        <translation>a single share</translation>
     </message>
     <message>
         <location filename="../src/analysis/analysis_texts.cpp" line="38"/>
         <source>ни одного контракта</source>
-        <translation>not a single contract</translation>
+        <translation>a single contract</translation>
     </message>
     <message>
         <location filename="../src/analysis/analysis_texts.cpp" line="39"/>
         <source>ни одного лота в 1000</source>
-        <translation>not a single lot of 1000</translation>
+        <translation>a single lot of 1000</translation>
     </message>
     <message>
         <location filename="../src/analysis/analysis_texts.cpp" line="41"/>
