@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format nlohmann-json3-dev
           libzip-dev libpugixml-dev libgumbo-dev
-          qt6-translations-l10n xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils python3)
+          qt6-translations-l10n qt6-l10n-tools xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils python3)
 if [ "${1:-}" = --sanitizers ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -1,6 +1,7 @@
 #include "account/account_limits.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "base/text.h"
 #include "settings/atomic_file.h"
@@ -56,8 +57,9 @@ std::vector<std::string> split(const std::string& text, char by) {
 std::string textOf(const std::filesystem::path& file, std::string* problem) {
     SmallFile found = readSmallFile(file, kListFileCap);
     if (found.unusable() && problem)
-        *problem = "Лимиты счёта не прочитаны из файла «" + file.string() +
-                   "»: " + smallFileWhy(found) + ". Лимиты не проверяются, пока не заданы заново.";
+        *problem = fill(say("AccountRisk", "Лимиты счёта не прочитаны из файла «%1»: %2. Лимиты "
+                                           "не проверяются, пока не заданы заново."),
+                        {file.string(), smallFileWhy(found)});
     return std::move(found.bytes);
 }
 
@@ -81,17 +83,20 @@ std::vector<InstrumentGroup> groupsOfText(const std::string& text) {
         InstrumentGroup g;
         g.name = trimmed(part.substr(0, colon));
         if (colon == std::string::npos || g.name.empty())
-            throw Refusal("Группа «" + shortenedForMessage(part) +
-                          "» — не в виде «нефть: BR, CL»: имя, двоеточие, инструменты.");
+            throw Refusal(fill(say("AccountRisk", "Группа «%1» — не в виде «нефть: BR, CL»: имя, "
+                                                  "двоеточие, инструменты."),
+                               {shortenedForMessage(part)}));
         for (const std::string& i : split(part.substr(colon + 1), ','))
             if (!i.empty()) {
                 if (groupOf(groups, i) || groupOf({g}, i))
-                    throw Refusal("Инструмент «" + shortenedForMessage(i) +
-                                  "» назван в группах дважды: у инструмента одна группа.");
+                    throw Refusal(fill(say("AccountRisk", "Инструмент «%1» назван в группах "
+                                                          "дважды: у инструмента одна группа."),
+                                       {shortenedForMessage(i)}));
                 g.instruments.push_back(i);
             }
         if (g.instruments.empty())
-            throw Refusal("В группе «" + shortenedForMessage(g.name) + "» нет инструментов.");
+            throw Refusal(fill(say("AccountRisk", "В группе «%1» нет инструментов."),
+                               {shortenedForMessage(g.name)}));
         groups.push_back(std::move(g));
     }
     return groups;
@@ -137,11 +142,12 @@ std::string saveAccountSettings(const std::filesystem::path& dataFolder,
     const std::filesystem::path file = dataFolder / kAccountSettingsFile;
     std::string note;
     if (readSmallFile(file, kListFileCap).unusable())
-        note = " Прежний файл лимитов, который не читался, отложен как «" +
-               setAsideDamaged(file).filename().string() + "».";
+        note =
+            fill(say("AccountRisk", " Прежний файл лимитов, который не читался, отложен как «%1»."),
+                 {setAsideDamaged(file).filename().string()});
     if (const int error = writeWholeFile(file, text))
-        throw AppError("Лимиты счёта не сохранены в файл '" + file.string() +
-                       "': " + systemReason(error));
+        throw AppError(fill(say("AccountRisk", "Лимиты счёта не сохранены в файл '%1': %2"),
+                            {file.string(), systemReason(error)}));
     return note;
 }
 

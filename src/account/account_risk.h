@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/open_risk.h"
+#include "base/say.h"
 #include "base/seams.h"
 #include "base/subscription.h"
 #include "calc/trade_plan.h"
@@ -24,7 +25,8 @@ struct Account {
 };
 
 // Said where the limits are told when the journal they are checked against cannot be read.
-inline constexpr const char* kLimitsUnchecked = "Журнал не прочитан — лимиты не проверены";
+inline constexpr const char* kLimitsUnchecked =
+    SAY_NOOP("AccountRisk", "Журнал не прочитан — лимиты не проверены");
 
 // The account as it stands, and as it would stand with the ticket being sized entered.
 struct RiskPicture {

@@ -1,5 +1,6 @@
 // The account's window: the chandelier level beside each open trade's stop.
 #include "account/account_risk_window.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "base/text.h"
@@ -24,8 +25,8 @@ void AccountRiskWindow::showTrailing(const std::vector<JournalEntry>& entries) {
     const char sep = env().decimalSeparator;
     const auto terms = termsOf(chandelierDaysEdit.text(), chandelierMultipleEdit.text(), sep);
     if (!terms) {
-        trailingFigures.setText("Дней — целое число от 1 до 250, множитель ATR — больше 0 и не "
-                                "больше 100.");
+        trailingFigures.setText(say("AccountRisk", "Дней — целое число от 1 до 250, множитель ATR "
+                                                   "— больше 0 и не больше 100."));
         return;
     }
     try {

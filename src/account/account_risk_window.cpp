@@ -12,18 +12,18 @@ namespace {
 // "1 500,00 руб. — 1,50 %", or unlimited for trades without a stop.
 std::string sumText(const RiskSum& sum, const Account& account, char sep) {
     if (sum.unlimited())
-        return "не ограничен: без стопа " + std::to_string(sum.withoutStop) + " из " +
-               std::to_string(sum.trades);
+        return fill(say("AccountRisk", "не ограничен: без стопа %1 из %2"),
+                    {std::to_string(sum.withoutStop), std::to_string(sum.trades)});
     std::string text = twoDecimals(sum.money, sep) + " " + account.currency;
     if (account.capital > 0)
         text += " — " + twoDecimals(sum.money / account.capital * 100, sep) + " %";
     return text;
 }
 
-void listLines(std::string& text, const char* title, const std::vector<RiskLine>& lines,
+void listLines(std::string& text, const std::string& title, const std::vector<RiskLine>& lines,
                const Account& account, char sep) {
     if (lines.empty()) return;
-    text += std::string("\n") + title;
+    text += "\n" + title;
     for (const RiskLine& line : lines)
         text += "\n   " + line.name + ": " + sumText(line.sum, account, sep) +
                 (line.sum.unlimited() ? "" : " (" + std::to_string(line.sum.trades) + ")");
@@ -32,31 +32,35 @@ void listLines(std::string& text, const char* title, const std::vector<RiskLine>
 } // namespace
 
 std::string openRiskText(const OpenRisk& risk, const Account& account, char sep) {
-    std::string text = "Сделок: " + std::to_string(risk.total.trades);
-    text += "\nРиск до стопов: " + sumText(risk.total, account, sep);
-    text += "\nГО: " + twoDecimals(risk.margin, sep) + " " + account.currency;
+    std::string text = fill(say("AccountRisk", "Сделок: %1"), {std::to_string(risk.total.trades)});
+    text +=
+        "\n" + fill(say("AccountRisk", "Риск до стопов: %1"), {sumText(risk.total, account, sep)});
+    text += "\n" + fill(say("AccountRisk", "ГО: %1 %2"),
+                        {twoDecimals(risk.margin, sep), account.currency});
     if (account.capital > 0)
         text += " — " + twoDecimals(risk.margin / account.capital * 100, sep) + " %";
-    listLines(text, "По инструментам:", risk.byInstrument, account, sep);
-    listLines(text, "По направлению:", risk.byDirection, account, sep);
-    listLines(text, "По группам:", risk.byGroup, account, sep);
+    listLines(text, say("AccountRisk", "По инструментам:"), risk.byInstrument, account, sep);
+    listLines(text, say("AccountRisk", "По направлению:"), risk.byDirection, account, sep);
+    listLines(text, say("AccountRisk", "По группам:"), risk.byGroup, account, sep);
     if (!risk.withoutRate.empty()) {
         // Their loss is known in dollars only: named, never added as if it were the account's.
-        text += "\nВ usd без курса, не сложены (курс usd — на вкладке Forex):";
+        text +=
+            "\n" + say("AccountRisk", "В usd без курса, не сложены (курс usd — на вкладке Forex):");
         for (const RiskLine& line : risk.withoutRate)
             text += "\n   " + line.name + ": " + sumText(line.sum, {0, "usd"}, sep) +
                     (line.sum.unlimited() ? "" : " (" + std::to_string(line.sum.trades) + ")");
     }
     if (risk.inOtherCurrency > 0)
-        text += "\nВ другой валюте, не сложены: " + std::to_string(risk.inOtherCurrency);
+        text += "\n" + fill(say("AccountRisk", "В другой валюте, не сложены: %1"),
+                            {std::to_string(risk.inOtherCurrency)});
     return text;
 }
 
 AccountRiskWindow::AccountRiskWindow(const Environment& env, AccountRisk& risk,
                                      std::function<Account()> account,
                                      std::function<const TradePlan*()> ticket)
-    : Form(env, "AccountRisk", "Риск счёта", 324, 1022), risk_(risk), account_(std::move(account)),
-      ticket_(std::move(ticket)), candles_(env.dataFolder()) {
+    : Form(env, "AccountRisk", say("AccountRisk", "Риск счёта"), 324, 1022), risk_(risk),
+      account_(std::move(account)), ticket_(std::move(ticket)), candles_(env.dataFolder()) {
     setRole(Role::Work);
     for (auto& [field, limit] : limitFields())
         filterNumberKeys(*field, env.decimalSeparator);
@@ -64,7 +68,8 @@ AccountRiskWindow::AccountRiskWindow(const Environment& env, AccountRisk& risk,
     filterNumberKeys(chandelierDaysEdit, env.decimalSeparator);
     filterNumberKeys(chandelierMultipleEdit, env.decimalSeparator);
     accountBox.onChange = [this] {
-        const std::string chosen = accountBox.text() == kEveryAccount ? "" : accountBox.text();
+        const std::string chosen =
+            accountBox.text() == say("Journal", kEveryAccount) ? "" : accountBox.text();
         if (chosen == risk_.chosenAccount()) return;
         risk_.chooseAccount(chosen);
         refresh();
@@ -100,12 +105,12 @@ void AccountRiskWindow::showSettings() {
 }
 
 void AccountRiskWindow::showAccounts() {
-    std::vector<std::string> items{kEveryAccount};
+    std::vector<std::string> items{say("Journal", kEveryAccount)};
     const std::vector<std::string>& known = risk_.accounts();
     items.insert(items.end(), known.begin(), known.end());
     if (items != accountBox.items()) accountBox.setItems(std::move(items));
     const std::string& chosen = risk_.chosenAccount();
-    accountBox.setText(chosen.empty() ? std::string(kEveryAccount) : chosen);
+    accountBox.setText(chosen.empty() ? say("Journal", kEveryAccount) : chosen);
 }
 
 void AccountRiskWindow::refresh() {
@@ -120,22 +125,24 @@ void AccountRiskWindow::refresh() {
         // The figures of a journal that cannot be read are no figures: none stays on show.
         riskNowFigures.setText("");
         riskWithTicketFigures.setText("");
-        breachesLabel.setText(std::string(kLimitsUnchecked) + ".");
+        breachesLabel.setText(say("AccountRisk", kLimitsUnchecked) + ".");
         breachesLabel.setFontColor(Color::warning());
         throw;
     }
-    std::string now = openRiskText(p.now, account, sep) +
-                      "\nУбыток дня: " + twoDecimals(p.loss.day, sep) + " " + account.currency +
-                      ", недели: " + twoDecimals(p.loss.week, sep) + " " + account.currency;
+    std::string now =
+        openRiskText(p.now, account, sep) + "\n" +
+        fill(say("AccountRisk", "Убыток дня: %1 %2, недели: %3 %2"),
+             {twoDecimals(p.loss.day, sep), account.currency, twoDecimals(p.loss.week, sep)});
     if (p.openWithoutAccount > 0)
         now += fill(say("AccountRisk", "\nИз них без счёта (планы, сохранённые вручную): %1 — "
                                        "учтены в каждом счёте"),
                     {std::to_string(p.openWithoutAccount)});
     riskNowFigures.setText(now);
     riskWithTicketFigures.setText(p.withTicket ? openRiskText(*p.withTicket, account, sep)
-                                               : "Сделка не рассчитана.");
-    breachesLabel.setText(p.breaches.empty() ? "Лимиты не нарушены."
-                                             : "Нарушены лимиты: " + breachesLine(p.breaches));
+                                               : say("AccountRisk", "Сделка не рассчитана."));
+    breachesLabel.setText(p.breaches.empty() ? say("AccountRisk", "Лимиты не нарушены.")
+                                             : fill(say("AccountRisk", "Нарушены лимиты: %1"),
+                                                    {breachesLine(p.breaches)}));
     breachesLabel.setFontColor(p.breaches.empty() ? Color::black() : Color::warning());
     showTrailing(risk_.journalEntries());
 }
@@ -148,8 +155,8 @@ std::string AccountRiskWindow::saveClick() {
         if (typed.empty()) continue;
         const auto value = numberOrNone(typed, sep);
         if (!value || *value < 0)
-            throw Refusal("Лимит «" + shortenedForMessage(typed) +
-                          "» — не число процентов от 0 и больше.");
+            throw Refusal(fill(say("AccountRisk", "Лимит «%1» — не число процентов от 0 и больше."),
+                               {shortenedForMessage(typed)}));
         s.limits.*limit = *value;
     }
     s.groups = groupsOfText(groupsEdit.text());
@@ -160,7 +167,7 @@ std::string AccountRiskWindow::saveClick() {
     } catch (const AppError&) {
         // The limits are kept all the same; the window says the journal was not read.
     }
-    return "Лимиты счёта сохранены." + aside;
+    return say("AccountRisk", "Лимиты счёта сохранены.") + aside;
 }
 
 } // namespace pelorix

@@ -3,6 +3,7 @@
 #include "account/account_risk.h"
 #include "account/trailing_levels.h"
 #include "base/form.h"
+#include "base/say.h"
 #include "journal/journal_stats.h"
 #include "volatility/candle_store.h"
 
@@ -28,15 +29,18 @@ public:
     // cannot be read leaves no figures on show, says so, and throws its AppError.
     void refresh();
 
-    Label riskNowCaption{this, "riskNowCaption", "Открытые сделки"};
+    Label riskNowCaption{this, "riskNowCaption", say("AccountRisk", "Открытые сделки")};
     // The account counted: all, or one the journal names (AccountRisk::chooseAccount).
-    ComboBox accountBox{this, "accountBox", kEveryAccount, {kEveryAccount}};
+    ComboBox accountBox{
+        this, "accountBox", say("Journal", kEveryAccount), {say("Journal", kEveryAccount)}};
     Label riskNowFigures{this, "riskNowFigures"};
-    Label riskWithTicketCaption{this, "riskWithTicketCaption", "С рассчитанной сделкой"};
+    Label riskWithTicketCaption{this, "riskWithTicketCaption",
+                                say("AccountRisk", "С рассчитанной сделкой")};
     Label riskWithTicketFigures{this, "riskWithTicketFigures"};
     Label breachesLabel{this, "breachesLabel"};
 
-    GroupBox limitsBox{this, "limitsBox", "Лимиты счёта, % капитала (пусто — без лимита)"};
+    GroupBox limitsBox{this, "limitsBox",
+                       say("AccountRisk", "Лимиты счёта, % капитала (пусто — без лимита)")};
     Edit totalRiskEdit{this, "totalRiskEdit"};
     Edit instrumentRiskEdit{this, "instrumentRiskEdit"};
     Edit groupRiskEdit{this, "groupRiskEdit"};
@@ -44,11 +48,12 @@ public:
     Edit dayLossEdit{this, "dayLossEdit"};
     Edit weekLossEdit{this, "weekLossEdit"};
     Edit groupsEdit{this, "groupsEdit"};
-    Button saveLimitsButton{this, "saveLimitsButton", "Сохранить лимиты"};
+    Button saveLimitsButton{this, "saveLimitsButton", say("AccountRisk", "Сохранить лимиты")};
 
     // Beside each open trade's stop, the chandelier level that would trail it, from the daily
     // candles stored for its ticker, and what moving the stop there would leave at risk.
-    Label trailingCaption{this, "trailingCaption", "Трейлинг-стоп по ATR (уровень «люстры»)"};
+    Label trailingCaption{this, "trailingCaption",
+                          say("AccountRisk", "Трейлинг-стоп по ATR (уровень «люстры»)")};
     Edit chandelierDaysEdit{this, "chandelierDaysEdit", "22"};
     Edit chandelierMultipleEdit{this, "chandelierMultipleEdit", "3"};
     Label trailingFigures{this, "trailingFigures"};

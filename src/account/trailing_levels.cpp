@@ -1,5 +1,6 @@
 #include "account/trailing_levels.h"
 
+#include "base/say.h"
 #include "volatility/atr.h"
 #include "volatility/atr_stop.h"
 
@@ -48,31 +49,34 @@ std::vector<TrailingLine> trailingLines(const std::vector<JournalEntry>& entries
 
 std::string trailingText(const std::vector<TrailingLine>& lines, const ChandelierTerms& terms,
                          char sep) {
-    if (lines.empty()) return "Открытых сделок на бирже нет.";
+    if (lines.empty()) return say("AccountRisk", "Открытых сделок на бирже нет.");
     std::string text;
     for (const TrailingLine& line : lines) {
         const JournalEntry& e = *line.trade;
         if (!text.empty()) text += "\n";
-        text += (e.instrument.empty() ? std::string("—") : e.instrument) + ", " + sideName(e.side) +
-                ": стоп " + groupedNumber(e.stop, sep) + ", уровень ";
+        text += fill(say("AccountRisk", "%1, %2: стоп %3, уровень "),
+                     {e.instrument.empty() ? std::string("—") : e.instrument, sideName(e.side),
+                      groupedNumber(e.stop, sep)});
         if (!line.level) {
             // Fewer candles than the level and its ATR need: said in a word, with the count.
             const auto needed = static_cast<std::size_t>(std::max(terms.days, kAtrPeriod + 1));
-            text += line.candles == 0 ? "— нет свечей"
-                                      : "— мало свечей (" + std::to_string(line.candles) + " из " +
-                                            std::to_string(needed) + ")";
+            text += line.candles == 0
+                        ? say("AccountRisk", "— нет свечей")
+                        : fill(say("AccountRisk", "— мало свечей (%1 из %2)"),
+                               {std::to_string(line.candles), std::to_string(needed)});
             continue;
         }
         text += groupedNumber(*line.level, sep);
         if (line.behindStop) {
-            text +=
-                e.isLong() ? " — ниже стопа, стоп не двигать" : " — выше стопа, стоп не двигать";
+            text += e.isLong() ? say("AccountRisk", " — ниже стопа, стоп не двигать")
+                               : say("AccountRisk", " — выше стопа, стоп не двигать");
             continue;
         }
         const Real money = *line.moneyThere;
-        text += money < 0 ? ", риск там: " + twoDecimals(-money, sep) + " " + e.currency
-                          : ", риска нет, прибыль не меньше " + twoDecimals(money, sep) + " " +
-                                e.currency;
+        text += money < 0 ? fill(say("AccountRisk", ", риск там: %1 %2"),
+                                 {twoDecimals(-money, sep), e.currency})
+                          : fill(say("AccountRisk", ", риска нет, прибыль не меньше %1 %2"),
+                                 {twoDecimals(money, sep), e.currency});
     }
     return text;
 }

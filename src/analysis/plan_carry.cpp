@@ -1,5 +1,6 @@
 #include "analysis/plan_carry.h"
 
+#include "base/say.h"
 #include "base/text.h"
 #include "calc/trade_ticket.h"
 
@@ -13,10 +14,13 @@ bool carriesOver(const TicketInputs& before, const TicketInputs& now) {
 
 std::string carriedNote(const TicketInputs& plan, bool targets, bool tags) {
     if (!targets && !tags) return {};
-    const char* what = targets && tags ? "цели и теги" : targets ? "цели" : "теги";
-    const std::string side = plan.side == PositionSide::Long ? "лонг" : "шорт";
-    return std::string("Оставлены ") + what + " прошлого расчёта: тот же инструмент " +
-           trimmed(plan.instrument()) + ", " + side + ".";
+    const std::string what = targets && tags ? say("TradeAnalysis", "цели и теги")
+                             : targets       ? say("TradeAnalysis", "цели")
+                                             : say("TradeAnalysis", "теги");
+    const std::string side = plan.side == PositionSide::Long ? say("TradeAnalysis", "лонг")
+                                                             : say("TradeAnalysis", "шорт");
+    return fill(say("TradeAnalysis", "Оставлены %1 прошлого расчёта: тот же инструмент %2, %3."),
+                {what, trimmed(plan.instrument()), side});
 }
 
 } // namespace pelorix

@@ -1,6 +1,7 @@
 #include "analysis/price_ladder.h"
 
 #include "analysis/price_scale.h"
+#include "base/say.h"
 
 #include <algorithm>
 
@@ -61,7 +62,8 @@ struct Ladder {
     void add(Real price, const std::string& name, Color ink, bool dashed, bool withResult,
              Real sharePercent = 100) {
         const Real y = placeOf(price);
-        const std::string mark = scale.outOfScale(price) ? " (вне масштаба)" : "";
+        const std::string mark =
+            scale.outOfScale(price) ? say("TradeAnalysis", " (вне масштаба)") : "";
         drawing.lines.push_back({{{0, y}, {kLineEnd, y}}, ink, dashed});
         drawing.captions.push_back({{kCaptionStart, y},
                                     name + " " + text.price(price) + mark +
@@ -140,16 +142,18 @@ Drawing priceLadder(const SizedTrade& trade, const SizedPosition& position,
     if (outAbove) ladder.addBreak(drawn.high + drawn.band);
     if (outBelow) ladder.addBreak(drawn.low - drawn.band);
 
-    ladder.add(trade.stop, "Стоп", kStopInk, false, true);
-    ladder.add(trade.entry, "Вход", kEntryInk, false, false);
+    ladder.add(trade.stop, say("TradeAnalysis", "Стоп"), kStopInk, false, true);
+    ladder.add(trade.entry, say("TradeAnalysis", "Вход"), kEntryInk, false, false);
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const std::string name = legs.empty()
-                                     ? "Цель"
-                                     : "Цель " + std::to_string(i + 1) + " (" +
-                                           formatNumber(targets[i].sharePercent, text.sep) + " %)";
+        const std::string name =
+            legs.empty()
+                ? say("TradeAnalysis", "Цель")
+                : fill(say("TradeAnalysis", "Цель %1 (%2 %)"),
+                       {std::to_string(i + 1), formatNumber(targets[i].sharePercent, text.sep)});
         ladder.add(targets[i].price, name, kTargetInk, false, true, targets[i].sharePercent);
     }
-    if (figures.breakEvenPrice) ladder.addGuide(*figures.breakEvenPrice, "Безубыток", false);
+    if (figures.breakEvenPrice)
+        ladder.addGuide(*figures.breakEvenPrice, say("TradeAnalysis", "Безубыток"), false);
     for (std::size_t r = 0; r < figures.rPrices.size(); ++r)
         if (figures.rPrices[r])
             ladder.addGuide(*figures.rPrices[r], std::to_string(r + 1) + "R", true);

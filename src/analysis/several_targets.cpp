@@ -1,6 +1,7 @@
 #include "analysis/several_targets.h"
 
 #include "base/largest_figure.h"
+#include "base/say.h"
 #include "base/text.h"
 
 namespace pelorix {
@@ -8,7 +9,7 @@ namespace pelorix {
 namespace {
 
 std::string rowName(std::size_t index) {
-    return "Цель " + std::to_string(index + 1);
+    return fill(say("TradeAnalysis", "Цель %1"), {std::to_string(index + 1)});
 }
 
 } // namespace
@@ -20,30 +21,41 @@ TargetsRead readTargets(const std::vector<TargetText>& rows, const SizedTrade& t
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TargetText& row = rows[i];
         if (isBlank(row.price) && isBlank(row.share)) continue;
-        if (isBlank(row.price)) return fail(rowName(i) + ": укажите цену.");
-        if (isBlank(row.share)) return fail(rowName(i) + ": укажите долю позиции в процентах.");
+        if (isBlank(row.price))
+            return fail(fill(say("TradeAnalysis", "%1: укажите цену."), {rowName(i)}));
+        if (isBlank(row.share))
+            return fail(
+                fill(say("TradeAnalysis", "%1: укажите долю позиции в процентах."), {rowName(i)}));
         const auto price = numberOrNone(row.price, sep);
-        if (!price) return fail(rowName(i) + ": цена «" + row.price + "» не является числом.");
+        if (!price)
+            return fail(fill(say("TradeAnalysis", "%1: цена «%2» не является числом."),
+                             {rowName(i), row.price}));
         if (*price >= kLargestFigure)
-            return fail(rowName(i) + ": цена «" + shortenedForMessage(row.price) +
-                        "» слишком велика.");
+            return fail(fill(say("TradeAnalysis", "%1: цена «%2» слишком велика."),
+                             {rowName(i), shortenedForMessage(row.price)}));
         const auto share = numberOrNone(row.share, sep);
-        if (!share) return fail(rowName(i) + ": доля «" + row.share + "» не является числом.");
+        if (!share)
+            return fail(fill(say("TradeAnalysis", "%1: доля «%2» не является числом."),
+                             {rowName(i), row.share}));
         const TargetLeg leg{*price, *share};
         const std::string entry = formatNumber(trade.entry, sep);
         if (trade.isLong() && leg.price <= trade.entry)
-            return fail(rowName(i) + " должна быть выше цены входа " + entry + ".");
+            return fail(fill(say("TradeAnalysis", "%1 должна быть выше цены входа %2."),
+                             {rowName(i), entry}));
         if (!trade.isLong() && leg.price >= trade.entry)
-            return fail(rowName(i) + " должна быть ниже цены входа " + entry + ".");
+            return fail(fill(say("TradeAnalysis", "%1 должна быть ниже цены входа %2."),
+                             {rowName(i), entry}));
         if (!(leg.sharePercent > 0 && leg.sharePercent <= 100))
-            return fail("Доля цели " + std::to_string(i + 1) +
-                        " должна быть больше 0 и не больше 100 %.");
+            return fail(
+                fill(say("TradeAnalysis", "Доля цели %1 должна быть больше 0 и не больше 100 %."),
+                     {std::to_string(i + 1)}));
         sum += leg.sharePercent;
         read.legs.push_back(leg);
     }
     if (!read.legs.empty() && roundDecimalTo2(sum) != 100)
-        return fail("Доли целей в сумме дают " + twoDecimals(sum, sep) +
-                    " %, а должны давать 100 %.");
+        return fail(
+            fill(say("TradeAnalysis", "Доли целей в сумме дают %1 %, а должны давать 100 %."),
+                 {twoDecimals(sum, sep)}));
     return read;
 }
 

@@ -7,6 +7,7 @@
 #include "base/app_error.h"
 #include "base/largest_figure.h"
 #include "base/number_key_filter.h"
+#include "base/say.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ std::string sentence(std::string text) {
 TradeAnalysisWindow::TradeAnalysisWindow(const Environment& env, CurrentPlan& plan,
                                          std::function<std::string()> saveToJournal,
                                          std::function<TradeRecord()> journalRecord)
-    : Form(env, "TradeAnalysis", "Анализ сделки", 476, 1310), plan_(plan),
+    : Form(env, "TradeAnalysis", say("TradeAnalysis", "Анализ сделки"), 476, 1310), plan_(plan),
       journalRecord_(std::move(journalRecord)),
       planChanges_(plan.subscribe([this](PlanChange change) { planChanged(change); })) {
     setRole(Role::Work);
@@ -90,7 +91,7 @@ void TradeAnalysisWindow::journalChanged() {
 }
 
 bool TradeAnalysisWindow::byJournal() const {
-    return trimmed(simulationSourceBox.text()) == kByJournal;
+    return trimmed(simulationSourceBox.text()) == say("TradeAnalysis", kByJournal);
 }
 
 // The window's own changes of the plan are shown by the window itself; the others' (a new
@@ -164,7 +165,7 @@ std::vector<TargetText> TradeAnalysisWindow::typedTargets() const {
 }
 
 void TradeAnalysisWindow::showEmpty() {
-    say(stateLabel, texts::kEmpty);
+    say(stateLabel, say("TradeAnalysis", texts::kEmpty));
     for (Label* label : {&takenSizeNote, &takenFigures, &optimalFigures, &winRateNote, &targetsNote,
                          &scaleNote, &simulationNote, &simulationFigures})
         say(*label, "");
@@ -187,8 +188,8 @@ std::string atrDistances(const SizedTrade& trade, const std::optional<Real>& atr
     const auto inAtr = [&](Real price) {
         return twoDecimals(std::fabs(price - trade.entry) / *atr, sep);
     };
-    return " Стоп в " + inAtr(trade.stop) + " ATR от входа, цель в " + inAtr(trade.target) +
-           " ATR.";
+    return fill(pelorix::say("TradeAnalysis", " Стоп в %1 ATR от входа, цель в %2 ATR."),
+                {inAtr(trade.stop), inAtr(trade.target)});
 }
 
 } // namespace
@@ -207,7 +208,8 @@ void TradeAnalysisWindow::refresh() {
                           trade.currency};
     say(stateLabel,
         texts::tradeLine(trade, marketName(trade.market), text) +
-            (stale ? "\n" + std::string(texts::kStale) : atrDistances(trade, plan.atr, sep)),
+            (stale ? "\n" + say("TradeAnalysis", texts::kStale)
+                   : atrDistances(trade, plan.atr, sep)),
         stale ? kWarning : kBlack);
 
     sayTargets(trade);
@@ -230,7 +232,7 @@ void TradeAnalysisWindow::refresh() {
             texts::positionText(trade, *trade.optimal,
                                 figuresAt(*trade.optimal, winRate.value_or(0)), winRate, text));
     else
-        say(optimalFigures, texts::kNoOptimal);
+        say(optimalFigures, say("TradeAnalysis", texts::kNoOptimal));
     const std::string doubtful = texts::scaleWarning(trade, legs, text);
     say(scaleNote, doubtful, doubtful.empty() ? kBlack : kWarning);
     ladderPicture.setDrawing(priceLadder(trade, position, taken, legs, text));
@@ -250,11 +252,14 @@ void TradeAnalysisWindow::sayTakenSize(const SizedTrade& trade, const FigureText
     if (!typed && proposedSize_ <= 0)
         return say(takenSizeNote, texts::nothingFits(trade), kWarning);
     if (!typed) {
-        const char* what = tooLarge ? "Размер слишком велик"
-                           : trade.market == MarketTab::Forex ? "Лот — число больше 0"
-                                                              : "Размер — целое число больше 0";
+        const std::string what = tooLarge ? say("TradeAnalysis", "Размер слишком велик")
+                                 : trade.market == MarketTab::Forex
+                                     ? say("TradeAnalysis", "Лот — число больше 0")
+                                     : say("TradeAnalysis", "Размер — целое число больше 0");
         return say(takenSizeNote,
-                   sentence(std::string(what) + "; считается предложенный: " + proposed), kWarning);
+                   sentence(fill(say("TradeAnalysis", "%1; считается предложенный: %2"),
+                                 {what, proposed})),
+                   kWarning);
     }
     // Shares are bought in whole lots: a size that is none is named, and still priced as typed.
     const bool offLot = trade.market == MarketTab::Stocks && trade.sizeStep > 1 &&
@@ -263,13 +268,17 @@ void TradeAnalysisWindow::sayTakenSize(const SizedTrade& trade, const FigureText
         say(takenSizeNote, texts::beyondLimits(trade, *typed, text), kWarning);
     else if (offLot)
         say(takenSizeNote,
-            sentence("Не кратно лоту " + text.count(trade.sizeStep) + " акций" +
-                     (*typed == proposedSize_ ? "" : "; предложено: " + proposed)),
+            sentence(fill(say("TradeAnalysis", "Не кратно лоту %1 акций"),
+                          {text.count(trade.sizeStep)}) +
+                     (*typed == proposedSize_
+                          ? ""
+                          : fill(say("TradeAnalysis", "; предложено: %1"), {proposed}))),
             kWarning);
     else if (*typed == proposedSize_)
-        say(takenSizeNote, sizeFromTicket_ ? texts::kTicketSize : texts::kProposedSize);
+        say(takenSizeNote,
+            say("TradeAnalysis", sizeFromTicket_ ? texts::kTicketSize : texts::kProposedSize));
     else
-        say(takenSizeNote, sentence("Предложено: " + proposed));
+        say(takenSizeNote, sentence(fill(say("TradeAnalysis", "Предложено: %1"), {proposed})));
 }
 
 // The note beside the targets: several, or the calculation's one when none is typed or they are
@@ -278,12 +287,14 @@ void TradeAnalysisWindow::sayTargets(const SizedTrade& trade) {
     const TargetsRead targets = readTargets(typedTargets(), trade, env().decimalSeparator);
     const std::string kept = carriedNote_.empty() ? "" : carriedNote_ + " ";
     if (!targets.error.empty())
-        say(targetsNote, kept + targets.error + " Пока считается одна цель из расчёта.", kWarning);
-    else if (targets.legs.empty())
-        say(targetsNote, kept + "Цели не заданы: считается цель из расчёта.");
-    else
         say(targetsNote,
-            kept + "Доходность смешана по " + std::to_string(targets.legs.size()) + " целям.");
+            kept + targets.error + say("TradeAnalysis", " Пока считается одна цель из расчёта."),
+            kWarning);
+    else if (targets.legs.empty())
+        say(targetsNote, kept + say("TradeAnalysis", "Цели не заданы: считается цель из расчёта."));
+    else
+        say(targetsNote, kept + fill(say("TradeAnalysis", "Доходность смешана по %1 целям."),
+                                     {std::to_string(targets.legs.size())}));
 }
 
 // The win rate typed, or the break-even rate of the position taken plus ten points; none
@@ -293,7 +304,8 @@ TradeAnalysisWindow::readWinRateShown(const std::optional<Real>& breakEvenWinRat
                                       const FigureText& text) {
     if (isBlank(winRateEdit.text())) {
         const Real fallback = defaultWinRate(breakEvenWinRate);
-        say(winRateNote, "По умолчанию: безубыточная доля + 10 п. = " + text.percent(fallback));
+        say(winRateNote, fill(say("TradeAnalysis", "По умолчанию: безубыточная доля + 10 п. = %1"),
+                              {text.percent(fallback)}));
         return fallback;
     }
     const auto typed = numberOrNone(winRateEdit.text(), env().decimalSeparator);
@@ -301,7 +313,7 @@ TradeAnalysisWindow::readWinRateShown(const std::optional<Real>& breakEvenWinRat
         say(winRateNote, "");
         return typed;
     }
-    say(winRateNote, texts::kWinRateRange, kWarning);
+    say(winRateNote, say("TradeAnalysis", texts::kWinRateRange), kWarning);
     return std::nullopt;
 }
 
@@ -333,7 +345,8 @@ void TradeAnalysisWindow::showRefusal(const std::string& refusal) {
 void TradeAnalysisWindow::showSimulation(const SizedTrade& trade, const PositionFigures& taken,
                                          const std::optional<Real>& winRate,
                                          const FigureText& text) {
-    if (const char* refusal = simulationRefusal(trade, taken, winRate)) return showRefusal(refusal);
+    if (const char* refusal = simulationRefusal(trade, taken, winRate))
+        return showRefusal(say("TradeAnalysis", refusal));
     const char sep = env().decimalSeparator;
     const int trades = static_cast<int>(*wholeIn(tradesEdit, sep, 1, 10000));
     SimulationResult result;
@@ -348,9 +361,10 @@ void TradeAnalysisWindow::showSimulation(const SizedTrade& trade, const Position
         in.trades = trades;
         in.seed = static_cast<std::uint64_t>(*wholeIn(seedEdit, sep, 0, 4294967295.0L));
         result = simulateDrawdowns(in);
-        say(simulationNote, "Риск на сделку " + text.percent(*trade.riskPercent) +
-                                ", доходность к риску " + text.ratio(*taken.rewardToRisk) +
-                                ", прибыльных " + text.percent(*winRate) + ".");
+        say(simulationNote,
+            fill(say("TradeAnalysis", "Риск на сделку %1, доходность к риску %2, прибыльных %3."),
+                 {text.percent(*trade.riskPercent), text.ratio(*taken.rewardToRisk),
+                  text.percent(*winRate)}));
     }
     say(simulationFigures, texts::simulationText(result, trades, trade.capital, text));
     fanPicture.setDrawing(texts::fanChart(result, trade.capital, text));
@@ -365,7 +379,8 @@ std::string TradeAnalysisWindow::simulateRecord(const SizedTrade& trade, const F
     try {
         if (journalRecord_) record = journalRecord_();
     } catch (const AppError& e) {
-        return "Журнал не прочитан, моделировать по нему нельзя. " + e.message();
+        return fill(say("TradeAnalysis", "Журнал не прочитан, моделировать по нему нельзя. %1"),
+                    {e.message()});
     }
     if (record.resultsR.size() < kFewestRecordTrades)
         return texts::recordTooShort(record.resultsR.size(), record.filter, text);

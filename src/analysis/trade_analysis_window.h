@@ -6,6 +6,7 @@
 #include "analysis/trade_figures.h"
 #include "base/drawing.h"
 #include "base/form.h"
+#include "base/say.h"
 #include "calc/current_plan.h"
 
 #include <array>
@@ -52,15 +53,15 @@ public:
     Edit planTagsEdit{this, "planTagsEdit"};
     // Saves the trade analysed to the journal; only while the analysis is of the last
     // calculation.
-    Button journalSaveButton{this, "journalSaveButton", "Записать в журнал"};
+    Button journalSaveButton{this, "journalSaveButton", say("TradeAnalysis", "Записать в журнал")};
 
     // The position taken: the optimal one cut to what the trader can hold unless he types
     // another size. The plan, the journal and the picture are priced on it.
-    GroupBox takenBox{this, "takenBox", "Беру позицию"};
+    GroupBox takenBox{this, "takenBox", say("TradeAnalysis", "Беру позицию")};
     Edit takenSizeEdit{this, "takenSizeEdit"};
     Label takenSizeNote{this, "takenSizeNote"};
     Label takenFigures{this, "takenFigures"};
-    GroupBox optimalBox{this, "optimalBox", "Оптимальная позиция"};
+    GroupBox optimalBox{this, "optimalBox", say("TradeAnalysis", "Оптимальная позиция")};
     Label optimalFigures{this, "optimalFigures"};
 
     // The win rate the expectancy and the simulation assume; empty means the default.
@@ -68,7 +69,7 @@ public:
     Label winRateNote{this, "winRateNote"};
 
     // Several targets: a price and a share of the position each.
-    GroupBox targetsBox{this, "targetsBox", "Несколько целей"};
+    GroupBox targetsBox{this, "targetsBox", say("TradeAnalysis", "Несколько целей")};
     Edit targetPrice1{this, "targetPrice1"};
     Edit targetShare1{this, "targetShare1"};
     Edit targetPrice2{this, "targetPrice2"};
@@ -85,10 +86,14 @@ public:
     Picture ladderPicture{this, "ladderPicture"};
 
     // The drawdown simulation, of the typed win rate or of the trader's own record.
-    static constexpr const char* kByWinRate = "по доле прибыльных";
-    static constexpr const char* kByJournal = "по моему журналу";
-    GroupBox simulationBox{this, "simulationBox", "Моделирование просадок"};
-    ComboBox simulationSourceBox{this, "simulationSourceBox", kByWinRate, {kByWinRate, kByJournal}};
+    static constexpr const char* kByWinRate = SAY_NOOP("TradeAnalysis", "по доле прибыльных");
+    static constexpr const char* kByJournal = SAY_NOOP("TradeAnalysis", "по моему журналу");
+    GroupBox simulationBox{this, "simulationBox", say("TradeAnalysis", "Моделирование просадок")};
+    ComboBox simulationSourceBox{
+        this,
+        "simulationSourceBox",
+        say("TradeAnalysis", kByWinRate),
+        {say("TradeAnalysis", kByWinRate), say("TradeAnalysis", kByJournal)}};
     Edit tradesEdit{this, "tradesEdit", "100"};
     Edit seedEdit{this, "seedEdit", "1"};
     Label simulationNote{this, "simulationNote"};

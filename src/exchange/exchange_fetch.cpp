@@ -1,5 +1,7 @@
 #include "exchange/exchange_fetch.h"
 
+#include "base/say.h"
+
 #include "base/app_error.h"
 
 #include <cstdlib>
@@ -15,13 +17,15 @@ const char* listPath(ExchangeMarket market) {
                : "/iss/engines/stock/markets/shares/boards/TQBR/securities.json";
 }
 
-const char* listName(ExchangeMarket market) {
-    return market == ExchangeMarket::Futures ? "фьючерсы" : "акции";
+std::string listName(ExchangeMarket market) {
+    return market == ExchangeMarket::Futures ? say("Exchange", "фьючерсы")
+                                             : say("Exchange", "акции");
 }
 
 // "фьючерсов", "акций": as a count of the market's instruments is said.
-const char* countedName(ExchangeMarket market) {
-    return market == ExchangeMarket::Futures ? "фьючерсов" : "акций";
+std::string countedName(ExchangeMarket market) {
+    return market == ExchangeMarket::Futures ? say("Exchange", "фьючерсов")
+                                             : say("Exchange", "акций");
 }
 
 // A server's address as quoted in a message: short, and only what prints plainly.
@@ -34,21 +38,22 @@ std::string plainAddress(const std::string& text) {
 
 // A sentence of its own ("У инструмента …") continued inside another.
 std::string continued(std::string sentence) {
-    const std::string capital = "У ";
-    if (sentence.rfind(capital, 0) == 0) sentence.replace(0, capital.size(), "у ");
+    const std::string capital = say("Exchange", "У ");
+    if (sentence.rfind(capital, 0) == 0) sentence.replace(0, capital.size(), say("Exchange", "у "));
     return sentence;
 }
 
 // The odd rows named in one sentence: the first few, and how many more.
 std::string oddRowsLine(const std::vector<OddRow>& odd) {
     constexpr std::size_t kNamed = 3;
-    std::string line = "Прежние цифры оставлены: ";
+    std::string rows;
     for (std::size_t i = 0; i < odd.size() && i < kNamed; ++i) {
-        line += (i ? "; " : "") + continued(odd[i].reason);
+        rows += (i ? "; " : "") + continued(odd[i].reason);
     }
     if (odd.size() > kNamed)
-        line += "; ещё строк с ошибками: " + std::to_string(odd.size() - kNamed);
-    return line + ".";
+        rows += fill(say("Exchange", "; ещё строк с ошибками: %1"),
+                     {std::to_string(odd.size() - kNamed)});
+    return fill(say("Exchange", "Прежние цифры оставлены: %1."), {rows});
 }
 
 } // namespace
@@ -57,26 +62,33 @@ std::string exchangeAnswerFailure(const ExchangeAnswer& answer, const std::strin
     using Outcome = ExchangeAnswer::Outcome;
     switch (answer.outcome) {
     case Outcome::NoConnection:
-        return "Нет связи с сервером биржи " + address + ": проверьте подключение к интернету.";
+        return fill(
+            say("Exchange", "Нет связи с сервером биржи %1: проверьте подключение к интернету."),
+            {address});
     case Outcome::Silent:
-        return "Сервер биржи ничего не присылал " +
-               std::to_string(kExchangeSilence.count() / 1000) + " секунд; загрузка остановлена.";
+        return fill(
+            say("Exchange", "Сервер биржи ничего не присылал %1 секунд; загрузка остановлена."),
+            {std::to_string(kExchangeSilence.count() / 1000)});
     case Outcome::TooSlow:
-        return "Ответ сервера биржи не пришёл целиком за " +
-               std::to_string(kExchangeOverall.count() / 60000) + " минуты; загрузка остановлена.";
+        return fill(
+            say("Exchange",
+                "Ответ сервера биржи не пришёл целиком за %1 минуты; загрузка остановлена."),
+            {std::to_string(kExchangeOverall.count() / 60000)});
     case Outcome::TooLarge:
-        return "Ответ сервера биржи больше " + std::to_string(kExchangeAnswerCap >> 20) +
-               " МБ; загрузка остановлена.";
+        return fill(say("Exchange", "Ответ сервера биржи больше %1 МБ; загрузка остановлена."),
+                    {std::to_string(kExchangeAnswerCap >> 20)});
     case Outcome::Answered:
         break;
     }
     // Only the exchange's own answer is taken: a redirect elsewhere is not followed.
     if (answer.status >= 300 && answer.status < 400)
-        return "Сервер биржи отослал запрос на другой адрес (" +
-               plainAddress(answer.location.empty() ? "не указан" : answer.location) +
-               "); ответ не с сервера биржи не принимается.";
+        return fill(say("Exchange", "Сервер биржи отослал запрос на другой адрес (%1); ответ не с "
+                                    "сервера биржи не принимается."),
+                    {plainAddress(answer.location.empty() ? say("Exchange", "не указан")
+                                                          : answer.location)});
     if (answer.status != 200)
-        return "Сервер биржи ответил ошибкой " + std::to_string(answer.status) + ".";
+        return fill(say("Exchange", "Сервер биржи ответил ошибкой %1."),
+                    {std::to_string(answer.status)});
     return {};
 }
 
@@ -118,9 +130,10 @@ void ExchangeFetch::start(const std::string& ticker, Progress progress, Done don
     running_ = true;
     ++*fetchNumber_;
     if (!ticker_.empty() && !isTickerText(ticker_))
-        return fail("«" + ticker_.substr(0, 20) + "» — не код инструмента биржи.");
+        return fail(
+            fill(say("Exchange", "«%1» — не код инструмента биржи."), {ticker_.substr(0, 20)}));
     if (address_.rfind("https://", 0) != 0 && address_.rfind("http://", 0) != 0)
-        return fail("Адрес сервера биржи должен начинаться с https://.");
+        return fail(say("Exchange", "Адрес сервера биржи должен начинаться с https://."));
     ask();
 }
 
@@ -129,7 +142,7 @@ void ExchangeFetch::cancel() {
     link_.cancel();
     Result r;
     r.cancelled = true;
-    r.message = std::string("Загрузка с биржи отменена. ") + kNothingChanged;
+    r.message = say("Exchange", "Загрузка с биржи отменена. ") + say("Exchange", kNothingChanged);
     finish(std::move(r));
 }
 
@@ -139,14 +152,14 @@ void ExchangeFetch::tell(const std::string& text) {
 
 void ExchangeFetch::ask() {
     kilobytesTold_ = 0;
-    tell(std::string("Загрузка с биржи: ") + listName(market_) + "…");
+    tell(fill(say("Exchange", "Загрузка с биржи: %1…"), {listName(market_)}));
     link_.get(
         listAddress(market_),
         [this](std::size_t bytes) {
             if (bytes / 1024 == kilobytesTold_) return;
             kilobytesTold_ = bytes / 1024;
-            tell(std::string("Загрузка с биржи: ") + listName(market_) + ", получено " +
-                 std::to_string(kilobytesTold_) + " КБ…");
+            tell(fill(say("Exchange", "Загрузка с биржи: %1, получено %2 КБ…"),
+                      {listName(market_), std::to_string(kilobytesTold_)}));
         },
         [this](ExchangeAnswer answer) { answered(std::move(answer)); });
 }
@@ -224,13 +237,15 @@ void ExchangeFetch::decide() {
         if (doubtful) {
             const bool yes =
                 confirm_ &&
-                confirm_(std::string("Биржа прислала ") + countedName(market) + " — " +
-                         std::to_string(came) + ", а сохранено " + std::to_string(had) +
-                         ". Заменить сохранённые " + listName(market) + " присланным списком?");
+                confirm_(fill(say("Exchange", "Биржа прислала %1 — %2, а сохранено %3. Заменить "
+                                              "сохранённые %4 присланным списком?"),
+                              {countedName(market), std::to_string(came), std::to_string(had),
+                               listName(market)}));
             if (!yes) {
-                doubts += std::string(doubts.empty() ? "" : " ") + "Список " + countedName(market) +
-                          " не применён: прислано " + std::to_string(came) + " при " +
-                          std::to_string(had) + " сохранённых.";
+                doubts +=
+                    std::string(doubts.empty() ? "" : " ") +
+                    fill(say("Exchange", "Список %1 не применён: прислано %2 при %3 сохранённых."),
+                         {countedName(market), std::to_string(came), std::to_string(had)});
                 continue;
             }
         } else if (ticker_.empty() && market == ExchangeMarket::Futures) {
@@ -250,22 +265,23 @@ void ExchangeFetch::decide() {
     }
     if (!ticker_.empty()) {
         if (!update.put.empty())
-            return write(std::move(update), "Инструмент " + ticker_ + " обновлён с биржи.");
+            return write(std::move(update),
+                         fill(say("Exchange", "Инструмент %1 обновлён с биржи."), {ticker_}));
         if (!odd.empty())
-            return fail("Инструмент " + ticker_ + " не обновлён: " + continued(odd[0].reason) +
-                        ".");
-        return fail("Биржа не знает инструмент " + ticker_ + ".");
+            return fail(fill(say("Exchange", "Инструмент %1 не обновлён: %2."),
+                             {ticker_, continued(odd[0].reason)}));
+        return fail(fill(say("Exchange", "Биржа не знает инструмент %1."), {ticker_}));
     }
     if (update.replaced.empty()) return fail(doubts);
     if (update.put.empty() && odd.empty() && stored[0] + stored[1] == 0)
-        return fail("Сервер биржи прислал пустой список инструментов.");
-    std::string message = "Инструменты биржи обновлены: ";
+        return fail(say("Exchange", "Сервер биржи прислал пустой список инструментов."));
+    std::string lists;
     for (std::size_t n = 0; n < update.replaced.size(); ++n) {
         const ExchangeMarket market = update.replaced[n];
-        message += std::string(n ? ", " : "") + countedName(market) + " — " +
-                   std::to_string(counted[static_cast<int>(market)]);
+        lists += std::string(n ? ", " : "") + countedName(market) + " — " +
+                 std::to_string(counted[static_cast<int>(market)]);
     }
-    message += ".";
+    std::string message = fill(say("Exchange", "Инструменты биржи обновлены: %1."), {lists});
     if (!doubts.empty()) message += " " + doubts;
     if (!odd.empty()) message += " " + oddRowsLine(odd);
     write(std::move(update), message);
@@ -283,7 +299,7 @@ void ExchangeFetch::write(InstrumentUpdate update, std::string message) {
         Writing{store_.folder(), store_.busyTimeout(), std::move(update), {}, {}});
     const std::weak_ptr<unsigned> alive = fetchNumber_;
     writing_ = true;
-    tell("Загрузка с биржи: сохранение…");
+    tell(say("Exchange", "Загрузка с биржи: сохранение…"));
     // Written through a connection of its own: the window's keeps reading meanwhile. The rows
     // are let go there too: tens of thousands of them take the window's time to free.
     background_.run(
@@ -313,7 +329,7 @@ void ExchangeFetch::write(InstrumentUpdate update, std::string message) {
 
 void ExchangeFetch::fail(const std::string& reason) {
     Result r;
-    r.message = reason + " " + kNothingChanged;
+    r.message = reason + " " + say("Exchange", kNothingChanged);
     finish(std::move(r));
 }
 

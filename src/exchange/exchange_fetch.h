@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/say.h"
 #include "base/seams.h"
 #include "exchange/exchange_instrument.h"
 #include "exchange/exchange_link.h"
@@ -14,7 +15,8 @@
 namespace pelorix {
 
 // The closing words of every failed fetch: what was stored before is all still there.
-inline constexpr const char* kNothingChanged = "Сохранённые инструменты не изменены.";
+inline constexpr const char* kNothingChanged =
+    SAY_NOOP("Exchange", "Сохранённые инструменты не изменены.");
 
 // Why an answer of the exchange's server is not taken, in one Russian sentence (no connection,
 // silence, too slow, too large, a redirect, an error status); empty for a good answer.

@@ -1,5 +1,7 @@
 #include "exchange/instrument_dates.h"
 
+#include "base/say.h"
+
 #include <chrono>
 
 namespace pelorix {
@@ -40,16 +42,17 @@ std::optional<int> daysToLastTrade(const ExchangeInstrument& instrument, const s
 std::string expiryRefusal(const ExchangeInstrument& instrument, const std::string& today) {
     const auto left = daysToLastTrade(instrument, today);
     if (!left || *left >= 0) return {};
-    return "Контракт " + instrument.ticker + " больше не торгуется: его последний день торгов " +
-           russianDate(instrument.lastTradeDate) + ". Выберите следующий контракт.";
+    return fill(say("Exchange", "Контракт %1 больше не торгуется: его последний день торгов %2. "
+                                "Выберите следующий контракт."),
+                {instrument.ticker, russianDate(instrument.lastTradeDate)});
 }
 
 std::string expiryWarning(const ExchangeInstrument& instrument, const std::string& today) {
     const auto left = daysToLastTrade(instrument, today);
     if (!left || *left < 0 || *left > kExpiryWarningDays) return {};
-    if (*left == 0) return "Сегодня последний день торгов контрактом";
-    return "Последний день торгов " + russianDate(instrument.lastTradeDate) + ", через " +
-           std::to_string(*left) + " дн.";
+    if (*left == 0) return say("Exchange", "Сегодня последний день торгов контрактом");
+    return fill(say("Exchange", "Последний день торгов %1, через %2 дн."),
+                {russianDate(instrument.lastTradeDate), std::to_string(*left)});
 }
 
 const std::string& figuresSetAt(const ExchangeInstrument& instrument) {

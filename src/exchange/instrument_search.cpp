@@ -1,5 +1,6 @@
 #include "exchange/instrument_search.h"
 
+#include "base/say.h"
 #include "exchange/instrument_dates.h"
 #include "journal/journal_tags.h"
 
@@ -75,7 +76,8 @@ std::string completionEntry(const ExchangeInstrument& instrument) {
     std::string entry = instrument.ticker;
     if (!instrument.name.empty()) entry += std::string(kEntryDash) + instrument.name;
     if (instrument.market == ExchangeMarket::Futures && !instrument.lastTradeDate.empty())
-        entry += std::string(kEntryDash) + "до " + russianDate(instrument.lastTradeDate);
+        entry += std::string(kEntryDash) +
+                 fill(say("Exchange", "до %1"), {russianDate(instrument.lastTradeDate)});
     return entry;
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/instrument_store.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "settings/database_error.h"
 #include "settings/folder_entry.h"
 
@@ -13,8 +14,8 @@ namespace pelorix {
 
 namespace {
 
-constexpr const char* kNotRead = "Инструменты биржи не прочитаны";
-constexpr const char* kNotSaved = "Инструменты биржи не сохранены";
+constexpr const char* kNotRead = SAY_NOOP("Exchange", "Инструменты биржи не прочитаны");
+constexpr const char* kNotSaved = SAY_NOOP("Exchange", "Инструменты биржи не сохранены");
 constexpr const char* kColumns =
     "ticker, market, name, decimals, price_step, step_price, point_value, margin, lot_volume, "
     "last_trade_date, lot_size, prev_price, fetched_at, long_name, margin_set_at, "
@@ -103,7 +104,7 @@ std::filesystem::path InstrumentStore::file() const {
 
 DatabaseFailure InstrumentStore::failing(const char* action) const {
     return [this, action](sqlite3* db, int resultCode) {
-        throw AppError(std::string(action) + ": " + databaseErrorText(db, resultCode, file()));
+        throw AppError(say("Exchange", action) + ": " + databaseErrorText(db, resultCode, file()));
     };
 }
 
@@ -116,7 +117,8 @@ void InstrumentStore::open() {
         Statement version(db_, std::string_view("PRAGMA user_version"), failing(kNotRead));
         version.step();
         const auto found = version.integer(0);
-        if (found > kSchemaVersion) throw AppError(newerVersionText(kNotRead, file()));
+        if (found > kSchemaVersion)
+            throw AppError(newerVersionText(say("Exchange", kNotRead), file()));
         if (found < kSchemaVersion) upgrade(static_cast<int>(found));
         executeSql(db_, kOwnFiguresSchema, failing(kNotRead));
         find_ = std::make_unique<Statement>(

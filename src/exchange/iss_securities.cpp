@@ -1,6 +1,7 @@
 #include "exchange/iss_securities.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "exchange/exchange_decimal.h"
 #include "exchange/iss_table.h"
 
@@ -19,22 +20,22 @@ struct Column {
     const char* name;
     const char* meaning;
 };
-constexpr Column kTicker{"SECID", "код"};
-constexpr Column kName{"SHORTNAME", "название"};
-constexpr Column kLongName{"SECNAME", "полное название"};
-constexpr Column kDecimals{"DECIMALS", "число знаков цены"};
-constexpr Column kStep{"MINSTEP", "шаг цены"};
-constexpr Column kStepPrice{"STEPPRICE", "стоимость шага цены"};
-constexpr Column kMargin{"INITIALMARGIN", "ГО"};
-constexpr Column kLotVolume{"LOTVOLUME", "размер контракта"};
-constexpr Column kLastDay{"LASTTRADEDATE", "последний день торгов"};
-constexpr Column kLotSize{"LOTSIZE", "размер лота"};
-constexpr Column kPrevPrice{"PREVPRICE", "цена закрытия"};
-constexpr Column kMarginSetAt{"IMTIME", "время расчёта ГО"};
-constexpr Column kPrevSettle{"PREVSETTLEPRICE", "расчётная цена"};
-constexpr Column kHighLimit{"HIGHLIMIT", "верхний лимит цены"};
-constexpr Column kLowLimit{"LOWLIMIT", "нижний лимит цены"};
-constexpr Column kFee{"BUYSELLFEE", "сбор биржи"};
+constexpr Column kTicker{"SECID", SAY_NOOP("Exchange", "код")};
+constexpr Column kName{"SHORTNAME", SAY_NOOP("Exchange", "название")};
+constexpr Column kLongName{"SECNAME", SAY_NOOP("Exchange", "полное название")};
+constexpr Column kDecimals{"DECIMALS", SAY_NOOP("Exchange", "число знаков цены")};
+constexpr Column kStep{"MINSTEP", SAY_NOOP("Exchange", "шаг цены")};
+constexpr Column kStepPrice{"STEPPRICE", SAY_NOOP("Exchange", "стоимость шага цены")};
+constexpr Column kMargin{"INITIALMARGIN", SAY_NOOP("Exchange", "ГО")};
+constexpr Column kLotVolume{"LOTVOLUME", SAY_NOOP("Exchange", "размер контракта")};
+constexpr Column kLastDay{"LASTTRADEDATE", SAY_NOOP("Exchange", "последний день торгов")};
+constexpr Column kLotSize{"LOTSIZE", SAY_NOOP("Exchange", "размер лота")};
+constexpr Column kPrevPrice{"PREVPRICE", SAY_NOOP("Exchange", "цена закрытия")};
+constexpr Column kMarginSetAt{"IMTIME", SAY_NOOP("Exchange", "время расчёта ГО")};
+constexpr Column kPrevSettle{"PREVSETTLEPRICE", SAY_NOOP("Exchange", "расчётная цена")};
+constexpr Column kHighLimit{"HIGHLIMIT", SAY_NOOP("Exchange", "верхний лимит цены")};
+constexpr Column kLowLimit{"LOWLIMIT", SAY_NOOP("Exchange", "нижний лимит цены")};
+constexpr Column kFee{"BUYSELLFEE", SAY_NOOP("Exchange", "сбор биржи")};
 
 constexpr std::size_t kLongestName = 100;
 
@@ -94,7 +95,7 @@ public:
     // The value of a column the answer must have.
     const IssCell& cell(const Column& c) const {
         if (const IssCell* v = optionalCell(c)) return *v;
-        refuse(std::string("В ответе сервера биржи нет столбца ") + c.name);
+        refuse(fill(say("Exchange", "В ответе сервера биржи нет столбца %1"), {c.name}));
     }
     // The value of a column a server may leave out; none when it did.
     const IssCell* optionalCell(const Column& c) const {
@@ -103,13 +104,16 @@ public:
     }
     const IssCell& present(const Column& c) const {
         const IssCell& v = cell(c);
-        if (v.kind == Kind::Null) throw OddFigure{named(c) + " биржа не указала"};
+        if (v.kind == Kind::Null)
+            throw OddFigure{fill(say("Exchange", "%1 биржа не указала"), {named(c)})};
         return v;
     }
     std::string positive(const Column& c) const {
         const IssCell& v = present(c);
         const auto d = v.kind == Kind::Number ? positiveDecimal(v.text) : std::nullopt;
-        if (!d) throw OddFigure{named(c) + " " + quoted(v) + " — не положительное число"};
+        if (!d)
+            throw OddFigure{
+                fill(say("Exchange", "%1 %2 — не положительное число"), {named(c), quoted(v)})};
         return *d;
     }
     std::string positiveOrEmpty(const Column& c) const {
@@ -126,13 +130,14 @@ public:
         const IssCell& v = present(kDecimals);
         if (v.kind != Kind::Number || v.text.empty() || v.text.size() > 2 ||
             v.text.find_first_not_of("0123456789") != std::string::npos)
-            throw OddFigure{named(kDecimals) + " " + quoted(v) + " — не целое число знаков"};
+            throw OddFigure{fill(say("Exchange", "%1 %2 — не целое число знаков"),
+                                 {named(kDecimals), quoted(v)})};
         return std::stoi(v.text);
     }
     std::string date(const Column& c) const {
         const IssCell& v = present(c);
         if (v.kind != Kind::String || v.text.size() != 10 || !isDate(v.text))
-            throw OddFigure{named(c) + " " + quoted(v) + " — не дата"};
+            throw OddFigure{fill(say("Exchange", "%1 %2 — не дата"), {named(c), quoted(v)})};
         return v.text;
     }
     std::string dateTime(const Column& c) const {
@@ -149,7 +154,8 @@ public:
         return text;
     }
     std::string named(const Column& c) const {
-        return "У инструмента " + ticker_ + " " + c.meaning + " (" + c.name + ")";
+        return fill(say("Exchange", "У инструмента %1 %2 (%3)"),
+                    {ticker_, say("Exchange", c.meaning), c.name});
     }
 
 private:
@@ -183,7 +189,7 @@ ExchangeInstrument shares(const Row& row) {
     i.decimals = row.decimals();
     i.lotSize = row.positive(kLotSize);
     if (i.lotSize.find('.') != std::string::npos)
-        throw OddFigure{row.named(kLotSize) + " — не целое число акций"};
+        throw OddFigure{fill(say("Exchange", "%1 — не целое число акций"), {row.named(kLotSize)})};
     i.priceStep = row.positive(kStep);
     i.prevPrice = row.positiveOrEmpty(kPrevPrice);
     return i;
@@ -199,7 +205,7 @@ void requireColumns(const Places& places, ExchangeMarket market) {
                                              : std::span<const Column>(kSharesNeed);
     for (const Column& c : need)
         if (!places.contains(c.name))
-            refuse(std::string("В ответе сервера биржи нет столбца ") + c.name);
+            refuse(fill(say("Exchange", "В ответе сервера биржи нет столбца %1"), {c.name}));
 }
 
 } // namespace
@@ -216,9 +222,13 @@ bool isTickerText(std::string_view ticker) {
 
 SecuritiesBlock readSecurities(std::string_view body, ExchangeMarket market) {
     const std::optional<IssTable> table = readIssTable(body, "securities");
-    if (!table) refuse("Сервер биржи ответил не списком инструментов (ответ не в формате JSON)");
-    if (!table->found) refuse("В ответе сервера биржи нет таблицы инструментов (securities)");
-    if (!table->columnsNamed) refuse("Список столбцов в ответе сервера биржи испорчен");
+    if (!table)
+        refuse(say("Exchange",
+                   "Сервер биржи ответил не списком инструментов (ответ не в формате JSON)"));
+    if (!table->found)
+        refuse(say("Exchange", "В ответе сервера биржи нет таблицы инструментов (securities)"));
+    if (!table->columnsNamed)
+        refuse(say("Exchange", "Список столбцов в ответе сервера биржи испорчен"));
     const Places places = placesOf(table->columns);
     requireColumns(places, market);
     SecuritiesBlock block;
@@ -226,12 +236,17 @@ SecuritiesBlock readSecurities(std::string_view body, ExchangeMarket market) {
     block.instruments.reserve(block.rows);
     for (std::size_t n = 0; n < table->rows.size(); ++n) {
         const IssTable::Row& cells = table->rows[n];
-        const std::string where = "Строка " + std::to_string(n + 1) + " ответа сервера биржи";
+        const std::string number = std::to_string(n + 1);
         if (!cells.array || cells.cells.size() != table->columns.size())
-            refuse(where + " не совпадает со списком столбцов");
+            refuse(fill(
+                say("Exchange", "Строка %1 ответа сервера биржи не совпадает со списком столбцов"),
+                {number}));
         const IssCell& id = Row(places, cells.cells, {}).cell(kTicker);
         if (id.kind != Kind::String || !isTickerText(id.text))
-            refuse(where + ": код инструмента не похож на код биржи");
+            refuse(
+                fill(say("Exchange",
+                         "Строка %1 ответа сервера биржи: код инструмента не похож на код биржи"),
+                     {number}));
         const Row row(places, cells.cells, id.text);
         try {
             ExchangeInstrument i = market == ExchangeMarket::Futures ? futures(row) : shares(row);

@@ -1,5 +1,6 @@
 #include "journal/excursion_job.h"
 
+#include "base/say.h"
 #include "journal/trade_excursions.h"
 
 namespace pelorix {
@@ -82,17 +83,19 @@ void ExcursionJob::finish() {
 }
 
 std::string excursionReportText(const ExcursionJob::Report& r) {
-    std::string text = r.cancelled ? "Измерение остановлено. " : "";
-    text += "Худший и лучший ход измерены у сделок: " + std::to_string(r.measured.size()) + " из " +
-            std::to_string(r.asked);
+    std::string text = r.cancelled ? say("Journal", "Измерение остановлено. ") : "";
+    text += fill(say("Journal", "Худший и лучший ход измерены у сделок: %1 из %2"),
+                 {std::to_string(r.measured.size()), std::to_string(r.asked)});
     if (r.withoutCandles)
-        text += "; без свечей биржи в дни сделки: " + std::to_string(r.withoutCandles);
+        text += fill(say("Journal", "; без свечей биржи в дни сделки: %1"),
+                     {std::to_string(r.withoutCandles)});
     if (r.notMeasurable)
-        text += "; не закрыты, без тикера или без стопа: " + std::to_string(r.notMeasurable);
+        text += fill(say("Journal", "; не закрыты, без тикера или без стопа: %1"),
+                     {std::to_string(r.notMeasurable)});
     text += ".";
     if (r.forex)
-        text +=
-            " У Forex нет свечей биржи: ячейки его сделок (" + std::to_string(r.forex) + ") пусты.";
+        text += fill(say("Journal", " У Forex нет свечей биржи: ячейки его сделок (%1) пусты."),
+                     {std::to_string(r.forex)});
     if (!r.failure.empty()) text += " " + r.failure;
     return text;
 }

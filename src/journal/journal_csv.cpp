@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_exits.h"
@@ -47,25 +48,27 @@ std::optional<Breach> settleOutcome(JournalEntry& e, char sep) {
     if (!anyOutcome) return std::nullopt;
     const std::string priceField = fieldHeader(&JournalEntry::exitPrice);
     const std::string dayField = fieldHeader(&JournalEntry::exitDate);
-    if (!e.exitPrice) return Breach{priceField, "нет цены выхода, а итог сделки указан"};
-    if (e.exitDate.empty()) return Breach{dayField, "нет даты выхода"};
+    if (!e.exitPrice)
+        return Breach{priceField, say("JournalCsv", "нет цены выхода, а итог сделки указан")};
+    if (e.exitDate.empty()) return Breach{dayField, say("JournalCsv", "нет даты выхода")};
     const auto day = dayInFile(e.exitDate);
     if (!day)
-        return Breach{dayField, "«" + shortenedForMessage(e.exitDate) +
-                                    "» — не день в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД"};
+        return Breach{dayField,
+                      fill(say("JournalCsv", "«%1» — не день в виде ДД.ММ.ГГГГ или ГГГГ-ММ-ДД"),
+                           {shortenedForMessage(e.exitDate)})};
     if (auto breach = outcomeBreach(e, {*e.exitPrice, *day, e.note})) return breach;
     const TradeResult worked = resultAt(e, *e.exitPrice);
     const auto disagreement = [&](double written, Real computed) {
-        return "в файле " + formatNumber(written, sep) + ", а по плану и цене выхода выходит " +
-               formatNumber(computed, sep);
+        return fill(say("JournalCsv", "в файле %1, а по плану и цене выхода выходит %2"),
+                    {formatNumber(written, sep), formatNumber(computed, sep)});
     };
     if (e.resultMoney && !(std::fabs(*e.resultMoney - worked.money) <= kHalfKopeck))
         return Breach{fieldHeader(&JournalEntry::resultMoney),
                       disagreement(*e.resultMoney, worked.money)};
     if (e.resultR && !worked.r)
         return Breach{fieldHeader(&JournalEntry::resultR),
-                      "в файле " + formatNumber(*e.resultR, sep) +
-                          ", а у плана нет риска, и R не считается"};
+                      fill(say("JournalCsv", "в файле %1, а у плана нет риска, и R не считается"),
+                           {formatNumber(*e.resultR, sep)})};
     if (e.resultR && !(std::fabs(*e.resultR - *worked.r) <= kHalfKopeck))
         return Breach{fieldHeader(&JournalEntry::resultR), disagreement(*e.resultR, *worked.r)};
     e.exitDate = *day;
@@ -90,29 +93,33 @@ std::optional<Breach> settleParts(JournalEntry& e, char sep) {
     const std::string field = headerOf(FieldKind::Exits);
     Real out = 0;
     for (const PartialExit& part : e.exits) {
-        if (!(part.sharePercent > 0)) return Breach{field, "доля выхода не больше 0 %"};
+        if (!(part.sharePercent > 0))
+            return Breach{field, say("JournalCsv", "доля выхода не больше 0 %")};
         if (!(part.price < kLargestJournalNumber))
-            return Breach{field, "цена выхода больше " + formatNumber(kLargestJournalNumber, sep) +
-                                     ": слишком велика для журнала"};
+            return Breach{
+                field, fill(say("JournalCsv", "цена выхода больше %1: слишком велика для журнала"),
+                            {formatNumber(kLargestJournalNumber, sep)})};
         if (auto breach = outcomeBreach(e, {part.price, part.day, e.note}))
             return Breach{field, breach->reason};
         out += part.sharePercent;
     }
     if (out - 100 >= kWholeShareTolerance)
-        return Breach{field, "доли выходов вместе больше 100 %: " + formatNumber(out, sep) + " %"};
+        return Breach{field, fill(say("JournalCsv", "доли выходов вместе больше 100 %: %1 %"),
+                                  {formatNumber(out, sep)})};
     JournalEntry settled = e;
     settled.exitPrice.reset();
     settleExits(settled);
     if (!settled.exitPrice) {
         if (e.exitPrice || e.resultMoney || e.resultR)
             return Breach{fieldHeader(&JournalEntry::exitPrice),
-                          "итог указан, а выходы закрыли не всю позицию"};
+                          say("JournalCsv", "итог указан, а выходы закрыли не всю позицию")};
         return std::nullopt;
     }
     if (e.resultMoney && !(std::fabs(*e.resultMoney - *settled.resultMoney) <= kHalfKopeck))
-        return Breach{fieldHeader(&JournalEntry::resultMoney),
-                      "в файле " + formatNumber(*e.resultMoney, sep) + ", а по выходам выходит " +
-                          formatNumber(*settled.resultMoney, sep)};
+        return Breach{
+            fieldHeader(&JournalEntry::resultMoney),
+            fill(say("JournalCsv", "в файле %1, а по выходам выходит %2"),
+                 {formatNumber(*e.resultMoney, sep), formatNumber(*settled.resultMoney, sep)})};
     e = std::move(settled);
     return std::nullopt;
 }
@@ -123,11 +130,11 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells,
                                JournalEntry& e) {
     if (cells.size() != fields.size())
         return Breach{{},
-                      "столбцов " + std::to_string(cells.size()) + " вместо " +
-                          std::to_string(fields.size())};
+                      fill(say("JournalCsv", "столбцов %1 вместо %2"),
+                           {std::to_string(cells.size()), std::to_string(fields.size())})};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::string fault = cells[i].size() > kMaxCellBytes
-                                ? "слишком длинное значение"
+                                ? say("JournalCsv", "слишком длинное значение")
                                 : readCsvCell(fields[i], cells[i], fileSep, sep, e);
         if (!fault.empty()) return Breach{std::string(fields[i].header), std::move(fault)};
     }
@@ -135,13 +142,13 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells,
     if (fields.size() == kColumnsBeforeStates && e.exitPrice) e.state = EntryState::Closed;
     if (!isJournalTime(e.savedAt))
         return Breach{fieldHeader(&JournalEntry::savedAt),
-                      "«" + shortenedForMessage(e.savedAt) +
-                          "» — не дата и время в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС"};
+                      fill(say("JournalCsv", "«%1» — не дата и время в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС"),
+                           {shortenedForMessage(e.savedAt)})};
     const std::vector<std::string> tags = tagsOf(e.tags);
     if (tags.size() > kMaxTagsPerEntry)
-        return Breach{fieldHeader(&JournalEntry::tags), "тегов " + std::to_string(tags.size()) +
-                                                            ", больше " +
-                                                            std::to_string(kMaxTagsPerEntry)};
+        return Breach{fieldHeader(&JournalEntry::tags),
+                      fill(say("JournalCsv", "тегов %1, больше %2"),
+                           {std::to_string(tags.size()), std::to_string(kMaxTagsPerEntry)})};
     e.tags = tagsText(tags);
     if (auto breach = planBreach(e)) return breach;
     if (!e.exits.empty()) {
@@ -150,9 +157,9 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells,
         return breach;
     }
     if (e.exitPrice.has_value() != (e.state == EntryState::Closed))
-        return Breach{headerOf(FieldKind::State), e.exitPrice
-                                                      ? "у сделки с итогом состояние не «Закрыта»"
-                                                      : "состояние «Закрыта» без итога сделки"};
+        return Breach{headerOf(FieldKind::State),
+                      e.exitPrice ? say("JournalCsv", "у сделки с итогом состояние не «Закрыта»")
+                                  : say("JournalCsv", "состояние «Закрыта» без итога сделки")};
     return std::nullopt;
 }
 
@@ -234,8 +241,9 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
     for (std::size_t i = 0; header && i < fields.size(); ++i)
         header = doc.records[0].cells[i] == fields[i].header;
     if (!header)
-        throw AppError("Это не файл журнала: в первой строке нет заголовка из " +
-                       std::to_string(journalFields().size()) + " столбцов журнала");
+        throw AppError(fill(say("JournalCsv", "Это не файл журнала: в первой строке нет заголовка "
+                                              "из %1 столбцов журнала"),
+                            {std::to_string(journalFields().size())}));
     progress.begin(doc.records.size());
     JournalImport result;
     std::unordered_map<std::string, std::size_t> lineOfPlan;
@@ -247,7 +255,9 @@ JournalImport readJournalCsv(std::string_view bytes, char sep, CheckProgress& pr
         if (!breach) {
             const auto [at, fresh] = lineOfPlan.emplace(planKey(e), rec.line);
             if (!fresh)
-                breach = Breach{{}, "та же сделка, что в строке " + std::to_string(at->second)};
+                breach = Breach{{},
+                                fill(say("JournalCsv", "та же сделка, что в строке %1"),
+                                     {std::to_string(at->second)})};
         }
         if (breach) {
             result.refused.push_back(

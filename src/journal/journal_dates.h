@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/say.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,6 @@ std::string russianDay(std::string_view journalDay);
 std::string russianTime(std::string_view journalTimestamp);
 
 // How a date field tells its format.
-inline constexpr const char* kDayFormat = "ДД.ММ.ГГГГ";
+inline constexpr const char* kDayFormat = SAY_NOOP("Journal", "ДД.ММ.ГГГГ");
 
 } // namespace pelorix

@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "calc/stock_sizing.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
@@ -207,12 +208,13 @@ JournalEntry withExit(const JournalEntry& entry, const PartialExit& part, std::s
     const bool replacing = entry.exitPrice.has_value();
     const Real open = replacing ? 100 : openSharePercent(entry);
     if (!(part.sharePercent > 0))
-        throw Refusal("Доля выхода — больше 0 %: какую часть позиции вы закрыли?");
+        throw Refusal(say("Journal", "Доля выхода — больше 0 %: какую часть позиции вы закрыли?"));
     if (replacing && part.sharePercent != 100)
-        throw Refusal("Сделка уже закрыта: её итог заменяет только выход всей позиции, 100 %.");
+        throw Refusal(say(
+            "Journal", "Сделка уже закрыта: её итог заменяет только выход всей позиции, 100 %."));
     if (part.sharePercent - open >= kWholeShareTolerance)
-        throw Refusal("Доля выхода " + formatNumber(part.sharePercent, sep) +
-                      " % больше, чем осталось в сделке: " + formatNumber(open, sep) + " %.");
+        throw Refusal(fill(say("Journal", "Доля выхода %1 % больше, чем осталось в сделке: %2 %."),
+                           {formatNumber(part.sharePercent, sep), formatNumber(open, sep)}));
     JournalEntry updated = entry;
     if (replacing || (entry.exits.empty() && part.sharePercent == 100)) {
         const TradeResult result = resultAt(entry, part.price);
@@ -232,8 +234,9 @@ JournalEntry withExit(const JournalEntry& entry, const PartialExit& part, std::s
     updated.exits.push_back({part.price, part.sharePercent, part.day, std::move(note)});
     if (exitsText(updated.exits, sep).size() > kMaxCellBytes)
         throw Refusal(
-            "Выходы этой сделки с их заметками не поместятся в ячейку журнала (не больше " +
-            std::to_string(kMaxCellBytes) + " байт): сократите заметку.");
+            fill(say("Journal", "Выходы этой сделки с их заметками не поместятся в ячейку журнала "
+                                "(не больше %1 байт): сократите заметку."),
+                 {std::to_string(kMaxCellBytes)}));
     updated.state = EntryState::Open;
     settleExits(updated);
     return updated;
@@ -274,12 +277,14 @@ Real wholeShare(const JournalEntry& e, Real share, char sep) {
     if (part > openSteps) return share;
     if (part == openSteps) return open;
     if (part < 1) {
-        const char* one = step > 1                         ? "одного лота"
-                          : e.market == MarketTab::Stocks  ? "одной акции"
-                          : e.market == MarketTab::Futures ? "одного контракта"
-                                                           : "одной единицы лота";
-        throw Refusal("Доля выхода " + formatNumber(share, sep) + " % — меньше " + one + " из " +
-                      groupedNumber(steps, sep) + ": укажите долю больше.");
+        const std::string one = step > 1 ? say("Journal", "одного лота")
+                                : e.market == MarketTab::Stocks ? say("Journal", "одной акции")
+                                : e.market == MarketTab::Futures
+                                    ? say("Journal", "одного контракта")
+                                    : say("Journal", "одной единицы лота");
+        throw Refusal(
+            fill(say("Journal", "Доля выхода %1 % — меньше %2 из %3: укажите долю больше."),
+                 {formatNumber(share, sep), one, groupedNumber(steps, sep)}));
     }
     return (Num(part) / steps * 100).value();
 }
@@ -292,14 +297,14 @@ std::string partSizeText(const JournalEntry& e, Real share, char sep) {
     case MarketTab::Stocks:
         if (const auto lot = count ? wholeLots(e, *count) : std::nullopt) {
             const auto lots = static_cast<std::int64_t>(whole(*count / *lot));
-            return figure + " акций, " + groupedNumber(static_cast<Real>(lots), sep) + " " +
-                   lotsWord(lots);
+            return fill(say("Journal", "%1 акций, %2 %3"),
+                        {figure, groupedNumber(static_cast<Real>(lots), sep), lotsWord(lots)});
         }
-        return figure + " акций";
+        return fill(say("Journal", "%1 акций"), {figure});
     case MarketTab::Futures:
-        return figure + " контр.";
+        return fill(say("Journal", "%1 контр."), {figure});
     case MarketTab::Forex:
-        return "лот " + figure;
+        return fill(say("Journal", "лот %1"), {figure});
     }
     return figure;
 }

@@ -1,6 +1,7 @@
 #include "journal/journal_fields.h"
 
 #include "base/numbers.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_schema.h"
@@ -46,60 +47,94 @@ constexpr JournalField ofFills(std::string_view sql, std::string_view header,
 }
 
 const std::array<JournalField, 42> kFields{{
-    text("saved_at", kText, "Дата", &E::savedAt, {0, 116, G::Time}),
-    {"market", kText, 1, "Рынок", K::Market, nullptr, nullptr, nullptr, {1, 74, G::Text}},
-    text("instrument", kText, "Инструмент", &E::instrument, {2, 72, G::Text}),
-    {"side", kText, 1, "Позиция", K::Side, nullptr, nullptr, nullptr, {3, 58, G::Text}},
-    number("entry", "Вход", &E::entry, {4, 70, G::Number}),
-    number("stop", "Стоп", &E::stop, {5, 70, G::Number}),
-    number("target", "Цель", &E::target, {6, 70, G::Number}),
-    {"targets", kTextOrEmpty, 2, "Цели", K::Targets},
+    text("saved_at", kText, SAY_NOOP("Journal", "Дата"), &E::savedAt, {0, 116, G::Time}),
+    {"market",
+     kText,
+     1,
+     SAY_NOOP("Journal", "Рынок"),
+     K::Market,
+     nullptr,
+     nullptr,
+     nullptr,
+     {1, 74, G::Text}},
+    text("instrument", kText, SAY_NOOP("Journal", "Инструмент"), &E::instrument, {2, 72, G::Text}),
+    {"side",
+     kText,
+     1,
+     SAY_NOOP("Journal", "Позиция"),
+     K::Side,
+     nullptr,
+     nullptr,
+     nullptr,
+     {3, 58, G::Text}},
+    number("entry", SAY_NOOP("Journal", "Вход"), &E::entry, {4, 70, G::Number}),
+    number("stop", SAY_NOOP("Journal", "Стоп"), &E::stop, {5, 70, G::Number}),
+    number("target", SAY_NOOP("Journal", "Цель"), &E::target, {6, 70, G::Number}),
+    {"targets", kTextOrEmpty, 2, SAY_NOOP("Journal", "Цели"), K::Targets},
     // The size taken; the column keeps the name it was first released with.
-    number("requested_size", "Объём", &E::takenSize, {12, 56, G::Number}),
-    optional("optimal_size", "Оптимальный объём", &E::optimalSize),
-    number("risk_percent", "Риск, %", &E::riskPercent, {11, 56, G::TwoDecimals}),
-    number("risk_money", "Риск", &E::riskMoney, {10, 80, G::TwoDecimals}),
-    number("yield_percent", "Доходность, %", &E::yieldPercent),
-    number("yield_money", "Доходность", &E::yieldMoney),
-    text("currency", kText, "Валюта", &E::currency, {9, 52, G::Text}),
-    text("verdict", kText, "Вывод", &E::verdict),
-    number("value_per_price", "Стоимость единицы цены", &E::valuePerPrice),
-    number("entry_cost", "Издержки входа", &E::entryCost),
-    number("exit_cost_fixed", "Издержки выхода", &E::exitCostFixed),
-    number("exit_cost_per_price", "Издержки выхода на единицу цены", &E::exitCostPerPrice),
-    optional("exit_price", "Цена выхода", &E::exitPrice, {13, 80, G::Number}),
-    text("exit_date", kTextOrEmpty, "Дата выхода", &E::exitDate, {14, 86, G::Day}),
-    text("note", kTextOrEmpty, "Заметка", &E::note, {15, 160, G::Text}),
-    optional("result_money", "Результат", &E::resultMoney, {7, 96, G::Result}),
-    optional("result_r", "Результат, R", &E::resultR, {8, 86, G::Result}),
+    number("requested_size", SAY_NOOP("Journal", "Объём"), &E::takenSize, {12, 56, G::Number}),
+    optional("optimal_size", SAY_NOOP("Journal", "Оптимальный объём"), &E::optimalSize),
+    number("risk_percent", SAY_NOOP("Journal", "Риск, %"), &E::riskPercent,
+           {11, 56, G::TwoDecimals}),
+    number("risk_money", SAY_NOOP("Journal", "Риск"), &E::riskMoney, {10, 80, G::TwoDecimals}),
+    number("yield_percent", SAY_NOOP("Journal", "Доходность, %"), &E::yieldPercent),
+    number("yield_money", SAY_NOOP("Journal", "Доходность"), &E::yieldMoney),
+    text("currency", kText, SAY_NOOP("Journal", "Валюта"), &E::currency, {9, 52, G::Text}),
+    text("verdict", kText, SAY_NOOP("Journal", "Вывод"), &E::verdict),
+    number("value_per_price", SAY_NOOP("Journal", "Стоимость единицы цены"), &E::valuePerPrice),
+    number("entry_cost", SAY_NOOP("Journal", "Издержки входа"), &E::entryCost),
+    number("exit_cost_fixed", SAY_NOOP("Journal", "Издержки выхода"), &E::exitCostFixed),
+    number("exit_cost_per_price", SAY_NOOP("Journal", "Издержки выхода на единицу цены"),
+           &E::exitCostPerPrice),
+    optional("exit_price", SAY_NOOP("Journal", "Цена выхода"), &E::exitPrice, {13, 80, G::Number}),
+    text("exit_date", kTextOrEmpty, SAY_NOOP("Journal", "Дата выхода"), &E::exitDate,
+         {14, 86, G::Day}),
+    text("note", kTextOrEmpty, SAY_NOOP("Journal", "Заметка"), &E::note, {15, 160, G::Text}),
+    optional("result_money", SAY_NOOP("Journal", "Результат"), &E::resultMoney, {7, 96, G::Result}),
+    optional("result_r", SAY_NOOP("Journal", "Результат, R"), &E::resultR, {8, 86, G::Result}),
     {"state",
      "TEXT NOT NULL DEFAULT 'plan'",
      5,
-     "Состояние",
+     SAY_NOOP("Journal", "Состояние"),
      K::State,
      nullptr,
      nullptr,
      nullptr,
      {16, 78, G::Text}},
-    {"margin", "REAL NOT NULL DEFAULT 0", 5, "ГО", K::Number, nullptr, &E::margin},
-    {"broken_limits", kTextOrEmpty, 5, "Нарушенные лимиты", K::Text, &E::brokenLimits},
-    {"tags", kTextOrEmpty, 6, "Теги", K::Text, &E::tags, nullptr, nullptr, {17, 120, G::Text}},
-    {"exits", kTextOrEmpty, 6, "Выходы", K::Exits},
-    {"quoted_at", "REAL NOT NULL DEFAULT 0", 8, "Цена пересчёта", K::Number, nullptr, &E::quotedAt},
-    {"lot", "REAL NOT NULL DEFAULT 0", 9, "Лот, акций", K::Number, nullptr, &E::lot},
-    {"account", kTextOrEmpty, kBrokerFillsVersion, "Счёт", K::Text, &E::account},
-    {"by_fills", kTextOrEmpty, kBrokerFillsVersion, "По сделкам брокера", K::Text, &E::byFills},
-    ofFills("filled_entry", "Вход по сделкам", &E::filledEntry),
-    ofFills("filled_size", "Исполненный объём", &E::filledSize),
-    ofFills("fill_costs", "Комиссии и своп по сделкам", &E::fillCosts),
-    ofFills("entry_slip_steps", "Проскальзывание входа, шагов", &E::entrySlipSteps),
-    ofFills("entry_slip_money", "Проскальзывание входа", &E::entrySlipMoney),
-    ofFills("stop_slip_steps", "Выход за стоп, шагов", &E::stopSlipSteps),
+    {"margin", "REAL NOT NULL DEFAULT 0", 5, SAY_NOOP("Journal", "ГО"), K::Number, nullptr,
+     &E::margin},
+    {"broken_limits", kTextOrEmpty, 5, SAY_NOOP("Journal", "Нарушенные лимиты"), K::Text,
+     &E::brokenLimits},
+    {"tags",
+     kTextOrEmpty,
+     6,
+     SAY_NOOP("Journal", "Теги"),
+     K::Text,
+     &E::tags,
+     nullptr,
+     nullptr,
+     {17, 120, G::Text}},
+    {"exits", kTextOrEmpty, 6, SAY_NOOP("Journal", "Выходы"), K::Exits},
+    {"quoted_at", "REAL NOT NULL DEFAULT 0", 8, SAY_NOOP("Journal", "Цена пересчёта"), K::Number,
+     nullptr, &E::quotedAt},
+    {"lot", "REAL NOT NULL DEFAULT 0", 9, SAY_NOOP("Journal", "Лот, акций"), K::Number, nullptr,
+     &E::lot},
+    {"account", kTextOrEmpty, kBrokerFillsVersion, SAY_NOOP("Journal", "Счёт"), K::Text,
+     &E::account},
+    {"by_fills", kTextOrEmpty, kBrokerFillsVersion, SAY_NOOP("Journal", "По сделкам брокера"),
+     K::Text, &E::byFills},
+    ofFills("filled_entry", SAY_NOOP("Journal", "Вход по сделкам"), &E::filledEntry),
+    ofFills("filled_size", SAY_NOOP("Journal", "Исполненный объём"), &E::filledSize),
+    ofFills("fill_costs", SAY_NOOP("Journal", "Комиссии и своп по сделкам"), &E::fillCosts),
+    ofFills("entry_slip_steps", SAY_NOOP("Journal", "Проскальзывание входа, шагов"),
+            &E::entrySlipSteps),
+    ofFills("entry_slip_money", SAY_NOOP("Journal", "Проскальзывание входа"), &E::entrySlipMoney),
+    ofFills("stop_slip_steps", SAY_NOOP("Journal", "Выход за стоп, шагов"), &E::stopSlipSteps),
     // How far a closed trade went against the entry and for it, in R: none until fetched.
     {"mae_r",
      kOptionalNumber,
      kExcursionsVersion,
-     "Худший ход, R",
+     SAY_NOOP("Journal", "Худший ход, R"),
      K::OptionalNumber,
      nullptr,
      nullptr,
@@ -108,7 +143,7 @@ const std::array<JournalField, 42> kFields{{
     {"mfe_r",
      kOptionalNumber,
      kExcursionsVersion,
-     "Лучший ход, R",
+     SAY_NOOP("Journal", "Лучший ход, R"),
      K::OptionalNumber,
      nullptr,
      nullptr,
@@ -130,10 +165,11 @@ constexpr std::array<std::string_view, 4> kStateCodes{"plan", "open", "closed", 
 
 // The number a text field holds in the CSV, or the reason it holds none.
 std::string numberOf(std::string_view cell, char fileSep, char sep, Real& value) {
-    if (!isNumberCell(cell, fileSep, sep)) return "не число";
+    if (!isNumberCell(cell, fileSep, sep)) return say("JournalCsv", "не число");
     value = numberCell(cell, fileSep, sep);
     if (!(std::fabs(value) < kLargestJournalNumber))
-        return "число «" + shortenedForMessage(cell) + "» слишком велико для журнала";
+        return fill(say("JournalCsv", "число «%1» слишком велико для журнала"),
+                    {shortenedForMessage(cell)});
     return {};
 }
 
@@ -182,18 +218,23 @@ bool isNumberField(const JournalField& f) {
 
 std::string notANumberHint(const JournalField& field) {
     if (!isNumberField(field)) {
-        const std::string what = "Ячейку «" + std::string(field.header) +
-                                 "» этой сделки не прочитать: её изменила другая программа или "
-                                 "файл журнала повреждён. Сделка не учтена в статистике. ";
+        const std::string what =
+            fill(say("Journal", "Ячейку «%1» этой сделки не прочитать: её изменила другая "
+                                "программа или файл журнала повреждён. Сделка не учтена в "
+                                "статистике. "),
+                 {say("Journal", std::string(field.header).c_str())});
         if (isOutcome(field))
-            return what + "Запишите итог сделки заново кнопкой «Записать результат».";
-        if (isTags(field)) return what + "Запишите её теги заново кнопкой «Записать теги».";
-        return what + "Внесите сделку заново или исправьте запись в файле журнала.";
+            return what +
+                   say("Journal", "Запишите итог сделки заново кнопкой «Записать результат».");
+        if (isTags(field))
+            return what + say("Journal", "Запишите её теги заново кнопкой «Записать теги».");
+        return what + say("Journal", "Внесите сделку заново или исправьте запись в файле журнала.");
     }
-    const std::string what = "В журнале здесь текст, а не число: запись изменила другая программа. "
-                             "Сделка не учтена в статистике. ";
-    if (isOutcome(field)) return what + "Запишите итог сделки заново кнопкой «Записать результат».";
-    return what + "Внесите сделку заново или исправьте запись в файле журнала.";
+    const std::string what = say("Journal", "В журнале здесь текст, а не число: запись изменила "
+                                            "другая программа. Сделка не учтена в статистике. ");
+    if (isOutcome(field))
+        return what + say("Journal", "Запишите итог сделки заново кнопкой «Записать результат».");
+    return what + say("Journal", "Внесите сделку заново или исправьте запись в файле журнала.");
 }
 
 const char* unreadMark(const JournalField& field) {
@@ -258,7 +299,9 @@ std::optional<EntryState> stateOfCode(std::string_view code) {
 }
 
 const std::string& stateWord(EntryState state) {
-    static const std::array<std::string, 4> words{"План", "Открыта", "Закрыта", "Отменена"};
+    static const std::array<std::string, 4> words{
+        SAY_NOOP("Journal", "План"), SAY_NOOP("Journal", "Открыта"), SAY_NOOP("Journal", "Закрыта"),
+        SAY_NOOP("Journal", "Отменена")};
     return words[static_cast<std::size_t>(state)];
 }
 
@@ -329,19 +372,20 @@ std::string readCsvCell(const JournalField& field, std::string_view cell, char f
     case K::Market:
         for (const MarketTab m : {MarketTab::Stocks, MarketTab::Futures, MarketTab::Forex})
             if (cell == marketWord(m)) return e.market = m, std::string();
-        return "неизвестный рынок «" + shortenedForMessage(cell) + "»";
+        return fill(say("JournalCsv", "неизвестный рынок «%1»"), {shortenedForMessage(cell)});
     case K::Side:
         if (const auto side = positionSideOf(cell)) return e.side = *side, std::string();
-        return "не «Лонг» и не «Шорт»";
+        return say("JournalCsv", "не «Лонг» и не «Шорт»");
     case K::Targets:
         if (auto legs = targetsOfText(cell)) return e.targets = std::move(*legs), std::string();
-        return "не цели вида «110 — 60 %; 125 — 40 %»";
+        return say("JournalCsv", "не цели вида «110 — 60 %; 125 — 40 %»");
     case K::State:
         if (const auto state = stateOfWord(cell)) return e.state = *state, std::string();
-        return "состояние не «План», «Открыта», «Закрыта» или «Отменена»";
+        return say("JournalCsv", "состояние не «План», «Открыта», «Закрыта» или «Отменена»");
     case K::Exits:
         if (auto exits = exitsOfText(cell)) return e.exits = std::move(*exits), std::string();
-        return "не выходы вида «116 — 60 % — 05.03.2026; 125 — 40 % — 07.03.2026»";
+        return say("JournalCsv",
+                   "не выходы вида «116 — 60 % — 05.03.2026; 125 — 40 % — 07.03.2026»");
     }
     return {};
 }

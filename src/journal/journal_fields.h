@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/largest_figure.h"
+#include "base/say.h"
 #include "journal/journal_entry.h"
 
 #include <cstddef>
@@ -83,8 +84,8 @@ bool holdsNoNumber(const JournalEntry& entry, const JournalField& field);
 // The field now holds a value the program wrote.
 void numberWritten(JournalEntry& entry, const JournalField& field);
 // How the grid marks such a field: a number field, and any other.
-inline constexpr const char* kNotANumber = "не число";
-inline constexpr const char* kCellNotRead = "не прочитано";
+inline constexpr const char* kNotANumber = SAY_NOOP("Journal", "не число");
+inline constexpr const char* kCellNotRead = SAY_NOOP("Journal", "не прочитано");
 const char* unreadMark(const JournalField& field);
 // What the mark means and what to do about it, shown over the marked cell.
 std::string notANumberHint(const JournalField& field);

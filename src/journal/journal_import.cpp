@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_rules.h"
@@ -44,10 +45,10 @@ std::optional<Breach> completion(const JournalEntry& plan, const JournalEntry& l
         return breach;
     const TradeResult worked = resultAt(plan, *line.exitPrice);
     if (!(std::fabs(worked.money - *line.resultMoney) <= 0.005))
-        return Breach{fieldHeader(&JournalEntry::resultMoney),
-                      "в файле " + formatNumber(*line.resultMoney, sep) +
-                          ", а по плану из журнала и цене выхода выходит " +
-                          formatNumber(worked.money, sep)};
+        return Breach{
+            fieldHeader(&JournalEntry::resultMoney),
+            fill(say("JournalCsv", "в файле %1, а по плану из журнала и цене выхода выходит %2"),
+                 {formatNumber(*line.resultMoney, sep), formatNumber(worked.money, sep)})};
     completed = plan;
     completed.exitPrice = line.exitPrice;
     completed.exitDate = line.exitDate;
@@ -73,8 +74,8 @@ std::string exitsHeader() {
 std::optional<Breach> exitAfter(const JournalEntry& e, std::string_view today) {
     if (today.empty()) return std::nullopt;
     const auto after = [&](const std::string& day) {
-        return "дата выхода " + russianDay(day) + " позже сегодняшнего дня (" + russianDay(today) +
-               ")";
+        return fill(say("JournalCsv", "дата выхода %1 позже сегодняшнего дня (%2)"),
+                    {russianDay(day), russianDay(today)});
     };
     for (const PartialExit& part : e.exits)
         if (part.day > today) return Breach{exitsHeader(), after(part.day)};
@@ -112,8 +113,9 @@ JournalImportPlan planJournalImport(std::string_view bytes, char sep,
         if (hasOutcome(held)) {
             breach =
                 Breach{fieldHeader(&JournalEntry::exitPrice),
-                       "у этой сделки в журнале уже записан другой итог: выход по " +
-                           formatNumber(*held.exitPrice, sep) + " " + russianDay(held.exitDate)};
+                       fill(say("JournalCsv", "у этой сделки в журнале уже записан другой итог: "
+                                              "выход по %1 %2"),
+                            {formatNumber(*held.exitPrice, sep), russianDay(held.exitDate)})};
         } else {
             JournalEntry completed;
             breach = completion(held, line, sep, completed);
@@ -141,11 +143,13 @@ public:
     const std::vector<RefusedLine>& refused() const override { return plan_.refused; }
 
     std::string summary(bool) const override {
-        std::string text = "Будут добавлены: " + std::to_string(plan_.added.size()) +
-                           "\nБудут дополнены: " + std::to_string(plan_.completed.size()) +
-                           " (итог сделки к плану, который уже есть в журнале)";
+        std::string text =
+            fill(say("JournalCsv", "Будут добавлены: %1\nБудут дополнены: %2 (итог "
+                                   "сделки к плану, который уже есть в журнале)"),
+                 {std::to_string(plan_.added.size()), std::to_string(plan_.completed.size())});
         if (plan_.alreadyHeld > 0)
-            text += "\nУже есть в журнале и будут пропущены: " + std::to_string(plan_.alreadyHeld);
+            text += "\n" + fill(say("JournalCsv", "Уже есть в журнале и будут пропущены: %1"),
+                                {std::to_string(plan_.alreadyHeld)});
         return text;
     }
 
@@ -154,10 +158,11 @@ public:
     std::string write(bool) override {
         // What the file was checked against must still be what the journal holds.
         if (!(store_.mark() == mark_))
-            throw Refusal("Журнал изменился, пока файл проверялся. Начните импорт снова.");
+            throw Refusal(
+                say("JournalCsv", "Журнал изменился, пока файл проверялся. Начните импорт снова."));
         store_.addAndComplete(plan_.added, plan_.completed);
-        return "Добавлено записей в журнал: " + std::to_string(plan_.added.size()) +
-               ", дополнено итогом: " + std::to_string(plan_.completed.size()) + ".";
+        return fill(say("JournalCsv", "Добавлено записей в журнал: %1, дополнено итогом: %2."),
+                    {std::to_string(plan_.added.size()), std::to_string(plan_.completed.size())});
     }
 
 private:
@@ -174,9 +179,9 @@ ImportJob journalImportJob(JournalStore& store, std::filesystem::path file, char
                            std::string today) {
     auto held = std::make_shared<const std::vector<JournalEntry>>(std::move(stored));
     ImportJob job;
-    job.title = "Импорт журнала";
-    job.question = "Записать в журнал?";
-    job.nothingToWrite = "В файле нет записей, которые можно добавить в журнал.";
+    job.title = say("JournalCsv", "Импорт журнала");
+    job.question = say("JournalCsv", "Записать в журнал?");
+    job.nothingToWrite = say("JournalCsv", "В файле нет записей, которые можно добавить в журнал.");
     job.file = file;
     job.check = [&store, mark = store.mark(), file, sep, held,
                  today = std::move(today)](CheckProgress& progress) {

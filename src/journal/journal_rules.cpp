@@ -1,5 +1,6 @@
 #include "journal/journal_rules.h"
 
+#include "base/say.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
 #include "settings/csv.h"
@@ -40,20 +41,21 @@ struct OutcomeRule {
 const std::array<OutcomeRule, 4> kOutcomeRules{{
     {[] { return fieldHeader(&E::exitPrice); },
      [](const E&, const OutcomeTerms& o) -> std::string {
-         return o.exitPrice > 0 ? "" : "Цена выхода должна быть больше нуля.";
+         return o.exitPrice > 0 ? "" : say("Journal", "Цена выхода должна быть больше нуля.");
      }},
     {[] { return fieldHeader(&E::exitDate); },
      [](const E& plan, const OutcomeTerms& o) -> std::string {
          const std::string planDay = plan.savedAt.substr(0, 10);
          if (o.exitDay >= planDay) return {};
-         return "Дата выхода " + russianDay(o.exitDay) + " раньше даты плана " +
-                russianDay(planDay) + ".";
+         return fill(say("Journal", "Дата выхода %1 раньше даты плана %2."),
+                     {russianDay(o.exitDay), russianDay(planDay)});
      }},
     {[] { return fieldHeader(&E::note); },
      [](const E&, const OutcomeTerms& o) -> std::string {
          if (o.note.size() <= kMaxCellBytes) return {};
-         return "Заметка слишком длинная: не больше " + std::to_string(kMaxCellBytes) +
-                " байт (около " + std::to_string(kMaxCellBytes / 2) + " русских букв).";
+         return fill(
+             say("Journal", "Заметка слишком длинная: не больше %1 байт (около %2 русских букв)."),
+             {std::to_string(kMaxCellBytes), std::to_string(kMaxCellBytes / 2)});
      }},
     {[] { return fieldHeader(&E::exitPrice); },
      [](const E& plan, const OutcomeTerms& o) -> std::string {
@@ -61,7 +63,7 @@ const std::array<OutcomeRule, 4> kOutcomeRules{{
          if (fitsTheJournal(o.exitPrice) && fitsTheJournal(result.money) &&
              (!result.r || fitsTheJournal(*result.r)))
              return {};
-         return "Цена выхода слишком велика: результат не поместится в журнал.";
+         return say("Journal", "Цена выхода слишком велика: результат не поместится в журнал.");
      }},
 }};
 
@@ -78,45 +80,48 @@ bool stopOnTheLosingSide(const E& e) {
 const std::array<PlanRule, 17> kPlanRules{{
     {[] { return fieldHeader(&E::instrument); },
      [](const E& e) { return !hasControlCharacter(e.instrument); },
-     "в названии инструмента есть табуляция, перевод строки или другой служебный знак"},
+     SAY_NOOP("Journal",
+              "в названии инструмента есть табуляция, перевод строки или другой служебный знак")},
     {[] { return fieldHeader(&E::entry); }, [](const E& e) { return e.entry > 0; },
-     "цена входа должна быть больше нуля"},
+     SAY_NOOP("Journal", "цена входа должна быть больше нуля")},
     {[] { return fieldHeader(&E::stop); }, [](const E& e) { return e.stop > 0; },
-     "стоп должен быть больше нуля"},
+     SAY_NOOP("Journal", "стоп должен быть больше нуля")},
     {[] { return fieldHeader(&E::target); }, [](const E& e) { return e.target > 0; },
-     "цель должна быть больше нуля"},
+     SAY_NOOP("Journal", "цель должна быть больше нуля")},
     {[] { return fieldHeader(&E::stop); }, stopOnTheLosingSide,
-     "стоп лонга должен быть ниже входа, стоп шорта — выше"},
+     SAY_NOOP("Journal", "стоп лонга должен быть ниже входа, стоп шорта — выше")},
     {[] { return fieldHeader(&E::takenSize); }, [](const E& e) { return e.takenSize > 0; },
-     "объём должен быть больше нуля"},
+     SAY_NOOP("Journal", "объём должен быть больше нуля")},
     {[] { return fieldHeader(&E::optimalSize); },
      [](const E& e) { return !e.optimalSize || *e.optimalSize >= 0; },
-     "оптимальный объём не может быть меньше нуля"},
+     SAY_NOOP("Journal", "оптимальный объём не может быть меньше нуля")},
     {[] { return fieldHeader(&E::riskPercent); }, [](const E& e) { return e.riskPercent >= 0; },
-     "риск не может быть меньше нуля"},
+     SAY_NOOP("Journal", "риск не может быть меньше нуля")},
     {[] { return fieldHeader(&E::riskMoney); }, [](const E& e) { return e.riskMoney >= 0; },
-     "риск не может быть меньше нуля"},
+     SAY_NOOP("Journal", "риск не может быть меньше нуля")},
     {[] { return fieldHeader(&E::valuePerPrice); }, [](const E& e) { return e.valuePerPrice > 0; },
-     "стоимость единицы цены должна быть больше нуля"},
+     SAY_NOOP("Journal", "стоимость единицы цены должна быть больше нуля")},
     {[] { return fieldHeader(&E::entryCost); }, [](const E& e) { return e.entryCost >= 0; },
-     "издержки не могут быть меньше нуля"},
+     SAY_NOOP("Journal", "издержки не могут быть меньше нуля")},
     {[] { return fieldHeader(&E::exitCostFixed); }, [](const E& e) { return e.exitCostFixed >= 0; },
-     "издержки не могут быть меньше нуля"},
+     SAY_NOOP("Journal", "издержки не могут быть меньше нуля")},
     {[] { return fieldHeader(&E::exitCostPerPrice); },
-     [](const E& e) { return e.exitCostPerPrice >= 0; }, "издержки не могут быть меньше нуля"},
+     [](const E& e) { return e.exitCostPerPrice >= 0; },
+     SAY_NOOP("Journal", "издержки не могут быть меньше нуля")},
     {[] { return fieldHeader(&E::quotedAt); }, [](const E& e) { return e.quotedAt >= 0; },
-     "цена пересчёта не может быть меньше нуля"},
+     SAY_NOOP("Journal", "цена пересчёта не может быть меньше нуля")},
     {[] { return fieldHeader(&E::quotedAt); },
      [](const E& e) { return e.quotedAt == 0 || e.market == MarketTab::Forex; },
-     "цена пересчёта бывает только у сделки Forex"},
+     SAY_NOOP("Journal", "цена пересчёта бывает только у сделки Forex")},
     {[] { return fieldHeader(&E::lot); },
      [](const E& e) {
          return e.lot == 0 || (e.lot >= 1 && e.lot <= 1e9 && std::trunc(e.lot) == e.lot);
      },
-     "лот — целое число акций от 1 до 1 000 000 000, или 0, когда он не известен"},
+     SAY_NOOP("Journal",
+              "лот — целое число акций от 1 до 1 000 000 000, или 0, когда он не известен")},
     {[] { return fieldHeader(&E::lot); },
      [](const E& e) { return e.lot == 0 || e.market == MarketTab::Stocks; },
-     "лот бывает только у сделки с акциями"},
+     SAY_NOOP("Journal", "лот бывает только у сделки с акциями")},
 }};
 
 // The legs as the trade analysis window takes them: each a share above 0 and at most 100 %,
@@ -124,13 +129,15 @@ const std::array<PlanRule, 17> kPlanRules{{
 std::string targetsFault(const E& e) {
     Real shares = 0;
     for (const TargetLeg& leg : e.targets) {
-        if (!(leg.price > 0)) return "цена цели должна быть больше нуля";
-        if (!(leg.price < kLargestJournalNumber)) return "цена цели слишком велика для журнала";
+        if (!(leg.price > 0)) return say("Journal", "цена цели должна быть больше нуля");
+        if (!(leg.price < kLargestJournalNumber))
+            return say("Journal", "цена цели слишком велика для журнала");
         if (!(leg.sharePercent > 0 && leg.sharePercent <= 100))
-            return "доля цели должна быть больше 0 и не больше 100 %";
+            return say("Journal", "доля цели должна быть больше 0 и не больше 100 %");
         shares += leg.sharePercent;
     }
-    if (!e.targets.empty() && roundDecimalTo2(shares) != 100) return "доли целей в сумме не 100 %";
+    if (!e.targets.empty() && roundDecimalTo2(shares) != 100)
+        return say("Journal", "доли целей в сумме не 100 %");
     return {};
 }
 
@@ -145,7 +152,7 @@ std::optional<Breach> outcomeBreach(const JournalEntry& plan, const OutcomeTerms
 
 std::optional<Breach> planBreach(const JournalEntry& plan) {
     for (const PlanRule& rule : kPlanRules)
-        if (!rule.kept(plan)) return Breach{rule.field(), rule.reason};
+        if (!rule.kept(plan)) return Breach{rule.field(), say("Journal", rule.reason)};
     if (std::string reason = targetsFault(plan); !reason.empty())
         return Breach{targetsHeader(), reason};
     return std::nullopt;

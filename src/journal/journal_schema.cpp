@@ -1,6 +1,7 @@
 #include "journal/journal_schema.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_targets.h"
 #include "statements/fill_store.h"
@@ -59,8 +60,9 @@ void wordsToCodes(const JournalFile& file) {
                       file.failure);
     unknown.step();
     if (unknown.integer(0) != 0)
-        throw AppError("Журнал не открыт: в файле " + file.where +
-                       " есть записи с неизвестным рынком или позицией; файл не изменён");
+        throw AppError(fill(say("JournalStore", "Журнал не открыт: в файле %1 есть записи с "
+                                                "неизвестным рынком или позицией; файл не изменён"),
+                            {file.where}));
 }
 
 // A sentence that reads as legs becomes them. One that does not (typed by hand into a CSV that

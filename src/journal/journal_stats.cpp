@@ -1,5 +1,6 @@
 #include "journal/journal_stats.h"
 
+#include "base/say.h"
 #include "base/text.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
@@ -58,13 +59,19 @@ std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
 std::string filterWords(const JournalFilter& filter) {
     std::vector<std::string> parts;
     if (filter.market) parts.push_back(marketName(*filter.market));
-    if (filter.state) parts.push_back("состояние «" + stateWord(*filter.state) + "»");
+    if (filter.state)
+        parts.push_back(fill(say("Journal", "состояние «%1»"),
+                             {say("Journal", stateWord(*filter.state).c_str())}));
     // The filter takes every instrument whose name begins so.
-    if (!filter.instrument.empty()) parts.push_back("инструмент «" + filter.instrument + "…»");
-    if (!filter.tag.empty()) parts.push_back("тег «" + filter.tag + "»");
-    if (!filter.account.empty()) parts.push_back("счёт " + filter.account);
-    std::string period = filter.from.empty() ? "" : "с " + russianDay(filter.from);
-    if (!filter.to.empty()) period += (period.empty() ? "по " : " по ") + russianDay(filter.to);
+    if (!filter.instrument.empty())
+        parts.push_back(fill(say("Journal", "инструмент «%1…»"), {filter.instrument}));
+    if (!filter.tag.empty()) parts.push_back(fill(say("Journal", "тег «%1»"), {filter.tag}));
+    if (!filter.account.empty()) parts.push_back(fill(say("Journal", "счёт %1"), {filter.account}));
+    std::string period =
+        filter.from.empty() ? "" : fill(say("Journal", "с %1"), {russianDay(filter.from)});
+    if (!filter.to.empty())
+        period +=
+            (period.empty() ? "" : " ") + fill(say("Journal", "по %1"), {russianDay(filter.to)});
     if (!period.empty()) parts.push_back(period);
     std::string words;
     for (const std::string& part : parts)

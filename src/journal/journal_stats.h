@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/drawing.h"
+#include "base/say.h"
 #include "journal/journal_entry.h"
 
 #include <cstddef>
@@ -27,7 +28,7 @@ struct JournalFilter {
 std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
                                    const JournalFilter& filter);
 // The choice of every account where one account may be chosen.
-inline constexpr const char* kEveryAccount = "Все счета";
+inline constexpr const char* kEveryAccount = SAY_NOOP("Journal", "Все счета");
 // The accounts the entries' trades came from, each once, in order; a trade typed by hand names
 // none.
 std::vector<std::string> accountsIn(const std::vector<JournalEntry>& entries);

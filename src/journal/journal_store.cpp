@@ -1,6 +1,7 @@
 #include "journal/journal_store.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
@@ -16,7 +17,7 @@ namespace pelorix {
 
 namespace {
 
-constexpr const char* kNotOpened = "Журнал не открыт";
+constexpr const char* kNotOpened = SAY_NOOP("JournalStore", "Журнал не открыт");
 // An outcome closes the trade; a part of it closed keeps the trade open.
 constexpr const char* kOutcomeSql = "UPDATE entries SET exit_price = ?, exit_date = ?, note = ?, "
                                     "result_money = ?, result_r = ?, state = ?, exits = ?, "
@@ -40,33 +41,36 @@ void JournalStore::fail(const char* action, int resultCode) {
     std::string reason;
     switch (resultCode & 0xFF) {
     case SQLITE_FULL:
-        reason = "диск, на котором лежит журнал " + where + ", заполнен";
+        reason = fill(say("JournalStore", "диск, на котором лежит журнал %1, заполнен"), {where});
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         watch_.refuseLocked(
-            std::string(action) + ": файл журнала " + where +
-                " занят другой программой. Закройте программу, которая держит его открытым "
-                "(например, вторую копию Pelorix или просмотрщик баз данных), и повторите. Пока "
-                "файл занят, Pelorix его не ждёт",
-            std::string(action) + ": файл журнала всё ещё занят другой программой");
+            fill(say("JournalStore",
+                     "%1: файл журнала %2 занят другой программой. Закройте программу, которая "
+                     "держит его открытым (например, вторую копию Pelorix или просмотрщик баз "
+                     "данных), и повторите. Пока файл занят, Pelorix его не ждёт"),
+                 {say("JournalStore", action), where}),
+            fill(say("JournalStore", "%1: файл журнала всё ещё занят другой программой"),
+                 {say("JournalStore", action)}));
     case SQLITE_NOTADB:
-        reason = "файл " + where + " не является журналом сделок";
+        reason = fill(say("JournalStore", "файл %1 не является журналом сделок"), {where});
         break;
     case SQLITE_CORRUPT:
-        reason = "файл журнала " + where + " повреждён";
+        reason = fill(say("JournalStore", "файл журнала %1 повреждён"), {where});
         break;
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        reason = "файл журнала " + where + " недоступен для записи";
+        reason = fill(say("JournalStore", "файл журнала %1 недоступен для записи"), {where});
         break;
     default:
         // SQLite's own words are English: the table of the reference database says it.
         reason = databaseErrorText(db_, resultCode, file());
     }
-    if (isDamage(db_, resultCode)) throw JournalDamaged(std::string(action) + ": " + reason);
-    throw AppError(std::string(action) + ": " + reason);
+    if (isDamage(db_, resultCode))
+        throw JournalDamaged(say("JournalStore", action) + ": " + reason);
+    throw AppError(say("JournalStore", action) + ": " + reason);
 }
 
 DatabaseFailure JournalStore::failing(const char* action) {
@@ -167,7 +171,8 @@ void JournalStore::storeOutcome(Statement& update, const JournalEntry& e) {
     update.bind(8, e.id);
     update.step();
     if (sqlite3_changes(db_) != 1)
-        throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
+        throw AppError(fill(say("JournalStore", "%1: этой записи больше нет в журнале"),
+                            {say("JournalStore", kNotSaved)}));
     update.reset();
 }
 
@@ -197,9 +202,11 @@ void JournalStore::recordExit(JournalEntry& entry, const PartialExit& part, std:
 void JournalStore::setState(JournalEntry& entry, EntryState state) {
     if (state == entry.state) return;
     if (entry.exitPrice)
-        throw Refusal("У сделки записан итог: она закрыта, и её состояние не меняется.");
+        throw Refusal(
+            say("JournalStore", "У сделки записан итог: она закрыта, и её состояние не меняется."));
     if (state == EntryState::Closed)
-        throw Refusal("Сделка закрывается записью её итога: введите цену и дату выхода.");
+        throw Refusal(say("JournalStore",
+                          "Сделка закрывается записью её итога: введите цену и дату выхода."));
     updateOne("UPDATE entries SET state = ? WHERE id = ?", stateCode(state), entry.id);
     entry.state = state;
 }
@@ -222,7 +229,8 @@ void JournalStore::updateOne(const char* sql, std::string_view value, std::int64
             q.bind(2, id);
             q.step();
             if (sqlite3_changes(db_) != 1)
-                throw AppError(std::string(kNotSaved) + ": этой записи больше нет в журнале");
+                throw AppError(fill(say("JournalStore", "%1: этой записи больше нет в журнале"),
+                                    {say("JournalStore", kNotSaved)}));
         });
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "journal/journal_entry.h"
 #include "journal/journal_schema.h"
 #include "settings/database_watch.h"
@@ -27,12 +28,12 @@ struct FillsWrite;
 // write that fails (a full disk, a file another program holds locked) leaves the journal exactly
 // as it was and says so in Russian.
 // The start of every message of a write that did not happen.
-inline constexpr const char* kNotSaved = "Запись в журнал не сохранена";
+inline constexpr const char* kNotSaved = SAY_NOOP("JournalStore", "Запись в журнал не сохранена");
 // The start of every message of a read that did not happen.
-inline constexpr const char* kNotRead = "Журнал не прочитан";
+inline constexpr const char* kNotRead = SAY_NOOP("JournalStore", "Журнал не прочитан");
 // Why an import checked against the journal as it stood is not written.
 inline constexpr const char* kJournalChangedMeanwhile =
-    "Журнал изменился, пока отчёт проверялся. Начните импорт снова.";
+    SAY_NOOP("JournalStore", "Журнал изменился, пока отчёт проверялся. Начните импорт снова.");
 
 // A journal this long is read in two halves at once, each on its own thread and connection: on a
 // machine of two cores or more its window opens in little more than half the time. A shorter one

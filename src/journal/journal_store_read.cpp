@@ -1,5 +1,6 @@
 // Reading the whole journal, newest first: what the journal window does each time it opens over
 // a journal written since.
+#include "base/say.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_store.h"
 
@@ -84,11 +85,14 @@ void readRows(sqlite3* db, const std::string& sql, const Middle* middle,
         read = room.size() + 1;
     }
     if (unknown != 0)
-        throw AppError(std::string(kNotRead) + ": в файле '" + file.string() + "' запись " +
-                       std::to_string(unknown) + " с неизвестным рынком, позицией или целями");
+        throw AppError(
+            pelorix::fill(say("JournalStore", "%1: в файле '%2' запись %3 с неизвестным рынком, "
+                                              "позицией или целями"),
+                          {say("JournalStore", kNotRead), file.string(), std::to_string(unknown)}));
     if (read != room.size())
-        throw AppError(std::string(kNotRead) +
-                       ": журнал изменился во время чтения; откройте его снова");
+        throw AppError(pelorix::fill(
+            say("JournalStore", "%1: журнал изменился во время чтения; откройте его снова"),
+            {say("JournalStore", kNotRead)}));
 }
 
 // The older half read on a connection of its own. Whatever goes wrong there (another program's

@@ -1,5 +1,6 @@
 #include "journal/journal_table.h"
 
+#include "base/say.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
 
@@ -50,6 +51,7 @@ std::string cellOf(const JournalField& f, const JournalEntry& e, char sep) {
     if (const std::string* words = wordsOf(f, e)) {
         if (f.grid.shown == G::Time) return russianTime(*words);
         if (f.grid.shown == G::Day) return russianDay(*words);
+        if (f.kind == FieldKind::State) return say("Journal", words->c_str());
         return *words;
     }
     const std::optional<double> value = numberOf(f, e);
@@ -76,7 +78,8 @@ std::vector<Grid::Column> JournalTable::columns() {
                                       "entry",    "stop",   "result_money"};
     std::vector<Grid::Column> grid;
     for (const JournalField* f : gridFields())
-        grid.push_back({std::string(f->sqlName), std::string(f->header), f->grid.width, true,
+        grid.push_back({std::string(f->sqlName), say("Journal", std::string(f->header).c_str()),
+                        f->grid.width, true,
                         f->kind == FieldKind::Number || f->kind == FieldKind::OptionalNumber,
                         std::ranges::find(kMain, f->sqlName) == kMain.end()});
     return grid;
@@ -208,7 +211,8 @@ std::string JournalTable::cellText(int row, std::string_view field) const {
     if (row < 0 || row >= rowCount()) return {};
     const JournalEntry& e = *shown_[static_cast<std::size_t>(row)];
     if (e.notNumbers != 0)
-        if (const JournalField* unread = unreadShownIn(e, field)) return unreadMark(*unread);
+        if (const JournalField* unread = unreadShownIn(e, field))
+            return say("Journal", unreadMark(*unread));
     for (const JournalField* f : gridFields())
         if (field == f->sqlName) return cellOf(*f, e, sep_);
     return {};

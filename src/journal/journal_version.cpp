@@ -2,6 +2,7 @@
 // after one copy of it is kept, and one of any other version refused untouched, with the offer
 // to set it aside and begin a new journal.
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "journal/journal_schema.h"
 #include "journal/journal_store.h"
@@ -17,11 +18,11 @@ namespace pelorix {
 
 namespace {
 
-constexpr const char* kNotOpened = "Журнал не открыт";
+constexpr const char* kNotOpened = SAY_NOOP("JournalStore", "Журнал не открыт");
 
 std::string versionsText(int found) {
-    return "журнал версии " + std::to_string(found) + ", эта программа ведёт журнал версии " +
-           std::to_string(JournalStore::kSchemaVersion);
+    return fill(say("JournalStore", "журнал версии %1, эта программа ведёт журнал версии %2"),
+                {std::to_string(found), std::to_string(JournalStore::kSchemaVersion)});
 }
 
 // Whether the two files hold the same bytes (a copy made on an earlier try).
@@ -49,9 +50,11 @@ bool sameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
 void JournalStore::refuseOtherVersion(int version) const {
     // Nothing has been written: the program that wrote it finds its journal as it left it.
     throw JournalOfOtherVersion(
-        std::string(kNotOpened) + ": файл '" + file().string() + "' записан " +
-        (version > kSchemaVersion ? "более новой версией программы" : "неизвестной программой") +
-        " (" + versionsText(version) + ")");
+        fill(say("JournalStore", "%1: файл '%2' записан %3 (%4)"),
+             {say("JournalStore", kNotOpened), file().string(),
+              version > kSchemaVersion ? say("JournalStore", "более новой версией программы")
+                                       : say("JournalStore", "неизвестной программой"),
+              versionsText(version)}));
 }
 
 int JournalStore::storedVersion() {
@@ -84,9 +87,9 @@ DatabaseFailure JournalStore::upgrading(int version) {
         if ((resultCode & 0xFF) != SQLITE_ERROR) fail(kNotOpened, resultCode);
         // A table already there, a column missing or there twice: the file says it is of
         // `version` but is not what that version left.
-        throw JournalOfOtherVersion(std::string(kNotOpened) + ": файл '" + file().string() +
-                                    "' помечен старой версией, но устроен иначе (" +
-                                    versionsText(version) + ")");
+        throw JournalOfOtherVersion(
+            fill(say("JournalStore", "%1: файл '%2' помечен старой версией, но устроен иначе (%3)"),
+                 {say("JournalStore", kNotOpened), file().string(), versionsText(version)}));
     };
 }
 
@@ -115,9 +118,10 @@ void JournalStore::backUp(int version) const {
     std::filesystem::copy_file(file(), copy, std::filesystem::copy_options::none, error);
     if (error) {
         std::filesystem::remove(copy, error);
-        throw AppError(std::string(kNotOpened) + ": копия журнала '" + copy.string() +
-                       "' перед обновлением не сохранена (" + systemReason(error.value()) +
-                       "); журнал не изменён");
+        throw AppError(
+            fill(say("JournalStore", "%1: копия журнала '%2' перед обновлением не "
+                                     "сохранена (%3); журнал не изменён"),
+                 {say("JournalStore", kNotOpened), copy.string(), systemReason(error.value())}));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/number_key_filter.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_dates.h"
@@ -68,11 +69,13 @@ std::string leftOutText(const EntryRefs& shown) {
     }
     std::string text;
     if (notNumbers > 0)
-        text += "\nНе учтено сделок, где в журнале вместо числа текст («" +
-                std::string(kNotANumber) + "» в таблице): " + std::to_string(notNumbers);
+        text += "\n" + fill(say("Journal", "Не учтено сделок, где в журнале вместо числа текст "
+                                           "(«%1» в таблице): %2"),
+                            {say("Journal", kNotANumber), std::to_string(notNumbers)});
     if (unread > 0)
-        text += "\nНе учтено сделок, где цели, выходы или теги в журнале не прочитать («" +
-                std::string(kCellNotRead) + "» в таблице): " + std::to_string(unread);
+        text += "\n" + fill(say("Journal", "Не учтено сделок, где цели, выходы или теги в журнале "
+                                           "не прочитать («%1» в таблице): %2"),
+                            {say("Journal", kCellNotRead), std::to_string(unread)});
     return text;
 }
 
@@ -82,21 +85,31 @@ std::string statisticsText(const EntryRefs& shown, const EntryRefs& closed, char
     const bool mixed = currenciesMix(closed, currency);
     const auto r = [sep](Real v) { return signedTwoDecimals(v, sep) + "R"; };
     const std::string expectancy =
-        mixed ? orDash(s.expectancyR, r) + " на сделку (в деньгах — нет: валюты разные)"
-              : orDash(s.expectancyR, r) + " или " + orDash(s.expectancyMoney, [&](Real v) {
-                    return signedTwoDecimals(v, sep) + " " + currency;
-                }) + " на сделку";
+        mixed ? fill(say("Journal", "%1 на сделку (в деньгах — нет: валюты разные)"),
+                     {orDash(s.expectancyR, r)})
+              : fill(say("Journal", "%1 или %2 на сделку"),
+                     {orDash(s.expectancyR, r), orDash(s.expectancyMoney, [&](Real v) {
+                          return signedTwoDecimals(v, sep) + " " + currency;
+                      })});
     const std::string profitFactor =
-        mixed ? "— (валюты разные)"
+        mixed ? say("Journal", "— (валюты разные)")
               : orDash(s.profitFactor, [sep](Real v) { return twoDecimals(v, sep); });
     const auto count = [sep](std::size_t n) { return groupedNumber(static_cast<Real>(n), sep); };
-    return "Сделок: " + count(s.count) + ", с записанным итогом: " + count(s.closed) +
-           "\nДоля прибыльных: " +
-           orDash(s.winRatePercent, [sep](Real v) { return twoDecimals(v, sep) + " %"; }) +
-           "\nСредний результат: " + orDash(s.averageR, r) + "\nМатожидание: " + expectancy +
-           "\nПрофит-фактор: " + profitFactor + "\nНаибольшая просадка: " +
-           (s.averageR ? twoDecimals(s.largestDrawdownR, sep) + "R" : std::string("—")) +
+    return fill(say("Journal", "Сделок: %1, с записанным итогом: %2\nДоля прибыльных: %3\nСредний "
+                               "результат: %4\nМатожидание: %5\nПрофит-фактор: %6\nНаибольшая "
+                               "просадка: %7"),
+                {count(s.count), count(s.closed),
+                 orDash(s.winRatePercent, [sep](Real v) { return twoDecimals(v, sep) + " %"; }),
+                 orDash(s.averageR, r), expectancy, profitFactor,
+                 s.averageR ? twoDecimals(s.largestDrawdownR, sep) + "R" : std::string("—")}) +
            leftOutText(shown);
+}
+
+// The state the trader picked in a list, as the list shows it.
+std::optional<EntryState> stateShownAs(std::string_view word) {
+    for (const EntryState s : kEntryStates)
+        if (word == say("Journal", stateWord(s).c_str())) return s;
+    return std::nullopt;
 }
 
 // The equity curve with its scale at the left edge: the zero line and the highest and the
@@ -118,22 +131,22 @@ Drawing withScale(Drawing curve, char sep) {
 } // namespace
 
 std::vector<std::string> JournalWindow::marketItems() {
-    return {kAllMarkets, marketName(MarketTab::Stocks), marketName(MarketTab::Futures),
-            marketName(MarketTab::Forex)};
+    return {say("Journal", kAllMarkets), marketName(MarketTab::Stocks),
+            marketName(MarketTab::Futures), marketName(MarketTab::Forex)};
 }
 
 std::vector<std::string> JournalWindow::stateItems(bool withAll) {
     std::vector<std::string> items;
-    if (withAll) items.push_back(kAllStates);
+    if (withAll) items.push_back(say("Journal", kAllStates));
     for (const EntryState s : kEntryStates)
-        items.push_back(stateWord(s));
+        items.push_back(say("Journal", stateWord(s).c_str()));
     return items;
 }
 
 JournalWindow::JournalWindow(const Environment& env, JournalStore& store,
                              ImportPreviewWindow& preview)
-    : Form(env, "Journal", "Журнал сделок", 632, 1008), store_(store), preview_(preview),
-      table_(env.decimalSeparator), tagTable_(env.decimalSeparator) {
+    : Form(env, "Journal", say("Journal", "Журнал сделок"), 632, 1008), store_(store),
+      preview_(preview), table_(env.decimalSeparator), tagTable_(env.decimalSeparator) {
     setRole(Role::Work);
     entriesGrid.bind(table_, env.dialogs);
     tableChanges_ = table_.subscribe([this](TableChange) {
@@ -225,40 +238,44 @@ void JournalWindow::applyFilter() {
         notes += (notes.empty() ? "" : "\n") + text;
     };
     const std::string market = trimmed(marketBox.text());
-    if (market != kAllMarkets) {
+    if (market != say("Journal", kAllMarkets)) {
         for (const MarketTab m : {MarketTab::Stocks, MarketTab::Futures, MarketTab::Forex})
             if (market == marketName(m)) filter.market = m;
         if (!filter.market)
-            note("Рынка «" + shortenedForMessage(market) + "» нет: показаны все рынки.");
+            note(fill(say("Journal", "Рынка «%1» нет: показаны все рынки."),
+                      {shortenedForMessage(market)}));
     }
     const std::string state = trimmed(stateFilterBox.text());
-    if (state != kAllStates) {
-        filter.state = stateOfWord(state);
+    if (state != say("Journal", kAllStates)) {
+        filter.state = stateShownAs(state);
         if (!filter.state)
-            note("Состояния «" + shortenedForMessage(state) + "» нет: показаны все.");
+            note(fill(say("Journal", "Состояния «%1» нет: показаны все."),
+                      {shortenedForMessage(state)}));
     }
     filter.instrument = trimmed(instrumentFilterEdit.text());
-    for (auto [field, bound, name] :
-         {std::tuple{&fromEdit, &filter.from, "с"}, std::tuple{&toEdit, &filter.to, "по"}}) {
+    for (auto [field, bound, name] : {std::tuple{&fromEdit, &filter.from, say("Journal", "с")},
+                                      std::tuple{&toEdit, &filter.to, say("Journal", "по")}}) {
         const std::string typed = trimmed(field->text());
         if (typed.empty()) continue;
         if (const auto day = journalDay(typed))
             *bound = *day;
         else
-            note(std::string("Дата «") + name + "» не в виде " + kDayFormat +
-                 " — пока не учитывается.");
+            note(fill(say("Journal", "Дата «%1» не в виде %2 — пока не учитывается."),
+                      {name, say("Journal", kDayFormat)}));
     }
     const std::string tag = tidiedTags(tagFilterBox.text(), knownTags_);
-    if (trimmed(tagFilterBox.text()) != kAllTags && !tag.empty()) {
+    if (trimmed(tagFilterBox.text()) != say("Journal", kAllTags) && !tag.empty()) {
         if (std::ranges::find(knownTags_, tag) != knownTags_.end())
             filter.tag = tag;
         else
-            note("Тега «" + shortenedForMessage(tag) + "» в журнале нет: показаны все теги.");
+            note(fill(say("Journal", "Тега «%1» в журнале нет: показаны все теги."),
+                      {shortenedForMessage(tag)}));
     }
-    if (const std::string account = trimmed(accountBox.text()); account != kAllAccounts)
+    if (const std::string account = trimmed(accountBox.text());
+        account != say("Journal", kAllAccounts))
         filter.account = account;
     if (!filter.from.empty() && !filter.to.empty() && filter.to < filter.from)
-        note("Дата «по» раньше даты «с»: в таком периоде сделок нет.");
+        note(say("Journal", "Дата «по» раньше даты «с»: в таком периоде сделок нет."));
     filterNote.setText(notes);
     filterNote.setFontColor(notes.empty() ? kBlack : kWarning);
     // The same filter again (the tags known anew after a read) leaves the journal as it was
@@ -288,46 +305,54 @@ void JournalWindow::showFigures() {
                                  : std::optional<Real>(table_.entries().front().riskPercent);
     const std::string kept = planKeepingWords(planKeepingOf(table_.shown()), sep);
     const std::string excursions = excursionStatisticsText(excursionStatistics(closed), sep);
-    statisticsFigures.setText(statisticsText(table_.shown(), closed, sep) + "\n" +
-                              edgeText(edgeOf(closed), riskNow, sep) +
-                              (kept.empty() ? "" : "\nПлан: " + kept) +
-                              (excursions.empty() ? "" : "\n" + excursions));
+    statisticsFigures.setText(
+        statisticsText(table_.shown(), closed, sep) + "\n" +
+        edgeText(edgeOf(closed), riskNow, sep) +
+        (kept.empty() ? "" : "\n" + fill(say("Journal", "План: %1"), {kept})) +
+        (excursions.empty() ? "" : "\n" + excursions));
     const Drawing curve = equityCurveOfClosed(closed);
     // An empty frame alone would look like a fault.
-    equityCaption.setText(curve.empty() ? kNoCurve : kEquityCaption);
+    equityCaption.setText(say("Journal", curve.empty() ? kNoCurve : kEquityCaption));
     equityPicture.setDrawing(withScale(curve, env().decimalSeparator));
     showTagFigures();
 }
 
 std::string JournalWindow::recordClick() {
     const JournalEntry* chosen = table_.current();
-    if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
+    if (!chosen) throw Refusal(say("Journal", "Выберите сделку в таблице журнала."));
     const char sep = env().decimalSeparator;
     const std::string priceText = trimmed(exitPriceEdit.text());
-    if (priceText.empty()) throw Refusal("Введите цену выхода.");
+    if (priceText.empty()) throw Refusal(say("Journal", "Введите цену выхода."));
     const auto typed = numberOrNone(priceText, sep);
-    if (!typed) throw Refusal("Цена выхода «" + shortenedForMessage(priceText) + "» — не число.");
+    if (!typed)
+        throw Refusal(
+            fill(say("Journal", "Цена выхода «%1» — не число."), {shortenedForMessage(priceText)}));
     const Real price = *typed;
     const std::string shareText = trimmed(exitShareEdit.text());
     const auto share = shareText.empty() ? std::optional<Real>(openSharePercent(*chosen))
                                          : numberOrNone(shareText, sep);
-    if (!share) throw Refusal("Доля выхода «" + shortenedForMessage(shareText) + "» — не число.");
+    if (!share)
+        throw Refusal(
+            fill(say("Journal", "Доля выхода «%1» — не число."), {shortenedForMessage(shareText)}));
     // Past what a double holds a figure would reach the file as an infinity or a zero.
     if (*share >= kLargestJournalNumber)
-        throw Refusal("Доля выхода «" + shortenedForMessage(shareText) +
-                      "» больше 100 %: укажите, какую часть позиции вы закрыли.");
+        throw Refusal(fill(say("Journal", "Доля выхода «%1» больше 100 %: укажите, какую часть "
+                                          "позиции вы закрыли."),
+                           {shortenedForMessage(shareText)}));
     if (price > 0 && price < std::numeric_limits<double>::denorm_min())
-        throw Refusal("Цена выхода «" + shortenedForMessage(priceText) +
-                      "» слишком мала для журнала.");
+        throw Refusal(fill(say("Journal", "Цена выхода «%1» слишком мала для журнала."),
+                           {shortenedForMessage(priceText)}));
     offerToday();
     const auto day = journalDay(trimmed(exitDateEdit.text()));
     if (!day)
-        throw Refusal(std::string("Дата выхода — в виде ") + kDayFormat + ", например 05.03.2026.");
+        throw Refusal(fill(say("Journal", "Дата выхода — в виде %1, например 05.03.2026."),
+                           {say("Journal", kDayFormat)}));
     for (const JournalField& f : journalFields())
         if (holdsNoNumber(*chosen, f) && isNumberField(f) && !isOutcome(f))
-            throw Refusal("В записи этой сделки поле «" + std::string(f.header) +
-                          "» — не число: итог по ней не посчитать. Исправьте запись в файле "
-                          "журнала или внесите сделку заново.");
+            throw Refusal(fill(say("Journal", "В записи этой сделки поле «%1» — не число: итог по "
+                                              "ней не посчитать. Исправьте запись в файле "
+                                              "журнала или внесите сделку заново."),
+                               {say("Journal", std::string(f.header).c_str())}));
     if (const auto breach = outcomeBreach(*chosen, {price, *day, noteEdit.text()}))
         throw Refusal(breach->reason);
 
@@ -345,43 +370,46 @@ std::string JournalWindow::recordClick() {
     exitShareEdit.setText(offeredShare(updated));
     if (!updated.resultMoney) {
         noteEdit.setText({}); // the next part's note is its own
-        return "Выход " + formatNumber(roundDecimalTo2(part.sharePercent), sep) + " % (" +
-               partSizeText(updated, part.sharePercent, sep) + ") записан в журнал: " +
-               signedTwoDecimals(partResults(updated, updated.exits).back(), sep) + " " +
-               updated.currency + "; в сделке осталось " +
-               formatNumber(roundDecimalTo2(openSharePercent(updated)), sep) + " %.";
+        return fill(
+            say("Journal", "Выход %1 % (%2) записан в журнал: %3 %4; в сделке осталось %5 %."),
+            {formatNumber(roundDecimalTo2(part.sharePercent), sep),
+             partSizeText(updated, part.sharePercent, sep),
+             signedTwoDecimals(partResults(updated, updated.exits).back(), sep), updated.currency,
+             formatNumber(roundDecimalTo2(openSharePercent(updated)), sep)});
     }
-    return "Итог сделки записан в журнал: " + signedTwoDecimals(*updated.resultMoney, sep) + " " +
-           updated.currency +
-           (updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : "") + ".";
+    return fill(say("Journal", "Итог сделки записан в журнал: %1 %2%3."),
+                {signedTwoDecimals(*updated.resultMoney, sep), updated.currency,
+                 updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : ""});
 }
 
 std::string JournalWindow::stateClick() {
     const JournalEntry* chosen = table_.current();
-    if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
-    const auto state = stateOfWord(trimmed(stateBox.text()));
+    if (!chosen) throw Refusal(say("Journal", "Выберите сделку в таблице журнала."));
+    const auto state = stateShownAs(trimmed(stateBox.text()));
     if (!state)
-        throw Refusal("Состояние «" + shortenedForMessage(stateBox.text()) +
-                      "» — не «План», «Открыта» или «Отменена».");
+        throw Refusal(fill(say("Journal", "Состояние «%1» — не «План», «Открыта» или «Отменена»."),
+                           {shortenedForMessage(stateBox.text())}));
     JournalEntry updated = *chosen;
     store_.setState(updated, *state);
     replaceWritten(updated);
     changes_.notify();
-    return "Состояние сделки: «" + stateWord(updated.state) + "».";
+    return fill(say("Journal", "Состояние сделки: «%1»."),
+                {say("Journal", stateWord(updated.state).c_str())});
 }
 
 std::string JournalWindow::exportClick() {
-    const auto file = exportCsvFile(env(), "Экспорт журнала в CSV", "journal.csv", [this] {
-        return journalCsv(table_.shown(), env().decimalSeparator);
-    });
+    const auto file =
+        exportCsvFile(env(), say("Journal", "Экспорт журнала в CSV"), "journal.csv",
+                      [this] { return journalCsv(table_.shown(), env().decimalSeparator); });
     if (!file) return {};
     // A path in straight quotes, as every message that names a file.
-    return "В файл \"" + file->string() + "\" записано сделок: " +
-           groupedNumber(static_cast<Real>(table_.shown().size()), env().decimalSeparator) + ".";
+    return fill(say("Journal", "В файл \"%1\" записано сделок: %2."),
+                {file->string(),
+                 groupedNumber(static_cast<Real>(table_.shown().size()), env().decimalSeparator)});
 }
 
 std::string JournalWindow::importClick() {
-    const auto file = env().dialogs.chooseCsv("Импорт журнала из CSV", false);
+    const auto file = env().dialogs.chooseCsv(say("Journal", "Импорт журнала из CSV"), false);
     if (!file) return {};
     // The file is checked against the journal as it stands: read again if it changed.
     reload();

@@ -3,6 +3,7 @@
 #include "base/drawing.h"
 #include "base/form.h"
 #include "base/grid.h"
+#include "base/say.h"
 #include "journal/excursion_job.h"
 #include "journal/journal_store.h"
 #include "journal/journal_table.h"
@@ -51,12 +52,12 @@ public:
     // run without the network, where the buttons say so.
     void measureWith(CandleSource* source);
 
-    static constexpr const char* kAllMarkets = "Все рынки";
-    static constexpr const char* kAllStates = "Все состояния";
+    static constexpr const char* kAllMarkets = SAY_NOOP("Journal", "Все рынки");
+    static constexpr const char* kAllStates = SAY_NOOP("Journal", "Все состояния");
 
     // The filter.
-    ComboBox marketBox{this, "marketBox", kAllMarkets, marketItems()};
-    ComboBox stateFilterBox{this, "stateFilterBox", kAllStates, stateItems(true)};
+    ComboBox marketBox{this, "marketBox", say("Journal", kAllMarkets), marketItems()};
+    ComboBox stateFilterBox{this, "stateFilterBox", say("Journal", kAllStates), stateItems(true)};
     Edit instrumentFilterEdit{this, "instrumentFilterEdit"};
     Edit fromEdit{this, "fromEdit"};
     Edit toEdit{this, "toEdit"};
@@ -64,18 +65,19 @@ public:
 
     Grid entriesGrid{this, "entriesGrid", JournalTable::columns()};
 
-    static constexpr const char* kEquityCaption = "Кривая капитала в R, сделки по дате выхода";
+    static constexpr const char* kEquityCaption =
+        SAY_NOOP("Journal", "Кривая капитала в R, сделки по дате выхода");
     static constexpr const char* kNoCurve =
-        "Кривая капитала в R: у показанных сделок нет записанного итога";
+        SAY_NOOP("Journal", "Кривая капитала в R: у показанных сделок нет записанного итога");
 
     // What the entries shown say.
-    GroupBox statisticsBox{this, "statisticsBox", "Статистика показанных сделок"};
+    GroupBox statisticsBox{this, "statisticsBox", say("Journal", "Статистика показанных сделок")};
     Label statisticsFigures{this, "statisticsFigures"};
-    Label equityCaption{this, "equityCaption", kEquityCaption};
+    Label equityCaption{this, "equityCaption", say("Journal", kEquityCaption)};
     Picture equityPicture{this, "equityPicture"};
 
     // The outcome of the chosen entry.
-    GroupBox outcomeBox{this, "outcomeBox", "Итог выбранной сделки"};
+    GroupBox outcomeBox{this, "outcomeBox", say("Journal", "Итог выбранной сделки")};
     Label chosenEntry{this, "chosenEntry"};
     Edit exitPriceEdit{this, "exitPriceEdit"};
     // The share of the position this exit closes, in percent: a target leg's, or all that is
@@ -83,25 +85,28 @@ public:
     Edit exitShareEdit{this, "exitShareEdit"};
     Edit exitDateEdit{this, "exitDateEdit"};
     Edit noteEdit{this, "noteEdit"};
-    Button recordButton{this, "recordButton", "Записать результат"};
+    Button recordButton{this, "recordButton", say("Journal", "Записать результат")};
     // Where the chosen trade stands: a plan entered, or given up.
     ComboBox stateBox{this, "stateBox", stateItems(false).front(), stateItems(false)};
-    Button stateButton{this, "stateButton", "Сменить состояние"};
-    static constexpr const char* kAllTags = "Все теги";
+    Button stateButton{this, "stateButton", say("Journal", "Сменить состояние")};
+    static constexpr const char* kAllTags = SAY_NOOP("Journal", "Все теги");
     // The figures of each setup among the entries shown, side by side, and the filter by one.
-    GroupBox tagStatisticsBox{this, "tagStatisticsBox", "Статистика по тегам показанных сделок"};
-    ComboBox tagFilterBox{this, "tagFilterBox", kAllTags, {kAllTags}};
+    GroupBox tagStatisticsBox{this, "tagStatisticsBox",
+                              say("Journal", "Статистика по тегам показанных сделок")};
+    ComboBox tagFilterBox{
+        this, "tagFilterBox", say("Journal", kAllTags), {say("Journal", kAllTags)}};
     // The chosen trade's tags, completed from those the journal knows.
     Edit tagsEdit{this, "tagsEdit"};
-    Button tagsButton{this, "tagsButton", "Записать теги"};
+    Button tagsButton{this, "tagsButton", say("Journal", "Записать теги")};
     Grid tagGrid{this, "tagGrid", TagStatisticsTable::columns()};
 
     // The accounts the journal's trades came from; the filter by one.
     static constexpr const char* kAllAccounts = kEveryAccount;
-    ComboBox accountBox{this, "accountBox", kAllAccounts, {kAllAccounts}};
+    ComboBox accountBox{
+        this, "accountBox", say("Journal", kAllAccounts), {say("Journal", kAllAccounts)}};
     // A broker's statement read into the journal: its fills paired into trades and laid against
     // the plans, shown in the preview before anything is written.
-    Button statementButton{this, "statementButton", "Отчёт брокера…"};
+    Button statementButton{this, "statementButton", say("Journal", "Отчёт брокера…")};
     // Set by the program: the window that asks which column of a table is what.
     std::function<void(const std::filesystem::path&, const std::vector<std::string>&)> askMapping;
     // Set by the skin: a box with the question over one line of text holding `suggested`; none
@@ -113,12 +118,12 @@ public:
     // The import of a chosen statement: again once the trader mapped a table's columns.
     void importStatement(const std::filesystem::path& file);
 
-    Button exportButton{this, "exportButton", "Экспорт в CSV…"};
-    Button importButton{this, "importButton", "Импорт из CSV…"};
+    Button exportButton{this, "exportButton", say("Journal", "Экспорт в CSV…")};
+    Button importButton{this, "importButton", say("Journal", "Импорт из CSV…")};
     // The worst and best excursion (MAE, MFE) of the chosen closed trade, or of all shown, from
     // the exchange's intraday candles; a second click while they come stops it.
-    Button excursionButton{this, "excursionButton", "Ход выбранной"};
-    Button excursionsButton{this, "excursionsButton", "Ход показанных"};
+    Button excursionButton{this, "excursionButton", say("Journal", "Ход выбранной")};
+    Button excursionsButton{this, "excursionsButton", say("Journal", "Ход показанных")};
 
     // The success of the window's last action.
     StatusLine statusLine{this};

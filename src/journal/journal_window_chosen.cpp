@@ -1,5 +1,6 @@
 // The journal window's chosen trade and its tags: what the trade is, the fields of its next exit
 // (the share offered) and its tags; the tag filter's list and the figures of each tag.
+#include "base/say.h"
 #include "journal/journal_window.h"
 
 #include "base/app_error.h"
@@ -37,21 +38,25 @@ std::string shownExits(const JournalEntry& e, char sep) {
 }
 
 std::string describe(const JournalEntry& e, char sep) {
-    std::string text = "Сделка от " + russianTime(e.savedAt) + ": " + marketName(e.market);
+    std::string text =
+        fill(say("Journal", "Сделка от %1: %2"), {russianTime(e.savedAt), marketName(e.market)});
     if (!e.instrument.empty()) text += " " + e.instrument;
-    text += ", " + sideName(e.side) + ", вход " + groupedNumber(e.entry, sep) + ", стоп " +
-            groupedNumber(e.stop, sep) + ", " +
-            (e.targets.empty() ? "цель " + groupedNumber(e.target, sep)
-                               : "цели " + shownTargets(e.targets, sep)) +
-            ", риск " + twoDecimals(e.riskMoney, sep) + " " + e.currency + "; итог ";
+    text +=
+        fill(say("Journal", ", %1, вход %2, стоп %3, %4, риск %5 %6; итог "),
+             {sideName(e.side), groupedNumber(e.entry, sep), groupedNumber(e.stop, sep),
+              e.targets.empty() ? fill(say("Journal", "цель %1"), {groupedNumber(e.target, sep)})
+                                : fill(say("Journal", "цели %1"), {shownTargets(e.targets, sep)}),
+              twoDecimals(e.riskMoney, sep), e.currency});
     if (e.resultMoney)
         text += signedTwoDecimals(*e.resultMoney, sep) + " " + e.currency +
                 (e.resultR ? ", " + signedTwoDecimals(*e.resultR, sep) + "R" : "");
     else
-        text += "не записан";
+        text += say("Journal", "не записан");
     if (!e.exits.empty())
-        text += "; выходы " + shownExits(e, sep) +
-                (e.exitPrice ? "" : ", в сделке " + formatNumber(openSharePercent(e), sep) + " %");
+        text += fill(say("Journal", "; выходы %1"), {shownExits(e, sep)}) +
+                (e.exitPrice ? ""
+                             : fill(say("Journal", ", в сделке %1 %"),
+                                    {formatNumber(openSharePercent(e), sep)}));
     return text;
 }
 
@@ -65,12 +70,12 @@ void JournalWindow::showChosen() {
     stateButton.setEnabled(e != nullptr);
     tagsButton.setEnabled(e != nullptr);
     if (!e) {
-        chosenEntry.setText("Сделка не выбрана: в таблице нет ни одной.");
+        chosenEntry.setText(say("Journal", "Сделка не выбрана: в таблице нет ни одной."));
         return;
     }
     const char sep = env().decimalSeparator;
     chosenEntry.setText(describe(*e, sep));
-    stateBox.setText(stateWord(e->state));
+    stateBox.setText(say("Journal", stateWord(e->state).c_str()));
     if (e->id == filledFor_) return offerToday();
     filledFor_ = e->id;
     exitPriceEdit.setText(e->exitPrice ? formatNumber(*e->exitPrice, sep) : "");
@@ -124,14 +129,15 @@ void JournalWindow::replaceWritten(const JournalEntry& written) {
 
 std::string JournalWindow::tagsClick() {
     const JournalEntry* chosen = table_.current();
-    if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
+    if (!chosen) throw Refusal(say("Journal", "Выберите сделку в таблице журнала."));
     const std::string tags = tidiedTags(tagsEdit.text(), knownTags_);
     if (const std::size_t count = tagsOf(tags).size(); count > kMaxTagsPerEntry)
-        throw Refusal("У сделки тегов " + std::to_string(count) + ": не больше " +
-                      std::to_string(kMaxTagsPerEntry) + ".");
+        throw Refusal(fill(say("Journal", "У сделки тегов %1: не больше %2."),
+                           {std::to_string(count), std::to_string(kMaxTagsPerEntry)}));
     if (tags.size() > kMaxCellBytes)
-        throw Refusal("Теги сделки слишком длинные: не больше " + std::to_string(kMaxCellBytes) +
-                      " байт (около " + std::to_string(kMaxCellBytes / 2) + " русских букв).");
+        throw Refusal(fill(say("Journal", "Теги сделки слишком длинные: не больше %1 байт (около "
+                                          "%2 русских букв)."),
+                           {std::to_string(kMaxCellBytes), std::to_string(kMaxCellBytes / 2)}));
     JournalEntry updated = *chosen;
     store_.setTags(updated, tags);
     for (const JournalField& f : journalFields())
@@ -139,7 +145,8 @@ std::string JournalWindow::tagsClick() {
     replaceWritten(updated);
     tagsEdit.setText(updated.tags);
     knownTagsChanged();
-    return tags.empty() ? "Теги сделки убраны." : "Теги сделки записаны: " + tags + ".";
+    return tags.empty() ? say("Journal", "Теги сделки убраны.")
+                        : fill(say("Journal", "Теги сделки записаны: %1."), {tags});
 }
 
 std::string JournalWindow::offeredShare(const JournalEntry& e) const {
@@ -162,19 +169,20 @@ bool JournalWindow::replacingAsked(const JournalEntry& e, const PartialExit& par
     const bool same =
         e.exits.empty() && *e.exitPrice == part.price && e.exitDate == part.day && e.note == note;
     if (same) return true;
-    std::string recorded = e.exits.empty() ? "выход по " + groupedNumber(*e.exitPrice, sep) +
-                                                 " от " + russianDay(e.exitDate)
-                                           : "выходы " + shownExits(e, sep);
+    std::string recorded = e.exits.empty()
+                               ? fill(say("Journal", "выход по %1 от %2"),
+                                      {groupedNumber(*e.exitPrice, sep), russianDay(e.exitDate)})
+                               : fill(say("Journal", "выходы %1"), {shownExits(e, sep)});
     if (e.resultMoney) recorded += ", " + signedTwoDecimals(*e.resultMoney, sep) + " " + e.currency;
     if (e.exits.empty() && !e.note.empty() && e.note != note)
-        recorded += ", заметка «" + e.note + "»";
+        recorded += fill(say("Journal", ", заметка «%1»"), {e.note});
     // The lines part as in the program's other questions: the money's «руб.» ends a sentence.
     return env().dialogs.confirm(
-        "У сделки уже записан итог: " + recorded +
-        "\r\rЗаменить его одним выходом всей позиции по " + groupedNumber(part.price, sep) +
-        " от " + russianDay(part.day) + "? " +
-        (e.exits.empty() ? "Записанный итог будет удалён."
-                         : "Записанные выходы и их заметки будут удалены."));
+        fill(say("Journal", "У сделки уже записан итог: %1\r\rЗаменить его одним выходом всей "
+                            "позиции по %2 от %3? %4"),
+             {recorded, groupedNumber(part.price, sep), russianDay(part.day),
+              e.exits.empty() ? say("Journal", "Записанный итог будет удалён.")
+                              : say("Journal", "Записанные выходы и их заметки будут удалены.")}));
 }
 
 } // namespace pelorix

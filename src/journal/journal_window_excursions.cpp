@@ -1,5 +1,7 @@
 // The journal window's measuring of its closed trades' excursions from the exchange's candles.
 #include "base/app_error.h"
+
+#include "base/say.h"
 #include "journal/journal_window.h"
 #include "journal/trade_excursions.h"
 #include "statements/held_times.h"
@@ -11,7 +13,8 @@ void JournalWindow::measureWith(CandleSource* source) {
 }
 
 std::string JournalWindow::measureClick(bool allShown) {
-    if (!excursionJob_) throw Refusal("В этом запуске программы нет связи с биржей.");
+    if (!excursionJob_)
+        throw Refusal(say("Journal", "В этом запуске программы нет связи с биржей."));
     if (excursionJob_->running()) {
         excursionJob_->cancel(); // its report is in the status line
         return statusLine.text();
@@ -20,14 +23,14 @@ std::string JournalWindow::measureClick(bool allShown) {
     if (allShown) {
         for (const JournalEntry* e : table_.shown())
             if (e->state == EntryState::Closed) trades.push_back(*e);
-        if (trades.empty()) throw Refusal("Среди показанных сделок нет закрытых.");
+        if (trades.empty()) throw Refusal(say("Journal", "Среди показанных сделок нет закрытых."));
     } else {
         const JournalEntry* chosen = table_.current();
-        if (!chosen) throw Refusal("Выберите сделку в таблице журнала.");
+        if (!chosen) throw Refusal(say("Journal", "Выберите сделку в таблице журнала."));
         if (chosen->state != EntryState::Closed)
-            throw Refusal("Худший и лучший ход считаются у закрытой сделки.");
+            throw Refusal(say("Journal", "Худший и лучший ход считаются у закрытой сделки."));
         if (chosen->market == MarketTab::Forex)
-            throw Refusal("У Forex нет свечей биржи: ход сделки не измерить.");
+            throw Refusal(say("Journal", "У Forex нет свечей биржи: ход сделки не измерить."));
         trades.push_back(*chosen);
     }
     // Trades made from the broker's fills are measured between their fills' times.
@@ -37,8 +40,10 @@ std::string JournalWindow::measureClick(bool allShown) {
     excursionJob_->start(
         std::move(trades),
         [this](std::size_t done, std::size_t of) {
-            statusLine.setText("Свечи биржи: сделка " + std::to_string(done + 1) + " из " +
-                               std::to_string(of) + "… (нажмите ещё раз, чтобы остановить)");
+            statusLine.setText(
+                fill(say("Journal", "Свечи биржи: сделка %1 из %2… (нажмите ещё раз, "
+                                    "чтобы остановить)"),
+                     {std::to_string(done + 1), std::to_string(of)}));
         },
         [this](const ExcursionJob::Report& report) { measured(report); }, std::move(held));
     return statusLine.text(); // the progress, or the report of a run that ended at once

@@ -1,4 +1,5 @@
 // The journal window's broker statements: the import of a statement and the filter by account.
+#include "base/say.h"
 #include "journal/journal_window.h"
 
 #include "exchange/instrument_store.h"
@@ -28,15 +29,15 @@ void JournalWindow::accountsChanged() {
     std::vector<std::string> known = accountsIn(table_.entries());
     if (known == knownAccounts_) return;
     knownAccounts_ = std::move(known);
-    std::vector<std::string> items{kAllAccounts};
+    std::vector<std::string> items{say("Journal", kAllAccounts)};
     items.insert(items.end(), knownAccounts_.begin(), knownAccounts_.end());
     accountBox.setItems(std::move(items));
     if (std::ranges::find(knownAccounts_, accountBox.text()) == knownAccounts_.end())
-        accountBox.setText(kAllAccounts);
+        accountBox.setText(say("Journal", kAllAccounts));
 }
 
 std::string JournalWindow::statementClick() {
-    const auto file = env().dialogs.chooseCsv("Импорт отчёта брокера", false);
+    const auto file = env().dialogs.chooseCsv(say("Journal", "Импорт отчёта брокера"), false);
     if (file) importStatement(*file);
     // The preview tells what was written, once the trader has seen the trades and confirmed;
     // what the import said on the way (a damaged mappings' file, a question left unanswered)

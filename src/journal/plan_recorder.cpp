@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_tags.h"
 #include "settings/csv.h"
@@ -72,10 +73,10 @@ namespace {
 void refuseFiguresPastTheJournal(const JournalEntry& e, char sep) {
     const auto refuse = [sep](std::string_view header, Real value) {
         const std::string figure = std::isfinite(value) ? " " + formatNumber(value, sep) : "";
-        throw Refusal("План не записан: «" + std::string(header) + "»" + figure +
-                      " больше, чем журнал может учесть (до " +
-                      formatNumber(kLargestJournalNumber, sep) +
-                      "). Проверьте цены, объём и капитал.");
+        throw Refusal(fill(say("Journal", "План не записан: «%1»%2 больше, чем журнал может учесть "
+                                          "(до %3). Проверьте цены, объём и капитал."),
+                           {say("Journal", std::string(header).c_str()), figure,
+                            formatNumber(kLargestJournalNumber, sep)}));
     };
     for (const JournalField& f : journalFields()) {
         if (f.number && !(std::fabs(e.*f.number) < kLargestJournalNumber))
@@ -101,21 +102,23 @@ PlanRecorder::PlanRecorder(JournalStore& store, const Environment& env, const Cu
 
 SavedPlan PlanRecorder::save() {
     const TradePlan* plan = plan_.current();
-    if (!plan) throw Refusal(kNothingToSave);
+    if (!plan) throw Refusal(say("Journal", kNothingToSave));
     JournalEntry entry = planEntry(*plan, env_.clock.now());
-    if (entry.riskMoney <= 0) throw Refusal(kNoRiskToSave);
+    if (entry.riskMoney <= 0) throw Refusal(say("Journal", kNoRiskToSave));
     refuseFiguresPastTheJournal(entry, env_.decimalSeparator);
     entry.margin = marginHeld(*plan, env_.decimalSeparator);
     if (knownTags_) entry.tags = tidiedTags(entry.tags, knownTags_());
     if (entry.tags.size() > kMaxCellBytes)
-        throw Refusal("План не записан: теги длиннее " + std::to_string(kMaxCellBytes) +
-                      " байт (около " + std::to_string(kMaxCellBytes / 2) + " русских букв).");
+        throw Refusal(
+            fill(say("Journal", "План не записан: теги длиннее %1 байт (около %2 русских букв)."),
+                 {std::to_string(kMaxCellBytes), std::to_string(kMaxCellBytes / 2)}));
     if (limitCheck_) {
         const std::vector<LimitBreach> breaches = limitCheck_(*plan);
         std::string lossStops;
         for (const LimitBreach& b : breaches)
             if (b.lossStop) lossStops += (lossStops.empty() ? "" : "; ") + b.text;
-        if (!lossStops.empty() && !env_.dialogs.confirm(lossStops + ". " + kSaveOverLossLimit))
+        if (!lossStops.empty() &&
+            !env_.dialogs.confirm(lossStops + ". " + say("Journal", kSaveOverLossLimit)))
             return {0, {}};
         entry.brokenLimits = breachesLine(breaches);
     }

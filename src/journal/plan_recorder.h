@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/open_risk.h"
+#include "base/say.h"
 #include "base/seams.h"
 #include "base/subscription.h"
 #include "calc/current_plan.h"
@@ -58,10 +59,13 @@ private:
     KnownTags knownTags_;
 };
 
-inline constexpr const char* kNothingToSave = "Нечего записывать: сначала рассчитайте сделку.";
+inline constexpr const char* kNothingToSave =
+    SAY_NOOP("Journal", "Нечего записывать: сначала рассчитайте сделку.");
 inline constexpr const char* kNoRiskToSave =
-    "План не записан: позиция не теряет денег на стопе — укажите размер «Беру позицию» больше 0.";
-inline constexpr const char* kPlanSaved = "План сделки записан в журнал.";
-inline constexpr const char* kSaveOverLossLimit = "Всё равно записать план в журнал?";
+    SAY_NOOP("Journal", "План не записан: позиция не теряет денег на стопе — укажите размер «Беру "
+                        "позицию» больше 0.");
+inline constexpr const char* kPlanSaved = SAY_NOOP("Journal", "План сделки записан в журнал.");
+inline constexpr const char* kSaveOverLossLimit =
+    SAY_NOOP("Journal", "Всё равно записать план в журнал?");
 
 } // namespace pelorix

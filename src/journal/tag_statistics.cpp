@@ -1,5 +1,6 @@
 #include "journal/tag_statistics.h"
 
+#include "base/say.h"
 #include "journal/journal_tags.h"
 
 #include <algorithm>
@@ -58,19 +59,20 @@ std::vector<TagStatistics> statisticsByTag(const EntryRefs& shown) {
         if (a.figures.closed != b.figures.closed) return a.figures.closed > b.figures.closed;
         return a.tag < b.tag;
     });
-    if (!rows.empty() && untagged.shown > 0) rows.push_back({kNoTag, figuresOf(untagged)});
+    if (!rows.empty() && untagged.shown > 0)
+        rows.push_back({say("Journal", kNoTag), figuresOf(untagged)});
     return rows;
 }
 
 // As wide as the journal's box for them: the rest of each tag's figures are a choice away.
 std::vector<Grid::Column> TagStatisticsTable::columns() {
-    return {{"tag", "Тег", 100, true, false},
-            {"count", "Сделок", 60, true, true},
-            {"closed", "С итогом", 72, true, true, true},
-            {"winRate", "Доля прибыльных", 130, true, true},
-            {"averageR", "Средний R", 84, true, true},
-            {"expectancy", "Матожидание, R", 120, true, true, true},
-            {"profitFactor", "Профит-фактор", 110, true, true, true}};
+    return {{"tag", say("Journal", "Тег"), 100, true, false},
+            {"count", say("Journal", "Сделок"), 60, true, true},
+            {"closed", say("Journal", "С итогом"), 72, true, true, true},
+            {"winRate", say("Journal", "Доля прибыльных"), 130, true, true},
+            {"averageR", say("Journal", "Средний R"), 84, true, true},
+            {"expectancy", say("Journal", "Матожидание, R"), 120, true, true, true},
+            {"profitFactor", say("Journal", "Профит-фактор"), 110, true, true, true}};
 }
 
 void TagStatisticsTable::setRows(std::vector<TagStatistics> rows) {

@@ -2,6 +2,7 @@
 
 #include "base/grid.h"
 #include "base/grid_table.h"
+#include "base/say.h"
 #include "journal/journal_stats.h"
 
 #include <string>
@@ -18,7 +19,7 @@ struct TagStatistics {
 };
 
 // The row of the trades the trader gave no tag.
-inline constexpr const char* kNoTag = "без тега";
+inline constexpr const char* kNoTag = SAY_NOOP("Journal", "без тега");
 
 // The statistics of each tag the shown entries carry, the tag with the most closed trades first
 // (then by name), and last those without a tag, when some have one: which setup pays.

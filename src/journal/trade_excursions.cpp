@@ -1,6 +1,7 @@
 #include "journal/trade_excursions.h"
 
 #include "base/numbers.h"
+#include "base/say.h"
 #include "statements/fill_time.h"
 
 namespace pelorix {
@@ -67,13 +68,12 @@ ExcursionStatistics excursionStatistics(const EntryRefs& closed) {
 
 std::string excursionStatisticsText(const ExcursionStatistics& s, char sep) {
     if (s.measured == 0) return {};
-    std::string text = "Худший ход прибыльных: ";
-    text += s.winnersMae ? signedTwoDecimals(*s.winnersMae, sep) + " R" : "—";
-    text += ", лучший ход убыточных: ";
-    text += s.losersMfe ? signedTwoDecimals(*s.losersMfe, sep) + " R" : "—";
-    text += "; прибыльных, уходивших ниже " + formatNumber(-0.5L, sep) +
-            " R: " + std::to_string(s.winnersBelowHalfR) + " из " + std::to_string(s.winners);
-    return text + " (измерено сделок: " + std::to_string(s.measured) + ")";
+    return fill(say("Journal", "Худший ход прибыльных: %1, лучший ход убыточных: %2; прибыльных, "
+                               "уходивших ниже %3 R: %4 из %5 (измерено сделок: %6)"),
+                {s.winnersMae ? signedTwoDecimals(*s.winnersMae, sep) + " R" : "—",
+                 s.losersMfe ? signedTwoDecimals(*s.losersMfe, sep) + " R" : "—",
+                 formatNumber(-0.5L, sep), std::to_string(s.winnersBelowHalfR),
+                 std::to_string(s.winners), std::to_string(s.measured)});
 }
 
 } // namespace pelorix

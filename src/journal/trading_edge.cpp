@@ -1,5 +1,7 @@
 #include "journal/trading_edge.h"
 
+#include "base/say.h"
+
 #include <cmath>
 
 namespace pelorix {
@@ -41,28 +43,37 @@ TradingEdge edgeOf(const EntryRefs& closed) {
 }
 
 std::string edgeText(const TradingEdge& edge, std::optional<Real> riskPercent, char sep) {
-    if (edge.trades == 0) return "Перевес по журналу: нет сделок с итогом в R.";
+    if (edge.trades == 0) return say("Journal", "Перевес по журналу: нет сделок с итогом в R.");
     const auto r = [sep](const std::optional<Real>& v) {
         return v ? twoDecimals(*v, sep) + "R" : std::string("—");
     };
-    std::string text = "Перевес по журналу: средняя прибыль " + r(edge.averageWinR) +
-                       ", средний убыток " + r(edge.averageLossR) + ", отношение " +
-                       (edge.payoff ? twoDecimals(*edge.payoff, sep) : std::string("—"));
+    std::string text = fill(
+        say("Journal", "Перевес по журналу: средняя прибыль %1, средний убыток %2, отношение %3"),
+        {r(edge.averageWinR), r(edge.averageLossR),
+         edge.payoff ? twoDecimals(*edge.payoff, sep) : std::string("—")});
     text += "\n";
-    if (riskPercent)
-        text += "Вы рискуете " + formatNumber(roundDecimalTo2(*riskPercent), sep) + " %, п";
-    else
-        text += "П";
+    // Said with the risk the trader takes now when it is known.
+    const std::string risk =
+        riskPercent ? formatNumber(roundDecimalTo2(*riskPercent), sep) : std::string();
     if (!edge.kelly)
-        text += "о вашему журналу Келли — нужны и прибыльные, и убыточные сделки";
+        text += fill(riskPercent ? say("Journal", "Вы рискуете %1 %, по вашему журналу Келли — "
+                                                  "нужны и прибыльные, и убыточные сделки")
+                                 : say("Journal", "По вашему журналу Келли — нужны и прибыльные, "
+                                                  "и убыточные сделки"),
+                     {risk});
     else if (*edge.kelly <= 0)
-        text += "о вашему журналу Келли " + percentOf(*edge.kelly, sep) + ": перевеса нет";
+        text += fill(riskPercent ? say("Journal",
+                                       "Вы рискуете %1 %, по вашему журналу Келли %2: перевеса нет")
+                                 : say("Journal", "По вашему журналу Келли %2: перевеса нет"),
+                     {risk, percentOf(*edge.kelly, sep)});
     else
-        text += "о вашему журналу Келли " + percentOf(*edge.kelly, sep) + ", половина " +
-                percentOf(*edge.kelly / 2, sep);
+        text += fill(riskPercent ? say("Journal",
+                                       "Вы рискуете %1 %, по вашему журналу Келли %2, половина %3")
+                                 : say("Journal", "По вашему журналу Келли %2, половина %3"),
+                     {risk, percentOf(*edge.kelly, sep), percentOf(*edge.kelly / 2, sep)});
     if (edge.trades < kReliableTrades)
-        text += "\nСделок с итогом в R: " + std::to_string(edge.trades) + " — меньше " +
-                std::to_string(kReliableTrades) + ", пока ненадёжно.";
+        text += "\n" + fill(say("Journal", "Сделок с итогом в R: %1 — меньше %2, пока ненадёжно."),
+                            {std::to_string(edge.trades), std::to_string(kReliableTrades)});
     return text;
 }
 

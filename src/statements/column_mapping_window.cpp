@@ -1,6 +1,7 @@
 #include "statements/column_mapping_window.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "statements/mapped_fields.h"
 #include "statements/mapping_store.h"
@@ -41,12 +42,13 @@ const std::vector<UsualTitles>& usualTitles() {
 } // namespace
 
 ColumnMappingWindow::ColumnMappingWindow(const Environment& env)
-    : Form(env, "ColumnMapping", "Столбцы таблицы сделок", 560, 552) {
+    : Form(env, "ColumnMapping", say("Statements", "Столбцы таблицы сделок"), 560, 552) {
     for (std::size_t i = 0; i < kMappedFields.size(); ++i) {
         const MappedField& f = kMappedFields[i];
         const std::string n = std::to_string(i + 1);
         fieldLabels.push_back(std::make_unique<Label>(
-            this, "fieldLabel" + n, std::string(f.title) + (f.required ? " *" : "")));
+            this, "fieldLabel" + n,
+            say("Statements", std::string(f.title).c_str()) + (f.required ? " *" : "")));
         fieldBoxes.push_back(std::make_unique<ComboBox>(this, "fieldBox" + n));
     }
     for (RadioButton* choice : {&unitsRadio, &lotsRadio})
@@ -65,11 +67,12 @@ void ColumnMappingWindow::ask(std::vector<std::string> titles, Chosen chosen) {
     answer(std::nullopt);
     titles_ = std::move(titles);
     chosen_ = std::move(chosen);
-    explainLabel.setText("Этот файл — таблица, которую программа ещё не знает. Укажите, в каком "
-                         "столбце что записано (поля со звёздочкой обязательны), и назовите "
-                         "сопоставление: для следующих файлов с такими столбцами оно будет "
-                         "выбрано само.");
-    std::vector<std::string> items{kNoColumn};
+    explainLabel.setText(
+        say("Statements", "Этот файл — таблица, которую программа ещё не знает. Укажите, в каком "
+                          "столбце что записано (поля со звёздочкой обязательны), и назовите "
+                          "сопоставление: для следующих файлов с такими столбцами оно будет "
+                          "выбрано само."));
+    std::vector<std::string> items{say("Statements", kNoColumn)};
     items.insert(items.end(), titles_.begin(), titles_.end());
     for (auto& box : fieldBoxes)
         box->setItems(items);
@@ -90,7 +93,7 @@ void ColumnMappingWindow::guessColumns() {
         const auto usual =
             std::find_if(usualTitles().begin(), usualTitles().end(),
                          [&](const auto& u) { return u.code == kMappedFields[i].code; });
-        std::string guess = kNoColumn;
+        std::string guess = say("Statements", kNoColumn);
         for (const char* key :
              usual == usualTitles().end() ? std::vector<const char*>{} : usual->keys)
             if (const auto at = std::find(keys.begin(), keys.end(), key); at != keys.end()) {
@@ -104,19 +107,22 @@ void ColumnMappingWindow::guessColumns() {
 void ColumnMappingWindow::saveClick() {
     ColumnMapping mapping;
     mapping.name = trimmed(nameEdit.text());
-    if (mapping.name.empty()) throw Refusal("Введите название сопоставления.");
+    if (mapping.name.empty()) throw Refusal(say("Statements", "Введите название сопоставления."));
     mapping.unit = lotsRadio.checked() ? QuantityUnit::Lots : QuantityUnit::Units;
     for (std::size_t i = 0; i < kMappedFields.size(); ++i) {
         const MappedField& f = kMappedFields[i];
         const std::string& chosen = fieldBoxes[i]->text();
-        if (chosen.empty() || chosen == kNoColumn) {
+        if (chosen.empty() || chosen == say("Statements", kNoColumn)) {
             if (f.required)
-                throw Refusal("Выберите столбец для поля «" + std::string(f.title) + "».");
+                throw Refusal(fill(say("Statements", "Выберите столбец для поля «%1»."),
+                                   {say("Statements", std::string(f.title).c_str())}));
             continue;
         }
         if (std::find(titles_.begin(), titles_.end(), chosen) == titles_.end())
-            throw Refusal("В файле нет столбца «" + shortenedForMessage(chosen) + "» (поле «" +
-                          std::string(f.title) + "»): выберите его из списка.");
+            throw Refusal(fill(
+                say("Statements", "В файле нет столбца «%1» (поле «%2»): выберите "
+                                  "его из списка."),
+                {shortenedForMessage(chosen), say("Statements", std::string(f.title).c_str())}));
         mapping.columns[std::string(f.code)] = chosen;
     }
     const std::string note = saveMapping(env().dataFolder(), mapping);

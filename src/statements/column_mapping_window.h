@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/form.h"
+#include "base/say.h"
 #include "statements/statement_readers.h"
 
 #include <functional>
@@ -26,18 +27,19 @@ public:
     void ask(std::vector<std::string> titles, Chosen chosen);
 
     // The item of a field's list that maps it to no column.
-    static constexpr const char* kNoColumn = "— нет —";
+    static constexpr const char* kNoColumn = SAY_NOOP("Statements", "— нет —");
 
     Label explainLabel{this, "explainLabel"};
     // One pair a field, in the order of kMappedFields: fieldLabel1/fieldBox1 …
     std::vector<std::unique_ptr<Label>> fieldLabels;
     std::vector<std::unique_ptr<ComboBox>> fieldBoxes;
-    RadioButton unitsRadio{this, "unitsRadio", "Количество в штуках (единицах)", true};
-    RadioButton lotsRadio{this, "lotsRadio", "Количество в лотах"};
-    Label nameLabel{this, "nameLabel", "Название сопоставления:"};
+    RadioButton unitsRadio{this, "unitsRadio", say("Statements", "Количество в штуках (единицах)"),
+                           true};
+    RadioButton lotsRadio{this, "lotsRadio", say("Statements", "Количество в лотах")};
+    Label nameLabel{this, "nameLabel", say("Statements", "Название сопоставления:")};
     Edit nameEdit{this, "nameEdit"};
-    Button saveButton{this, "saveButton", "Сохранить"};
-    Button cancelButton{this, "cancelButton", "Отмена"};
+    Button saveButton{this, "saveButton", say("Statements", "Сохранить")};
+    Button cancelButton{this, "cancelButton", say("Statements", "Отмена")};
     StatusLine statusLine{this};
 
     bool FormClose() override;

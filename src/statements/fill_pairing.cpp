@@ -1,6 +1,7 @@
 #include "statements/fill_pairing.h"
 
 #include "base/numbers.h"
+#include "base/say.h"
 #include "calc/quote_money.h"
 #include "journal/journal_dates.h"
 #include "statements/fill_time.h"
@@ -42,12 +43,15 @@ int offsetOf(const BrokerFill& fill, StatementSource source, const PairingSettin
 
 // Why a fill cannot be taken, or empty.
 std::string causeOf(const BrokerFill& fill) {
-    if (fill.tradeNumber.empty()) return "нет номера сделки";
-    if (fill.instrument.empty()) return "нет инструмента";
-    if (!isJournalTime(fill.time)) return "время сделки не прочитано";
-    if (!(fill.price > 0) || !std::isfinite(fill.price)) return "цена не больше нуля";
-    if (!(fill.quantity > 0) || !std::isfinite(fill.quantity)) return "количество не больше нуля";
-    if (!std::isfinite(fill.fees) || fill.fees < 0) return "комиссия не прочитана";
+    if (fill.tradeNumber.empty()) return say("Statements", "нет номера сделки");
+    if (fill.instrument.empty()) return say("Statements", "нет инструмента");
+    if (!isJournalTime(fill.time)) return say("Statements", "время сделки не прочитано");
+    if (!(fill.price > 0) || !std::isfinite(fill.price))
+        return say("Statements", "цена не больше нуля");
+    if (!(fill.quantity > 0) || !std::isfinite(fill.quantity))
+        return say("Statements", "количество не больше нуля");
+    if (!std::isfinite(fill.fees) || fill.fees < 0)
+        return say("Statements", "комиссия не прочитана");
     return {};
 }
 
@@ -60,17 +64,21 @@ Facts factsOf(const BrokerFill& fill, StatementSource source, const InstrumentLo
     if (isMetaTrader(source)) {
         const std::string pair = upper(fill.instrument);
         if (pair.find("USD") == std::string::npos)
-            return {std::nullopt, "пара без доллара: её результат в долларах не посчитать"};
+            return {std::nullopt,
+                    say("Statements", "пара без доллара: её результат в долларах не посчитать")};
         return {forexFacts(pair), {}};
     }
     if (auto facts = lookup ? lookup(fill.instrument) : std::nullopt) {
         if (facts->market == MarketTab::Futures && !(facts->valuePerPoint > 0))
-            return {std::nullopt, "у контракта " + fill.instrument + " нет стоимости шага цены"};
+            return {std::nullopt,
+                    pelorix::fill(say("Statements", "у контракта %1 нет стоимости шага цены"),
+                                  {fill.instrument})};
         return {facts, {}};
     }
-    return {std::nullopt, "инструмент " + fill.instrument +
-                              " не известен программе: получите инструменты с биржи или задайте "
-                              "его лот и шаг цены"};
+    return {std::nullopt,
+            pelorix::fill(say("Statements", "инструмент %1 не известен программе: получите "
+                                            "инструменты с биржи или задайте его лот и шаг цены"),
+                          {fill.instrument})};
 }
 
 PairedFill pairedFill(const BrokerFill& fill, StatementSource source, int file,

@@ -1,5 +1,6 @@
 // The journal's broker fills: read whole, written with their trades in one transaction.
 #include "statements/fill_store.h"
+#include "base/say.h"
 
 #include "journal/journal_fields.h"
 #include "journal/journal_store.h"
@@ -98,8 +99,9 @@ void rewriteOne(Statement& s, std::int64_t id, int index, sqlite3* db) {
     s.step();
     s.reset();
     if (sqlite3_changes(db) != 1)
-        throw AppError(std::string(kNotSaved) +
-                       ": запись сделки удалена из журнала, пока отчёт проверялся");
+        throw AppError(fill(say("Statements", "%1: запись сделки удалена из журнала, "
+                                              "пока отчёт проверялся"),
+                            {say("JournalStore", kNotSaved)}));
 }
 
 } // namespace
@@ -132,7 +134,7 @@ void JournalStore::writeFills(FillsWrite& write, const JournalMark* unchangedSin
                 Statement version(db_, std::string_view("PRAGMA data_version"), failing(kNotSaved));
                 version.step();
                 if (version.integer(0) != unchangedSince->others)
-                    throw Refusal(kJournalChangedMeanwhile);
+                    throw Refusal(say("JournalStore", kJournalChangedMeanwhile));
             }
             // The entries first, so that each new fill goes in with its trades' entries at once.
             Statement addEntry(db_, entryInsertSql(), failing(kNotSaved));

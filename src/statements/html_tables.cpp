@@ -21,12 +21,13 @@ constexpr std::size_t kMaxHtmlCells = 20000000;
 constexpr int kMaxColspan = 1000; // as browsers cap it
 
 std::string periodAdvice() {
-    return ": выгрузите отчёт за меньший период";
+    return say("Statements", ": выгрузите отчёт за меньший период");
 }
 
 [[noreturn]] void tooManyRows() {
-    throw AppError("В отчёте больше " + groupedNumber(kMaxHtmlRows, ',') + " строк" +
-                   periodAdvice());
+    throw AppError(
+        fill(say("Statements", "В отчёте больше %1 строк"), {groupedNumber(kMaxHtmlRows, ',')}) +
+        periodAdvice());
 }
 
 // The encoding a page names in its first kilobytes (`<meta charset=…>` or `content="…;
@@ -192,8 +193,9 @@ private:
             const int span = colspanOf(cell->v.element);
             cells_ += static_cast<std::size_t>(span);
             if (cells_ > kMaxHtmlCells)
-                throw AppError("В таблицах отчёта больше " + groupedNumber(kMaxHtmlCells, ',') +
-                               " ячеек" + periodAdvice());
+                throw AppError(fill(say("Statements", "В таблицах отчёта больше %1 ячеек"),
+                                    {groupedNumber(kMaxHtmlCells, ',')}) +
+                               periodAdvice());
             row.cells.push_back(cellText(cell, nested));
             row.cells.resize(row.cells.size() + static_cast<std::size_t>(span - 1));
         }
@@ -301,13 +303,14 @@ std::string htmlText(std::string_view bytes) {
     }
     if (isUtf16(bytes) || bytes.starts_with("\xEF\xBB\xBF")) return decodeSettingsFile(bytes);
     if (bytes.find('\0') != std::string_view::npos)
-        throw AppError("Кодировка отчёта не распознана: ожидались UTF-16 с меткой порядка байтов, "
-                       "UTF-8 или Windows-1251");
+        throw AppError(say("Statements", "Кодировка отчёта не распознана: ожидались UTF-16 с "
+                                         "меткой порядка байтов, UTF-8 или Windows-1251"));
     if (isUtf8(bytes)) return std::string(bytes);
     const std::string charset = declaredCharset(bytes);
     if (charset.empty() || readsAs1251(charset)) return decodeSettingsFile(bytes);
-    throw AppError("Отчёт записан в кодировке «" + charset +
-                   "»: читаются UTF-8, UTF-16 и Windows-1251");
+    throw AppError(fill(say("Statements", "Отчёт записан в кодировке «%1»: читаются UTF-8, UTF-16 "
+                                          "и Windows-1251"),
+                        {charset}));
 }
 
 std::vector<HtmlTable> htmlTables(std::string_view bytes) {
@@ -321,7 +324,7 @@ std::vector<HtmlTable> htmlTables(std::string_view bytes) {
     options.userdata = &arena;
     // The tree lives in the arena and goes with it: gumbo_destroy_output is not needed.
     const GumboOutput* output = gumbo_parse_with_options(&options, text.data(), text.size());
-    if (!output) throw AppError("Отчёт не разобран как страница HTML");
+    if (!output) throw AppError(say("Statements", "Отчёт не разобран как страница HTML"));
     TableCollector collector;
     collector.collect(output->document);
     return std::move(collector.tables);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/say.h"
+
 #include <array>
 #include <string_view>
 
@@ -15,18 +17,18 @@ struct MappedField {
 };
 
 inline constexpr std::array<MappedField, 12> kMappedFields{{
-    {"date", "Дата сделки", false},
-    {"time", "Время (или дата и время)", true},
-    {"number", "Номер сделки", true},
-    {"side", "Направление (покупка/продажа)", true},
-    {"instrument", "Инструмент (код, тикер)", true},
-    {"price", "Цена", true},
-    {"quantity", "Количество", true},
-    {"fee", "Комиссия брокера", false},
-    {"fee2", "Комиссия биржи", false},
-    {"fee3", "Комиссия клиринга", false},
-    {"account", "Счёт (код клиента, договор)", false},
-    {"currency", "Валюта", false},
+    {"date", SAY_NOOP("Statements", "Дата сделки"), false},
+    {"time", SAY_NOOP("Statements", "Время (или дата и время)"), true},
+    {"number", SAY_NOOP("Statements", "Номер сделки"), true},
+    {"side", SAY_NOOP("Statements", "Направление (покупка/продажа)"), true},
+    {"instrument", SAY_NOOP("Statements", "Инструмент (код, тикер)"), true},
+    {"price", SAY_NOOP("Statements", "Цена"), true},
+    {"quantity", SAY_NOOP("Statements", "Количество"), true},
+    {"fee", SAY_NOOP("Statements", "Комиссия брокера"), false},
+    {"fee2", SAY_NOOP("Statements", "Комиссия биржи"), false},
+    {"fee3", SAY_NOOP("Statements", "Комиссия клиринга"), false},
+    {"account", SAY_NOOP("Statements", "Счёт (код клиента, договор)"), false},
+    {"currency", SAY_NOOP("Statements", "Валюта"), false},
 }};
 
 } // namespace pelorix

@@ -1,4 +1,6 @@
 #include "base/text.h"
+
+#include "base/say.h"
 #include "settings/csv.h"
 #include "statements/mapped_fields.h"
 #include "statements/statement_readers.h"
@@ -24,9 +26,9 @@ char delimiterOf(std::string_view bytes) {
         commas += c == ',';
     }
     if (tabs == 0 && semicolons == 0 && commas == 0)
-        throw AppError("Файл не распознан: ожидался отчёт брокера (XLSX, HTML) или таблица сделок "
-                       "(CSV, TSV) со строкой заголовков, где столбцы разделены табуляцией, «;» "
-                       "или «,»");
+        throw AppError(say("Statements", "Файл не распознан: ожидался отчёт брокера (XLSX, HTML) "
+                                         "или таблица сделок (CSV, TSV) со строкой заголовков, где "
+                                         "столбцы разделены табуляцией, «;» или «,»"));
     if (tabs >= semicolons && tabs >= commas) return '\t';
     return semicolons >= commas ? ';' : ',';
 }
@@ -50,7 +52,7 @@ std::vector<std::string> titlesOf(const CsvRecord& record) {
 
 std::string fieldTitle(std::string_view code) {
     for (const MappedField& f : kMappedFields)
-        if (f.code == code) return std::string(f.title);
+        if (f.code == code) return say("Statements", std::string(f.title).c_str());
     return std::string(code);
 }
 
@@ -65,15 +67,17 @@ std::map<std::string, int> columnsOf(const std::vector<std::string>& titles,
         const auto named = mapping.columns.find(std::string(f.code));
         if (named == mapping.columns.end() || named->second.empty()) {
             if (f.required)
-                throw AppError("В сопоставлении «" + mapping.name +
-                               "» не выбран столбец для поля «" + std::string(f.title) + "»");
+                throw AppError(
+                    fill(say("Statements", "В сопоставлении «%1» не выбран столбец для поля «%2»"),
+                         {mapping.name, say("Statements", std::string(f.title).c_str())}));
             continue;
         }
         const auto at = std::find(keys.begin(), keys.end(), titleKey(named->second));
         if (at == keys.end())
-            throw AppError("В файле нет столбца «" + shortenedForMessage(named->second) +
-                           "» (поле «" + std::string(f.title) + "» сопоставления «" + mapping.name +
-                           "»)");
+            throw AppError(fill(say("Statements", "В файле нет столбца «%1» (поле «%2» "
+                                                  "сопоставления «%3»)"),
+                                {shortenedForMessage(named->second),
+                                 say("Statements", std::string(f.title).c_str()), mapping.name}));
         columns[std::string(f.code)] = static_cast<int>(at - keys.begin());
     }
     return columns;
@@ -93,9 +97,11 @@ public:
         if (cell.empty() && mayBeEmpty) return 0;
         const auto value = statementNumber(cell);
         if (!value)
-            throw Refusal(cell.empty() ? "Не указано: «" + fieldTitle(code) + "»"
-                                       : "«" + fieldTitle(code) + "» «" +
-                                             shortenedForMessage(cell) + "» — не число");
+            throw Refusal(
+                cell.empty()
+                    ? pelorix::fill(say("Statements", "Не указано: «%1»"), {fieldTitle(code)})
+                    : pelorix::fill(say("Statements", "«%1» «%2» — не число"),
+                                    {fieldTitle(code), shortenedForMessage(cell)}));
         return *value;
     }
 
@@ -109,25 +115,26 @@ BrokerFill fillOf(const RowReader& r, const ColumnMapping& mapping, int line) {
     f.line = line;
     f.unit = mapping.unit;
     f.tradeNumber = codeText(r.text("number"));
-    if (f.tradeNumber.empty()) throw Refusal("Не указан номер сделки");
+    if (f.tradeNumber.empty()) throw Refusal(say("Statements", "Не указан номер сделки"));
     const std::string side = r.text("side");
     const auto sideRead = sideWord(side);
     if (!sideRead)
-        throw Refusal("Направление «" + shortenedForMessage(side) + "» — не покупка и не продажа");
+        throw Refusal(fill(say("Statements", "Направление «%1» — не покупка и не продажа"),
+                           {shortenedForMessage(side)}));
     f.side = *sideRead;
     const std::string date = r.text("date"), time = r.text("time");
     const auto moment = date.empty() ? statementMoment(time) : momentOf(date, time);
     if (!moment)
-        throw Refusal("Дата и время сделки «" + shortenedForMessage(trimmed(date + " " + time)) +
-                      "» не читаются");
+        throw Refusal(fill(say("Statements", "Дата и время сделки «%1» не читаются"),
+                           {shortenedForMessage(trimmed(date + " " + time))}));
     f.time = moment->size() == 10 ? *moment + " 00:00:00" : *moment;
     f.instrument = r.text("instrument");
-    if (f.instrument.empty()) throw Refusal("Не указан инструмент");
+    if (f.instrument.empty()) throw Refusal(say("Statements", "Не указан инструмент"));
     f.price = r.figure("price", false);
     f.quantity = r.figure("quantity", false);
     // Some terminals write a sale's quantity with a minus: the side says it already.
     if (f.quantity < 0) f.quantity = -f.quantity;
-    if (f.quantity == 0) throw Refusal("Количество должно быть больше нуля");
+    if (f.quantity == 0) throw Refusal(say("Statements", "Количество должно быть больше нуля"));
     f.fees = r.figure("fee", true) + r.figure("fee2", true) + r.figure("fee3", true);
     f.account = codeText(r.text("account"));
     f.feeCurrency = f.priceCurrency = r.text("currency");
@@ -139,13 +146,15 @@ BrokerFill fillOf(const RowReader& r, const ColumnMapping& mapping, int line) {
 std::vector<std::string> tableTitles(std::string_view bytes) {
     const std::string_view line = firstLine(bytes);
     const CsvDocument doc = readCsv(line, delimiterOf(line));
-    if (doc.records.empty()) throw AppError("Файл пуст: в нём нет строки заголовков таблицы");
+    if (doc.records.empty())
+        throw AppError(say("Statements", "Файл пуст: в нём нет строки заголовков таблицы"));
     return titlesOf(doc.records.front());
 }
 
 StatementRead readMappedTable(std::string_view bytes, const ColumnMapping& mapping) {
     const CsvDocument doc = readCsv(bytes, delimiterOf(firstLine(bytes)));
-    if (doc.records.empty()) throw AppError("Файл пуст: в нём нет строки заголовков таблицы");
+    if (doc.records.empty())
+        throw AppError(say("Statements", "Файл пуст: в нём нет строки заголовков таблицы"));
     const std::vector<std::string> titles = titlesOf(doc.records.front());
     const std::map<std::string, int> columns = columnsOf(titles, mapping);
     StatementRead read;

@@ -1,5 +1,6 @@
 #include "statements/mapping_store.h"
 
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "base/text.h"
 #include "settings/atomic_file.h"
@@ -48,12 +49,13 @@ std::string mappingsText(const std::vector<ColumnMapping>& mappings) {
 std::vector<ColumnMapping> mappingsOfText(std::string_view text) {
     const CsvDocument doc = readCsv(text, ';');
     if (doc.records.empty() || doc.records.front().cells.size() != 3)
-        throw AppError("нет строки заголовков «Сопоставление;Поле;Столбец»");
+        throw AppError(say("Statements", "нет строки заголовков «Сопоставление;Поле;Столбец»"));
     std::vector<ColumnMapping> mappings;
     for (std::size_t i = 1; i < doc.records.size(); ++i) {
         const CsvRecord& r = doc.records[i];
-        const std::string where = "строка " + std::to_string(r.line);
-        if (r.cells.size() != 3 || r.cells[0].empty()) throw AppError(where + " не из трёх ячеек");
+        const std::string line = std::to_string(r.line);
+        if (r.cells.size() != 3 || r.cells[0].empty())
+            throw AppError(fill(say("Statements", "строка %1 не из трёх ячеек"), {line}));
         if (mappings.empty() || mappings.back().name != r.cells[0])
             mappings.push_back({r.cells[0], ';', QuantityUnit::Units, {}});
         ColumnMapping& m = mappings.back();
@@ -61,16 +63,19 @@ std::vector<ColumnMapping> mappingsOfText(std::string_view text) {
         const std::string& value = r.cells[2];
         if (key == kDelimiterKey) {
             if (value != "tab" && value != ";" && value != ",")
-                throw AppError(where + ": разделитель «" + shortenedForMessage(value) + "»");
+                throw AppError(fill(say("Statements", "строка %1: разделитель «%2»"),
+                                    {line, shortenedForMessage(value)}));
             m.delimiter = value == "tab" ? '\t' : value[0];
         } else if (key == kUnitKey) {
             if (value != "lots" && value != "units")
-                throw AppError(where + ": единица «" + shortenedForMessage(value) + "»");
+                throw AppError(fill(say("Statements", "строка %1: единица «%2»"),
+                                    {line, shortenedForMessage(value)}));
             m.unit = value == "lots" ? QuantityUnit::Lots : QuantityUnit::Units;
         } else if (knownField(key))
             m.columns[key] = value;
         else
-            throw AppError(where + ": неизвестное поле «" + shortenedForMessage(key) + "»");
+            throw AppError(fill(say("Statements", "строка %1: неизвестное поле «%2»"),
+                                {line, shortenedForMessage(key)}));
     }
     return mappings;
 }
@@ -85,8 +90,10 @@ SavedMappings loadMappings(const std::filesystem::path& dataFolder) {
         saved.mappings = mappingsOfText(found.bytes);
     } catch (const AppError& e) {
         saved.mappings.clear();
-        saved.problem = "Сохранённые сопоставления столбцов не загружены, файл «" + file.string() +
-                        "» не читается (" + e.message() + "). Файл оставлен как есть.";
+        saved.problem =
+            fill(say("Statements", "Сохранённые сопоставления столбцов не загружены, "
+                                   "файл «%1» не читается (%2). Файл оставлен как есть."),
+                 {file.string(), e.message()});
     }
     return saved;
 }
@@ -97,14 +104,16 @@ std::string saveMapping(const std::filesystem::path& dataFolder, const ColumnMap
     std::string note;
     if (!saved.problem.empty())
         // Nothing the trader kept is lost: the file that could not be read is moved aside whole.
-        note = "Прежний файл сопоставлений, который не читался, отложен как «" +
-               setAsideDamaged(file).filename().string() + "».";
+        note = fill(
+            say("Statements", "Прежний файл сопоставлений, который не читался, отложен как «%1»."),
+            {setAsideDamaged(file).filename().string()});
     std::erase_if(saved.mappings,
                   [&](const ColumnMapping& m) { return sameName(m.name, mapping.name); });
     saved.mappings.push_back(mapping);
     if (const int error = writeWholeFile(file, mappingsText(saved.mappings)))
-        throw AppError("Сопоставление столбцов не сохранено в файл «" + file.string() +
-                       "»: " + systemReason(error));
+        throw AppError(
+            fill(say("Statements", "Сопоставление столбцов не сохранено в файл «%1»: %2"),
+                 {file.string(), systemReason(error)}));
     return note;
 }
 

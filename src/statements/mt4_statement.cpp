@@ -41,8 +41,8 @@ int need(const std::vector<std::string>& keys, std::initializer_list<const char*
     if (section == Section::Open)
         throw AppError(fill(
             say("Statements", "В открытых сделках отчёта MetaTrader 4 нет столбца «%1»"), {title}));
-    throw AppError(std::string("В закрытых сделках отчёта MetaTrader 4 нет столбца «") + title +
-                   "»");
+    throw AppError(fill(
+        say("Statements", "В закрытых сделках отчёта MetaTrader 4 нет столбца «%1»"), {title}));
 }
 
 Columns columnsOf(const TableRow& titles, Section section) {
@@ -66,8 +66,8 @@ Columns columnsOf(const TableRow& titles, Section section) {
             break;
         }
     if (c.closePrice < 0)
-        throw AppError("В закрытых сделках отчёта MetaTrader 4 нет столбца «Price» (цены "
-                       "закрытия) после «Close Time»");
+        throw AppError(say("Statements", "В закрытых сделках отчёта MetaTrader 4 нет столбца "
+                                         "«Price» (цены закрытия) после «Close Time»"));
     c.swap = need(keys, {"swap", "своп"}, "Swap", section);
     return c;
 }
@@ -101,7 +101,7 @@ std::string quoted(const std::string& text) {
 std::string moneyOf(const TableRow& row, int column, const char* title, double& value) {
     const std::string text = cellText(row, column);
     const std::optional<double> figure = text.empty() ? 0.0 : statementNumber(text);
-    if (!figure) return std::string("«") + title + "» " + quoted(text) + " — не число";
+    if (!figure) return fill(say("Statements", "«%1» %2 — не число"), {title, quoted(text)});
     value = *figure;
     return {};
 }
@@ -111,14 +111,18 @@ std::string readOpening(const TableRow& row, const Columns& c, BrokerFill& open)
     const std::string openTime = cellText(row, c.openTime);
     const std::optional<std::string> opened = statementMoment(openTime);
     if (!opened || opened->size() != 19)
-        return "Время открытия " + quoted(openTime) + " не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ";
+        return fill(say("Statements", "Время открытия %1 не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ"),
+                    {quoted(openTime)});
     open.instrument = cellText(row, c.item);
-    if (open.instrument.empty()) return "Не указан инструмент (Item)";
+    if (open.instrument.empty()) return say("Statements", "Не указан инструмент (Item)");
     const std::string sizeText = cellText(row, c.size);
     const std::optional<double> size = statementNumber(sizeText);
-    if (!size || *size <= 0) return "Объём " + quoted(sizeText) + " — не число больше нуля";
+    if (!size || *size <= 0)
+        return fill(say("Statements", "Объём %1 — не число больше нуля"), {quoted(sizeText)});
     const std::optional<double> openPrice = statementNumber(cellText(row, c.openPrice));
-    if (!openPrice) return "Цена открытия " + quoted(cellText(row, c.openPrice)) + " — не число";
+    if (!openPrice)
+        return fill(say("Statements", "Цена открытия %1 — не число"),
+                    {quoted(cellText(row, c.openPrice))});
     double commission = 0, taxes = 0;
     for (std::string cause : {moneyOf(row, c.commission, "Commission", commission),
                               moneyOf(row, c.taxes, "Taxes", taxes)})
@@ -140,9 +144,12 @@ std::string readClosing(const TableRow& row, const Columns& c, const BrokerFill&
     const std::string closeTime = cellText(row, c.closeTime);
     const std::optional<std::string> closed = statementMoment(closeTime);
     if (!closed || closed->size() != 19)
-        return "Время закрытия " + quoted(closeTime) + " не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ";
+        return fill(say("Statements", "Время закрытия %1 не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ"),
+                    {quoted(closeTime)});
     const std::optional<double> closePrice = statementNumber(cellText(row, c.closePrice));
-    if (!closePrice) return "Цена закрытия " + quoted(cellText(row, c.closePrice)) + " — не число";
+    if (!closePrice)
+        return fill(say("Statements", "Цена закрытия %1 — не число"),
+                    {quoted(cellText(row, c.closePrice))});
     close = open;
     if (std::string cause = moneyOf(row, c.swap, "Swap", close.swap); !cause.empty()) return cause;
     close.tradeNumber = open.tradeNumber + ":close";
@@ -171,8 +178,10 @@ std::size_t readSection(const HtmlTable& rows, std::size_t title, Section sectio
             ++read.leftOut; // a pending order cancelled or deleted, a balance or credit row
             continue;
         } else {
-            read.refused.push_back({row.line, "Тип сделки " + quoted(cellText(row, c.type)) +
-                                                  " не читается: ожидались buy или sell"});
+            read.refused.push_back(
+                {row.line,
+                 fill(say("Statements", "Тип сделки %1 не читается: ожидались buy или sell"),
+                      {quoted(cellText(row, c.type))})});
             continue;
         }
         open.account = read.account;

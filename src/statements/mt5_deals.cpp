@@ -1,4 +1,6 @@
 #include "base/app_error.h"
+
+#include "base/say.h"
 #include "base/text.h"
 #include "statements/sheet_statements.h"
 
@@ -48,8 +50,9 @@ Columns columnsOf(const TableRow& titles) {
     const auto need = [&](int& column, const char* title, std::initializer_list<const char*> k) {
         column = findColumn(keys, k);
         if (column < 0)
-            throw AppError(std::string("В отчёте MetaTrader 5 в разделе «Deals» нет столбца «") +
-                           title + "»: отчёт такого вида не читается");
+            throw AppError(fill(say("Statements", "В отчёте MetaTrader 5 в разделе «Deals» нет "
+                                                  "столбца «%1»: отчёт такого вида не читается"),
+                                {title}));
     };
     need(c.time, "Time", {"time", "время"});
     need(c.deal, "Deal", {"deal", "сделка"});
@@ -75,8 +78,8 @@ double money(const TableRow& row, int column, const char* title) {
     if (text.empty()) return 0;
     const auto value = statementNumber(text);
     if (!value)
-        throw Refusal(std::string("«") + title + "» «" + shortenedForMessage(text) +
-                      "» — не число");
+        throw Refusal(
+            fill(say("Statements", "«%1» «%2» — не число"), {title, shortenedForMessage(text)}));
     return *value;
 }
 
@@ -87,23 +90,25 @@ BrokerFill dealFill(const TableRow& row, const Columns& c, const StatementRead& 
     f.account = read.account;
     f.side = side;
     f.tradeNumber = codeText(cellText(row, c.deal));
-    if (f.tradeNumber.empty()) throw Refusal("Не указан номер сделки (Deal)");
+    if (f.tradeNumber.empty()) throw Refusal(say("Statements", "Не указан номер сделки (Deal)"));
     const std::string time = cellText(row, c.time);
     const auto moment = statementMoment(time);
     if (!moment || moment->size() != 19)
-        throw Refusal("Время сделки «" + shortenedForMessage(time) + "» не читается");
+        throw Refusal(
+            fill(say("Statements", "Время сделки «%1» не читается"), {shortenedForMessage(time)}));
     f.time = *moment;
     f.instrument = cellText(row, c.symbol);
-    if (f.instrument.empty()) throw Refusal("Не указан символ (Symbol)");
+    if (f.instrument.empty()) throw Refusal(say("Statements", "Не указан символ (Symbol)"));
     const auto volume = statementNumber(cellText(row, c.volume));
     if (!volume || *volume <= 0)
-        throw Refusal("Объём «" + shortenedForMessage(cellText(row, c.volume)) +
-                      "» — не число больше нуля");
+        throw Refusal(fill(say("Statements", "Объём «%1» — не число больше нуля"),
+                           {shortenedForMessage(cellText(row, c.volume))}));
     f.quantity = *volume;
     f.unit = QuantityUnit::Lots;
     const auto price = statementNumber(cellText(row, c.price));
     if (!price)
-        throw Refusal("Цена «" + shortenedForMessage(cellText(row, c.price)) + "» — не число");
+        throw Refusal(fill(say("Statements", "Цена «%1» — не число"),
+                           {shortenedForMessage(cellText(row, c.price))}));
     f.price = *price;
     // The terminal writes what the trader paid as a negative figure.
     f.fees = -(money(row, c.commission, "Commission") + money(row, c.fee, "Fee"));
@@ -152,7 +157,8 @@ StatementRead readMt5Deals(const std::vector<TableRow>& rows) {
                 continue;
             }
             read.refused.push_back(
-                {row.line, "Тип сделки «" + shortenedForMessage(type) + "» — не buy и не sell"});
+                {row.line, fill(say("Statements", "Тип сделки «%1» — не buy и не sell"),
+                                {shortenedForMessage(type)})});
             continue;
         }
         try {
@@ -162,8 +168,8 @@ StatementRead readMt5Deals(const std::vector<TableRow>& rows) {
         }
     }
     if (!columns)
-        throw AppError("В отчёте MetaTrader 5 после заголовка «Deals» не найдена таблица сделок: "
-                       "отчёт такого вида не читается");
+        throw AppError(say("Statements", "В отчёте MetaTrader 5 после заголовка «Deals» не найдена "
+                                         "таблица сделок: отчёт такого вида не читается"));
     return read;
 }
 

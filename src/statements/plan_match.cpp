@@ -1,6 +1,7 @@
 #include "statements/plan_match.h"
 
 #include "base/numbers.h"
+#include "base/say.h"
 #include "calc/quote_money.h"
 #include "journal/journal_fields.h"
 
@@ -175,12 +176,12 @@ PlanKeeping planKeepingOf(const std::vector<const JournalEntry*>& shown) {
 namespace {
 
 // «шаг», «шага», «шагов» after a count; a fraction takes «шага».
-const char* steps(Real count) {
-    if (count != std::floor(count)) return "шага";
+std::string steps(Real count) {
+    if (count != std::floor(count)) return say("Statements", "шага");
     const auto n = static_cast<long long>(count) % 100;
-    if (n % 10 == 1 && n != 11) return "шаг";
-    if (n % 10 >= 2 && n % 10 <= 4 && (n < 12 || n > 14)) return "шага";
-    return "шагов";
+    if (n % 10 == 1 && n != 11) return say("Statements", "шаг");
+    if (n % 10 >= 2 && n % 10 <= 4 && (n < 12 || n > 14)) return say("Statements", "шага");
+    return say("Statements", "шагов");
 }
 
 std::string oneDecimal(Real value, char sep) {
@@ -195,17 +196,19 @@ std::string planKeepingWords(const PlanKeeping& k, char sep) {
     if (k.averageEntrySlipSteps) {
         const Real slip = std::round(*k.averageEntrySlipSteps * 10) / 10;
         if (slip == 0)
-            words = "вход по плану";
+            words = say("Statements", "вход по плану");
         else
-            words = std::string(slip > 0 ? "вход хуже" : "вход лучше") + " плана в среднем на " +
-                    oneDecimal(std::fabs(slip), sep) + " " + steps(std::fabs(slip));
+            words = fill(slip > 0 ? say("Statements", "вход хуже плана в среднем на %1 %2")
+                                  : say("Statements", "вход лучше плана в среднем на %1 %2"),
+                         {oneDecimal(std::fabs(slip), sep), steps(std::fabs(slip))});
     }
     if (k.averageSizePercent)
-        words += (words.empty() ? "" : "; ") + std::string("объём ") +
-                 oneDecimal(*k.averageSizePercent, sep) + " % плана";
+        words += (words.empty() ? "" : "; ") + fill(say("Statements", "объём %1 % плана"),
+                                                    {oneDecimal(*k.averageSizePercent, sep)});
     if (k.closed > 0)
-        words += (words.empty() ? "" : "; ") + std::string("стоп соблюдён в ") +
-                 std::to_string(k.stopKept) + " из " + std::to_string(k.closed);
+        words += (words.empty() ? "" : "; ") +
+                 fill(say("Statements", "стоп соблюдён в %1 из %2"),
+                      {std::to_string(k.stopKept), std::to_string(k.closed)});
     return words;
 }
 

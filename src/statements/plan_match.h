@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/say.h"
 #include "journal/journal_entry.h"
 #include "statements/fill_pairing.h"
 
@@ -15,7 +16,7 @@ namespace pelorix {
 // What the journal keeps of a trade made of fills: the codes of JournalEntry::byFills.
 inline constexpr const char* kJoinedPlan = "plan";
 inline constexpr const char* kWithoutPlan = "noplan";
-inline constexpr const char* kWithoutPlanWord = "без плана";
+inline constexpr const char* kWithoutPlanWord = SAY_NOOP("Statements", "без плана");
 
 // The plans a trade may join, by instrument and side: the journal's plans and open trades not
 // joined by fills yet nor given an exit by hand. A journal of a hundred thousand entries is gone

@@ -2,6 +2,7 @@
 // row one fill, to a row of totals («ИТОГО…»). Times are Moscow's; «Кол-во» counts lots,
 // «Кол-во ЦБ» shares.
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "statements/html_reports.h"
 
@@ -30,13 +31,13 @@ bool isTitleRow(const std::vector<std::string>& keys) {
 }
 
 [[noreturn]] void missing(const std::string& what) {
-    throw AppError("В отчёте QUIK нет " + what);
+    throw AppError(fill(say("Statements", "В отчёте QUIK нет %1"), {what}));
 }
 
 int need(const std::vector<std::string>& keys, std::initializer_list<const char*> wanted,
          const char* title) {
     const int column = findColumn(keys, wanted);
-    if (column < 0) missing(std::string("столбца «") + title + "»");
+    if (column < 0) missing(fill(say("Statements", "столбца «%1»"), {title}));
     return column;
 }
 
@@ -45,12 +46,13 @@ int need(const std::vector<std::string>& keys, std::initializer_list<const char*
 std::vector<int> exchangeFeeColumns(const std::vector<int>& keysFound, int sum) {
     if (sum >= 0) return {sum};
     if (std::ranges::all_of(keysFound, [](int c) { return c < 0; }))
-        missing("ни столбца «Суммарная комиссия ТС», ни столбцов «Комиссия за ИТС», «Комиссия за "
-                "организацию торговли» и «Клиринговая комиссия»");
+        missing(say("Statements", "ни столбца «Суммарная комиссия ТС», ни столбцов «Комиссия за "
+                                  "ИТС», «Комиссия за организацию торговли» и «Клиринговая "
+                                  "комиссия»"));
     static constexpr std::array kParts{"Комиссия за ИТС", "Комиссия за организацию торговли",
                                        "Клиринговая комиссия"};
     for (std::size_t i = 0; i < kParts.size(); ++i)
-        if (keysFound[i] < 0) missing(std::string("столбца «") + kParts[i] + "»");
+        if (keysFound[i] < 0) missing(fill(say("Statements", "столбца «%1»"), {kParts[i]}));
     return keysFound;
 }
 
@@ -66,7 +68,7 @@ Columns columnsOf(const TableRow& titles) {
     c.quantity = exactColumn(keys, {"кол-воцб"});
     c.unit = c.quantity >= 0 ? QuantityUnit::Units : QuantityUnit::Lots;
     if (c.quantity < 0) c.quantity = exactColumn(keys, {"кол-во", "кол-волотов", "кол-во,лотов"});
-    if (c.quantity < 0) missing("столбца «Кол-во» (или «Кол-во ЦБ»)");
+    if (c.quantity < 0) missing(say("Statements", "столбца «Кол-во» (или «Кол-во ЦБ»)"));
     c.price = need(keys, {"цена"}, "Цена");
     c.fees = exchangeFeeColumns({exactColumn(keys, {"комиссиязаитс"}),
                                  exactColumn(keys, {"комиссиязаорганизациюторговли"}),
@@ -98,28 +100,34 @@ std::string readTrade(const TableRow& row, const Columns& c, BrokerFill& fill) {
     const std::string time = cellText(row, c.time);
     const std::optional<std::string> moment = statementMoment(time);
     if (!moment || moment->size() != 19)
-        return "Время сделки " + quoted(time) + " не читается: ожидались ДД.ММ.ГГГГ ЧЧ:ММ:СС";
+        return pelorix::fill(
+            say("Statements", "Время сделки %1 не читается: ожидались ДД.ММ.ГГГГ ЧЧ:ММ:СС"),
+            {quoted(time)});
     fill.tradeNumber = cellText(row, c.number);
-    if (fill.tradeNumber.empty()) return "Не указан номер сделки";
+    if (fill.tradeNumber.empty()) return say("Statements", "Не указан номер сделки");
     fill.instrument = cellText(row, c.instrument);
-    if (fill.instrument.empty()) return "Не указан код инструмента";
+    if (fill.instrument.empty()) return say("Statements", "Не указан код инструмента");
     const std::string direction = cellText(row, c.direction);
     const std::optional<FillSide> side = sideWord(direction);
     if (!side)
-        return "Направление " + quoted(direction) + " не читается: ожидались «Купля» или «Продажа»";
+        return pelorix::fill(
+            say("Statements", "Направление %1 не читается: ожидались «Купля» или «Продажа»"),
+            {quoted(direction)});
     const std::string quantityText = cellText(row, c.quantity);
     const std::optional<double> quantity = statementNumber(quantityText);
     if (!quantity || *quantity <= 0)
-        return "Количество " + quoted(quantityText) + " — не число больше нуля";
+        return pelorix::fill(say("Statements", "Количество %1 — не число больше нуля"),
+                             {quoted(quantityText)});
     const std::string priceText = cellText(row, c.price);
     const std::optional<double> price = statementNumber(priceText);
-    if (!price) return "Цена " + quoted(priceText) + " — не число";
+    if (!price) return pelorix::fill(say("Statements", "Цена %1 — не число"), {quoted(priceText)});
     double fees = 0;
     for (int column : c.fees) {
         const std::string feeText = cellText(row, column);
         if (feeText.empty()) continue;
         const std::optional<double> fee = statementNumber(feeText);
-        if (!fee) return "Комиссия " + quoted(feeText) + " — не число";
+        if (!fee)
+            return pelorix::fill(say("Statements", "Комиссия %1 — не число"), {quoted(feeText)});
         fees += *fee;
     }
     fill.side = *side;

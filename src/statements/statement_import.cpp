@@ -30,8 +30,9 @@ std::string unknownOf(const StatementImportPlan& plan) {
     std::string names;
     for (const std::string& name : plan.unknownInstruments)
         names += (names.empty() ? "" : ", ") + name;
-    return "\nНе известны программе: " + names +
-           " — получите инструменты с биржи или задайте их лот и шаг цены";
+    return "\n" + fill(say("Statements", "Не известны программе: %1 — получите инструменты с биржи "
+                                         "или задайте их лот и шаг цены"),
+                       {names});
 }
 
 // The journal's entries whose trades went into others', when there are any.
@@ -140,36 +141,39 @@ planStatementImport(std::span<const StatementRead> reads, std::span<const std::s
 }
 
 std::string importCounts(const StatementImportPlan& plan) {
-    return "Сделок брокера прочитано: " + std::to_string(plan.fillsRead) +
-           "\nБудут добавлены: " + std::to_string(plan.added) +
-           "\nУже есть в журнале: " + std::to_string(plan.alreadyThere) +
-           "\nНе приняты: " + std::to_string(plan.refused.size()) +
-           "\nСоставлено сделок: " + std::to_string(plan.trades.size()) +
-           "\nНайдено планов: " + std::to_string(plan.plansMatched) + mergedOf(plan) +
-           unknownOf(plan);
+    return fill(say("Statements", "Сделок брокера прочитано: %1\nБудут добавлены: %2\nУже есть в "
+                                  "журнале: %3\nНе приняты: %4\nСоставлено сделок: %5\nНайдено "
+                                  "планов: %6"),
+                {std::to_string(plan.fillsRead), std::to_string(plan.added),
+                 std::to_string(plan.alreadyThere), std::to_string(plan.refused.size()),
+                 std::to_string(plan.trades.size()), std::to_string(plan.plansMatched)}) +
+           mergedOf(plan) + unknownOf(plan);
 }
 
 std::string previewText(const StatementImportPlan& plan, char sep) {
     std::string text = importCounts(plan) + "\n";
     for (std::size_t i = 0; i < plan.trades.size(); ++i)
-        text += "Сделка: " + tradeLine(plan.trades[i], plan.write.trades[i].entry, sep) + "\n";
+        text += fill(say("Statements", "Сделка: %1"),
+                     {tradeLine(plan.trades[i], plan.write.trades[i].entry, sep)}) +
+                "\n";
     return text + refusalReport(plan.refused);
 }
 
 std::string tradeLine(const PairedTrade& trade, const JournalEntry& entry, char sep) {
-    std::string line = (trade.account.empty() ? "" : trade.account + ", ") + trade.instrument +
-                       ", " + sideWord(trade.side) + " " + formatNumber(trade.units, sep) + " по " +
-                       formatNumber(trade.entryPrice, sep);
+    std::string line = (trade.account.empty() ? "" : trade.account + ", ") +
+                       fill(say("Statements", "%1, %2 %3 по %4"),
+                            {trade.instrument, sideWord(trade.side), formatNumber(trade.units, sep),
+                             formatNumber(trade.entryPrice, sep)});
     if (trade.isOpen())
-        line += ", открыта: " + formatNumber(trade.openUnits, sep);
+        line += fill(say("Statements", ", открыта: %1"), {formatNumber(trade.openUnits, sep)});
     else
         // A QUIK report names no currency: the money stands alone then.
-        line += ", закрыта: " + twoDecimals(trade.money, sep) +
+        line += fill(say("Statements", ", закрыта: %1"), {twoDecimals(trade.money, sep)}) +
                 (trade.currency.empty() ? "" : " " + trade.currency);
     if (entry.byFills == kJoinedPlan)
-        line += "; план от " + russianTime(entry.savedAt);
+        line += fill(say("Statements", "; план от %1"), {russianTime(entry.savedAt)});
     else
-        line += std::string("; ") + kWithoutPlanWord;
+        line += std::string("; ") + say("Statements", kWithoutPlanWord);
     if (entry.resultR) line += ", " + twoDecimals(*entry.resultR, sep) + " R";
     return line;
 }

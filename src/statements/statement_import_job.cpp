@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "statements/instrument_facts.h"
 #include "statements/server_clock.h"
 #include "statements/statement_import.h"
@@ -37,12 +38,13 @@ public:
     // The windows' connection tells of writes from the windows' entries being read to the
     // check's connection being opened; that connection tells of the rest, up to the write lock.
     std::function<std::string()> writeAside(bool) override {
-        if (!(store_.mark() == mark_)) throw Refusal(kJournalChangedMeanwhile);
+        if (!(store_.mark() == mark_)) throw Refusal(say("JournalStore", kJournalChangedMeanwhile));
         return [this] {
             aside_.store->writeFills(plan_.write, &aside_.mark);
-            return "Записано сделок брокера: " + std::to_string(plan_.added) +
-                   ", сделок в журнале: " + std::to_string(plan_.trades.size()) +
-                   ", из них по плану: " + std::to_string(plan_.plansMatched) + ".";
+            return fill(say("Statements", "Записано сделок брокера: %1, сделок в журнале: %2, из "
+                                          "них по плану: %3."),
+                        {std::to_string(plan_.added), std::to_string(plan_.trades.size()),
+                         std::to_string(plan_.plansMatched)});
         };
     }
 
@@ -60,13 +62,17 @@ std::string readStatementFile(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error)
-        throw AppError("Отчёт брокера не прочитан: файла " + where + " нет или он недоступен");
+        throw AppError(
+            fill(say("Statements", "Отчёт брокера не прочитан: файла %1 нет или он недоступен"),
+                 {where}));
     if (size > kLargestStatementFile)
-        throw AppError("Отчёт брокера не прочитан: файл " + where + " больше 200 МБ");
+        throw AppError(
+            fill(say("Statements", "Отчёт брокера не прочитан: файл %1 больше 200 МБ"), {where}));
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in && !in.eof())
-        throw AppError("Отчёт брокера не прочитан: файл " + where + " не читается");
+        throw AppError(
+            fill(say("Statements", "Отчёт брокера не прочитан: файл %1 не читается"), {where}));
     return bytes;
 }
 
@@ -76,9 +82,9 @@ ImportJob statementImportJob(JournalStore& store, std::filesystem::path file,
                              ServerClockAsk askClock) {
     auto held = std::make_shared<const StatementImportInputs>(std::move(inputs));
     ImportJob job;
-    job.title = "Импорт отчёта брокера";
-    job.question = "Записать сделки в журнал?";
-    job.nothingToWrite = "В отчёте нет сделок, которых нет в журнале.";
+    job.title = say("Statements", "Импорт отчёта брокера");
+    job.question = say("Statements", "Записать сделки в журнал?");
+    job.nothingToWrite = say("Statements", "В отчёте нет сделок, которых нет в журнале.");
     job.file = file;
     job.check = [&store, mark = store.mark(), file, held](CheckProgress&) {
         // The journal's fills are read on a connection of the check's own, away from the

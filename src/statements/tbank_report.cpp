@@ -1,4 +1,6 @@
 #include "base/app_error.h"
+
+#include "base/say.h"
 #include "base/text.h"
 #include "statements/sheet_statements.h"
 
@@ -59,8 +61,9 @@ Columns columnsOf(const TableRow& titles, Section section) {
     const auto need = [&](int& column, const char* title, std::initializer_list<const char*> k) {
         column = findColumn(keys, k);
         if (column < 0)
-            throw AppError(std::string("В отчёте Т-Банка в разделе ") + sectionName(section) +
-                           " нет столбца «" + title + "»: отчёт такого вида не читается");
+            throw AppError(fill(say("Statements", "В отчёте Т-Банка в разделе %1 нет столбца «%2»: "
+                                                  "отчёт такого вида не читается"),
+                                {sectionName(section), title}));
     };
     need(c.number, "Номер сделки", {"номерсделки"});
     need(c.date, "Дата заключения", {"датазаключения"});
@@ -103,9 +106,11 @@ public:
     void row(const TableRow& row, Section section, const Columns* columns) {
         if (!columns) {
             if (filledCells(row) >= 3)
-                throw AppError(std::string("В отчёте Т-Банка в разделе ") + sectionName(section) +
-                               " не найдена строка заголовков таблицы (со столбцом «Номер "
-                               "сделки»): отчёт такого вида не читается");
+                throw AppError(pelorix::fill(say("Statements",
+                                                 "В отчёте Т-Банка в разделе %1 не найдена строка "
+                                                 "заголовков таблицы (со столбцом «Номер "
+                                                 "сделки»): отчёт такого вида не читается"),
+                                             {sectionName(section)}));
             return;
         }
         const Columns& c = *columns;
@@ -128,28 +133,29 @@ private:
         BrokerFill f;
         f.line = row.line;
         f.tradeNumber = number;
-        if (number.empty()) throw Refusal("Не указан номер сделки");
+        if (number.empty()) throw Refusal(say("Statements", "Не указан номер сделки"));
         const auto sideRead = sideWord(side);
         if (!sideRead) {
             if (titleKey(side).starts_with("репо")) {
                 ++read_.leftOut; // a repo leg is no trade of the trader's own
                 return;
             }
-            throw Refusal("Вид сделки «" + shortenedForMessage(side) +
-                          "» — не покупка и не продажа");
+            throw Refusal(
+                pelorix::fill(say("Statements", "Вид сделки «%1» — не покупка и не продажа"),
+                              {shortenedForMessage(side)}));
         }
         f.side = *sideRead;
         const std::string date = cellText(row, c.date), time = cellText(row, c.time);
         const auto moment = momentOf(date, time);
         if (!moment)
-            throw Refusal("Дата и время сделки «" +
-                          shortenedForMessage(trimmed(date + " " + time)) + "» не читаются");
+            throw Refusal(pelorix::fill(say("Statements", "Дата и время сделки «%1» не читаются"),
+                                        {shortenedForMessage(trimmed(date + " " + time))}));
         f.time = moment->size() == 10 ? *moment + " 00:00:00" : *moment;
         f.instrument = cellText(row, c.instrument);
-        if (f.instrument.empty()) throw Refusal("Не указан код актива");
+        if (f.instrument.empty()) throw Refusal(say("Statements", "Не указан код актива"));
         f.price = figure(row, c.price, "Цена за единицу", false);
         f.quantity = figure(row, c.quantity, "Количество", false);
-        if (f.quantity <= 0) throw Refusal("Количество должно быть больше нуля");
+        if (f.quantity <= 0) throw Refusal(say("Statements", "Количество должно быть больше нуля"));
         f.fees = figure(row, c.brokerFee, "Комиссия брокера", true) +
                  figure(row, c.exchangeFee, "Комиссия биржи", true) +
                  figure(row, c.clearingFee, "Комиссия клир. центра", true) +
@@ -168,9 +174,10 @@ private:
         if (text.empty() && mayBeEmpty) return 0;
         const auto value = statementNumber(text);
         if (!value)
-            throw Refusal(text.empty() ? std::string("Не указано: «") + title + "»"
-                                       : std::string("«") + title + "» «" +
-                                             shortenedForMessage(text) + "» — не число");
+            throw Refusal(text.empty()
+                              ? pelorix::fill(say("Statements", "Не указано: «%1»"), {title})
+                              : pelorix::fill(say("Statements", "«%1» «%2» — не число"),
+                                              {title, shortenedForMessage(text)}));
         return *value;
     }
 
@@ -218,9 +225,9 @@ StatementRead readTBankReport(const std::vector<TableRow>& rows) {
         reader.row(row, section, titled ? &columns : nullptr);
     }
     if (!anySection)
-        throw AppError("В отчёте Т-Банка не найден раздел «1.1 Информация о совершенных и "
-                       "исполненных сделках на конец отчетного периода»: отчёт такого вида не "
-                       "читается");
+        throw AppError(say("Statements", "В отчёте Т-Банка не найден раздел «1.1 Информация о "
+                                         "совершенных и исполненных сделках на конец отчетного "
+                                         "периода»: отчёт такого вида не читается"));
     return read;
 }
 

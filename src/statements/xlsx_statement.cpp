@@ -1,4 +1,6 @@
 #include "statements/sheet_statements.h"
+
+#include "base/say.h"
 #include "statements/statement_readers.h"
 #include "statements/xlsx_workbook.h"
 
@@ -13,9 +15,11 @@ StatementRead readXlsxStatement(std::string_view bytes) {
         std::vector<TableRow> rows = i == 0 ? std::move(first) : book.sheetRows(i);
         if (holdsMt5Deals(rows)) return readMt5Deals(rows);
     }
-    throw AppError("Книга XLSX не похожа на отчёт брокера: ожидался отчёт Т-Банка («Тинькофф» в "
-                   "заголовке, раздел «1.1 Информация о совершенных и исполненных сделках…») или "
-                   "отчёт MetaTrader 5 (раздел «Deals» или «Сделки»)");
+    throw AppError(say("Statements",
+                       "Книга XLSX не похожа на отчёт брокера: ожидался отчёт Т-Банка "
+                       "(«Тинькофф» в заголовке, раздел «1.1 Информация о совершенных "
+                       "и исполненных сделках…») или отчёт MetaTrader 5 (раздел "
+                       "«Deals» или «Сделки»)"));
 }
 
 } // namespace pelorix

@@ -1,6 +1,7 @@
 #include "statements/xlsx_workbook.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -18,17 +19,20 @@ constexpr std::size_t kColumnCap = 16384;
 constexpr std::size_t kSheetCellCap = 16u * 1024 * 1024;
 
 [[noreturn]] void damaged() {
-    throw AppError("Файл не читается как книга XLSX: он повреждён, записан не до конца или "
-                   "это вовсе не XLSX");
+    throw AppError(say("Statements", "Файл не читается как книга XLSX: он повреждён, записан не до "
+                                     "конца или это вовсе не XLSX"));
 }
 
 [[noreturn]] void tooLarge() {
-    throw AppError("Книга XLSX распаковывается больше чем в 200 МБ: такой файл не читается "
-                   "(отчёт брокера столько не занимает, файл повреждён или раздут нарочно)");
+    throw AppError(say("Statements",
+                       "Книга XLSX распаковывается больше чем в 200 МБ: такой файл не "
+                       "читается (отчёт брокера столько не занимает, файл повреждён "
+                       "или раздут нарочно)"));
 }
 
 [[noreturn]] void tooLong() {
-    throw AppError("Лист книги XLSX длиннее 1 000 000 строк: такой файл не читается");
+    throw AppError(
+        say("Statements", "Лист книги XLSX длиннее 1 000 000 строк: такой файл не читается"));
 }
 
 pugi::xml_document parsed(std::string& text) {

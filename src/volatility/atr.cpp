@@ -1,6 +1,7 @@
 #include "volatility/atr.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ std::vector<Real> trueRanges(std::span<const Candle> candles) {
 }
 
 Atr averageTrueRange(std::span<const Candle> candles, AtrMethod method, int period, Real price) {
-    if (period < 1) throw AppError("Период ATR должен быть не меньше 1");
+    if (period < 1) throw AppError(say("Atr", "Период ATR должен быть не меньше 1"));
     Atr atr{method, period, candles.size()};
     const auto n = static_cast<std::size_t>(period);
     if (candles.size() < n + 1) return atr;
@@ -70,14 +71,15 @@ std::string atrFigure(Real value, char sep) {
 std::string atrText(const Atr& atr, char sep, std::string_view unit) {
     const std::string name = "ATR " + std::to_string(atr.period);
     if (!atr.enough)
-        return "Для " + name + " нужно свечей: " + std::to_string(atr.period + 1) +
-               ", есть: " + std::to_string(atr.candles);
-    const char* method = atr.method == AtrMethod::Wilder ? "Уайлдер" : "простая";
+        return fill(say("Atr", "Для %1 нужно свечей: %2, есть: %3"),
+                    {name, std::to_string(atr.period + 1), std::to_string(atr.candles)});
+    const std::string method =
+        atr.method == AtrMethod::Wilder ? say("Atr", "Уайлдер") : say("Atr", "простая");
     std::string text =
         name + " (" + method + "): " + atrFigure(atr.value, sep) + " " + std::string(unit);
     if (atr.floored)
-        text += " — поднят до " + formatNumber(kAtrFloorShare * 100, sep) + " % цены (по свечам " +
-                atrFigure(atr.measured, sep) + ")";
+        text += fill(say("Atr", " — поднят до %1 % цены (по свечам %2)"),
+                     {formatNumber(kAtrFloorShare * 100, sep), atrFigure(atr.measured, sep)});
     return text;
 }
 

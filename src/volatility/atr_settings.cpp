@@ -1,5 +1,6 @@
 #include "volatility/atr_settings.h"
 
+#include "base/say.h"
 #include "settings/folder_entry.h"
 #include "settings/small_file.h"
 
@@ -35,8 +36,8 @@ AtrSettings readAtrSettings(const std::filesystem::path& dataFolder, char sep) {
     const SmallFile file = readSmallFile(entryOf(dataFolder, kAtrSettingsFile), kSettingsFileCap);
     if (file.missing()) return s;
     if (!file.read()) {
-        s.problem = std::string("Настройки ATR (") + kAtrSettingsFile +
-                    ") не прочитаны: " + smallFileWhy(file) + "; взяты обычные.";
+        s.problem = fill(say("Atr", "Настройки ATR (%1) не прочитаны: %2; взяты обычные."),
+                         {kAtrSettingsFile, smallFileWhy(file)});
         return s;
     }
     std::vector<std::string> odd;
@@ -66,10 +67,11 @@ AtrSettings readAtrSettings(const std::filesystem::path& dataFolder, char sep) {
         if (!taken) odd.push_back("«" + line.substr(0, 30) + "»");
     }
     if (!odd.empty()) {
-        s.problem = std::string("В настройках ATR (") + kAtrSettingsFile + ") не принято: ";
+        std::string refused;
         for (std::size_t i = 0; i < odd.size(); ++i)
-            s.problem += (i ? ", " : "") + odd[i];
-        s.problem += "; для них взяты обычные.";
+            refused += (i ? ", " : "") + odd[i];
+        s.problem = fill(say("Atr", "В настройках ATR (%1) не принято: %2; для них взяты обычные."),
+                         {kAtrSettingsFile, refused});
     }
     return s;
 }

@@ -1,6 +1,7 @@
 #include "volatility/candle_fetch.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "exchange/exchange_fetch.h"
 #include "exchange/iss_securities.h"
 
@@ -40,9 +41,10 @@ void CandleFetch::start(CandleRequest request, Store store, Done done) {
     running_ = true;
     ++*fetchNumber_;
     if (!isTickerText(request_.ticker))
-        return fail("«" + request_.ticker.substr(0, 20) + "» — не код инструмента биржи.");
+        return fail(fill(say("Candles", "«%1» — не код инструмента биржи."),
+                         {request_.ticker.substr(0, 20)}));
     if (address_.rfind("https://", 0) != 0 && address_.rfind("http://", 0) != 0)
-        return fail("Адрес сервера биржи должен начинаться с https://.");
+        return fail(say("Candles", "Адрес сервера биржи должен начинаться с https://."));
     ask();
 }
 
@@ -51,14 +53,15 @@ void CandleFetch::cancel() {
     link_.cancel();
     Result r;
     r.cancelled = true;
-    r.failure = "Загрузка свечей с биржи отменена.";
+    r.failure = say("Candles", "Загрузка свечей с биржи отменена.");
     finish(std::move(r));
 }
 
 void CandleFetch::ask() {
     if (++pages_ > kCandlePagesAtMost)
-        return fail("Сервер биржи прислал больше " + std::to_string(kCandlePagesAtMost) +
-                    " страниц свечей и не закончил список; загрузка остановлена.");
+        return fail(fill(say("Candles", "Сервер биржи прислал больше %1 страниц свечей и не "
+                                        "закончил список; загрузка остановлена."),
+                         {std::to_string(kCandlePagesAtMost)}));
     link_.get(
         pageAddress(request_, pager_.start()), [](std::size_t) {},
         [this](ExchangeAnswer answer) { answered(std::move(answer)); });

@@ -1,6 +1,7 @@
 #include "volatility/candle_store.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "exchange/instrument_store.h"
 #include "settings/database_error.h"
 #include "settings/folder_entry.h"
@@ -16,8 +17,8 @@ namespace pelorix {
 
 namespace {
 
-constexpr const char* kNotRead = "Свечи биржи не прочитаны";
-constexpr const char* kNotSaved = "Свечи биржи не сохранены";
+constexpr const char* kNotRead = SAY_NOOP("Candles", "Свечи биржи не прочитаны");
+constexpr const char* kNotSaved = SAY_NOOP("Candles", "Свечи биржи не сохранены");
 
 // Tables of their own, made in any file that lacks them whatever its version: the instruments'
 // schema and version stay the instrument store's. One row a ticker: an ATR of ten thousand
@@ -120,7 +121,7 @@ std::filesystem::path CandleStore::file() const {
 
 DatabaseFailure CandleStore::failing(const char* action) const {
     return [this, action](sqlite3* db, int resultCode) {
-        throw AppError(std::string(action) + ": " + databaseErrorText(db, resultCode, file()));
+        throw AppError(say("Candles", action) + ": " + databaseErrorText(db, resultCode, file()));
     };
 }
 

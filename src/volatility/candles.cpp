@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "exchange/exchange_decimal.h"
 #include "exchange/iss_table.h"
 
@@ -52,20 +53,22 @@ std::string quoted(const IssCell& v) {
 class RowReader {
 public:
     RowReader(const std::vector<IssCell>& cells, const std::size_t (&at)[Places], std::size_t n)
-        : cells_(cells), at_(at), where_("В свече " + std::to_string(n) + " ответа сервера биржи") {
-    }
+        : cells_(cells), at_(at),
+          where_(fill(say("Candles", "В свече %1 ответа сервера биржи"), {std::to_string(n)})) {}
 
     double price(Place p) const {
         const IssCell& v = cells_[at_[p]];
         const auto d = v.kind == Kind::Number ? positiveDecimal(v.text) : std::nullopt;
         if (!d)
-            refuse(where_ + " цена " + kColumns[p] + " " + quoted(v) + " — не положительное число");
+            refuse(fill(say("Candles", "%1 цена %2 %3 — не положительное число"),
+                        {where_, kColumns[p], quoted(v)}));
         return static_cast<double>(parseNumber(*d, '.'));
     }
     std::string time(Place p) const {
         const IssCell& v = cells_[at_[p]];
         if (v.kind != Kind::String || !isDateTime(v.text))
-            refuse(where_ + " время " + kColumns[p] + " " + quoted(v) + " — не дата и время");
+            refuse(fill(say("Candles", "%1 время %2 %3 — не дата и время"),
+                        {where_, kColumns[p], quoted(v)}));
         return v.text;
     }
     [[noreturn]] void wrong(const std::string& what) const { refuse(where_ + " " + what); }
@@ -80,8 +83,8 @@ Candle candleOf(const RowReader& row) {
     Candle c{row.price(Open), row.price(Close), row.price(High),
              row.price(Low),  row.time(Begin),  row.time(End)};
     if (c.low > std::min(c.open, c.close) || c.high < std::max(c.open, c.close))
-        row.wrong("цены открытия и закрытия выходят за минимум и максимум");
-    if (c.end < c.begin) row.wrong("конец раньше начала");
+        row.wrong(say("Candles", "цены открытия и закрытия выходят за минимум и максимум"));
+    if (c.end < c.begin) row.wrong(say("Candles", "конец раньше начала"));
     return c;
 }
 
@@ -89,14 +92,17 @@ Candle candleOf(const RowReader& row) {
 
 std::vector<Candle> readCandles(std::string_view body) {
     const std::optional<IssTable> table = readIssTable(body, "candles");
-    if (!table) refuse("Сервер биржи ответил не списком свечей (ответ не в формате JSON)");
-    if (!table->found) refuse("В ответе сервера биржи нет таблицы свечей (candles)");
-    if (!table->columnsNamed) refuse("Список столбцов в ответе сервера биржи испорчен");
+    if (!table)
+        refuse(say("Candles", "Сервер биржи ответил не списком свечей (ответ не в формате JSON)"));
+    if (!table->found)
+        refuse(say("Candles", "В ответе сервера биржи нет таблицы свечей (candles)"));
+    if (!table->columnsNamed)
+        refuse(say("Candles", "Список столбцов в ответе сервера биржи испорчен"));
     std::size_t at[Places];
     for (int p = 0; p < Places; ++p) {
         const auto found = std::find(table->columns.begin(), table->columns.end(), kColumns[p]);
         if (found == table->columns.end())
-            refuse(std::string("В ответе сервера биржи нет столбца ") + kColumns[p]);
+            refuse(fill(say("Candles", "В ответе сервера биржи нет столбца %1"), {kColumns[p]}));
         at[p] = static_cast<std::size_t>(found - table->columns.begin());
     }
     std::vector<Candle> candles;
@@ -105,10 +111,10 @@ std::vector<Candle> readCandles(std::string_view body) {
         const IssTable::Row& cells = table->rows[n];
         const RowReader row(cells.cells, at, n + 1);
         if (!cells.array || cells.cells.size() != table->columns.size())
-            row.wrong("не совпадает со списком столбцов");
+            row.wrong(say("Candles", "не совпадает со списком столбцов"));
         Candle c = candleOf(row);
         if (!candles.empty() && c.begin <= candles.back().begin)
-            row.wrong("не позже предыдущей: свечи не по порядку");
+            row.wrong(say("Candles", "не позже предыдущей: свечи не по порядку"));
         candles.push_back(std::move(c));
     }
     return candles;

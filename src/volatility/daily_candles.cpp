@@ -1,6 +1,7 @@
 #include "volatility/daily_candles.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "exchange/instrument_dates.h"
 #include "volatility/candle_store.h"
 
@@ -49,12 +50,14 @@ void DailyCandles::ask(const std::string& ticker, ExchangeMarket market, Done do
         [folder, ticker, done = std::move(done)](CandleFetch::Result result) {
             if (result.ok) return done({std::move(result.candles), {}});
             Answer answer;
-            answer.note = "Свечи " + ticker + " с биржи не загружены. " + result.failure;
+            answer.note =
+                fill(say("Candles", "Свечи %1 с биржи не загружены. %2"), {ticker, result.failure});
             try {
                 CandleStore stored(folder);
                 if (const auto on = stored.fetchedOn(ticker)) {
                     answer.candles = stored.daily(ticker);
-                    answer.note += " ATR — по свечам, загруженным " + russianDate(*on) + ".";
+                    answer.note += fill(say("Candles", " ATR — по свечам, загруженным %1."),
+                                        {russianDate(*on)});
                 }
             } catch (const AppError& e) {
                 answer.note += " " + e.message() + ".";

@@ -1,6 +1,7 @@
 #include "volatility/iss_candle_source.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "exchange/exchange_fetch.h"
 #include "exchange/iss_securities.h"
 
@@ -30,9 +31,11 @@ void IssCandleSource::fetch(const CandleAsk& ask, Done done) {
     ask_ = ask;
     done_ = std::move(done);
     pager_ = {};
-    if (ask.market == MarketTab::Forex) return finish({}, "У рынка Forex нет свечей биржи.");
+    if (ask.market == MarketTab::Forex)
+        return finish({}, say("Candles", "У рынка Forex нет свечей биржи."));
     if (!isTickerText(ask.ticker))
-        return finish({}, "«" + ask.ticker.substr(0, 20) + "» — не код инструмента биржи.");
+        return finish({}, fill(say("Candles", "«%1» — не код инструмента биржи."),
+                               {ask.ticker.substr(0, 20)}));
     askPage();
 }
 
