@@ -113,7 +113,7 @@ void AccountRiskWindow::refresh() {
     riskWithTicketFigures.setText(p.withTicket ? openRiskText(*p.withTicket, account, sep)
                                                : "Сделка не рассчитана.");
     breachesLabel.setText(p.breaches.empty() ? "Лимиты не нарушены."
-                                             : "Нарушены лимиты: " + breachesLine(p.breaches));
+                                             : "Нарушены лимиты: " + breachesLine(p.breaches, sep));
     breachesLabel.setFontColor(p.breaches.empty() ? Color::black() : Color::warning());
     showTrailing(risk_.journalEntries());
 }
