@@ -42,7 +42,7 @@ JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     e.takenSize = kept(p.size);
     if (trade.optimal) e.optimalSize = kept(trade.optimal->size);
     e.currency = trade.currency;
-    e.verdict = verdictText(plan.verdict);
+    e.verdict = verdictCode(plan.verdict);
     e.valuePerPrice = kept(p.valuePerPrice);
     e.entryCost = kept(p.entryCost);
     e.exitCostFixed = kept(p.exitCostFixed);
@@ -118,7 +118,7 @@ SavedPlan PlanRecorder::save() {
                 lossStops += (lossStops.empty() ? "" : "; ") + breachText(b, env_.decimalSeparator);
         if (!lossStops.empty() && !env_.dialogs.confirm(lossStops + ". " + kSaveOverLossLimit))
             return {0, {}};
-        entry.brokenLimits = breachesLine(breaches, env_.decimalSeparator);
+        entry.brokenLimits = breachesCode(breaches);
     }
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
     saves_.notify();

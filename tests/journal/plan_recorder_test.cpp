@@ -50,9 +50,7 @@ TEST(PlanRecorder, SavesTheCurrentPlanWithItsCostsAtTheProgramsClock) {
     EXPECT_EQ(e.market, MarketTab::Forex);
     EXPECT_EQ(e.instrument, "EUR/USD");
     EXPECT_EQ(e.side, PositionSide::Short);
-    EXPECT_EQ(e.verdict, "При заданной величине лота риск по позиции меньше ожидаемого уровня - "
-                         "можно входить лотом50000  или оптимизировать позицию до ожидаемого "
-                         "риска.");
+    EXPECT_EQ(e.verdict, "within_risk:50000"); // the journal keeps the verdict's code
     EXPECT_DOUBLE_EQ(double(e.takenSize), 0.5);
     EXPECT_DOUBLE_EQ(double(*e.optimalSize), 0.18);
     // Prices such as 1,11 have no exact binary form: the figures agree to far more than shown.
