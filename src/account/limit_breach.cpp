@@ -171,6 +171,8 @@ const std::array<Wording, 6> kWordings{{
 }};
 
 using Places = std::vector<std::string_view>;
+constexpr std::size_t kLongestFigure = 96;
+constexpr std::size_t kLongestLine = 8192;
 using Rest = std::function<bool(std::size_t end, const Places& places)>;
 
 bool isSlot(std::string_view piece) {
@@ -187,8 +189,11 @@ bool matchFrom(const Wording& w, std::size_t k, std::string_view text, std::size
         return text.substr(at).starts_with(piece) &&
                matchFrom(w, k + 1, text, at + piece.size(), places, rest);
     const std::string_view next = w.pieces[k + 1];
-    for (std::size_t end = text.find(next, at + 1); end != std::string_view::npos;
-         end = text.find(next, end + 1)) {
+    // A figure, or the words of a risk without bound, is short: a place holding one is not
+    // looked for farther, which keeps a long line another program wrote quick to read.
+    const std::size_t longest = w.roles[places.size()] == 'N' ? text.size() : kLongestFigure;
+    for (std::size_t end = text.find(next, at + 1);
+         end != std::string_view::npos && end - at <= longest; end = text.find(next, end + 1)) {
         places.push_back(text.substr(at, end - at));
         if (matchFrom(w, k + 1, text, end, places, rest)) return true;
         places.pop_back();
@@ -235,7 +240,10 @@ std::optional<LimitBreach> breachOf(const Wording& w, const Places& places, char
 }
 
 // The breaches of `line` from `at` on, read with `sep`, each one's words exactly the line's.
-bool readLine(std::string_view line, std::size_t at, char sep, std::vector<LimitBreach>& found) {
+// `failed` marks the places from which no reading was found, so that none is tried twice.
+bool readLine(std::string_view line, std::size_t at, char sep, std::vector<LimitBreach>& found,
+              std::vector<bool>& failed) {
+    if (failed[at]) return false;
     for (const Wording& w : kWordings) {
         Places places;
         const Rest rest = [&](std::size_t end, const Places& held) {
@@ -244,13 +252,14 @@ bool readLine(std::string_view line, std::size_t at, char sep, std::vector<Limit
             found.push_back(*b);
             if (end == line.size()) return true;
             if (line.substr(end).starts_with(kJoint) &&
-                readLine(line, end + kJoint.size(), sep, found))
+                readLine(line, end + kJoint.size(), sep, found, failed))
                 return true;
             found.pop_back();
             return false;
         };
         if (matchFrom(w, 0, line, at, places, rest)) return true;
     }
+    failed[at] = true;
     return false;
 }
 
@@ -287,8 +296,12 @@ std::optional<std::vector<LimitBreach>> breachesOfCode(std::string_view code) {
 std::optional<std::vector<LimitBreach>> breachesOfLine(std::string_view line) {
     std::vector<LimitBreach> found;
     if (line.empty()) return found;
-    for (const char sep : {',', '.'})
-        if (readLine(line, 0, sep, found)) return found;
+    // Far longer than any line of breaches the program writes: not looked into.
+    if (line.size() > kLongestLine) return std::nullopt;
+    for (const char sep : {',', '.'}) {
+        std::vector<bool> failed(line.size() + 1);
+        if (readLine(line, 0, sep, found, failed)) return found;
+    }
     return std::nullopt;
 }
 

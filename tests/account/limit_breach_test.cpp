@@ -61,5 +61,19 @@ TEST(LimitBreach, AnyOtherTextIsNoCodeAndStaysAsItIs) {
     }
 }
 
+// A long line another program wrote, full of the words' own marks, is read at once and kept.
+TEST(LimitBreach, ALongLineOfMarksIsKeptAsItIs) {
+    std::string marks = "Риск по группе «";
+    for (int i = 0; i < 120; ++i)
+        marks += "» 1 % капитала — больше лимита ; ";
+    EXPECT_FALSE(breachesOfLine(marks));
+    // Breaches the program could have written, beyond any line it writes.
+    std::string many;
+    for (int i = 0; i < 200; ++i)
+        many += std::string(many.empty() ? "" : "; ") +
+                "Риск по инструменту «BR» 2,00 % капитала — больше лимита 1,5 %";
+    EXPECT_EQ(storedBreachesOf(many), many);
+}
+
 } // namespace
 } // namespace pelorix
