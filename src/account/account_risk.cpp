@@ -75,8 +75,8 @@ RiskPicture AccountRisk::picture(const Account& account, const TradePlan* ticket
         addOpenTrade(*p.withTicket, enteredTicket(*ticket, env_.decimalSeparator), account.currency,
                      settings_.groups, account.perUsd);
     }
-    p.breaches = breachesOf(p.withTicket ? *p.withTicket : p.now, p.loss, settings_.limits,
-                            account.capital, env_.decimalSeparator);
+    p.breaches =
+        breachesOf(p.withTicket ? *p.withTicket : p.now, p.loss, settings_.limits, account.capital);
     return p;
 }
 

@@ -142,7 +142,7 @@ void AccountRiskWindow::refresh() {
                                                : say("AccountRisk", "Сделка не рассчитана."));
     breachesLabel.setText(p.breaches.empty() ? say("AccountRisk", "Лимиты не нарушены.")
                                              : fill(say("AccountRisk", "Нарушены лимиты: %1"),
-                                                    {breachesLine(p.breaches)}));
+                                                    {breachesLine(p.breaches, sep)}));
     breachesLabel.setFontColor(p.breaches.empty() ? Color::black() : Color::warning());
     showTrailing(risk_.journalEntries());
 }

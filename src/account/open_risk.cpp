@@ -40,21 +40,10 @@ std::chrono::year_month_day dayOf(const std::string& day) {
             std::chrono::day(unsigned(number(8, 2)))};
 }
 
-std::string percentText(Real value, char sep) {
-    return twoDecimals(value, sep) + " %";
-}
-
-std::string limitText(Real value, char sep) {
-    return formatNumber(value, sep) + " %";
-}
-
-// "<what> 6,20 % капитала — больше лимита 5 %", or unlimited when a trade has no stop.
-std::string riskOver(const std::string& what, const RiskSum& sum, Real capital, Real limit,
-                     char sep) {
-    const std::string amount = sum.unlimited()
-                                   ? "не ограничен (сделка без стопа)"
-                                   : percentText(sum.money / capital * 100, sep) + " капитала";
-    return what + " " + amount + " — больше лимита " + limitText(limit, sep);
+// The risk in % of the capital; none when a trade without a stop leaves it without bound.
+std::optional<Real> percentOf(const RiskSum& sum, Real capital) {
+    if (sum.unlimited()) return std::nullopt;
+    return sum.money / capital * 100;
 }
 
 // The trade with its money turned into the account's currency at `rate`, to the kopeck.
@@ -149,41 +138,30 @@ RealizedLoss realizedLossOf(const std::vector<JournalEntry>& entries, const std:
 }
 
 std::vector<LimitBreach> breachesOf(const OpenRisk& risk, const RealizedLoss& loss,
-                                    const RiskLimits& limits, Real capital, char sep) {
+                                    const RiskLimits& limits, Real capital) {
     std::vector<LimitBreach> found;
     if (!(capital > 0)) return found;
     if (limits.totalRisk && over(risk.total, capital, *limits.totalRisk))
-        found.push_back(
-            {riskOver("Риск открытых сделок", risk.total, capital, *limits.totalRisk, sep)});
+        found.push_back({LimitKind::TotalRisk, percentOf(risk.total, capital), *limits.totalRisk});
     if (limits.instrumentRisk)
         for (const RiskLine& line : risk.byInstrument)
             if (over(line.sum, capital, *limits.instrumentRisk))
-                found.push_back({riskOver("Риск по инструменту «" + line.name + "»", line.sum,
-                                          capital, *limits.instrumentRisk, sep)});
+                found.push_back({LimitKind::InstrumentRisk, percentOf(line.sum, capital),
+                                 *limits.instrumentRisk, line.name});
     if (limits.groupRisk)
         for (const RiskLine& line : risk.byGroup)
             if (over(line.sum, capital, *limits.groupRisk))
-                found.push_back({riskOver("Риск по группе «" + line.name + "»", line.sum, capital,
-                                          *limits.groupRisk, sep)});
+                found.push_back({LimitKind::GroupRisk, percentOf(line.sum, capital),
+                                 *limits.groupRisk, line.name});
     if (limits.margin && risk.margin / capital * 100 > *limits.margin)
-        found.push_back({"ГО открытых сделок " + percentText(risk.margin / capital * 100, sep) +
-                         " капитала — больше лимита " + limitText(*limits.margin, sep)});
-    const auto lossStop = [&](const char* what, Real money, const std::optional<Real>& limit) {
+        found.push_back({LimitKind::Margin, risk.margin / capital * 100, *limits.margin});
+    const auto lossStop = [&](LimitKind kind, Real money, const std::optional<Real>& limit) {
         if (limit && money > 0 && money / capital * 100 >= *limit)
-            found.push_back({std::string(what) + " " + percentText(money / capital * 100, sep) +
-                                 " капитала — лимит " + limitText(*limit, sep) + " достигнут",
-                             true});
+            found.push_back({kind, money / capital * 100, *limit});
     };
-    lossStop("Убыток дня", loss.day, limits.dayLoss);
-    lossStop("Убыток недели", loss.week, limits.weekLoss);
+    lossStop(LimitKind::DayLoss, loss.day, limits.dayLoss);
+    lossStop(LimitKind::WeekLoss, loss.week, limits.weekLoss);
     return found;
-}
-
-std::string breachesLine(const std::vector<LimitBreach>& breaches) {
-    std::string line;
-    for (const LimitBreach& b : breaches)
-        line += (line.empty() ? "" : "; ") + b.text;
-    return line;
 }
 
 } // namespace pelorix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/account_limits.h"
+#include "account/limit_breach.h"
 #include "journal/journal_entry.h"
 
 #include <cstddef>
@@ -73,17 +74,9 @@ RealizedLoss realizedLossOf(const std::vector<JournalEntry>& entries, const std:
 // The Monday of the week of `day`, both "YYYY-MM-DD".
 std::string mondayOf(const std::string& day);
 
-// A limit the account breaks: its words for the trader, and whether it is a loss stop (the
-// day's or the week's), which asks before a new plan is saved.
-struct LimitBreach {
-    std::string text;
-    bool lossStop = false;
-};
 // The limits `risk` and `loss` break against `capital` (0 or less breaks none: no share of it
 // can be told). A risk equal to its limit is within it; a loss equal to its limit reached it.
 std::vector<LimitBreach> breachesOf(const OpenRisk& risk, const RealizedLoss& loss,
-                                    const RiskLimits& limits, Real capital, char sep);
-// The breaches in one line: "Лимит …; лимит …".
-std::string breachesLine(const std::vector<LimitBreach>& breaches);
+                                    const RiskLimits& limits, Real capital);
 
 } // namespace pelorix

@@ -1,6 +1,7 @@
 #include "base/forex_instrument.h"
 #include "calc/figures.h"
 #include "calc/forex_priced_trade.h"
+#include "calc/verdict.h"
 #include "settings/table_handle.h"
 
 #include <string>
@@ -9,14 +10,9 @@ namespace pelorix {
 
 namespace {
 
-const std::string kOverRisk =
-    "Риск по позиции больше ожидаемого уровня - заданным количеством лотов входить нельзя!";
-// The short comment runs the word лотом and the lot together; the long one has a blank.
-const std::string kWithinRiskLong =
-    "При заданной величине лота риск по позиции меньше ожидаемого уровня - можно входить лотом ";
-const std::string kWithinRiskShort =
-    "При заданной величине лота риск по позиции меньше ожидаемого уровня - можно входить лотом";
-const std::string kWithinRiskAfter = "  или оптимизировать позицию до ожидаемого риска.";
+PositionSide sideOf(const PricedForexTrade& trade) {
+    return trade.isLong ? PositionSide::Long : PositionSide::Short;
+}
 
 // The optimal lot, cut and uncut, and the captions of its risk and yield.
 void writeLotLines(const TradeTicket& t, const ResultView& out, const PricedForexTrade& trade) {
@@ -64,7 +60,7 @@ bool writeLotRiskAndYield(const TradeTicket& t, const ResultView& out,
 
 bool writeOverRiskLot(const TradeTicket& t, const ResultView& out, const PricedForexTrade& trade,
                       const TableHandle& instrument) {
-    out.comment.setText(kOverRisk);
+    out.judge({VerdictCode::OverRisk, MarketTab::Forex, sideOf(trade)});
     writeLotLines(t, out, trade);
     return writeLotRiskAndYield(t, out, trade, instrument);
 }
@@ -78,8 +74,7 @@ bool writeWithinRiskLot(const TradeTicket& t, const ResultView& out, const Price
     const Num D = trade.isLong ? truncOf(stopPercent) : round2(stopPercent);
     if (D > t.number(t.riskPercent)) return false;
 
-    out.comment.setText((trade.isLong ? kWithinRiskLong : kWithinRiskShort) + t.lot.text() +
-                        kWithinRiskAfter);
+    out.judge({VerdictCode::WithinRisk, MarketTab::Forex, sideOf(trade), t.lot.text()});
     writeLotLines(t, out, trade);
     return writeLotRiskAndYield(t, out, trade, instrument);
 }

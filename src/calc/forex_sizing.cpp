@@ -5,6 +5,7 @@
 #include "calc/forex_priced_trade.h"
 #include "calc/messages.h"
 #include "calc/sized_trade.h"
+#include "calc/verdict.h"
 #include "calc/zero_risk_guard.h"
 #include "settings/table_handle.h"
 
@@ -100,7 +101,7 @@ ForexSizing sizeForexPosition(const TradeTicket& t, const ResultView& out, Posit
     if (m > y) {
         out.riskCaption.setVisible(true);
         out.yieldCaption.setVisible(true);
-        out.comment.setText(messages::noSenseComment(false));
+        out.judge({VerdictCode::NoSense, MarketTab::Forex, side});
         out.clearProposal();
     } else if (m > r) {
         optimalWritten = writeOverRiskLot(t, out, trade, instrument);

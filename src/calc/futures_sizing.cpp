@@ -4,6 +4,7 @@
 #include "calc/figures.h"
 #include "calc/messages.h"
 #include "calc/sized_trade.h"
+#include "calc/verdict.h"
 #include "calc/zero_risk_guard.h"
 
 #include <string>
@@ -11,12 +12,6 @@
 namespace pelorix {
 
 namespace {
-
-const std::string kOverRisk = "Риск по позиции больше ожидаемого уровня - заданным количеством "
-                              "контрактов входить нельзя!";
-const std::string kWithinRiskBefore = "При заданном количестве контрактов риск по позиции "
-                                      "меньше ожидаемого уровня - можно входить ";
-const std::string kWithinRiskAfter = " контр. или оптимизировать позицию до ожидаемого риска.";
 
 // Shown when the allowed risk does not pay for a single contract.
 std::string lessThanOneContract(bool isLong) {
@@ -44,6 +39,8 @@ struct FuturesOutcome {
     Real K;           // commission per contract and side
     SizedTrade sized; // the requested position, for the analysis
 
+    PositionSide side() const { return sized.side; }
+
     // Tells the analysis of the optimal position of q contracts, when there is one.
     void recordOptimal(Num q) const {
         SizedTrade trade = sized;
@@ -70,7 +67,7 @@ struct FuturesOutcome {
 
     // The requested contracts risk more than allowed.
     void overRisk(Dialogs& dialogs) const {
-        out.comment.setText(kOverRisk);
+        out.judge({VerdictCode::OverRisk, MarketTab::Futures, side()});
         const Num Q = optimalContracts();
         writePositionLine(Q);
         if (refuseZeroMarketRisk(m, dialogs)) {
@@ -99,7 +96,7 @@ struct FuturesOutcome {
             return;
         }
 
-        out.comment.setText(kWithinRiskBefore + t.contracts.text() + kWithinRiskAfter);
+        out.judge({VerdictCode::WithinRisk, MarketTab::Futures, side(), t.contracts.text()});
         const Num Q = optimalContracts();
         writePositionLine(Q);
         // The short side shows the risk of exactly the allowed percent, the long side that of
@@ -172,7 +169,7 @@ void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSi
     sized.marginPerContract = t.number(t.marginPerContract).value();
 
     if (m > y) {
-        out.comment.setText(messages::noSenseComment(false));
+        out.judge({VerdictCode::NoSense, MarketTab::Futures, side});
         out.clearProposal();
         out.record(sized);
         return;

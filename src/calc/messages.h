@@ -29,12 +29,4 @@ inline const std::string kZeroMarketRisk =
     "Рыночный риск округлился до нуля: оптимальный размер позиции рассчитать нельзя. "
     "Увеличьте расстояние до стоп-лосса или размер позиции.";
 
-// The comment for a trade whose market risk is above its yield; long stocks indent it by a blank.
-inline std::string noSenseComment(bool leadingBlank) {
-    return std::string(leadingBlank ? " " : "") + "СДЕЛКА НЕ ИМЕЕТ СМЫСЛА!" +
-           std::string(kLineBreak) + "Потенциальный риск  больше чем доходность!" +
-           std::string(kLineBreak) +
-           "Рекомендуем либо отказаться от сделки, либо изменить параметры сделки.";
-}
-
 } // namespace pelorix::messages

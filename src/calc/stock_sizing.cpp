@@ -3,6 +3,7 @@
 #include "calc/figures.h"
 #include "calc/messages.h"
 #include "calc/sized_trade.h"
+#include "calc/verdict.h"
 #include "calc/zero_risk_guard.h"
 
 #include <cstdint>
@@ -13,18 +14,6 @@
 namespace pelorix {
 
 namespace {
-
-// Long stock comments are indented by one blank; short ones are not.
-std::string comment(bool isLong, const std::string& text) {
-    return (isLong ? " " : "") + text;
-}
-
-const std::string kOverRisk =
-    "Риск по позиции больше ожидаемого уровня - всем капиталом входить нельзя!";
-// The "e" after "соотв" is the Latin letter, as the program has always shown it.
-const std::string kWholeCapital = "Риск по позиции соотв"
-                                  "e"
-                                  "тствует ожидаемому уровню - можно входить всем капиталом!";
 
 void showCaptions(const ResultView& out) {
     out.riskCaption.setVisible(true);
@@ -44,6 +33,7 @@ std::optional<std::int64_t> lotOf(const TradeTicket& t) {
 struct StockOutcome {
     const TradeTicket& t;
     const ResultView& out;
+    PositionSide side;
     bool isLong;
     Num C, E, d, M, Y;
     SizedTrade sized; // the requested position, for the analysis
@@ -104,14 +94,14 @@ struct StockOutcome {
     // The risk outweighs the yield.
     void noSense() const {
         showCaptions(out);
-        out.comment.setText(messages::noSenseComment(isLong));
+        out.judge({VerdictCode::NoSense, MarketTab::Stocks, side});
         out.clearProposal();
         out.record(sized);
     }
 
     // Only part of the capital may go in: the amount Q whose market risk costs R percent.
     void partOfCapital(Num R, Real commissionPercent, Dialogs& dialogs) const {
-        out.comment.setText(comment(isLong, kOverRisk));
+        out.judge({VerdictCode::OverRisk, MarketTab::Stocks, side});
         if (refuseZeroMarketRisk(M, dialogs)) {
             // Nothing of an earlier ticket may stand beside these figures.
             out.clearProposal();
@@ -146,7 +136,7 @@ struct StockOutcome {
 
     // The whole capital may go in.
     void wholeCapital(Num R, Real commissionPercent, Dialogs& dialogs) const {
-        out.comment.setText(comment(isLong, kWholeCapital));
+        out.judge({VerdictCode::WholeCapital, MarketTab::Stocks, side});
         if (isLong)
             out.positionLine.setText(t.capital.text() + " " + t.currencyLabel.text() +
                                      " или 100% от капитала.");
@@ -209,6 +199,7 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
 
     StockOutcome outcome{t,
                          out,
+                         side,
                          isLong,
                          C,
                          E,

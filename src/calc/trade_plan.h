@@ -3,6 +3,7 @@
 #include "calc/sized_trade.h"
 #include "calc/target_leg.h"
 #include "calc/ticket_inputs.h"
+#include "calc/verdict.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@ struct TradePlan {
     SizedTrade sized;
     // The several targets the trader set in the analysis; empty for the ticket's one target.
     std::vector<TargetLeg> targets;
-    std::string verdict; // the calculation's comment, as the window shows it
+    Verdict verdict; // what the calculation concluded; verdictText gives its words
     // The shares, contracts or lot units the trader takes: what the journal prices the trade on.
     Real takenSize = 0;
     // The trader's tags for the plan as typed in the analysis ("пробой, тренд"); may be empty.

@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "calc/sized_trade.h"
+#include "calc/verdict.h"
 
 namespace pelorix {
 
@@ -44,6 +45,11 @@ void ResultView::clearProposal() const {
 
 void ResultView::record(const SizedTrade& trade) const {
     if (sized) *sized = trade;
+}
+
+void ResultView::judge(const Verdict& judged) const {
+    comment.setText(verdictText(judged));
+    if (verdict) *verdict = judged;
 }
 
 } // namespace pelorix

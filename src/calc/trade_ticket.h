@@ -11,6 +11,7 @@
 namespace pelorix {
 
 struct SizedTrade;
+struct Verdict;
 
 // The position type the user chose in the position-type box.
 enum class PositionSide { Long, Short };
@@ -65,7 +66,7 @@ struct ResultView {
     Edit& yieldPercent;         // Edit8, read back by every later step
     Edit& marketRiskMoney;      // Edit12
     Edit& yieldMoney;           // Edit13
-    Label& comment;             // Label17
+    Label& comment;             // Label17: the verdict's words
     Label& positionLine;        // Label20: the proposed position
     Label& positionDetail;      // Label42: shares to buy, or the unrounded lot
     Label& riskCaption;         // Label21
@@ -79,10 +80,14 @@ struct ResultView {
     // Where a calculation that runs to its end leaves what it sized, as numbers; none when
     // nobody asks.
     std::optional<SizedTrade>* sized = nullptr;
+    // Where the calculation leaves its verdict; none when nobody asks.
+    Verdict* verdict = nullptr;
 
     // Empties the proposed position and its risk and yield (the share count line stays).
     void clearProposal() const;
     void record(const SizedTrade& trade) const;
+    // Shows the verdict in its words and leaves it for whoever asked.
+    void judge(const Verdict& judged) const;
 };
 
 // The commission rates of one run, each pair summed and kept as a double.

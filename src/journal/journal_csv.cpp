@@ -1,9 +1,11 @@
 #include "journal/journal_csv.h"
 
+#include "account/limit_breach.h"
 #include "base/app_error.h"
 #include "base/numbers.h"
 #include "base/say.h"
 #include "base/text.h"
+#include "calc/verdict.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
@@ -138,6 +140,9 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells,
                                 : readCsvCell(fields[i], cells[i], fileSep, sep, e);
         if (!fault.empty()) return Breach{std::string(fields[i].header), std::move(fault)};
     }
+    // The file holds the verdict and the limits broken in words; the journal keeps their codes.
+    e.verdict = storedVerdictOf(e.verdict, e.market, e.side);
+    e.brokenLimits = storedBreachesOf(e.brokenLimits);
     // A file of before the states: a trade with an outcome was closed, any other a plan.
     if (fields.size() == kColumnsBeforeStates && e.exitPrice) e.state = EntryState::Closed;
     if (!isJournalTime(e.savedAt))

@@ -1,8 +1,10 @@
 #include "journal/journal_fields.h"
 
+#include "account/limit_breach.h"
 #include "base/numbers.h"
 #include "base/say.h"
 #include "base/text.h"
+#include "calc/verdict.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_schema.h"
 #include "journal/journal_targets.h"
@@ -173,6 +175,14 @@ std::string numberOf(std::string_view cell, char fileSep, char sep, Real& value)
     return {};
 }
 
+// A text field as the trader reads it: the verdict and the limits broken in words, which the
+// file keeps as codes.
+std::string textOf(const JournalField& field, const JournalEntry& e, char sep) {
+    if (field.text == &E::verdict) return shownVerdict(e.verdict, e.market, e.side);
+    if (field.text == &E::brokenLimits) return shownBreaches(e.brokenLimits, sep);
+    return e.*field.text;
+}
+
 } // namespace
 
 std::span<const JournalField> journalFields() {
@@ -329,7 +339,7 @@ std::string csvCell(const JournalField& field, const JournalEntry& e, char sep) 
     // A text a spreadsheet would run as a formula goes out as text; a number with the digits
     // that read back the very value stored.
     case K::Text:
-        return spreadsheetText(e.*field.text);
+        return spreadsheetText(textOf(field, e, sep));
     case K::Number:
         // A value the file did not hold as a number goes out empty, never as a made-up 0.
         if (holdsNoNumber(e, field)) return {};

@@ -1,7 +1,9 @@
 #include "journal/journal_schema.h"
 
+#include "account/limit_breach.h"
 #include "base/app_error.h"
 #include "base/say.h"
+#include "calc/verdict.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_targets.h"
 #include "statements/fill_store.h"
@@ -212,7 +214,43 @@ void tradeExcursions(const JournalFile& file) {
     addFieldsOf(file, kExcursionsVersion);
 }
 
-constexpr std::array<JournalMigration, 10> kMigrations{{
+// The verdict and the limits broken were kept as the sentences the windows showed: each one the
+// program wrote becomes its code; any other text (typed into an imported CSV, written by another
+// tool) stays as it was and is still shown as it is.
+void sentencesToCodes(const JournalFile& file) {
+    struct Row {
+        std::int64_t id;
+        std::string verdict, limits;
+    };
+    std::vector<Row> rows;
+    {
+        Statement read(file.db,
+                       "SELECT id, market, side, verdict, broken_limits FROM entries WHERE "
+                       "verdict <> '' OR broken_limits <> ''",
+                       file.failure);
+        while (read.step()) {
+            const auto market = marketOfCode(read.text(1));
+            const auto side = sideOfCode(read.text(2));
+            const std::string_view verdict = read.text(3), limits = read.text(4);
+            Row row{read.integer(0),
+                    market && side ? storedVerdictOf(verdict, *market, *side)
+                                   : std::string(verdict),
+                    storedBreachesOf(limits)};
+            if (row.verdict != verdict || row.limits != limits) rows.push_back(std::move(row));
+        }
+    }
+    Statement update(file.db, "UPDATE entries SET verdict = ?, broken_limits = ? WHERE id = ?",
+                     file.failure);
+    for (const Row& row : rows) {
+        update.bindText(1, row.verdict);
+        update.bindText(2, row.limits);
+        update.bind(3, row.id);
+        update.step();
+        update.reset();
+    }
+}
+
+constexpr std::array<JournalMigration, 11> kMigrations{{
     {1, addSeveralTargets},
     {2, codesAndLegs},
     {3, trueRisk},
@@ -223,6 +261,7 @@ constexpr std::array<JournalMigration, 10> kMigrations{{
     {8, stockLots},
     {kBrokerFillsVersion - 1, brokerFills},
     {kExcursionsVersion - 1, tradeExcursions},
+    {kCodedWordsVersion - 1, sentencesToCodes},
 }};
 
 } // namespace

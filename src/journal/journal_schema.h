@@ -19,12 +19,15 @@ namespace pelorix {
 // quoted in another currency than the dollar counts its money at; version 9 the shares in a
 // stock's lot; the version of broker fills adds the fills imported from brokers' statements, the
 // trades they made on the entries (the account, what was filled, how the plan was kept) and each
-// account's server clock; version 11 each closed trade's worst and best excursion in R.
+// account's server clock; version 11 each closed trade's worst and best excursion in R; version
+// 12 keeps the verdict and the limits broken as codes instead of the sentences shown.
 // The version that brought the broker fills: its columns and its step are numbered from here.
 inline constexpr int kBrokerFillsVersion = 10;
-inline constexpr int kJournalSchemaVersion = 11;
+inline constexpr int kJournalSchemaVersion = 12;
 // The version that brought the excursions (its step starts from the one before).
 inline constexpr int kExcursionsVersion = 11;
+// The version that keeps the verdict and the limits broken as codes.
+inline constexpr int kCodedWordsVersion = 12;
 
 // The journal's file as a migration step works on it: the connection, how a failed call is
 // worded, and the file's name for a message of its own.

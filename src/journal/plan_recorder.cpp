@@ -43,7 +43,7 @@ JournalEntry planEntry(const TradePlan& plan, std::string savedAt) {
     e.takenSize = kept(p.size);
     if (trade.optimal) e.optimalSize = kept(trade.optimal->size);
     e.currency = trade.currency;
-    e.verdict = plan.verdict;
+    e.verdict = verdictCode(plan.verdict);
     e.valuePerPrice = kept(p.valuePerPrice);
     e.entryCost = kept(p.entryCost);
     e.exitCostFixed = kept(p.exitCostFixed);
@@ -116,11 +116,12 @@ SavedPlan PlanRecorder::save() {
         const std::vector<LimitBreach> breaches = limitCheck_(*plan);
         std::string lossStops;
         for (const LimitBreach& b : breaches)
-            if (b.lossStop) lossStops += (lossStops.empty() ? "" : "; ") + b.text;
+            if (b.lossStop())
+                lossStops += (lossStops.empty() ? "" : "; ") + breachText(b, env_.decimalSeparator);
         if (!lossStops.empty() &&
             !env_.dialogs.confirm(lossStops + ". " + say("Journal", kSaveOverLossLimit)))
             return {0, {}};
-        entry.brokenLimits = breachesLine(breaches);
+        entry.brokenLimits = breachesCode(breaches);
     }
     store_.add(entry); // a failure reaches the user as the error box, the journal unchanged
     saves_.notify();

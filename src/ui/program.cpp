@@ -177,7 +177,8 @@ void Program::showLimitsOfTicket() {
     try {
         std::string line;
         if (const TradePlan* ticket = plan.current(); ticket && accountRisk.anyLimit())
-            line = breachesLine(accountRisk.breachesWith(account(), *ticket));
+            line =
+                breachesLine(accountRisk.breachesWith(account(), *ticket), env().decimalSeparator);
         Form1.showBrokenLimits(line);
     } catch (const AppError&) {
         Form1.showLimitsUnchecked(kLimitsUnchecked);

@@ -69,8 +69,10 @@ TicketInputs TForm1::inputs() const {
 // may have cut the contracts to what the margin allows).
 void TForm1::Button1Click() {
     std::optional<SizedTrade> sized;
+    Verdict verdict;
     ResultView out = results();
     out.sized = &sized;
+    out.verdict = &verdict;
     try {
         refuseEndedContract();
         TradeTicket typed = ticket();
@@ -81,7 +83,7 @@ void TForm1::Button1Click() {
         throw;
     }
     if (!sized) return calculations_.notify(std::nullopt);
-    TradePlan plan{inputs(), *sized, {}, Label17.text()};
+    TradePlan plan{inputs(), *sized, {}, verdict};
     plan.atr = atrOfTicket();
     try {
         chargeChosenContractFee(plan.sized);

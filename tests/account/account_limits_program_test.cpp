@@ -1,3 +1,4 @@
+#include "account/limit_breach.h"
 #include "base/user_actions.h"
 #include "journal/journal_test_entries.h"
 #include "support/program_fixture.h"
@@ -54,8 +55,8 @@ TEST_F(AccountLimits, ATicketOverALimitIsToldBesideItsResultAndKeptWithThePlan) 
     const std::size_t boxes = dialogs.boxes.size();
     UserActions(p).click(p.Form1, p.Form1.journalSaveMenu);
     EXPECT_EQ(dialogs.boxes.size(), boxes); // a risk limit asks nothing
-    EXPECT_EQ(p.journal.entries().front().brokenLimits,
-              "Риск открытых сделок 3,50 % капитала — больше лимита 3 %");
+    // The journal keeps the breach as its code with its figures.
+    EXPECT_EQ(p.journal.entries().front().brokenLimits, "total_risk:3.5:3");
     EXPECT_EQ(p.journal.entries().front().state, EntryState::Plan);
 
     // The open trade given up: the same ticket breaks nothing, and the line is empty.
@@ -88,7 +89,8 @@ TEST_F(AccountLimits, TheDaysLossStopAsksBeforeAPlanIsSavedUntilMidnight) {
     dialogs.answers = {true};
     UserActions(p).click(p.Form1, p.Form1.journalSaveMenu);
     ASSERT_EQ(p.journal.entries().size(), 2u);
-    EXPECT_EQ(p.journal.entries().front().brokenLimits,
+    EXPECT_EQ(p.journal.entries().front().brokenLimits, "day_loss:0.6:0.5");
+    EXPECT_EQ(shownBreaches(p.journal.entries().front().brokenLimits, ','),
               "Убыток дня 0,60 % капитала — лимит 0,5 % достигнут");
 
     // Past midnight the day starts afresh: nothing asked, nothing noted.
@@ -132,7 +134,7 @@ TEST_F(AccountLimits, TheLimitLineFollowsTheSizeTypedInTheAnalysis) {
     EXPECT_EQ(p.Form1.limitLine.text(), "Лимит счёта: " + breach);
     EXPECT_EQ(p.AccountRiskView.breachesLabel.text(), "Нарушены лимиты: " + breach);
     user.key(analysis, analysis.takenSizeEdit, Key::CtrlS);
-    EXPECT_EQ(p.journal.entries().front().brokenLimits, breach);
+    EXPECT_EQ(shownBreaches(p.journal.entries().front().brokenLimits, ','), breach);
     EXPECT_EQ(p.journal.entries().front().takenSize, 20);
 
     // The limit raised in the account's window: the main window's line follows.

@@ -89,11 +89,11 @@ TEST(OpenRisk, DollarTradesCountThroughTheRateOrAreNamedApart) {
     EXPECT_EQ(noRate.withoutRate[0].name, "EUR/USD");
     EXPECT_EQ(double(noRate.withoutRate[0].sum.money), 2489.22);
     // Nothing without a rate breaks a limit as if it were rubles.
-    EXPECT_TRUE(breachesOf(noRate, {}, {.totalRisk = 1.5}, 100000, ',').empty());
-    EXPECT_EQ(breachesOf(openRiskOf(journal, "руб.", kOilAndBanks, 92.5), {}, {.totalRisk = 100},
-                         100000, ',')
-                  .front()
-                  .text,
+    EXPECT_TRUE(breachesOf(noRate, {}, {.totalRisk = 1.5}, 100000).empty());
+    EXPECT_EQ(breachText(breachesOf(openRiskOf(journal, "руб.", kOilAndBanks, 92.5), {},
+                                    {.totalRisk = 100}, 100000)
+                             .front(),
+                         ','),
               "Риск открытых сделок 231,25 % капитала — больше лимита 100 %");
 
     // A loss of 10 usd closed today is 925 руб. of the day's loss at 92,5.
@@ -114,11 +114,11 @@ TEST(OpenRisk, ATradeWithoutAStopMakesTheRiskUnlimited) {
     EXPECT_TRUE(risk.byGroup[1].sum.unlimited());  // нефть
     EXPECT_FALSE(risk.byGroup[0].sum.unlimited()); // банки
     const std::vector<LimitBreach> breaches =
-        breachesOf(risk, {}, {.totalRisk = 50, .groupRisk = 50}, 100000, ',');
+        breachesOf(risk, {}, {.totalRisk = 50, .groupRisk = 50}, 100000);
     ASSERT_EQ(breaches.size(), 2u);
-    EXPECT_EQ(breaches[0].text,
+    EXPECT_EQ(breachText(breaches[0], ','),
               "Риск открытых сделок не ограничен (сделка без стопа) — больше лимита 50 %");
-    EXPECT_EQ(breaches[1].text,
+    EXPECT_EQ(breachText(breaches[1], ','),
               "Риск по группе «нефть» не ограничен (сделка без стопа) — больше лимита 50 %");
 }
 
@@ -129,8 +129,8 @@ TEST(OpenRisk, ALimitIsBrokenOnlyAboveIt) {
                    kOilAndBanks);
     const auto texts = [&](const RiskLimits& limits) {
         std::vector<std::string> out;
-        for (const LimitBreach& b : breachesOf(risk, {}, limits, 100000, ','))
-            out.push_back(b.text);
+        for (const LimitBreach& b : breachesOf(risk, {}, limits, 100000))
+            out.push_back(breachText(b, ','));
         return out;
     };
     using V = std::vector<std::string>;
@@ -141,7 +141,7 @@ TEST(OpenRisk, ALimitIsBrokenOnlyAboveIt) {
               V({"Риск открытых сделок 3,70 % капитала — больше лимита 3,6 %",
                  "Риск по инструменту «BR» 2,00 % капитала — больше лимита 1,5 %"}));
     // Without a capital no share of it can be told, and nothing is said broken.
-    EXPECT_TRUE(breachesOf(risk, {}, {.totalRisk = 1}, 0, ',').empty());
+    EXPECT_TRUE(breachesOf(risk, {}, {.totalRisk = 1}, 0).empty());
 }
 
 // The day's loss is the net result of the trades closed that day by the program's clock: a
@@ -168,11 +168,11 @@ TEST(RealizedLoss, FollowsTheClockAcrossMidnightAndTheWeek) {
     EXPECT_EQ(mondayOf("2026-03-08"), "2026-03-02"); // Sunday ends the week
     EXPECT_EQ(mondayOf("2026-01-01"), "2025-12-29");
 
-    const std::vector<LimitBreach> reached = breachesOf(
-        {}, realizedLossOf(journal, "руб.", "2026-03-05"), {.dayLoss = 0.09}, 100000, ',');
+    const std::vector<LimitBreach> reached =
+        breachesOf({}, realizedLossOf(journal, "руб.", "2026-03-05"), {.dayLoss = 0.09}, 100000);
     ASSERT_EQ(reached.size(), 1u);
-    EXPECT_TRUE(reached[0].lossStop);
-    EXPECT_EQ(reached[0].text, "Убыток дня 0,09 % капитала — лимит 0,09 % достигнут");
+    EXPECT_TRUE(reached[0].lossStop());
+    EXPECT_EQ(breachText(reached[0], ','), "Убыток дня 0,09 % капитала — лимит 0,09 % достигнут");
 }
 
 TEST(InstrumentGroups, AreReadAsTypedAndKeptInTheDataFolder) {

@@ -23,7 +23,7 @@ SizedTrade stockTrade(PositionSide side) {
 }
 
 TradePlan planOf(const SizedTrade& trade) {
-    return {{}, trade, {}, "", trade.requested.size};
+    return {{}, trade, {}, {}, trade.requested.size};
 }
 
 // How many pixels of the widget's picture are not white.

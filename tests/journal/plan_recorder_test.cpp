@@ -22,7 +22,8 @@ TradePlan planOf(const SizedTrade& trade, const std::string& pair) {
     TicketInputs inputs;
     inputs.market = trade.market;
     inputs.pair = pair;
-    return {inputs, trade, {}, "Риск в пределах нормы", trade.requested.size};
+    const Verdict within{VerdictCode::WithinRisk, trade.market, trade.side, "50000"};
+    return {inputs, trade, {}, within, trade.requested.size};
 }
 
 TEST(PlanRecorder, SavesTheCurrentPlanWithItsCostsAtTheProgramsClock) {
@@ -49,7 +50,7 @@ TEST(PlanRecorder, SavesTheCurrentPlanWithItsCostsAtTheProgramsClock) {
     EXPECT_EQ(e.market, MarketTab::Forex);
     EXPECT_EQ(e.instrument, "EUR/USD");
     EXPECT_EQ(e.side, PositionSide::Short);
-    EXPECT_EQ(e.verdict, "Риск в пределах нормы");
+    EXPECT_EQ(e.verdict, "within_risk:50000"); // the journal keeps the verdict's code
     EXPECT_DOUBLE_EQ(double(e.takenSize), 0.5);
     EXPECT_DOUBLE_EQ(double(*e.optimalSize), 0.18);
     // Prices such as 1,11 have no exact binary form: the figures agree to far more than shown.

@@ -111,7 +111,7 @@ TEST(StockLots, APlanKeepsTheTicketsLot) {
     stocks.unit = SizedPosition::shares(1, 100, 0.05);
     stocks.requested = stocks.priced(SizedPosition::shares(280, 100, 0.05));
     stocks.sizeStep = 10;
-    const TradePlan plan{{}, stocks, {}, "", 280};
+    const TradePlan plan{{}, stocks, {}, {}, 280};
     EXPECT_EQ(planEntry(plan, "2026-03-02 10:15:00").lot, 10);
     TradePlan noLot = plan;
     noLot.sized.sizeStep = 1;

@@ -59,7 +59,8 @@ void printRisk(Program& program) {
         std::cout << "loss day=" << twoDecimals(p.loss.day, sep)
                   << " week=" << twoDecimals(p.loss.week, sep) << "\n";
         for (const LimitBreach& b : p.breaches)
-            std::cout << "breach " << (b.lossStop ? "loss-stop " : "") << "\"" << b.text << "\"\n";
+            std::cout << "breach " << (b.lossStop() ? "loss-stop " : "") << "\""
+                      << breachText(b, sep) << "\"\n";
         std::cout << "limitLine \"" << escape(program.Form1.limitLine.text()) << "\"\n";
     });
 }

@@ -3,8 +3,10 @@
 #include "excursion_commands.h"
 #include "script_text.h"
 
+#include "account/limit_breach.h"
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "calc/verdict.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
@@ -98,7 +100,8 @@ void dumpJournal(Program& program) {
             << " risk=" << formatNumber(roundDecimalTo2(e.riskMoney), sep) << " " << e.currency
             << " (" << formatNumber(roundDecimalTo2(e.riskPercent), sep) << "%)"
             << " yield=" << formatNumber(roundDecimalTo2(e.yieldMoney), sep) << " verdict=\""
-            << escape(e.verdict) << "\" exit=" << optional(e.exitPrice, sep) << " "
+            << escape(shownVerdict(e.verdict, e.market, e.side))
+            << "\" exit=" << optional(e.exitPrice, sep) << " "
             << (e.exitDate.empty() ? "-" : e.exitDate) << " result="
             << optional(e.resultMoney ? std::optional<Real>(roundDecimalTo2(*e.resultMoney))
                                       : std::nullopt,
@@ -156,10 +159,11 @@ void changeState(Program& program, const std::string& rest) {
 }
 
 void printStates(Program& program) {
+    const char sep = program.env().decimalSeparator;
     const std::vector<JournalEntry> entries = program.journal.entries();
     for (std::size_t i = 0; i < entries.size(); ++i)
         std::cout << "state " << i << " " << stateWord(entries[i].state) << " limits=\""
-                  << escape(entries[i].brokenLimits) << "\"\n";
+                  << escape(shownBreaches(entries[i].brokenLimits, sep)) << "\"\n";
 }
 
 } // namespace

@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
         return timed([&] {
             const OpenRisk risk = openRiskOf(trades, "руб.", groups);
             const RealizedLoss loss = realizedLossOf(trades, "руб.", "2026-03-05");
-            breaches += breachesOf(risk, loss, limits, 1000000, ',').size();
+            breaches += breachesOf(risk, loss, limits, 1000000).size();
         });
     });
 
