@@ -48,6 +48,9 @@ Real multiple(const Edit& field, const std::string& name, char sep) {
 
 AtrSettingsWindow::AtrSettingsWindow(const Environment& env)
     : Form(env, "AtrSettings", say(kContext, "Настройки ATR"), 368, 256) {
+    // Opened beside the main window and kept where the trader leaves it, as the other windows
+    // of the project.
+    setRole(Role::Work);
     methodBox.setItems({methodName(AtrMethod::Wilder), methodName(AtrMethod::Simple)});
     saveButton.setText(say(kContext, "Сохранить"));
     for (Edit* field :
@@ -58,9 +61,12 @@ AtrSettingsWindow::AtrSettingsWindow(const Environment& env)
 }
 
 void AtrSettingsWindow::open() {
-    const AtrSettings settings = readAtrSettings(env().dataFolder(), env().decimalSeparator);
-    showSettings(settings);
-    statusLine.setText(settings.problem);
+    // Already open, it is brought forward with what the trader typed and has not saved yet.
+    if (!visible()) {
+        const AtrSettings settings = readAtrSettings(env().dataFolder(), env().decimalSeparator);
+        showSettings(settings);
+        statusLine.setText(settings.problem);
+    }
     show();
 }
 

@@ -15,7 +15,8 @@ class AtrSettingsWindow : public Form {
 public:
     explicit AtrSettingsWindow(const Environment& env);
 
-    // Shows the window with the settings as the file holds them now.
+    // Shows the window with the settings as the file holds them now; one already open comes
+    // forward as it stands.
     void open();
     // Told the settings each time they are saved.
     Subscription subscribeSaves(std::function<void(const AtrSettings&)> listener) {

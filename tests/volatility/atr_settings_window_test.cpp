@@ -53,7 +53,11 @@ TEST_F(AtrSettingsWindowTest, TypedOverTheOldFiguresTheyAreSavedAndTakenAtOnce) 
     EXPECT_EQ(program->AccountRiskView.chandelierDaysEdit.text(), "30");
     EXPECT_EQ(program->AccountRiskView.chandelierMultipleEdit.text(), "2,5");
 
-    // Opened again, and in the next run, the window shows what the file holds.
+    // Chosen again while open, it keeps what the trader is typing; opened again after it was put
+    // away, it shows what the file holds.
+    typeOver(w.periodEdit, "12");
+    openSettings();
+    EXPECT_EQ(w.periodEdit.text(), "12");
     w.hide();
     folder.writeBytes(kAtrSettingsFile, "period=7\nmethod=wilder\nk_shares=oops\n");
     openSettings();
