@@ -9,21 +9,23 @@ namespace pelorix {
 
 namespace {
 
-// The days and the multiple as typed; none for a figure that cannot be used.
+// The days and the multiple as typed, the ATR by the trader's settings; none for a figure that
+// cannot be used.
 std::optional<ChandelierTerms> termsOf(const std::string& days, const std::string& multiple,
-                                       char sep) {
+                                       const AtrSettings& atr, char sep) {
     const auto d = numberOrNone(trimmed(days), sep);
     const auto m = numberOrNone(trimmed(multiple), sep);
-    if (!d || !m || *d < 1 || *d > 250 || *d != static_cast<int>(*d) || !(*m > 0) || *m > 100)
+    if (!d || !m || *d < 1 || *d > kLongestAtrDays || *d != static_cast<int>(*d) || !(*m > 0) ||
+        *m > kLargestAtrMultiple)
         return std::nullopt;
-    return ChandelierTerms{static_cast<int>(*d), *m};
+    return ChandelierTerms{static_cast<int>(*d), *m, atr.period, atr.method};
 }
 
 } // namespace
 
 void AccountRiskWindow::showTrailing(const std::vector<JournalEntry>& entries) {
     const char sep = env().decimalSeparator;
-    const auto terms = termsOf(chandelierDaysEdit.text(), chandelierMultipleEdit.text(), sep);
+    const auto terms = termsOf(chandelierDaysEdit.text(), chandelierMultipleEdit.text(), atr_, sep);
     if (!terms) {
         trailingFigures.setText(say("AccountRisk", "Дней — целое число от 1 до 250, множитель ATR "
                                                    "— больше 0 и не больше 100."));

@@ -79,6 +79,19 @@ AccountRiskWindow::AccountRiskWindow(const Environment& env, AccountRisk& risk,
             if (visible()) showTrailing(risk_.journalEntries());
         };
     showSettings();
+    useAtrSettings(readAtrSettings(env.dataFolder(), env.decimalSeparator));
+}
+
+void AccountRiskWindow::useAtrSettings(const AtrSettings& settings) {
+    atr_ = settings;
+    chandelierDaysEdit.setText(std::to_string(settings.chandelierDays));
+    chandelierMultipleEdit.setText(
+        formatNumber(settings.chandelierMultiple, env().decimalSeparator));
+    try {
+        refresh();
+    } catch (const AppError&) {
+        // The window says the journal was not read; the settings are taken all the same.
+    }
 }
 
 std::array<std::pair<Edit*, std::optional<Real> RiskLimits::*>, 6>

@@ -28,6 +28,9 @@ public:
     // The journal or the ticket changed: shown again while the window is open. A journal that
     // cannot be read leaves no figures on show, says so, and throws its AppError.
     void refresh();
+    // The trader's ATR settings, saved anew: the chandelier's days and multiple fill their fields
+    // and the levels are worked again by the ATR's period and method.
+    void useAtrSettings(const AtrSettings& settings);
 
     Label riskNowCaption{this, "riskNowCaption", say("AccountRisk", "Открытые сделки")};
     // The account counted: all, or one the journal names (AccountRisk::chooseAccount).
@@ -72,6 +75,7 @@ private:
     std::function<Account()> account_;
     std::function<const TradePlan*()> ticket_;
     CandleStore candles_;
+    AtrSettings atr_;
 };
 
 // The figures of `risk` as the window lists them.

@@ -10,15 +10,14 @@ namespace pelorix {
 
 namespace {
 
-constexpr int kAtrPeriod = 14;
-
 TrailingLine lineOf(const JournalEntry& e, const std::vector<Candle>& candles,
                     const ChandelierTerms& terms) {
     TrailingLine line;
     line.trade = &e;
     line.candles = candles.size();
     if (candles.empty()) return line;
-    const Atr atr = averageTrueRange(candles, AtrMethod::Wilder, kAtrPeriod, candles.back().close);
+    const Atr atr =
+        averageTrueRange(candles, terms.atrMethod, terms.atrPeriod, candles.back().close);
     if (!atr.enough) return line;
     line.level = chandelierLevel(candles, terms.days, terms.multiple, atr.value, e.side);
     if (!line.level || !(*line.level > 0)) return line.level.reset(), line;
@@ -59,7 +58,7 @@ std::string trailingText(const std::vector<TrailingLine>& lines, const Chandelie
                       groupedNumber(e.stop, sep)});
         if (!line.level) {
             // Fewer candles than the level and its ATR need: said in a word, with the count.
-            const auto needed = static_cast<std::size_t>(std::max(terms.days, kAtrPeriod + 1));
+            const auto needed = static_cast<std::size_t>(std::max(terms.days, terms.atrPeriod + 1));
             text += line.candles == 0
                         ? say("AccountRisk", "— нет свечей")
                         : fill(say("AccountRisk", "— мало свечей (%1 из %2)"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/journal_entry.h"
+#include "volatility/atr_settings.h"
 #include "volatility/candles.h"
 
 #include <functional>
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace pelorix {
-
-// How the chandelier level trails an open trade: the extreme of the last `days` daily candles,
-// `multiple` ATR(14) back from it.
-struct ChandelierTerms {
-    int days = 22;
-    Real multiple = 3;
-    bool operator==(const ChandelierTerms&) const = default;
-};
 
 // One open stock or futures trade beside the level that would trail it.
 struct TrailingLine {

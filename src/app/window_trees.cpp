@@ -2,6 +2,7 @@
 
 #include "ui_about_window.h"
 #include "ui_account_risk_window.h"
+#include "ui_atr_settings_window.h"
 #include "ui_column_mapping_window.h"
 #include "ui_currency_window.h"
 #include "ui_forex_window.h"
@@ -42,6 +43,7 @@ std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
     if (formName == "AccountRisk") return build<Ui::AccountRiskWindow, QWidget>();
     if (formName == "Presets") return build<Ui::PresetsWindow, QWidget>();
     if (formName == "ColumnMapping") return build<Ui::ColumnMappingWindow, QWidget>();
+    if (formName == "AtrSettings") return build<Ui::AtrSettingsWindow, QWidget>();
     return nullptr;
 }
 

@@ -20,6 +20,12 @@ public:
         std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
         return text;
     }
+    int minutesEastOfUtc() const override {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return static_cast<int>(local.tm_gmtoff / 60);
+    }
 };
 
 } // namespace

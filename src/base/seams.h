@@ -66,20 +66,28 @@ public:
     virtual std::string now() const = 0;
     // The local day, "YYYY-MM-DD".
     std::string today() const { return now().substr(0, 10); }
+    // How far the local time is ahead of UTC now, in minutes: what turns it into the
+    // exchange's own time.
+    virtual int minutesEastOfUtc() const = 0;
 };
 
 // The machine's own clock.
 Clock& systemClock();
 
-// A clock that stands at the time it is set to, for tests and scripts.
+// A clock that stands at the time it is set to, for tests and scripts; unless told otherwise it
+// stands in Moscow, where the exchange's own day is the clock's.
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(std::string time) : time_(std::move(time)) {}
+    static constexpr int kMoscow = 3 * 60;
+    explicit FixedClock(std::string time, int minutesEastOfUtc = kMoscow)
+        : time_(std::move(time)), minutesEast_(minutesEastOfUtc) {}
     void set(std::string time) { time_ = std::move(time); }
     std::string now() const override { return time_; }
+    int minutesEastOfUtc() const override { return minutesEast_; }
 
 private:
     std::string time_;
+    int minutesEast_;
 };
 
 // Work too long for the windows' thread (the check of a large file) runs beside it, so that the

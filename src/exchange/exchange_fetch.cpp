@@ -128,7 +128,7 @@ void ExchangeFetch::start(const std::string& ticker, Progress progress, Done don
     shares_ = {};
     market_ = ExchangeMarket::Futures;
     running_ = true;
-    ++*fetchNumber_;
+    fetchNumber_.next();
     if (!ticker_.empty() && !isTickerText(ticker_))
         return fail(
             fill(say("Exchange", "«%1» — не код инструмента биржи."), {ticker_.substr(0, 20)}));
@@ -169,30 +169,13 @@ void ExchangeFetch::answered(ExchangeAnswer answer) {
     if (std::string failure = exchangeAnswerFailure(answer, address_); !failure.empty())
         return fail(failure);
     // A list of tens of thousands of rows takes longer to read than the window may wait.
-    struct Reading {
-        std::string body;
-        ExchangeMarket market;
-        SecuritiesBlock block;
-        std::string failure;
-    };
-    auto reading = std::make_shared<Reading>(Reading{std::move(answer.body), market_, {}, {}});
-    const std::weak_ptr<unsigned> alive = fetchNumber_;
-    const unsigned number = *fetchNumber_;
-    background_.run(
-        [reading] {
-            try {
-                reading->block = readSecurities(reading->body, reading->market);
-            } catch (const AppError& e) {
-                reading->failure = e.message() + ".";
-            }
-            reading->body = {};
-        },
-        [] {},
-        [this, reading, alive, number] {
-            const auto still = alive.lock();
-            if (!still || *still != number || !running_) return;
-            if (!reading->failure.empty()) return fail(reading->failure);
-            read(std::move(reading->block));
+    fetchNumber_.readBeside<SecuritiesBlock>(
+        background_, std::move(answer.body),
+        [market = market_](std::string_view body) { return readSecurities(body, market); },
+        [this](SecuritiesBlock block, const std::string& failure) {
+            if (!running_) return;
+            if (!failure.empty()) return fail(failure);
+            read(std::move(block));
         });
 }
 
@@ -297,12 +280,12 @@ void ExchangeFetch::write(InstrumentUpdate update, std::string message) {
     };
     auto writing = std::make_shared<Writing>(
         Writing{store_.folder(), store_.busyTimeout(), std::move(update), {}, {}});
-    const std::weak_ptr<unsigned> alive = fetchNumber_;
     writing_ = true;
     tell(say("Exchange", "Загрузка с биржи: сохранение…"));
     // Written through a connection of its own: the window's keeps reading meanwhile. The rows
     // are let go there too: tens of thousands of them take the window's time to free.
-    background_.run(
+    fetchNumber_.runBeside(
+        background_,
         [writing] {
             try {
                 InstrumentStore writer(writing->folder, writing->busyTimeout);
@@ -314,9 +297,7 @@ void ExchangeFetch::write(InstrumentUpdate update, std::string message) {
             }
             writing->update = {};
         },
-        [] {},
-        [this, writing, alive, message = std::move(message)] {
-            if (!alive.lock()) return;
+        [this, writing, message = std::move(message)] {
             writing_ = false;
             if (!writing->failure.empty()) return fail(writing->failure);
             Result r;

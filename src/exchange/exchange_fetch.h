@@ -4,6 +4,7 @@
 #include "base/seams.h"
 #include "exchange/exchange_instrument.h"
 #include "exchange/exchange_link.h"
+#include "exchange/fetch_number.h"
 #include "exchange/instrument_store.h"
 #include "exchange/iss_securities.h"
 
@@ -79,9 +80,7 @@ private:
     std::string address_;
     bool running_ = false;
     bool writing_ = false;
-    // Each fetch's number: work beside the windows' thread that ends after its fetch was
-    // cancelled is told to nobody.
-    std::shared_ptr<unsigned> fetchNumber_ = std::make_shared<unsigned>(0);
+    FetchNumber fetchNumber_;
     std::string ticker_;
     Progress progress_;
     Done done_;

@@ -29,7 +29,8 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
                               .importInstruments = [this] { return importInstruments(); }},
                   .exchangeInstruments = [this] { return &exchangeInstruments; },
                   .exchangeFetch = [this] { return exchangeFetch.get(); },
-                  .dailyCandles = [this] { return dailyCandles.get(); }}),
+                  .dailyCandles = [this] { return dailyCandles.get(); },
+                  .showAtrSettings = [this] { AtrSettingsView.open(); }}),
       Form2(env, Help), Form3(env, Form1.quoteFields()),
       Form4(env, Form1.m7,
             [this](MarketTab market, const std::string& currency) {
@@ -62,7 +63,7 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
       accountRisk(journal, env),
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),
-      presetBook(env.dataFolder(), env.decimalSeparator),
+      AtrSettingsView(env), presetBook(env.dataFolder(), env.decimalSeparator),
       Presets(env, presetBook,
               {.ticket = [this] { return Form1.inputs(); },
                .shares =
@@ -74,8 +75,9 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
                    },
                .enter = [this](const TicketInputs& ticket,
                                const TargetShares& shares) { enterPreset(ticket, shares); }}),
-      forms_{&Form1,   &Form2, &Form3,         &Form4,           &Form5,   &TradeAnalysis,
-             &Journal, &Help,  &ImportPreview, &AccountRiskView, &Presets, &MappingWindow},
+      forms_{&Form1,         &Form2,         &Form3,          &Form4,         &Form5,
+             &TradeAnalysis, &Journal,       &Help,           &ImportPreview, &AccountRiskView,
+             &Presets,       &MappingWindow, &AtrSettingsView},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
@@ -112,6 +114,9 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
         });
     };
     planTagCompletion_.emplace(TradeAnalysis.planTagsEdit, knownTags);
+    // The ticket's stop reads the settings when it is asked for; the levels on show follow now.
+    levelsFollowAtrSettings_ = AtrSettingsView.subscribeSaves(
+        [this](const AtrSettings& saved) { AccountRiskView.useAtrSettings(saved); });
     wirePresets();
 }
 

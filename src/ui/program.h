@@ -19,6 +19,7 @@
 #include "ui/help_window.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
+#include "volatility/atr_settings_window.h"
 #include "volatility/candle_source.h"
 
 #include <array>
@@ -81,6 +82,9 @@ public:
     AccountRisk accountRisk;
     AccountRiskWindow AccountRiskView;
 
+    // The ATR's period and method, its multiples for the stop and the chandelier's figures.
+    AtrSettingsWindow AtrSettingsView;
+
     // The trader's presets of the ticket, their window, and the main menu's nine.
     PresetBook presetBook;
     PresetsWindow Presets;
@@ -141,6 +145,7 @@ private:
     Subscription riskFollowsSaves_;
     Subscription menuFollowsPresets_;
     Subscription windowsFollowJournal_;
+    Subscription levelsFollowAtrSettings_;
 };
 
 } // namespace pelorix

@@ -68,6 +68,9 @@ void TForm1::wireHandlers() {
     accountRiskMenu.onClick = [this] {
         if (links_.journal.showAccountRisk) links_.journal.showAccountRisk();
     };
+    atrSettingsMenu.onClick = [this] {
+        if (links_.showAtrSettings) links_.showAtrSettings();
+    };
     instrumentsExportMenu.onClick = [this] { statusLine.run(links_.journal.exportInstruments); };
     instrumentsImportMenu.onClick = [this] { statusLine.run(links_.journal.importInstruments); };
 

@@ -3,6 +3,7 @@
 #include "base/current_row.h"
 #include "base/form.h"
 #include "base/late_ref.h"
+#include "base/say.h"
 #include "calc/trade_plan.h"
 #include "calc/trade_ticket.h"
 #include "exchange/exchange_fetch.h"
@@ -63,6 +64,8 @@ public:
         std::function<ExchangeFetch*()> exchangeFetch = {};
         // The instrument's daily candles for the stop by ATR; none without the exchange.
         std::function<DailyCandles*()> dailyCandles = {};
+        // The window of the ATR's settings.
+        std::function<void()> showAtrSettings = {};
     };
 
     TForm1(const Environment& env, const Links& links);
@@ -295,6 +298,7 @@ public:
     MenuItem exchangeMenu{this, "exchangeMenu", kFetchCaption};
     MenuItem exchangeAtStartMenu{this, "exchangeAtStartMenu", "Обновлять с биржи при запуске"};
     MenuItem atrStopMenu{this, "atrStopMenu", "Стоп по ATR"};
+    MenuItem atrSettingsMenu{this, "atrSettingsMenu", say("MainWindow", "Настройки ATR…")};
     MenuItem N2{this, "N2", "О программе"};
     MenuItem analysisMenu{this, "analysisMenu", "Анализ сделки"};
     MenuItem journal1{this, "journal1", "Журнал"};

@@ -39,7 +39,7 @@ void CandleFetch::start(CandleRequest request, Store store, Done done) {
     pager_ = {};
     pages_ = 0;
     running_ = true;
-    ++*fetchNumber_;
+    fetchNumber_.next();
     if (!isTickerText(request_.ticker))
         return fail(fill(say("Candles", "«%1» — не код инструмента биржи."),
                          {request_.ticker.substr(0, 20)}));
@@ -71,29 +71,12 @@ void CandleFetch::answered(ExchangeAnswer answer) {
     if (!running_) return;
     if (std::string failure = exchangeAnswerFailure(answer, address_); !failure.empty())
         return fail(failure);
-    struct Reading {
-        std::string body;
-        std::vector<Candle> page;
-        std::string failure;
-    };
-    auto reading = std::make_shared<Reading>(Reading{std::move(answer.body), {}, {}});
-    const std::weak_ptr<unsigned> alive = fetchNumber_;
-    const unsigned number = *fetchNumber_;
-    background_.run(
-        [reading] {
-            try {
-                reading->page = readCandles(reading->body);
-            } catch (const AppError& e) {
-                reading->failure = e.message() + ".";
-            }
-            reading->body = {};
-        },
-        [] {},
-        [this, reading, alive, number] {
-            const auto still = alive.lock();
-            if (!still || *still != number || !running_) return;
-            if (!reading->failure.empty()) return fail(reading->failure);
-            paged(std::move(reading->page));
+    fetchNumber_.readBeside<std::vector<Candle>>(
+        background_, std::move(answer.body), readCandles,
+        [this](std::vector<Candle> page, const std::string& failure) {
+            if (!running_) return;
+            if (!failure.empty()) return fail(failure);
+            paged(std::move(page));
         });
 }
 
@@ -110,10 +93,9 @@ void CandleFetch::store() {
         std::string failure;
     };
     auto storing = std::make_shared<Storing>(Storing{pager_.release(), store_, {}});
-    const std::weak_ptr<unsigned> alive = fetchNumber_;
-    const unsigned number = *fetchNumber_;
     storing_ = true;
-    background_.run(
+    fetchNumber_.runBeside(
+        background_,
         [storing] {
             try {
                 if (storing->store) storing->store(storing->candles);
@@ -121,10 +103,8 @@ void CandleFetch::store() {
                 storing->failure = e.message() + ".";
             }
         },
-        [] {},
-        [this, storing, alive, number] {
-            const auto still = alive.lock();
-            if (!still || *still != number || !running_) return;
+        [this, storing] {
+            if (!running_) return;
             if (!storing->failure.empty()) return fail(storing->failure);
             Result r;
             r.ok = true;

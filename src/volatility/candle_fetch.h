@@ -3,6 +3,7 @@
 #include "base/seams.h"
 #include "exchange/exchange_instrument.h"
 #include "exchange/exchange_link.h"
+#include "exchange/fetch_number.h"
 #include "volatility/candles.h"
 
 #include <cstddef>
@@ -71,9 +72,7 @@ private:
     std::string address_;
     bool running_ = false;
     bool storing_ = false;
-    // Each fetch's number: work beside the windows' thread that ends after its fetch was
-    // cancelled is told to nobody.
-    std::shared_ptr<unsigned> fetchNumber_ = std::make_shared<unsigned>(0);
+    FetchNumber fetchNumber_;
     CandleRequest request_;
     Store store_;
     Done done_;

@@ -33,7 +33,8 @@ public:
 
     // The ticker's daily candles (any letter case) become `candles`, all of them or, should the
     // write fail, none: those stored before stay. Candles not in the order of their days are
-    // refused (AppError). `fetchedOn` ("YYYY-MM-DD") is the day they were fetched.
+    // refused (AppError). `fetchedOn` is the exchange's time they were fetched at,
+    // "YYYY-MM-DD HH:MM:SS" (or the day alone, "YYYY-MM-DD", as older files hold it).
     void put(std::string_view ticker, const std::vector<Candle>& candles,
              std::string_view fetchedOn);
     // Whether the candles read keep the times they span. A figure worked from the prices alone
@@ -46,7 +47,7 @@ public:
     // of a whole list want.
     std::vector<std::vector<Candle>> daily(std::span<const std::string> tickers,
                                            Times times = Times::Read);
-    // The day the ticker's candles were last fetched; none when never.
+    // When the ticker's candles were last fetched, as `put` was told; none when never.
     std::optional<std::string> fetchedOn(std::string_view ticker);
 
 private:

@@ -4,6 +4,7 @@
 #include "base/say.h"
 #include "exchange/instrument_dates.h"
 #include "volatility/candle_store.h"
+#include "volatility/exchange_day.h"
 
 #include <cstdio>
 
@@ -35,17 +36,21 @@ DailyCandles::DailyCandles(CandleFetch& fetch, std::filesystem::path folder, con
 
 void DailyCandles::ask(const std::string& ticker, ExchangeMarket market, Done done) {
     if (fetch_.running()) return;
-    const std::string today = clock_.today();
+    const ExchangeNow now = exchangeNow(clock_);
     {
+        // Today's candles serve a second ask, unless they were fetched while the day still
+        // traded and it is over now: its final candle is fetched then.
         CandleStore stored(folder_);
-        if (stored.fetchedOn(ticker) == today) return done({stored.daily(ticker), {}});
+        const auto on = stored.fetchedOn(ticker);
+        if (on && on->substr(0, 10) == now.day && (!now.dayOver || afterEveningSession(*on)))
+            return done({stored.daily(ticker), {}});
     }
     const std::filesystem::path folder = folder_;
     fetch_.start(
-        dailyCandleRequest(ticker, market, today),
-        [folder, ticker, today](std::vector<Candle>& candles) {
-            candles = finishedCandles(std::move(candles), today, /*todayTrades=*/true);
-            CandleStore(folder).put(ticker, candles, today);
+        dailyCandleRequest(ticker, market, now.day),
+        [folder, ticker, now](std::vector<Candle>& candles) {
+            candles = finishedCandles(std::move(candles), now.day, !now.dayOver);
+            CandleStore(folder).put(ticker, candles, now.time);
         },
         [folder, ticker, done = std::move(done)](CandleFetch::Result result) {
             if (result.ok) return done({std::move(result.candles), {}});
@@ -57,7 +62,7 @@ void DailyCandles::ask(const std::string& ticker, ExchangeMarket market, Done do
                 if (const auto on = stored.fetchedOn(ticker)) {
                     answer.candles = stored.daily(ticker);
                     answer.note += fill(say("Candles", " ATR — по свечам, загруженным %1."),
-                                        {russianDate(*on)});
+                                        {russianDate(on->substr(0, 10))});
                 }
             } catch (const AppError& e) {
                 answer.note += " " + e.message() + ".";

@@ -20,9 +20,10 @@ CandleRequest dailyCandleRequest(std::string ticker, ExchangeMarket market,
                                  const std::string& today);
 
 // The daily candles an ATR is worked from: those stored today when there are, so that a second
-// ask the same day needs no network; else fetched from the exchange, today's unfinished candle
-// left out, and stored for the ticker in one write. A fetch that fails falls back on the
-// candles stored on an earlier day (a start with no network), saying so in one line.
+// ask the same day needs no network; else fetched from the exchange, today's candle left out
+// while the day still trades (by the exchange's clock), and stored for the ticker in one write. A
+// fetch that fails falls back on the candles stored on an earlier day (a start with no network),
+// saying so in one line.
 class DailyCandles {
 public:
     struct Answer {

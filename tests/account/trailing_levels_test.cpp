@@ -73,6 +73,14 @@ TEST(TrailingLevels, HangFromTheExtremeOfTheDaysLessTheirAtrs) {
     ASSERT_EQ(mixed.size(), 2u);
     EXPECT_EQ(mixed[0].candles, 0u);
     EXPECT_EQ(mixed[1].candles, 10u);
+
+    // The ATR is the trader's own: by a period of 5 ten days give a level (114 − 2 × 10), and
+    // by a period of 25 they are too few.
+    const std::vector<JournalEntry> fewOnly{trades[3]};
+    EXPECT_EQ(trailingLines(fewOnly, daily, {10, 2, 5, AtrMethod::Simple})[0].level, 94);
+    const ChandelierTerms longAtr{22, 3, 25, AtrMethod::Wilder};
+    EXPECT_EQ(trailingText(trailingLines(fewOnly, daily, longAtr), longAtr, ','),
+              "FEW, Лонг: стоп 95, уровень — мало свечей (10 из 26)");
 }
 
 } // namespace

@@ -189,15 +189,20 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenuAndItsItemsRunTheirHandlers) {
     EXPECT_EQ(bar[1]->menu()->actions().front()->text(), "Общие");
     EXPECT_EQ(bar[2]->menu(), nullptr);
     // The three settings, a separator, the fetch of the exchange's instruments, the switch of
-    // the fetch at start, off, and the stop by ATR on F6.
+    // the fetch at start, off, the stop by ATR on F6 and the ATR's settings, which open their
+    // window.
     const auto settings = bar[1]->menu()->actions();
-    ASSERT_EQ(settings.size(), 7);
+    ASSERT_EQ(settings.size(), 8);
     EXPECT_EQ(settings[4]->text(), "Обновить с биржи");
     EXPECT_EQ(settings[5]->text(), "Обновлять с биржи при запуске");
     EXPECT_TRUE(settings[5]->isCheckable());
     EXPECT_FALSE(settings[5]->isChecked());
     EXPECT_EQ(settings[6]->text(), "Стоп по ATR");
     EXPECT_EQ(settings[6]->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(settings[7]->text(), "Настройки ATR…");
+    settings[7]->trigger();
+    EXPECT_TRUE(skin.window(p.program.AtrSettingsView).isVisible());
+    EXPECT_EQ(skin.window(p.program.AtrSettingsView).windowTitle(), "Настройки ATR");
 
     bar[2]->trigger();
     EXPECT_TRUE(p.program.Form2.visible());

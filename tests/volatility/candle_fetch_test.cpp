@@ -84,7 +84,7 @@ TEST_F(DailyFixture, PagesByStartUntilAnEmptyAnswerAndStoresTheFinishedCandles) 
     EXPECT_EQ(a.candles.back().begin, "2026-12-10 00:00:00");
     CandleStore store(folder.path());
     EXPECT_EQ(store.daily("SBER").size(), 3u);
-    EXPECT_EQ(store.fetchedOn("sber"), "2026-12-14");
+    EXPECT_EQ(store.fetchedOn("sber"), "2026-12-14 12:00:00");
 
     // Asked again the same day, the stored candles answer at once; the next day asks again.
     link.asked.clear();
@@ -94,6 +94,64 @@ TEST_F(DailyFixture, PagesByStartUntilAnEmptyAnswerAndStoresTheFinishedCandles) 
     link.answers = {ok(kNone)};
     EXPECT_EQ(ask().candles.size(), 0u);
     EXPECT_EQ(link.asked.size(), 1u);
+}
+
+// The exchange's day is Moscow's: today's candle is left out until the evening session ends at
+// 23:50 there, whatever the trader's own clock says, and the day asked for is Moscow's.
+TEST(DailyCandlesToday, TodaysCandleCountsOnceTheEveningSessionIsOver) {
+    const struct {
+        const char* now;
+        int minutesEastOfUtc;
+        const char* till; // the exchange's day
+        std::size_t candles;
+    } cases[] = {
+        {"2026-12-14 23:49:00", 180, "2026-12-14", 3},
+        {"2026-12-14 23:50:00", 180, "2026-12-14", 4},
+        {"2026-12-14 23:51:00", 180, "2026-12-14", 4},
+        {"2026-12-14 20:49:00", 0, "2026-12-14", 3}, // a clock on UTC: 23:49 in Moscow
+        {"2026-12-14 20:51:00", 0, "2026-12-14", 4},
+        // 00:30 of the 15th in Moscow while the UTC date is still the 14th: the 14th is done.
+        {"2026-12-14 21:30:00", 0, "2026-12-15", 4},
+        // Vladivostok is a day ahead: 06:49 there is the 14th's last trading minute in Moscow.
+        {"2026-12-15 06:49:00", 600, "2026-12-14", 3},
+        {"2026-12-15 06:51:00", 600, "2026-12-14", 4},
+    };
+    for (const auto& c : cases) {
+        testing::TempFolder folder;
+        FixedClock clock{c.now, c.minutesEastOfUtc};
+        ScriptedLink link;
+        CandleFetch fetch{link, atOnce(), "http://127.0.0.1:8080"};
+        DailyCandles daily{fetch, folder.path(), clock};
+        link.answers = {ok(kFirst), ok(kSecond), ok(kNone)};
+        std::vector<Candle> got;
+        daily.ask("SBER", ExchangeMarket::Shares,
+                  [&](DailyCandles::Answer a) { got = std::move(a.candles); });
+        link.answerAll();
+        ASSERT_FALSE(link.asked.empty()) << c.now;
+        EXPECT_NE(link.asked[0].find(std::string("&till=") + c.till + "&"), std::string::npos)
+            << c.now << ": " << link.asked[0];
+        EXPECT_EQ(got.size(), c.candles) << c.now << " at " << c.minutesEastOfUtc;
+        EXPECT_EQ(CandleStore(folder.path()).daily("SBER").size(), c.candles) << c.now;
+    }
+}
+
+TEST_F(DailyFixture, CandlesFetchedWhileTheDayTradedAreFetchedAgainOnceItIsOver) {
+    clock.set("2026-12-14 23:49:00");
+    link.answers = {ok(kFirst), ok(kSecond), ok(kNone)};
+    EXPECT_EQ(ask().candles.size(), 3u);
+    // After the close the day's final candle is wanted: the stored ones no longer do.
+    clock.set("2026-12-14 23:51:00");
+    link.asked.clear();
+    link.answers = {ok(kFirst), ok(kSecond), ok(kNone)};
+    const DailyCandles::Answer closed = ask();
+    EXPECT_EQ(link.asked.size(), 3u);
+    ASSERT_EQ(closed.candles.size(), 4u);
+    EXPECT_EQ(closed.candles.back().begin, "2026-12-14 00:00:00");
+    // Fetched after the close, they serve the rest of the day.
+    clock.set("2026-12-14 23:58:00");
+    link.asked.clear();
+    EXPECT_EQ(ask().candles.size(), 4u);
+    EXPECT_TRUE(link.asked.empty());
 }
 
 TEST_F(DailyFixture, FuturesAreAskedOnTheFuturesMarket) {

@@ -72,4 +72,7 @@ QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/account_risk.pn
   2>/dev/null
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/import_preview.png" \
   --import-preview 2>/dev/null
+# The ATR's settings as a first run shows them: the defaults.
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/atr_settings.png" AtrSettings \
+  2>/dev/null
 echo "pictures in $out"

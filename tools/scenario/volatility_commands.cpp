@@ -6,6 +6,7 @@
 #include "volatility/atr_settings.h"
 #include "volatility/atr_stop.h"
 #include "volatility/candle_store.h"
+#include "volatility/exchange_day.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +20,8 @@ namespace pelorix::scenario {
 const char* const kVolatilityHelp =
     R"(  candles read TICKER FILE…   page through the candles answers FILE… of the program folder
                               (written by write) as a fetch pages through the exchange's,
-                              leave out the script's day (still trading) and store the rest
+                              leave out the script's day while it trades (until 23:50
+                              Moscow time, the clock's) and store the rest
                               as the ticker's daily candles; prints what was stored or the
                               answer's error
   candles TICKER              print the ticker's daily candles: with $PELORIX_EXCHANGE_URL
@@ -58,9 +60,9 @@ void readCandleAnswers(Program& program, const Clock& clock, std::istringstream&
     }
     if (next == CandlePager::Next::Repeated) std::cout << "repeated: paging stopped\n";
     const std::size_t received = pager.start();
-    const std::vector<Candle> finished =
-        finishedCandles(pager.release(), clock.today(), /*todayTrades=*/true);
-    CandleStore(program.env().dataFolder()).put(ticker, finished, clock.today());
+    const ExchangeNow now = exchangeNow(clock);
+    const std::vector<Candle> finished = finishedCandles(pager.release(), now.day, !now.dayOver);
+    CandleStore(program.env().dataFolder()).put(ticker, finished, now.time);
     std::cout << "stored " << finished.size() << " of " << received << " candles\n";
 }
 
