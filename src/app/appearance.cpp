@@ -10,6 +10,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
@@ -85,10 +86,14 @@ AppearanceControl::AppearanceControl(std::filesystem::path dataFolder)
     : dataFolder_(std::move(dataFolder)), choice_(appearanceChoice(dataFolder_)),
       desktopPalette_(QGuiApplication::palette()), desktopStyle_(QApplication::style()->name()) {
     apply();
-    askPortal();
 }
 
 void AppearanceControl::askPortal() {
+    // Without a session bus to reach, asking would only start one.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        (runtime.isEmpty() || !QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/bus")))
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     bus.connect(kPortalService, kPortalPath, kPortalSettings, "SettingChanged", this,

@@ -32,8 +32,8 @@ QPalette darkPalette();
 
 // The trader's choice of look and the desktop's: read at start, before the first window, and
 // followed whenever either changes. The desktop's wish is the portal's "color-scheme", asked
-// for without waiting (the first picture does not wait for it); until it answers, or where there
-// is no portal, the desktop's palette tells by its lightness.
+// for once the first picture is on the screen; until it answers, or where there is no portal,
+// the desktop's palette tells by its lightness.
 class AppearanceControl : public QObject {
     Q_OBJECT
 public:
@@ -42,13 +42,15 @@ public:
     // boundary (a choice that cannot be saved is told there); `repaint` paints every window again.
     void addMenu(QMenu& settingsMenu, HandlerBoundary& boundary, std::function<void()> repaint);
     Appearance choice() const { return choice_; }
+    // Asks the desktop portal for its colour scheme and listens for its changes. Called once the
+    // first picture is on the screen: the start never waits for the session bus.
+    void askPortal();
 
 private slots:
     void portalAnswered(QDBusPendingCallWatcher* call);
     void portalSettingChanged(const QString& space, const QString& key, const QDBusVariant& value);
 
 private:
-    void askPortal();
     void choose(Appearance appearance);
     bool desktopIsDark() const;
     void apply();

@@ -149,6 +149,9 @@ int main(int argc, char* argv[]) {
                                          [&program] { program.saveForSessionEnd(); });
     program.createMainWindows();
     program.Form1.show();
-    afterFirstExposure(skin->mainWindow(), [&program] { program.openReferenceAfterShow(); });
+    afterFirstExposure(skin->mainWindow(), [&program, &appearance] {
+        program.openReferenceAfterShow();
+        appearance.askPortal();
+    });
     return QApplication::exec();
 }

@@ -17,11 +17,12 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
 
-# shoot NAME TAB-CODE [calculate]
+# shoot NAME TAB-CODE [calculate|-] [dark]
 shoot() {
   local dir="$work/$1"
   cp -r "$root/build/program" "$dir"
   printf %s "$2" >"$dir/type.txt"
+  [ "${4:-}" != dark ] || printf 'dark\n' >"$dir/appearance.txt"
   "$dir/Pelorix" &
   local pid=$!
   local wid
@@ -47,6 +48,7 @@ shoot main_window_stocks 1
 shoot main_window_futures 2
 shoot main_window_forex 3
 shoot main_window_calculated 1 calculate
+shoot main_window_calculated_dark 1 calculate dark
 # The trade analysis window after a long stock trade with two targets and after its short twin,
 # both with commission (the long one with its second target typed out of scale), drawn offscreen
 # by the screenshot tool (the same window and painter).
@@ -54,6 +56,8 @@ for side in long short; do
   QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_$side.png" \
     --analysis-$side 2>/dev/null
 done
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_long_dark.png" \
+  --analysis-long --dark 2>/dev/null
 # The drawdown simulation drawn from a record of forty closed trades.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_journal.png" \
   --analysis-journal 2>/dev/null
@@ -72,4 +76,12 @@ QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/account_risk.pn
   2>/dev/null
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/import_preview.png" \
   --import-preview 2>/dev/null
+# The contrast of the figures that matter most, light and dark: the money at risk (a read-only
+# field), a label, and the stop's caption in the analysis (tools/docs/contrast.py).
+for look in "" _dark; do
+  python3 "$root/tools/docs/contrast.py" "$out/main_window_calculated$look.png" 204 497 90 16 ||
+    echo "too little contrast: main_window_calculated$look.png, money at risk"
+  python3 "$root/tools/docs/contrast.py" "$out/main_window_calculated$look.png" 8 62 90 16 ||
+    echo "too little contrast: main_window_calculated$look.png, a label"
+done
 echo "pictures in $out"
