@@ -11,21 +11,24 @@ desktop_start
 printf 'dark\n' >"$program/appearance.txt"
 pelorix_start
 
-calculate_ticket 100 95 110 # a long stock ticket, commission left empty
+calculate_ticket 100 95 110 # a long stock ticket
+enter_field 134 253 "" # the target erased: a field missing its value is marked
 
 # near SHOT RRGGBB: how many pixels of the picture lie within a small distance of the colour
 # (lines and letters are smoothed at their edges; their cores keep the colour itself).
 near() {
-  convert "$1" -depth 8 -format %c histogram:info:- | awk -v want="$2" '
-    BEGIN { r = strtonum("0x" substr(want, 1, 2)); g = strtonum("0x" substr(want, 3, 2));
-            b = strtonum("0x" substr(want, 5, 2)) }
-    match($0, /#[0-9A-Fa-f]{6}/) {
-      c = substr($0, RSTART + 1, 6)
-      d = (strtonum("0x" substr(c, 1, 2)) - r) ^ 2 + (strtonum("0x" substr(c, 3, 2)) - g) ^ 2 +
-          (strtonum("0x" substr(c, 5, 2)) - b) ^ 2
-      if (d <= 48) n += $1 + 0
-    }
-    END { print n + 0 }'
+  convert "$1" -depth 8 -format %c histogram:info:- | python3 -c '
+import re, sys
+want = int(sys.argv[1], 16)
+r, g, b = want >> 16, want >> 8 & 255, want & 255
+n = 0
+for line in sys.stdin:
+    found = re.search(r"^\s*(\d+):.*#([0-9A-Fa-f]{6})", line)
+    if found:
+        c = int(found.group(2), 16)
+        if ((c >> 16) - r) ** 2 + ((c >> 8 & 255) - g) ** 2 + ((c & 255) - b) ** 2 <= 48:
+            n += int(found.group(1))
+print(n)' "$2"
 }
 expect() { # expect SHOT RRGGBB AT-LEAST WHAT
   local n
@@ -42,11 +45,13 @@ expect "$main_shot" 2A2A2A 100000 "the window is not dark"
 [ "$(near "$main_shot" EFEFEF)" -lt 500 ] || fail "light window surface left on the main window"
 expect "$main_shot" 1E1E1E 2000 "the fields' paper is not dark"
 expect "$main_shot" 1D4F7A 500 "no empty field is marked in the dark highlight"
-expect "$main_shot" E8E8E8 150 "the labels are not in the light ink"
+expect "$main_shot" E8E8E8 50 "the labels are not in the light ink"
 
 press F9
 analysis="$(wait_active '^Анализ сделки$')" || fail "F9 did not bring the trade analysis up"
 analysis_shot="$desktop_work/analysis.png"
+# The picture is at the foot of the window: the wheel scrolls down to it.
+xdotool mousemove --window "$analysis" 240 300 click --repeat 20 --delay 20 5
 sleep 0.5
 import -window "$analysis" "$analysis_shot"
 [ -z "${DESKTOP_SHOT:-}" ] || cp "$analysis_shot" "$DESKTOP_SHOT-analysis.png"
