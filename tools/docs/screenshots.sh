@@ -76,12 +76,17 @@ QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/account_risk.pn
   2>/dev/null
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/import_preview.png" \
   --import-preview 2>/dev/null
-# The contrast of the figures that matter most, light and dark: the money at risk (a read-only
-# field), a label, and the stop's caption in the analysis (tools/docs/contrast.py).
+# The contrast of the figures that matter most, light and dark (tools/docs/contrast.py): the
+# money at risk (a field the window fills), a label, and in the analysis the stop's caption (a
+# loss) and the first target's (a gain).
+measure() { # measure PICTURE X Y W H WHAT
+  printf '%s, %s: ' "$(basename "$1")" "$6"
+  python3 "$root/tools/docs/contrast.py" "$1" "$2" "$3" "$4" "$5" || echo "  under 4,5 : 1"
+}
 for look in "" _dark; do
-  python3 "$root/tools/docs/contrast.py" "$out/main_window_calculated$look.png" 204 497 90 16 ||
-    echo "too little contrast: main_window_calculated$look.png, money at risk"
-  python3 "$root/tools/docs/contrast.py" "$out/main_window_calculated$look.png" 8 62 90 16 ||
-    echo "too little contrast: main_window_calculated$look.png, a label"
+  measure "$out/main_window_calculated$look.png" 205 387 80 14 "money at risk"
+  measure "$out/main_window_calculated$look.png" 8 62 90 16 "a label"
+  measure "$out/trade_analysis_long$look.png" 186 976 200 14 "the stop"
+  measure "$out/trade_analysis_long$look.png" 186 728 260 14 "the first target"
 done
 echo "pictures in $out"
