@@ -41,7 +41,6 @@ public:
     // The choice, as three items of the settings menu, each run behind the program's handler
     // boundary (a choice that cannot be saved is told there); `repaint` paints every window again.
     void addMenu(QMenu& settingsMenu, HandlerBoundary& boundary, std::function<void()> repaint);
-    Appearance choice() const { return choice_; }
     // Asks the desktop portal for its colour scheme and listens for its changes. Called once the
     // first picture is on the screen: the start never waits for the session bus.
     void askPortal();
