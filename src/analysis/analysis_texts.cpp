@@ -213,8 +213,9 @@ std::string recordNote(Real riskPercent, const std::vector<double>& resultsR,
 
 Drawing fanChart(const SimulationResult& r, Real capital, const FigureText& text) {
     static const Color kInks[kFanPercentiles.size()] = {
-        Color::fromRgb(144, 202, 249), Color::fromRgb(66, 165, 245), Color::fromRgb(21, 101, 192),
-        Color::fromRgb(66, 165, 245), Color::fromRgb(144, 202, 249)};
+        Color::of(Color::Role::FanOuter), Color::of(Color::Role::FanInner),
+        Color::of(Color::Role::Curve), Color::of(Color::Role::FanInner),
+        Color::of(Color::Role::FanOuter)};
     Drawing d;
     const Real last = r.fan.back().trade;
     Real low = capital, high = capital;
@@ -226,7 +227,7 @@ Drawing fanChart(const SimulationResult& r, Real capital, const FigureText& text
     d.low = {0, low - margin};
     // Room on the right for the captions.
     d.high = {last * 1.6L, high + margin};
-    d.lines.push_back({{{0, capital}, {last, capital}}, Color::fromRgb(117, 117, 117), true});
+    d.lines.push_back({{{0, capital}, {last, capital}}, Color::of(Color::Role::GuideLine), true});
     for (std::size_t p = 0; p < kFanPercentiles.size(); ++p) {
         Drawing::Line line{{}, kInks[p], false};
         for (const auto& step : r.fan)

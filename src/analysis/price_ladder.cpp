@@ -9,13 +9,13 @@ namespace pelorix {
 
 namespace {
 
-const Color kLossZone = Color::fromRgb(255, 205, 210);
-const Color kProfitZone = Color::fromRgb(200, 230, 201);
-const Color kStopInk = Color::fromRgb(198, 40, 40);
-const Color kTargetInk = Color::fromRgb(46, 125, 50);
-const Color kEntryInk = Color::fromRgb(33, 33, 33);
-const Color kGuideInk = Color::fromRgb(117, 117, 117);
-const Color kGap = Color::fromRgb(255, 255, 255);
+constexpr Color kLossZone = Color::of(Color::Role::LossZone);
+constexpr Color kProfitZone = Color::of(Color::Role::ProfitZone);
+constexpr Color kStopInk = Color::loss();
+constexpr Color kTargetInk = Color::gain();
+constexpr Color kEntryInk = Color::of(Color::Role::EntryLine);
+constexpr Color kGuideInk = Color::of(Color::Role::GuideLine);
+constexpr Color kGap = Color::of(Color::Role::PicturePaper);
 
 // Lines run across the left part of the picture; their captions follow to the right.
 constexpr Real kLineEnd = 0.35L;

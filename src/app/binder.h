@@ -75,6 +75,8 @@ public:
     QWidget& window() const { return *window_; }
     // The widget or action that shows the control; nullptr for a hidden value slot.
     QObject* objectOf(const Control& control) const;
+    // Paints every control again: the colours its roles take have changed (light or dark).
+    void repaintAll();
 
 signals:
     // The user closed the window and its model let it close.

@@ -1,5 +1,7 @@
 #include "app/binder.h"
 
+#include "app/appearance.h"
+
 #include "app/display_text.h"
 #include "app/key_events.h"
 #include "app/menu_keys.h"
@@ -9,7 +11,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,21 +26,6 @@
 namespace pelorix {
 
 namespace {
-
-QColor qtColor(const Color& color) {
-    switch (color.role) {
-    case Color::Role::White:
-        return QColor(255, 255, 255);
-    case Color::Role::Red:
-        return QColor(255, 0, 0);
-    case Color::Role::MenuHighlight:
-        // The desktop's colour for highlighted menu items, as the style's palette has it.
-        return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
-    case Color::Role::Rgb:
-        break;
-    }
-    return QColor::fromRgb(static_cast<QRgb>(color.rgb & 0xFFFFFF));
-}
 
 void setPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
     if (widget.palette().color(QPalette::Active, role) == color &&
@@ -70,10 +56,10 @@ void paintSelection(QLineEdit& edit, const TextControl& model) {
 }
 
 // A field the window fills and the trader does not type in (the money at risk, the yield) is
-// disabled, yet its figure is the one he reads first: it keeps a dark ink (about 12 : 1 on its
-// white) instead of the style's pale grey (under 2 : 1).
+// disabled, yet its figure is the one he reads first: it keeps a strong ink (about 12 : 1 on its
+// paper) instead of the style's pale grey (under 2 : 1).
 void keepFigureReadable(QLineEdit& edit) {
-    const QColor ink(0x33, 0x33, 0x33);
+    const QColor ink = paintedColour(Color::of(Color::Role::ReadOnlyFigure));
     if (edit.palette().color(QPalette::Disabled, QPalette::Text) == ink) return;
     QPalette palette = edit.palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, ink);
@@ -83,7 +69,7 @@ void keepFigureReadable(QLineEdit& edit) {
 void paintEdit(QLineEdit& edit, const Edit& model) {
     paintLineText(edit, QString::fromStdString(model.text()));
     paintSelection(edit, model);
-    setPaletteColor(edit, QPalette::Base, qtColor(model.color()));
+    setPaletteColor(edit, QPalette::Base, paintedColour(model.color()));
     keepFigureReadable(edit);
 }
 
@@ -119,7 +105,7 @@ void paintCombo(QComboBox& box, const ComboBox& model) {
         box.setEditText(text);
     }
     paintSelection(*box.lineEdit(), model);
-    setPaletteColor(box, QPalette::Base, qtColor(model.color()));
+    setPaletteColor(box, QPalette::Base, paintedColour(model.color()));
 }
 
 const char* const kDesignedPicture = "pelorixDesignedPicture";
@@ -160,7 +146,7 @@ void paintContent(QWidget& widget, Control& control) {
         break;
     case ControlKind::Label:
         static_cast<QLabel&>(widget).setText(displayText(static_cast<Label&>(control).text()));
-        setPaletteColor(widget, QPalette::WindowText, qtColor(control.fontColor()));
+        setPaletteColor(widget, QPalette::WindowText, paintedColour(control.fontColor()));
         break;
     case ControlKind::TabControl:
         paintTabBar(static_cast<QTabBar&>(widget), static_cast<TabControl&>(control));
@@ -192,6 +178,11 @@ void paintContent(QWidget& widget, Control& control) {
 }
 
 } // namespace
+
+void Binder::repaintAll() {
+    for (Control* control : form_.controls())
+        paint(*control);
+}
 
 void Binder::paint(Control& control) {
     QObject* object = objectOf(control);

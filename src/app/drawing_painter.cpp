@@ -1,5 +1,7 @@
 #include "app/drawing_painter.h"
 
+#include "app/appearance.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -13,7 +15,7 @@ namespace pelorix {
 namespace {
 
 QColor colourOf(const Color& c) {
-    return QColor::fromRgb(static_cast<QRgb>(c.rgb & 0xFFFFFF));
+    return paintedColour(c);
 }
 
 // Maps the drawing's units onto the widget's pixels.
@@ -77,7 +79,7 @@ void paintLine(QPainter& painter, const Scale& at, const Drawing::Line& line) {
 
 // Captions at nearly the same height are moved apart, keeping their order, so that none hides
 // another; a thin leader joins a moved one to its point. A caption too long for the room right
-// of its point is moved left until it ends inside the picture, on white so that it stays
+// of its point is moved left until it ends inside the picture, on the paper so that it stays
 // readable over the lines: a figure is never cut.
 void paintCaptions(QPainter& painter, const Scale& at, const Drawing& drawing,
                    const QWidget& widget) {
@@ -101,7 +103,8 @@ void paintCaptions(QPainter& painter, const Scale& at, const Drawing& drawing,
         const double width = painter.fontMetrics().horizontalAdvance(text);
         const double left = std::max(2.0, std::min(point.x() + 8, widget.width() - width - 4));
         const QRectF box(left, ys[i] - height / 2, width + 2, height);
-        if (left < point.x() + 8) painter.fillRect(box, Qt::white);
+        if (left < point.x() + 8)
+            painter.fillRect(box, colourOf(Color::of(Color::Role::PicturePaper)));
         painter.setPen(colourOf(caption->ink));
         // A leader would cross a caption moved left over its own point.
         if (std::abs(ys[i] - point.y()) > 1 && left >= point.x() + 8)
@@ -114,8 +117,8 @@ void paintCaptions(QPainter& painter, const Scale& at, const Drawing& drawing,
 
 void paintDrawing(QWidget& widget, const Drawing& drawing) {
     QPainter painter(&widget);
-    painter.fillRect(widget.rect(), Qt::white);
-    painter.setPen(QColor(189, 189, 189));
+    painter.fillRect(widget.rect(), colourOf(Color::of(Color::Role::PicturePaper)));
+    painter.setPen(colourOf(Color::of(Color::Role::PictureFrame)));
     painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
     if (drawing.empty()) return;
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,3 +1,4 @@
+#include "app/appearance.h"
 #include "app/deferred_exchange_link.h"
 #include "app/latency_probe.h"
 #include "app/qt_background.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
@@ -101,6 +103,8 @@ int main(int argc, char* argv[]) {
         QCoreApplication::applicationDirPath().toStdU16String());
     const auto dataFolder = dataFolderOrTell(programFolder, dialogs, programFileName);
     if (!dataFolder) return 1;
+    // The look is settled before the first window is built, so that no window flashes light.
+    pelorix::AppearanceControl appearance(*dataFolder);
     pelorix::QtBackground background;
     const pelorix::Environment env{dialogs,
                                    shell,
@@ -141,6 +145,8 @@ int main(int argc, char* argv[]) {
     // The main window's close ends the program at once. Qt's quit() would first ask every other
     // window to close, and a tool window that refuses (the reference editor without a price
     // step) would keep the process running with no main window.
+    if (auto* settingsMenu = skin->mainWindow().findChild<QMenu*>(QStringLiteral("N3")))
+        appearance.addMenu(*settingsMenu, program, [&skin] { skin->repaintAll(); });
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
                      [] { QCoreApplication::exit(0); });
     QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app,
@@ -149,6 +155,9 @@ int main(int argc, char* argv[]) {
                                          [&program] { program.saveForSessionEnd(); });
     program.createMainWindows();
     program.Form1.show();
-    afterFirstExposure(skin->mainWindow(), [&program] { program.openReferenceAfterShow(); });
+    afterFirstExposure(skin->mainWindow(), [&program, &appearance] {
+        program.openReferenceAfterShow();
+        appearance.askPortal();
+    });
     return QApplication::exec();
 }

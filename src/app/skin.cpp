@@ -52,6 +52,11 @@ Skin::~Skin() {
     main_.reset();
 }
 
+void Skin::repaintAll() {
+    for (const auto& b : binders_)
+        b->repaintAll();
+}
+
 Binder& Skin::build(Form& form) {
     std::unique_ptr<QWidget> window = buildWindowTree(form.name());
     if (!window) throw BindError("There is no window layout for " + form.name());

@@ -32,6 +32,8 @@ public:
     // The window and the binder of a form of the program, built now if it was not yet.
     QWidget& window(const Form& form) { return binder(form).window(); }
     Binder& binder(const Form& form);
+    // Every window built so far painted again, after the look changed.
+    void repaintAll();
 
 private:
     Binder& build(Form& form);

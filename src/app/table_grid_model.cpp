@@ -1,5 +1,6 @@
 #include "app/table_grid_model.h"
 
+#include "app/appearance.h"
 #include "app/grid_columns.h"
 #include "app/key_events.h"
 
@@ -104,8 +105,7 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
                    ? QVariant(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))
                    : QVariant();
     case Qt::ForegroundRole:
-        if (const auto ink = grid_.cellInk(index.row(), column))
-            return QColor::fromRgb(static_cast<QRgb>(ink->rgb & 0xFFFFFF));
+        if (const auto ink = grid_.cellInk(index.row(), column)) return paintedColour(*ink);
         return {};
     case Qt::ToolTipRole:
         if (const std::string hint = grid_.cellHint(index.row(), column); !hint.empty())

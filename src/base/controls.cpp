@@ -4,24 +4,63 @@
 #include "base/text.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace pelorix {
 
 std::string Color::name() const {
     switch (role) {
-    case Role::White:
+    case Role::Paper:
         return "white";
-    case Role::Red:
-        return "red";
-    case Role::MenuHighlight:
+    case Role::FieldMissing:
         return "menuhighlight";
-    case Role::Rgb:
-        break;
+    case Role::FieldTooHigh:
+    case Role::UnusualMark:
+        return "red";
+    case Role::Window:
+        return "#EFEFEF";
+    case Role::Text:
+        return "#000000";
+    case Role::Warning:
+    case Role::Loss:
+        return "#C62828";
+    case Role::Gain:
+        return "#2E7D32";
+    case Role::RequiredMark:
+        return "#FF0000";
+    case Role::Title:
+        return "#000080";
+    case Role::Note:
+        return "#808080";
+    case Role::LinkHover:
+        return "#C7134A";
+    case Role::LinkVisited:
+        return "#CCCCCC";
+    case Role::QuietText:
+        return "#616161";
+    case Role::ReadOnlyFigure:
+        return "#333333";
+    case Role::PicturePaper:
+        return "#FFFFFF";
+    case Role::PictureFrame:
+        return "#BDBDBD";
+    case Role::EntryLine:
+        return "#212121";
+    case Role::GuideLine:
+        return "#757575";
+    case Role::ZeroLine:
+        return "#9E9E9E";
+    case Role::Curve:
+        return "#1565C0";
+    case Role::FanOuter:
+        return "#90CAF9";
+    case Role::FanInner:
+        return "#42A5F5";
+    case Role::LossZone:
+        return "#FFCDD2";
+    case Role::ProfitZone:
+        return "#C8E6C9";
     }
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return buf;
+    return {};
 }
 
 Control::Control(Form* owner, ControlKind kind, std::string name)

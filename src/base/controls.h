@@ -4,6 +4,7 @@
 #include "base/handler.h"
 #include "base/subscription.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,27 +15,60 @@ namespace pelorix {
 
 class Form;
 
-// Colours are roles; the skin maps them to the palette. Rgb carries an explicit colour.
+// Colours are roles: what a colour means (a gain, a field still missing its value, a picture's
+// loss zone), never which colour it is. The skin paints each role from a light or a dark palette
+// (base/palette.h); the scenario runner prints it by the name scenarios have always known it by.
 struct Color {
-    enum class Role { White, Red, MenuHighlight, Rgb };
-    Role role = Role::White;
-    std::uint32_t rgb = 0xFFFFFF;
+    enum class Role {
+        // What a field or a grid cell stands on: plain, still missing its value, too high.
+        Paper,
+        FieldMissing,
+        FieldTooHigh,
+        // What a window's labels stand on.
+        Window,
+        // Inks of text.
+        Text,
+        Warning,
+        Gain,
+        Loss,
+        UnusualMark,
+        RequiredMark,
+        Title,
+        Note,
+        LinkHover,
+        LinkVisited,
+        QuietText,
+        ReadOnlyFigure,
+        // The pictures: their paper and frame, the lines and the zones between them.
+        PicturePaper,
+        PictureFrame,
+        EntryLine,
+        GuideLine,
+        ZeroLine,
+        Curve,
+        FanOuter,
+        FanInner,
+        LossZone,
+        ProfitZone,
+    };
+    static constexpr std::size_t kRoles = static_cast<std::size_t>(Role::ProfitZone) + 1;
 
-    static Color white() { return {Role::White, 0xFFFFFF}; }
-    static Color red() { return {Role::Red, 0xFF0000}; }
-    static Color menuHighlight() { return {Role::MenuHighlight, 0}; }
+    Role role = Role::Paper;
+
+    static constexpr Color of(Role r) { return Color{r}; }
+    static constexpr Color white() { return of(Role::Paper); }
+    // A risk above what the trader calls calm.
+    static constexpr Color red() { return of(Role::FieldTooHigh); }
+    // A field without its value yet: the desktop's colour for highlighted menu items.
+    static constexpr Color menuHighlight() { return of(Role::FieldMissing); }
     // The ink of ordinary text, and of a note that asks the trader to look again.
-    static Color black() { return fromRgb(0, 0, 0); }
-    static Color warning() { return fromRgb(198, 40, 40); }
-    // A result the trader reads at a glance: a gain green, a loss red, both dark enough to read
-    // on white (at least 4,5 : 1).
-    static Color gain() { return fromRgb(46, 125, 50); }
-    static Color loss() { return warning(); }
-    static Color fromRgb(int r, int g, int b) {
-        return {Role::Rgb, static_cast<std::uint32_t>((r << 16) | (g << 8) | b)};
-    }
+    static constexpr Color black() { return of(Role::Text); }
+    static constexpr Color warning() { return of(Role::Warning); }
+    // A result the trader reads at a glance.
+    static constexpr Color gain() { return of(Role::Gain); }
+    static constexpr Color loss() { return of(Role::Loss); }
     bool operator==(const Color&) const = default;
-    // "white", "red", "menuhighlight" or "#RRGGBB".
+    // The name scenarios print: "white", "red", "menuhighlight" or "#RRGGBB".
     std::string name() const;
 };
 

@@ -16,9 +16,9 @@ namespace pelorix {
 
 namespace {
 
-const Color kCurveInk = Color::fromRgb(21, 101, 192);
-const Color kZeroInk = Color::fromRgb(158, 158, 158);
-const Color kDrawdownZone = Color::fromRgb(255, 205, 210);
+constexpr Color kCurveInk = Color::of(Color::Role::Curve);
+constexpr Color kZeroInk = Color::of(Color::Role::ZeroLine);
+constexpr Color kDrawdownZone = Color::of(Color::Role::LossZone);
 
 std::string_view dayOf(const std::string& timestamp) {
     return std::string_view(timestamp).substr(0, 10);

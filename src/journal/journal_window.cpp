@@ -116,7 +116,7 @@ std::optional<EntryState> stateShownAs(std::string_view word) {
 // lowest running sum the curve reaches, in R.
 Drawing withScale(Drawing curve, char sep) {
     if (curve.lines.empty()) return curve;
-    const Color ink = Color::fromRgb(97, 97, 97);
+    const Color ink = Color::of(Color::Role::QuietText);
     Real high = 0, low = 0;
     for (const Drawing::Point& p : curve.lines.back().points)
         high = std::max(high, p.y), low = std::min(low, p.y);

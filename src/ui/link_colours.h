@@ -5,6 +5,6 @@
 namespace pelorix {
 
 // The colour a link to the maker's pages takes under the mouse.
-inline const Color kLinkHover = Color::fromRgb(199, 19, 74);
+inline constexpr Color kLinkHover = Color::of(Color::Role::LinkHover);
 
 } // namespace pelorix

@@ -8,7 +8,7 @@ namespace pelorix {
 
 TForm1::TForm1(const Environment& env, const Links& links)
     : Form(env, "Form1", "Pelorix", 304, 609), links_(links) {
-    Label10.setFontColor(Color::fromRgb(128, 128, 128));
+    Label10.setFontColor(Color::of(Color::Role::Note));
     limitLine.setFontColor(Color::warning()); // a broken limit is a warning, whenever it shows
     Label28.setVisible(false);
     Label29.setVisible(false);

@@ -14,7 +14,7 @@ void TForm1::Label10MouseMove() {
 
 // Once left, the link stays lighter than its designed grey.
 void TForm1::Label10MouseLeave() {
-    Label10.setFontColor(Color::fromRgb(204, 204, 204));
+    Label10.setFontColor(Color::of(Color::Role::LinkVisited));
 }
 
 } // namespace pelorix

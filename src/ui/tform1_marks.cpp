@@ -7,7 +7,7 @@ namespace pelorix {
 namespace {
 
 void markBeside(Label& unit, bool unusual) {
-    unit.setFontColor(unusual ? Color::red() : Color::black());
+    unit.setFontColor(unusual ? Color::of(Color::Role::UnusualMark) : Color::black());
 }
 
 } // namespace

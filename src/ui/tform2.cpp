@@ -6,8 +6,8 @@ namespace pelorix {
 
 TForm2::TForm2(const Environment& env, Form& helpWindow)
     : Form(env, "Form2", "О программе \"Pelorix\"", 272, 250), helpWindow_(helpWindow) {
-    Label1.setFontColor(Color::fromRgb(0, 0, 128));
-    Label4.setFontColor(Color::fromRgb(128, 128, 128));
+    Label1.setFontColor(Color::of(Color::Role::Title));
+    Label4.setFontColor(Color::of(Color::Role::Note));
     Button1.onClick = [this] { Button1Click(); };
     Label2.onClick = [this] { Label2Click(); };
     Label2.onMouseMove = [this] { Label2MouseMove(); };

@@ -99,7 +99,7 @@ TEST(PriceLadder, AnOutOfScaleTargetStandsAtTheEdgeBeyondABreak) {
     EXPECT_EQ(d.zones[1].to.y, target.at.y);
     ASSERT_EQ(d.zones.size(), 3u);
     const Drawing::Zone& gap = d.zones[2];
-    EXPECT_EQ(gap.fill, Color::fromRgb(255, 255, 255));
+    EXPECT_EQ(gap.fill, Color::of(Color::Role::PicturePaper));
     EXPECT_GT(std::min(gap.from.y, gap.to.y), 280);
     EXPECT_LT(std::max(gap.from.y, gap.to.y), target.at.y);
 }

@@ -89,11 +89,11 @@ TEST(TextControl, AChangeTellsItsSubscribersThenTheWindowsHandlerWhichIsSetOnlyO
     EXPECT_EQ(repaints, 3) << "two texts and a colour";
 }
 
-TEST(Color, NamesTheRolesAndSpellsExplicitColoursAsHex) {
+TEST(Color, NamesTheRolesAsScenariosKnowThem) {
     EXPECT_EQ(Color::white().name(), "white");
     EXPECT_EQ(Color::red().name(), "red");
     EXPECT_EQ(Color::menuHighlight().name(), "menuhighlight");
-    EXPECT_EQ(Color::fromRgb(199, 19, 74).name(), "#C7134A");
+    EXPECT_EQ(Color::of(Color::Role::LinkHover).name(), "#C7134A");
 }
 
 class TwoFields : public Form {

@@ -1,3 +1,4 @@
+#include "app/appearance.h"
 #include "app/drawing_painter.h"
 
 #include <QImage>
@@ -39,7 +40,7 @@ protected:
                              area.bottom() - double(p.y - drawing.low.y) / h * area.height());
             i == 0 ? path.moveTo(at) : path.lineTo(at);
         }
-        painter.setPen(QPen(QColor::fromRgb(line.ink.rgb & 0xFFFFFF), 2));
+        painter.setPen(QPen(paintedColour(line.ink), 2));
         painter.drawPath(path);
     }
 };
@@ -55,7 +56,7 @@ std::pair<int, int> inkedRows(const QImage& image, int x) {
 
 Drawing curveOf(int points, int width) {
     Drawing d;
-    Drawing::Line curve{{}, Color::fromRgb(21, 101, 192), false};
+    Drawing::Line curve{{}, Color::of(Color::Role::Curve), false};
     for (int i = 0; i < points; ++i)
         curve.points.push_back(
             {Real(i), Real(std::sin(i * 6.0 * width / points) * 20 + (i * 7919 % 13) - 6)});
@@ -112,9 +113,8 @@ TEST(DrawingPainter, ACaptionTooLongForItsRoomIsMovedLeftWhole) {
         Drawing d;
         d.low = {0, 0};
         d.high = {1, 1};
-        d.captions.push_back({{x, 0.5L},
-                              "Цель 265 260 (вне масштаба) · +106 004 000,00 руб.",
-                              Color::fromRgb(198, 40, 40)});
+        d.captions.push_back(
+            {{x, 0.5L}, "Цель 265 260 (вне масштаба) · +106 004 000,00 руб.", Color::loss()});
         return d;
     };
     Canvas roomy;

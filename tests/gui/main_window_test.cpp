@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, ModelChangesReachTheWidgets) {
     form.Edit12.setEnabled(true);
     EXPECT_TRUE(widget<QLineEdit>(form.Edit12).isEnabled());
 
-    form.Label10.setFontColor(Color::fromRgb(199, 19, 74));
+    form.Label10.setFontColor(Color::of(Color::Role::LinkHover));
     EXPECT_EQ(widget<QLabel>(form.Label10).palette().color(QPalette::WindowText),
               QColor(199, 19, 74));
 

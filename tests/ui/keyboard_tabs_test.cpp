@@ -71,12 +71,12 @@ TEST_F(KeyboardTabs, AnUnusualFigureTurnsItsUnitRedAndIsStillCalculated) {
     paste(form().Edit3, "98500");
     paste(form().Edit4, "298,598100");
     paste(form().Edit5, "99500");
-    EXPECT_EQ(form().Label31.fontColor(), Color::red());
+    EXPECT_EQ(form().Label31.fontColor(), Color::of(Color::Role::UnusualMark));
     EXPECT_EQ(form().Label32.fontColor(), Color::black());
     paste(form().Edit4, "98100");
     EXPECT_EQ(form().Label31.fontColor(), Color::black());
     paste(form().Edit2, "21");
-    EXPECT_EQ(form().Label19.fontColor(), Color::red());
+    EXPECT_EQ(form().Label19.fontColor(), Color::of(Color::Role::UnusualMark));
     paste(form().Edit2, "1");
     EXPECT_EQ(form().Label19.fontColor(), Color::black());
 }

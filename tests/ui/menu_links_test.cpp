@@ -61,16 +61,16 @@ TEST_F(MenuAndLinks, TheAboutWindowSaysWhereTheDataIs) {
 }
 
 TEST_F(MenuAndLinks, HoverColours) {
-    const Color hover = Color::fromRgb(199, 19, 74);
+    const Color hover = Color::of(Color::Role::LinkHover);
     main().Label10.onMouseMove();
     EXPECT_EQ(main().Label10.fontColor(), hover);
     main().Label10.onMouseLeave();
-    EXPECT_EQ(main().Label10.fontColor(), Color::fromRgb(204, 204, 204))
+    EXPECT_EQ(main().Label10.fontColor(), Color::of(Color::Role::LinkVisited))
         << "lighter than the designed grey from then on";
     about().Label2.onMouseMove();
     EXPECT_EQ(about().Label2.fontColor(), hover);
     about().Label2.onMouseLeave();
-    EXPECT_EQ(about().Label2.fontColor(), Color::fromRgb(0, 0, 0));
+    EXPECT_EQ(about().Label2.fontColor(), Color::black());
 }
 
 TEST_F(MenuAndLinks, TheSettingsItemsShowTheirWindowAndBringItToTheFront) {

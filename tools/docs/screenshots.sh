@@ -17,11 +17,12 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
 
-# shoot NAME TAB-CODE [calculate]
+# shoot NAME TAB-CODE [calculate|-] [dark]
 shoot() {
   local dir="$work/$1"
   cp -r "$root/build/program" "$dir"
   printf %s "$2" >"$dir/type.txt"
+  [ "${4:-}" != dark ] || printf 'dark\n' >"$dir/appearance.txt"
   "$dir/Pelorix" &
   local pid=$!
   local wid
@@ -47,6 +48,7 @@ shoot main_window_stocks 1
 shoot main_window_futures 2
 shoot main_window_forex 3
 shoot main_window_calculated 1 calculate
+shoot main_window_calculated_dark 1 calculate dark
 # The trade analysis window after a long stock trade with two targets and after its short twin,
 # both with commission (the long one with its second target typed out of scale), drawn offscreen
 # by the screenshot tool (the same window and painter).
@@ -54,6 +56,8 @@ for side in long short; do
   QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_$side.png" \
     --analysis-$side 2>/dev/null
 done
+QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_long_dark.png" \
+  --analysis-long --dark 2>/dev/null
 # The drawdown simulation drawn from a record of forty closed trades.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/trade_analysis_journal.png" \
   --analysis-journal 2>/dev/null
@@ -75,4 +79,17 @@ QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/import_preview.
 # The ATR's settings as a first run shows them: the defaults.
 QT_QPA_PLATFORM=offscreen "$root/build/pelorix_screenshot" "$out/atr_settings.png" AtrSettings \
   2>/dev/null
+# The contrast of the figures that matter most, light and dark (tools/docs/contrast.py): the
+# money at risk (a field the window fills), a label, and in the analysis the stop's caption (a
+# loss) and the first target's (a gain).
+measure() { # measure PICTURE X Y W H WHAT
+  printf '%s, %s: ' "$(basename "$1")" "$6"
+  python3 "$root/tools/docs/contrast.py" "$1" "$2" "$3" "$4" "$5" || echo "  under 4,5 : 1"
+}
+for look in "" _dark; do
+  measure "$out/main_window_calculated$look.png" 205 387 80 14 "money at risk"
+  measure "$out/main_window_calculated$look.png" 8 62 90 16 "a label"
+  measure "$out/trade_analysis_long$look.png" 186 976 200 14 "the stop"
+  measure "$out/trade_analysis_long$look.png" 186 728 260 14 "the first target"
+done
 echo "pictures in $out"

@@ -6,6 +6,7 @@
 // window on a screen 1280 pixels wide, the import preview of a journal file with lines refused,
 // or the account's risk over a few trades in the market with a futures ticket sized, or the
 // presets' window over three presets.
+#include "app/appearance.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
 #include "app/skin.h"
@@ -205,12 +206,19 @@ void fillPresets(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
-                     "--analysis-short | --analysis-journal | --journal | --journal-tags | "
-                     "--import-preview | --exchange | --account | --presets | Form2 … Form5]\n";
+        std::cerr
+            << "usage: pelorix_screenshot OUT.png [--calculate | --analysis-long | "
+               "--analysis-short | --analysis-journal | --journal | --journal-tags | "
+               "--import-preview | --exchange | --account | --presets | Form2 … Form5] [--dark]\n";
         return 2;
     }
     QApplication app(argc, argv);
+    // A last argument --dark paints the window in the dark look.
+    if (argc > 2 && std::string(argv[argc - 1]) == "--dark") {
+        --argc;
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(darkPalette());
+    }
     QTemporaryDir folder;
     std::filesystem::copy(PELORIX_PROGRAM_DIR, folder.path().toStdString(),
                           std::filesystem::copy_options::recursive);
