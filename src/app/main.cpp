@@ -1,20 +1,22 @@
 #include "app/deferred_exchange_link.h"
+#include "app/language.h"
 #include "app/latency_probe.h"
 #include "app/qt_background.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
-#include "app/qt_texts.h"
 #include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/skin.h"
 #include "app/widget_probe.h"
 #include "base/app_error.h"
+#include "base/say.h"
 #include "settings/data_folder.h"
 #include "ui/program.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
@@ -88,7 +90,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const auto latencyProbe = pelorix::LatencyProbe::fromEnvironment();
     const auto widgetProbe = pelorix::WidgetProbe::fromEnvironment();
-    pelorix::loadQtTextsInRussian(app);
+    const bool english = pelorix::desktopSpeaksEnglish();
+    pelorix::speakLanguage(app, english);
     // Only the main window's close ends the program; the tool windows never do.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -100,6 +103,9 @@ int main(int argc, char* argv[]) {
         QCoreApplication::applicationDirPath().toStdU16String());
     const auto dataFolder = dataFolderOrTell(programFolder, dialogs, programFileName);
     if (!dataFolder) return 1;
+    // The trader's own choice of language, kept in the data folder, before any window is made.
+    if (const bool chosen = pelorix::chosenSpeaksEnglish(*dataFolder); chosen != english)
+        pelorix::speakLanguage(app, chosen);
     pelorix::QtBackground background;
     const pelorix::Environment env{dialogs,
                                    shell,
@@ -115,7 +121,8 @@ int main(int argc, char* argv[]) {
     // one copy per program folder, and for an installed program one per user.
     pelorix::SingleInstance instance(env.dataFolder());
     if (!instance.claim()) {
-        if (!instance.wakeRunningCopy()) dialogs.information(pelorix::kAlreadyRunning);
+        if (!instance.wakeRunningCopy())
+            dialogs.information(pelorix::say("Base", pelorix::kAlreadyRunning));
         return 0;
     }
 
@@ -135,6 +142,9 @@ int main(int argc, char* argv[]) {
     // The main window's close ends the program at once. Qt's quit() would first ask every other
     // window to close, and a tool window that refuses (the reference editor without a price
     // step) would keep the process running with no main window.
+    if (auto* settingsMenu = skin->mainWindow().findChild<QMenu*>(QStringLiteral("N3")))
+        pelorix::addLanguageMenu(*settingsMenu, *dataFolder, dialogs,
+                                 pelorix::errorBoxTitle(programFileName));
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
                      [] { QCoreApplication::exit(0); });
     QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app,
