@@ -382,6 +382,46 @@ to delete one Ctrl + DELETE<byte value="xd"/>to delete one Ctrl + DELETE</transl
         <source>Импорт инструментов Forex из CSV</source>
         <translation>Import Forex instruments from CSV</translation>
     </message>
+    <message>
+        <source>Будут добавлены: %1
+Будут заменены: %2</source>
+        <translation>To be added: %1
+To be replaced: %2</translation>
+    </message>
+    <message>
+        <source>
+Уже есть в справочнике и не изменятся: %1</source>
+        <translation>
+Already in the reference and unchanged: %1</translation>
+    </message>
+    <message>
+        <source>Уже есть в справочнике с другими значениями: %1</source>
+        <translation>Already in the reference with other values: %1</translation>
+    </message>
+    <message>
+        <source> и ещё %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Справочник инструментов Forex обновлён: добавлено %1, заменено %2.</source>
+        <translation>The Forex instrument reference is updated: %1 added, %2 replaced.</translation>
+    </message>
+    <message>
+        <source>Импорт инструментов Forex</source>
+        <translation>Import of Forex instruments</translation>
+    </message>
+    <message>
+        <source>Записать в справочник инструментов?</source>
+        <translation>Write to the instrument reference?</translation>
+    </message>
+    <message>
+        <source>В справочнике нечего менять.</source>
+        <translation>Nothing to change in the reference.</translation>
+    </message>
+    <message>
+        <source>Инструменты Forex записаны в файл &quot;%1&quot;: %2.</source>
+        <translation>Forex instruments written to the file &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

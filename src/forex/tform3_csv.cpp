@@ -36,8 +36,8 @@ std::string TForm3::exportCsv() {
             return instrumentsCsv(rows, env().decimalSeparator);
         });
     if (!file) return {};
-    return "Инструменты Forex записаны в файл \"" + file->string() +
-           "\": " + std::to_string(written) + ".";
+    return fill(say("ForexWindow", "Инструменты Forex записаны в файл \"%1\": %2."),
+                {file->string(), std::to_string(written)});
 }
 
 void TForm3::importCsv(ImportPreviewWindow& preview,

@@ -49,7 +49,24 @@ for tab in 1 2 3; do
 done
 grep -q '^Form1/Label1	Your capital$' "$PELORIX_WIDGET_PROBE" || fail "the capital's caption"
 
-menu_choose 2 0 # About
+# «Settings → Language → Russian»: kept in the data folder, Russian from the next start on.
+# language_menu N: the Nth choice from 0 of the submenu, which opens on its first.
+language_menu() {
+  menu_choose 1 7
+  [ "$1" -eq 0 ] || press $(printf 'Down %.0s' $(seq "$1"))
+  press Return
+  wait_for_box >/dev/null || fail "no box says when the language changes"
+  press Return
+  wait_until is_active "$main_window" || fail "the main window is not active after the box"
+}
+language_menu 1
+wait_for '[ "$(tr -d "\n" <"$program/language.txt")" = ru ]' ||
+  fail "Russian was not kept: $(cat "$program/language.txt" 2>&1)"
+# The rest of this run still speaks English: the choice takes effect at the next start.
+
+# About, a title without a menu: Enter opens it when the mouse is not over the menu bar.
+xdotool mousemove --window "$main_window" 200 300
+press F10 Right Right Return
 wait_active '^About "Pelorix"$' >/dev/null || fail "About did not come up in English"
 english Form2
 press Escape
@@ -76,15 +93,7 @@ wait_for "grep -q '^Help/skin_text:page	qrc:/help/help_en.html Pelorix help$' \"
 english Help
 press Escape
 
-# «Settings → Language → Russian»: kept in the data folder, Russian from the next start on.
-language_menu() {
-  menu_choose 1 7
-  press $(printf 'Down %.0s' $(seq "$1")) Return
-  wait_for_box >/dev/null || fail "no box says when the language changes"
-  press Return
-}
-language_menu 1
-wait_for '[ "$(tr -d "\n" <"$program/language.txt")" = ru ]' || fail "the choice was not kept"
+# The next start speaks Russian on the English desktop.
 wm_close "$main_window"
 wait_exit || fail "the program did not end"
 pelorix_start
@@ -93,7 +102,8 @@ wait_for "grep -q '^Form1/Label1	Ваш капитал$' \"\$PELORIX_WIDGET_PROB
 
 # «Как в системе» gives the desktop its say again.
 language_menu 0
-wait_for '[ "$(tr -d "\n" <"$program/language.txt")" = system ]' || fail "the choice was not kept"
+wait_for '[ "$(tr -d "\n" <"$program/language.txt")" = system ]' ||
+  fail "the system's choice was not kept: $(cat "$program/language.txt" 2>&1)"
 wm_close "$main_window"
 wait_exit || fail "the program did not end"
 pelorix_start
