@@ -5,7 +5,7 @@
 # chroot (tools/package_install_test.sh); with --docs also what takes the pictures of docs/
 # (tools/docs/screenshots.sh).
 set -euo pipefail
-packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format nlohmann-json3-dev
           libzip-dev libpugixml-dev libgumbo-dev
           qt6-translations-l10n qt6-l10n-tools xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils python3)

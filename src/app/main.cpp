@@ -1,16 +1,17 @@
 #include "app/appearance.h"
 #include "app/deferred_exchange_link.h"
+#include "app/language.h"
 #include "app/latency_probe.h"
 #include "app/qt_background.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
-#include "app/qt_texts.h"
 #include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/skin.h"
 #include "app/text_question_box.h"
 #include "app/widget_probe.h"
 #include "base/app_error.h"
+#include "base/say.h"
 #include "settings/data_folder.h"
 #include "ui/program.h"
 
@@ -91,7 +92,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const auto latencyProbe = pelorix::LatencyProbe::fromEnvironment();
     const auto widgetProbe = pelorix::WidgetProbe::fromEnvironment();
-    pelorix::loadQtTextsInRussian(app);
+    const bool english = pelorix::desktopSpeaksEnglish();
+    pelorix::speakLanguage(app, english);
     // Only the main window's close ends the program; the tool windows never do.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -103,6 +105,9 @@ int main(int argc, char* argv[]) {
         QCoreApplication::applicationDirPath().toStdU16String());
     const auto dataFolder = dataFolderOrTell(programFolder, dialogs, programFileName);
     if (!dataFolder) return 1;
+    // The trader's own choice of language, kept in the data folder, before any window is made.
+    if (const bool chosen = pelorix::chosenSpeaksEnglish(*dataFolder); chosen != english)
+        pelorix::speakLanguage(app, chosen);
     // The look is settled before the first window is built, so that no window flashes light.
     pelorix::AppearanceControl appearance(*dataFolder);
     pelorix::QtBackground background;
@@ -120,7 +125,8 @@ int main(int argc, char* argv[]) {
     // one copy per program folder, and for an installed program one per user.
     pelorix::SingleInstance instance(env.dataFolder());
     if (!instance.claim()) {
-        if (!instance.wakeRunningCopy()) dialogs.information(pelorix::kAlreadyRunning);
+        if (!instance.wakeRunningCopy())
+            dialogs.information(pelorix::say("Base", pelorix::kAlreadyRunning));
         return 0;
     }
 
@@ -145,8 +151,11 @@ int main(int argc, char* argv[]) {
     // The main window's close ends the program at once. Qt's quit() would first ask every other
     // window to close, and a tool window that refuses (the reference editor without a price
     // step) would keep the process running with no main window.
-    if (auto* settingsMenu = skin->mainWindow().findChild<QMenu*>(QStringLiteral("N3")))
+    if (auto* settingsMenu = skin->mainWindow().findChild<QMenu*>(QStringLiteral("N3"))) {
         appearance.addMenu(*settingsMenu, program, [&skin] { skin->repaintAll(); });
+        pelorix::addLanguageMenu(*settingsMenu, *dataFolder, dialogs,
+                                 pelorix::errorBoxTitle(programFileName));
+    }
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
                      [] { QCoreApplication::exit(0); });
     QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app,

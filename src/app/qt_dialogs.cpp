@@ -1,4 +1,5 @@
 #include "app/qt_dialogs.h"
+#include "base/say.h"
 
 #include "app/box_owner.h"
 #include "app/display_text.h"
@@ -47,7 +48,7 @@ QtDialogs::chooseCsvFile(const std::string& title, bool forSaving,
     QWidget* owner = boxOwner();
     const QString caption = QString::fromStdString(title);
     const QString start = QString::fromStdString(suggested.string());
-    const QString filter = QStringLiteral("CSV (*.csv);;Все файлы (*)");
+    const QString filter = QString::fromStdString(say("Base", "CSV (*.csv);;Все файлы (*)"));
     const QString chosen = forSaving ? QFileDialog::getSaveFileName(owner, caption, start, filter)
                                      : QFileDialog::getOpenFileName(owner, caption, start, filter);
     returnFocusAfterBox(owner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/say.h"
 #include <QObject>
 #include <QString>
 
@@ -8,8 +9,8 @@
 namespace pelorix {
 
 // Said by a second start when the running copy did not answer (it is busy or hung).
-constexpr const char* kAlreadyRunning =
-    "Pelorix уже запущен из этой папки. Закройте его, прежде чем запускать снова.";
+constexpr const char* kAlreadyRunning = SAY_NOOP(
+    "Base", "Pelorix уже запущен из этой папки. Закройте его, прежде чем запускать снова.");
 
 // One running copy per data folder (the folder the settings, the database and the journal are
 // written to): two copies would both write the same settings files at close, and the one closed

@@ -6,13 +6,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -63,17 +68,52 @@ bool menuBarCut(const QMenuBar& bar) {
     return more && more->isVisible();
 }
 
+// The other words a widget shows, each on a line of its own, "WINDOW/NAME:KIND<TAB>TEXT": a hint,
+// a tab's, a group's or a column's title, a pick list's items, a menu's items.
+void describeMenu(const QList<QAction*>& actions, const QString& name, QString& out) {
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        out += name + QStringLiteral(":item\t") + action->text() + QLatin1Char('\n');
+        if (action->menu()) describeMenu(action->menu()->actions(), name, out);
+    }
+}
+
+void describeWords(const QWidget& widget, const QString& name, QString& out) {
+    const auto line = [&](const char* kind, const QString& text) {
+        out += name + QLatin1Char(':') + QLatin1String(kind) + QLatin1Char('\t') + text +
+               QLatin1Char('\n');
+    };
+    if (!widget.toolTip().isEmpty()) line("tip", widget.toolTip());
+    if (const auto* tabs = qobject_cast<const QTabBar*>(&widget))
+        for (int i = 0; i < tabs->count(); ++i)
+            line("tab", tabs->tabText(i));
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) line("title", group->title());
+    if (const auto* box = qobject_cast<const QComboBox*>(&widget))
+        for (int i = 0; i < box->count(); ++i)
+            line("item", box->itemText(i));
+    if (const auto* table = qobject_cast<const QTableView*>(&widget); table && table->model())
+        for (int i = 0; i < table->model()->columnCount(); ++i)
+            if (!table->isColumnHidden(i))
+                line("column", table->model()->headerData(i, Qt::Horizontal).toString());
+    if (const auto* bar = qobject_cast<const QMenuBar*>(&widget))
+        describeMenu(bar->actions(), name, out);
+    if (const auto* page = qobject_cast<const QTextBrowser*>(&widget))
+        line("page", page->source().toString() + QLatin1Char(' ') + page->documentTitle());
+}
+
 QString windowName(const QWidget& window) {
     return window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
 }
 
 void describe(const QWidget& window, QString& out) {
     const QString prefix = windowName(window) + QLatin1Char('/');
+    out += prefix + QStringLiteral(":title\t") + window.windowTitle() + QLatin1Char('\n');
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (!widget->isVisibleTo(&window)) continue;
         const QString name = prefix + widget->objectName();
+        describeWords(*widget, name, out);
         QString text;
         bool cut = false;
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {

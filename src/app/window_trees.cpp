@@ -1,4 +1,5 @@
 #include "app/window_trees.h"
+#include "base/say.h"
 
 #include "ui_about_window.h"
 #include "ui_account_risk_window.h"
@@ -15,6 +16,7 @@
 #include "ui_trade_analysis_window.h"
 
 #include <QMainWindow>
+#include <QTextBrowser>
 #include <QWidget>
 
 namespace pelorix {
@@ -28,6 +30,16 @@ template <class Ui, class Root> std::unique_ptr<QWidget> build() {
     return root;
 }
 
+// The help page in the windows' language: the catalogue names the page, as it names any text.
+std::unique_ptr<QWidget> buildHelp() {
+    std::unique_ptr<QWidget> root = build<Ui::HelpWindow, QWidget>();
+    auto* page = root->findChild<QTextBrowser*>();
+    const QUrl designed = page->source();
+    const QUrl said(QString::fromStdString(say("HelpWindow", "qrc:/help/help.html")));
+    if (said != designed) page->setSource(said);
+    return root;
+}
+
 } // namespace
 
 std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
@@ -38,7 +50,7 @@ std::unique_ptr<QWidget> buildWindowTree(const std::string& formName) {
     if (formName == "Form5") return build<Ui::CurrencyWindow, QWidget>();
     if (formName == "TradeAnalysis") return build<Ui::TradeAnalysisWindow, QWidget>();
     if (formName == "Journal") return build<Ui::JournalWindow, QWidget>();
-    if (formName == "Help") return build<Ui::HelpWindow, QWidget>();
+    if (formName == "Help") return buildHelp();
     if (formName == "ImportPreview") return build<Ui::ImportPreviewWindow, QWidget>();
     if (formName == "AccountRisk") return build<Ui::AccountRiskWindow, QWidget>();
     if (formName == "Presets") return build<Ui::PresetsWindow, QWidget>();

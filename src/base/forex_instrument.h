@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/numbers.h"
+#include "base/say.h"
 
 #include <optional>
 #include <string>
@@ -45,22 +46,24 @@ inline bool spreadUsable(Real spread) {
 
 // The step's range in words: "не меньше 0,000000001 и не больше 1000000".
 inline std::string priceStepRange(char sep) {
-    return "не меньше " + plainNumber(kSmallestPriceStep, sep) + " и не больше " +
-           plainNumber(kLargestPriceStep, sep);
+    return fill(say("Forex", "не меньше %1 и не больше %2"),
+                {plainNumber(kSmallestPriceStep, sep), plainNumber(kLargestPriceStep, sep)});
 }
 
 // Refusals where the terms are typed, in the reference editor.
 inline std::string priceStepOutOfRange(char sep) {
-    return "Шаг цены должен быть " + priceStepRange(sep) + " !";
+    return fill(say("Forex", "Шаг цены должен быть %1 !"), {priceStepRange(sep)});
 }
 inline constexpr const char* kSpreadOutOfRange =
-    "Спред не может быть меньше нуля или больше 1000000 !";
+    SAY_NOOP("Forex", "Спред не может быть меньше нуля или больше 1000000 !");
 
 // Where a stored row's terms are read: the instrument is named, so the user knows what to mend.
 inline std::string unusableTermsMessage(std::string_view instrument, char sep) {
-    return "В справочнике Forex у инструмента " + std::string(instrument) +
-           " недопустимый шаг цены или спред: шаг цены должен быть " + priceStepRange(sep) +
-           ", спред не меньше нуля и не больше 1000000. Исправьте их";
+    return fill(say("Forex",
+                    "В справочнике Forex у инструмента %1 недопустимый шаг цены или спред: "
+                    "шаг цены должен быть %2, спред не меньше нуля и не больше 1000000. "
+                    "Исправьте их"),
+                {instrument, priceStepRange(sep)});
 }
 
 } // namespace pelorix

@@ -1,5 +1,7 @@
 #include "base/market_tab.h"
 
+#include "base/say.h"
+
 namespace pelorix {
 
 std::optional<MarketTab> marketTabOf(int tabIndex) {
@@ -23,6 +25,18 @@ std::string marketName(MarketTab market) {
         return "Фьючерсы";
     case MarketTab::Forex:
         return "Forex";
+    }
+    return {};
+}
+
+std::string shownMarketName(MarketTab market) {
+    switch (market) {
+    case MarketTab::Stocks:
+        return say("Market", "Акции");
+    case MarketTab::Futures:
+        return say("Market", "Фьючерсы");
+    case MarketTab::Forex:
+        return say("Market", "Forex");
     }
     return {};
 }

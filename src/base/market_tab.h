@@ -13,6 +13,9 @@ std::optional<MarketTab> marketTabOf(int tabIndex);
 
 // The market as the trader reads it: the main window's tab caption, the journal's word.
 std::string marketName(MarketTab market);
+// The same in the language the windows speak, for what is only shown (the journal's files keep
+// the Russian word).
+std::string shownMarketName(MarketTab market);
 
 constexpr int tabIndexOf(MarketTab market) {
     return static_cast<int>(market);

@@ -1,4 +1,5 @@
 #include "base/png_check.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "base/system_reason.h"
@@ -87,7 +88,8 @@ void requireWholePng(const std::filesystem::path& path) {
     }
     ::close(fd);
     if (!isWholePng(bytes))
-        throw AppError("Рисунок \"" + path.string() + "\" повреждён или не в формате PNG");
+        throw AppError(
+            fill(say("Base", "Рисунок \"%1\" повреждён или не в формате PNG"), {path.string()}));
 }
 
 } // namespace pelorix

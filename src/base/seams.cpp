@@ -1,4 +1,5 @@
 #include "base/seams.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 
@@ -63,7 +64,7 @@ std::string errorBoxTitle(const std::string& programFileName) {
 }
 
 void openWithShell(const Environment& env, const std::string& target) {
-    if (!env.shell.open(target)) env.dialogs.information(kCannotOpen + target);
+    if (!env.shell.open(target)) env.dialogs.information(say("Base", kCannotOpen) + target);
 }
 
 bool runHandler(const Environment& env, const std::function<void()>& handler) {

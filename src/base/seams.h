@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/say.h"
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -138,7 +139,7 @@ std::string errorBoxTitle(const std::string& programFileName);
 // Hands a document or address to the shell; one it cannot open is named in an information box,
 // so a click never ends in silence.
 void openWithShell(const Environment& env, const std::string& target);
-constexpr const char* kCannotOpen = "Не удалось открыть ";
+constexpr const char* kCannotOpen = SAY_NOOP("Base", "Не удалось открыть ");
 
 // The handler boundary: runs one event handler; an error it raises ends it there and is shown
 // in the error box. Returns false when the handler ended with an error.

@@ -1,4 +1,5 @@
 #include "forex/instrument_csv.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "base/forex_instrument.h"
@@ -221,10 +222,11 @@ public:
     const std::vector<RefusedLine>& refused() const override { return plan_.refused; }
 
     std::string summary(bool replace) const override {
-        std::string text = "Будут добавлены: " + std::to_string(plan_.added) +
-                           "\nБудут заменены: " + std::to_string(replaced(replace));
+        std::string text = fill(say("ForexWindow", "Будут добавлены: %1\nБудут заменены: %2"),
+                                {std::to_string(plan_.added), std::to_string(replaced(replace))});
         if (plan_.unchanged > 0)
-            text += "\nУже есть в справочнике и не изменятся: " + std::to_string(plan_.unchanged);
+            text += fill(say("ForexWindow", "\nУже есть в справочнике и не изменятся: %1"),
+                         {std::to_string(plan_.unchanged)});
         return text;
     }
 
@@ -237,16 +239,19 @@ public:
             plan_.differing.begin(),
             plan_.differing.begin() +
                 static_cast<std::ptrdiff_t>(std::min(kNamed, plan_.differing.size())));
-        std::string text = "Уже есть в справочнике с другими значениями: " + joined(named);
+        std::string text = fill(
+            say("ForexWindow", "Уже есть в справочнике с другими значениями: %1"), {joined(named)});
         if (plan_.differing.size() > kNamed)
-            text += " и ещё " + std::to_string(plan_.differing.size() - kNamed);
+            text += fill(say("ForexWindow", " и ещё %1"),
+                         {std::to_string(plan_.differing.size() - kNamed)});
         return text + ".";
     }
 
     std::string write(bool replace) override {
         const ImportCounts counts = writeInstruments(connection_, plan_.rows, replace);
-        return "Справочник инструментов Forex обновлён: добавлено " + std::to_string(counts.added) +
-               ", заменено " + std::to_string(counts.changed) + ".";
+        return fill(say("ForexWindow",
+                        "Справочник инструментов Forex обновлён: добавлено %1, заменено %2."),
+                    {std::to_string(counts.added), std::to_string(counts.changed)});
     }
 
 private:
@@ -262,9 +267,9 @@ ImportJob instrumentImportJob(Connection& connection, std::filesystem::path file
                               std::function<void(const std::string&)> written) {
     auto stored = std::make_shared<const std::vector<InstrumentRow>>(storedInstruments(connection));
     ImportJob job;
-    job.title = "Импорт инструментов Forex";
-    job.question = "Записать в справочник инструментов?";
-    job.nothingToWrite = "В справочнике нечего менять.";
+    job.title = say("ForexWindow", "Импорт инструментов Forex");
+    job.question = say("ForexWindow", "Записать в справочник инструментов?");
+    job.nothingToWrite = say("ForexWindow", "В справочнике нечего менять.");
     job.file = file;
     job.check = [&connection, file, sep, stored](CheckProgress& progress) {
         const std::string bytes = readCsvFile(file);

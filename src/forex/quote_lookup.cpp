@@ -1,4 +1,5 @@
 #include "forex/quote_lookup.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "base/forex_instrument.h"
@@ -15,11 +16,12 @@ namespace pelorix {
 namespace {
 
 // The message of the full lookup has no blank after the comma, the tab switch's copy has one.
-const std::string kNotFound = "Либо запись не найдена,либо не выбран вид валютной пары!";
-const std::string kNotFoundOnTabSwitch =
-    "Либо запись не найдена, либо не выбран вид валютной пары!";
-const std::string kMissingTerms =
-    "В справочнике Forex отсутствуют значения необходимые для расчётов. Внесите их";
+const char* const kNotFound =
+    SAY_NOOP("Forex", "Либо запись не найдена,либо не выбран вид валютной пары!");
+const char* const kNotFoundOnTabSwitch =
+    SAY_NOOP("Forex", "Либо запись не найдена, либо не выбран вид валютной пары!");
+const char* const kMissingTerms = SAY_NOOP(
+    "Forex", "В справочнике Forex отсутствуют значения необходимые для расчётов. Внесите их");
 
 // A step of 0 would make every point worthless and the Forex sizing divide by it, so it counts
 // as no step at all. A step that is no number is reported where it is read.
@@ -43,7 +45,8 @@ void showRateField(const QuoteFields& f) {
     if (!onForexTab(f)) return;
     f.usdRateCaption.setVisible(true);
     f.usdRate.setVisible(true);
-    f.usdRateCaption.setText("Курс " + firstCodePoints(f.instrument.text(), 4) + "USD: ");
+    f.usdRateCaption.setText(
+        fill(say("Forex", "Курс %1USD: "), {firstCodePoints(f.instrument.text(), 4)}));
 }
 
 void hideRateField(const QuoteFields& f) {
@@ -55,7 +58,7 @@ void hideRateField(const QuoteFields& f) {
 } // namespace
 
 void reportMissingTerms(const QuoteSource& source) {
-    source.dialogs.plain(kMissingTerms);
+    source.dialogs.plain(say("Forex", kMissingTerms));
     source.showEditor();
 }
 
@@ -66,7 +69,7 @@ void reportUnusableTerms(const QuoteSource& source) {
 }
 
 void reportInstrumentNotFound(const QuoteSource& source) {
-    source.dialogs.plain(kNotFound);
+    source.dialogs.plain(say("Forex", kNotFound));
 }
 
 namespace {
@@ -130,7 +133,7 @@ QuoteLookup lookupForexQuote(const QuoteFields& f, const QuoteSource& source, En
 // pair and computes the point value, so that a complete ticket calculates at once.
 QuoteLookup lookupForexQuoteOnTabSwitch(const QuoteFields& f, const QuoteSource& source) {
     if (!source.instruments.locate(kInstrumentName, f.instrument.text())) {
-        source.dialogs.plain(kNotFoundOnTabSwitch);
+        source.dialogs.plain(say("Forex", kNotFoundOnTabSwitch));
         return QuoteLookup::NotFound;
     }
     return lookupForexQuote(f, source, EntryPriceTest::Skip);

@@ -1,4 +1,5 @@
 #include "forex/tform3.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "base/entry_field.h"
@@ -10,7 +11,8 @@
 namespace pelorix {
 
 TForm3::TForm3(const Environment& env, const QuoteFields& mainWindowQuote)
-    : Form(env, "Form3", "Справочник валют", 276, 265), mainWindowQuote_(mainWindowQuote) {
+    : Form(env, "Form3", say("ForexWindow", "Справочник валют"), 276, 265),
+      mainWindowQuote_(mainWindowQuote) {
     for (Label* mark : {&Label5, &Label4, &Label3})
         mark->setFontColor(Color::of(Color::Role::RequiredMark));
     DBNavigator1.setVisible(false);
@@ -34,8 +36,8 @@ TForm3::TForm3(const Environment& env, const QuoteFields& mainWindowQuote)
 void TForm3::refuseIncompleteRow() const {
     if (ADOTable1.isNull(kPriceStep) ||
         parseNumber(ADOTable1.fieldText(kPriceStep), env().decimalSeparator) == 0)
-        throw Refusal(kEnterPriceStep);
-    if (ADOTable1.isNull(kSpread)) throw Refusal(kEmptySpread);
+        throw Refusal(say("ForexWindow", kEnterPriceStep));
+    if (ADOTable1.isNull(kSpread)) throw Refusal(say("ForexWindow", kEmptySpread));
 }
 
 void TForm3::FormCreate() {
@@ -50,11 +52,11 @@ bool TForm3::priceStepMissing() const {
 
 void TForm3::BitBtn1Click() {
     if (priceStepMissing()) {
-        env().dialogs.information(kEnterPriceStep);
+        env().dialogs.information(say("ForexWindow", kEnterPriceStep));
         return;
     }
     if (DBEdit2.text().empty()) {
-        env().dialogs.information(kEmptySpread);
+        env().dialogs.information(say("ForexWindow", kEmptySpread));
         // The box writes the zero into the row, which stays in edit until the next press.
         DBEdit2.setText("0");
         return;
@@ -67,7 +69,7 @@ void TForm3::BitBtn1Click() {
         return;
     }
     if (!spreadUsable(number(DBEdit2))) {
-        env().dialogs.information(kSpreadOutOfRange);
+        env().dialogs.information(say("Forex", kSpreadOutOfRange));
         return;
     }
     // Values kept in the boxes after a save that met a row changed elsewhere are saved now.
@@ -86,7 +88,7 @@ bool TForm3::FormClose() {
     // With no instrument to edit (an empty table, or one that did not open) there is no step to
     // ask for, and the window must not become impossible to close.
     if (ADOTable1.currentIndex() >= 0 && priceStepMissing()) {
-        env().dialogs.information(kEnterPriceStep);
+        env().dialogs.information(say("ForexWindow", kEnterPriceStep));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "base/forex_instrument.h"
 #include "base/form.h"
 #include "base/grid.h"
+#include "base/say.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
 #include "settings/connection.h"
@@ -41,9 +42,9 @@ public:
     void importCsv(ImportPreviewWindow& preview,
                    std::function<void(const std::string& report)> written);
 
-    static constexpr const char* kEnterPriceStep = "Введите шаг цены !";
-    static constexpr const char* kEmptySpread =
-        "Спред не может содержать пустое значение! Введите ноль или другое число!";
+    static constexpr const char* kEnterPriceStep = SAY_NOOP("ForexWindow", "Введите шаг цены !");
+    static constexpr const char* kEmptySpread = SAY_NOOP(
+        "ForexWindow", "Спред не может содержать пустое значение! Введите ноль или другое число!");
 
     // The instrument table that the whole program shares: its current row is the editor's
     // selection, the instrument the quote lookup found, and the row the Forex sizing reads.
@@ -51,25 +52,25 @@ public:
     TableHandle ADOTable1{ADOConnection1, "ADOTable1", std::string(kInstrumentTable),
                           env().decimalSeparator};
 
-    Label Label1{this, "Label1", "Здесь вы можете менять параметры "};
+    Label Label1{this, "Label1", say("ForexWindow", "Здесь вы можете менять параметры ")};
     // The instrument of the current row, which the fields beside the grid edit.
     Label editedInstrument{this, "editedInstrument"};
     Grid DBGrid1{this,
                  "DBGrid1",
-                 {{"currency", "Инструмент", 120, true},
-                  {"Price_step", "Шаг цены", 64, false},
-                  {"spread", "Спред", 64, false},
-                  {"type", "Тип инструмента", 64, false}}};
-    Label Label6{this, "Label6", "Тип валютной пары"};
+                 {{"currency", say("ForexWindow", "Инструмент"), 120, true},
+                  {"Price_step", say("ForexWindow", "Шаг цены"), 64, false},
+                  {"spread", say("ForexWindow", "Спред"), 64, false},
+                  {"type", say("ForexWindow", "Тип инструмента"), 64, false}}};
+    Label Label6{this, "Label6", say("ForexWindow", "Тип валютной пары")};
     ComboBox DBComboBox1{this, "DBComboBox1", "", {"прямая", "обратная", "кросс-курс"}};
-    Label Label7{this, "Label7", "Шаг цены"};
+    Label Label7{this, "Label7", say("ForexWindow", "Шаг цены")};
     Edit DBEdit1{this, "DBEdit1"};
-    Label Label8{this, "Label8", "Спред"};
+    Label Label8{this, "Label8", say("ForexWindow", "Спред")};
     Edit DBEdit2{this, "DBEdit2"};
     Label Label5{this, "Label5", "*"};
     Label Label4{this, "Label4", "*"};
     Label Label3{this, "Label3", "*"};
-    Button BitBtn1{this, "BitBtn1", "сохранить"};
+    Button BitBtn1{this, "BitBtn1", say("ForexWindow", "сохранить")};
     Label Label2{this, "Label2"};
     Placeholder DBNavigator1{this, ControlKind::Navigator, "DBNavigator1"};
     Image Image1{this, "Image1"};

@@ -1,5 +1,6 @@
 #include "base/app_error.h"
 #include "base/forex_instrument.h"
+#include "base/say.h"
 #include "forex/instrument_csv.h"
 #include "forex/tform3.h"
 #include "settings/csv_flow.h"
@@ -9,8 +10,8 @@ namespace pelorix {
 
 namespace {
 
-constexpr const char* kExportTitle = "Экспорт инструментов Forex в CSV";
-constexpr const char* kImportTitle = "Импорт инструментов Forex из CSV";
+constexpr const char* kExportTitle = SAY_NOOP("ForexWindow", "Экспорт инструментов Forex в CSV");
+constexpr const char* kImportTitle = SAY_NOOP("ForexWindow", "Импорт инструментов Forex из CSV");
 constexpr const char* kFinishRowFirst =
     "Сначала закончите правку инструмента в окне настроек Forex: у него нет шага цены или "
     "спреда.";
@@ -28,20 +29,21 @@ void TForm3::storeBeforeCsv() {
 std::string TForm3::exportCsv() {
     storeBeforeCsv();
     std::size_t written = 0;
-    const auto file = exportCsvFile(env(), kExportTitle, "instruments.csv", [&] {
-        const std::vector<InstrumentRow> rows = storedInstruments(ADOConnection1);
-        written = rows.size();
-        return instrumentsCsv(rows, env().decimalSeparator);
-    });
+    const auto file =
+        exportCsvFile(env(), say("ForexWindow", kExportTitle), "instruments.csv", [&] {
+            const std::vector<InstrumentRow> rows = storedInstruments(ADOConnection1);
+            written = rows.size();
+            return instrumentsCsv(rows, env().decimalSeparator);
+        });
     if (!file) return {};
-    return "Инструменты Forex записаны в файл \"" + file->string() +
-           "\": " + std::to_string(written) + ".";
+    return fill(say("ForexWindow", "Инструменты Forex записаны в файл \"%1\": %2."),
+                {file->string(), std::to_string(written)});
 }
 
 void TForm3::importCsv(ImportPreviewWindow& preview,
                        std::function<void(const std::string& report)> written) {
     storeBeforeCsv();
-    const auto file = env().dialogs.chooseCsv(kImportTitle, false);
+    const auto file = env().dialogs.chooseCsv(say("ForexWindow", kImportTitle), false);
     if (!file) return;
     preview.start(instrumentImportJob(
         ADOConnection1, *file, env().decimalSeparator,

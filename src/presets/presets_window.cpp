@@ -1,4 +1,5 @@
 #include "presets/presets_window.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "base/text.h"
@@ -13,16 +14,17 @@ std::string figuresOf(const TicketPreset& p) {
     const TicketInputs& t = p.ticket;
     std::string text;
     const auto add = [&text](const char* name, const std::string& value) {
-        if (!value.empty()) text += (text.empty() ? "" : ", ") + std::string(name) + " " + value;
+        if (!value.empty())
+            text += (text.empty() ? "" : ", ") + say("PresetsWindow", name) + " " + value;
     };
-    add("ГО", t.margin);
-    add("руб/пункт", t.pointValue);
-    add("контрактов", t.contracts);
-    add("лот", t.lot);
+    add(SAY_NOOP("PresetsWindow", "ГО"), t.margin);
+    add(SAY_NOOP("PresetsWindow", "руб/пункт"), t.pointValue);
+    add(SAY_NOOP("PresetsWindow", "контрактов"), t.contracts);
+    add(SAY_NOOP("PresetsWindow", "лот"), t.lot);
     std::string shares;
     for (const std::string& share : p.targetShares)
         if (!share.empty()) shares += (shares.empty() ? "" : "/") + share;
-    add("доли целей", shares);
+    add(SAY_NOOP("PresetsWindow", "доли целей"), shares);
     return text;
 }
 
@@ -36,12 +38,12 @@ PresetTable::PresetTable(PresetBook& book)
     : book_(book), bookChanges_(book.subscribe([this] { listChanged(); })) {}
 
 std::vector<Grid::Column> PresetTable::columns() {
-    return {{"key", "Клавиши", 62},
-            {"name", "Название", 136},
-            {"market", "Рынок", 80},
-            {"instrument", "Инструмент", 90},
-            {"risk", "Риск, %", 56, true, true},
-            {"figures", "Фигуры инструмента", 212}};
+    return {{"key", say("PresetsWindow", "Клавиши"), 62},
+            {"name", say("PresetsWindow", "Название"), 136},
+            {"market", say("PresetsWindow", "Рынок"), 80},
+            {"instrument", say("PresetsWindow", "Инструмент"), 90},
+            {"risk", say("PresetsWindow", "Риск, %"), 56, true, true},
+            {"figures", say("PresetsWindow", "Фигуры инструмента"), 212}};
 }
 
 int PresetTable::rowCount() const {
@@ -60,7 +62,7 @@ std::string PresetTable::cellText(int row, std::string_view field) const {
     const TicketPreset& p = book_.presets()[index];
     if (field == "key") return keyOf(index);
     if (field == "name") return p.name;
-    if (field == "market") return marketName(p.ticket.market);
+    if (field == "market") return shownMarketName(p.ticket.market);
     if (field == "instrument") return p.ticket.instrument();
     if (field == "risk") return p.ticket.riskPercent;
     if (field == "figures") return figuresOf(p);
@@ -75,8 +77,9 @@ void PresetTable::listChanged() {
 }
 
 PresetsWindow::PresetsWindow(const Environment& env, PresetBook& book, Screen screen)
-    : Form(env, "Presets", "Шаблоны", 620, 392), book_(book), screen_(std::move(screen)),
-      table_(book), bookChanges_(book.subscribe([this] { showProblem(); })) {
+    : Form(env, "Presets", say("PresetsWindow", "Шаблоны"), 620, 392), book_(book),
+      screen_(std::move(screen)), table_(book),
+      bookChanges_(book.subscribe([this] { showProblem(); })) {
     setRole(Role::Work);
     presetsGrid.bind(table_, env.dialogs);
     saveButton.onClick = [this] { statusLine.run([this] { return saveClick(); }); };
@@ -100,17 +103,19 @@ void PresetsWindow::open() {
 
 void PresetsWindow::showProblem() {
     const std::string& problem = book_.problem();
-    problemLabel.setText(problem.empty() ? problem
-                                         : problem +
-                                               " Новый шаблон сохранится, а этот файл "
-                                               "будет отложен как «" +
-                                               kDamagedPresetsFile + "».");
+    problemLabel.setText(
+        problem.empty()
+            ? problem
+            : problem + fill(say("PresetsWindow",
+                                 " Новый шаблон сохранится, а этот файл будет отложен как «%1»."),
+                             {kDamagedPresetsFile}));
     problemLabel.setFontColor(problem.empty() ? Color::black() : Color::warning());
 }
 
 std::size_t PresetsWindow::chosen() const {
     const int row = table_.currentIndex();
-    if (row < 0 || row >= table_.rowCount()) throw Refusal("Выберите шаблон в списке.");
+    if (row < 0 || row >= table_.rowCount())
+        throw Refusal(say("PresetsWindow", "Выберите шаблон в списке."));
     return static_cast<std::size_t>(row);
 }
 
@@ -118,14 +123,16 @@ std::string PresetsWindow::load(std::size_t index) {
     if (index >= book_.presets().size()) return {};
     const TicketPreset preset = book_.presets()[index];
     screen_.enter(ticketFrom(preset, screen_.ticket()), preset.targetShares);
-    return "Шаблон «" + preset.name + "» загружен: введите цены сделки.";
+    return fill(say("PresetsWindow", "Шаблон «%1» загружен: введите цены сделки."), {preset.name});
 }
 
 std::string PresetsWindow::saveClick() {
     const std::string name = trimmed(nameEdit.text());
     for (const TicketPreset& p : book_.presets())
         if (p.name == name &&
-            !env().dialogs.confirm("Шаблон «" + name + "» уже есть. Заменить его текущим тикетом?"))
+            !env().dialogs.confirm(
+                fill(say("PresetsWindow", "Шаблон «%1» уже есть. Заменить его текущим тикетом?"),
+                     {name})))
             return {};
     const std::string note = book_.keep(presetOf(name, screen_.ticket(), screen_.shares()));
     const auto& list = book_.presets();
@@ -134,14 +141,17 @@ std::string PresetsWindow::saveClick() {
         ++index;
     table_.moveTo(static_cast<int>(index));
     const std::string key = keyOf(index);
-    return "Шаблон «" + name + "» сохранён" + (key.empty() ? "" : " (" + key + ")") + "." + note;
+    return fill(say("PresetsWindow", "Шаблон «%1» сохранён%2."),
+                {name, key.empty() ? "" : " (" + key + ")"}) +
+           note;
 }
 
 std::string PresetsWindow::deleteClick() {
     const std::size_t index = chosen();
     const std::string name = book_.presets()[index].name;
-    if (!env().dialogs.confirm("Удалить шаблон «" + name + "»?")) return {};
-    return "Шаблон «" + name + "» удалён." + book_.remove(index);
+    if (!env().dialogs.confirm(fill(say("PresetsWindow", "Удалить шаблон «%1»?"), {name})))
+        return {};
+    return fill(say("PresetsWindow", "Шаблон «%1» удалён."), {name}) + book_.remove(index);
 }
 
 std::string PresetsWindow::moveClick(int by) {
@@ -152,8 +162,9 @@ std::string PresetsWindow::moveClick(int by) {
     if (to >= book_.presets().size() || book_.presets()[to].name != name) return {};
     table_.moveTo(static_cast<int>(to));
     const std::string key = keyOf(to);
-    return "Шаблон «" + name + "» на месте " + std::to_string(to + 1) +
-           (key.empty() ? "" : " (" + key + ")") + "." + note;
+    return fill(say("PresetsWindow", "Шаблон «%1» на месте %2%3."),
+                {name, std::to_string(to + 1), key.empty() ? "" : " (" + key + ")"}) +
+           note;
 }
 
 } // namespace pelorix

@@ -3,6 +3,7 @@
 #include "base/form.h"
 #include "base/grid.h"
 #include "base/grid_table.h"
+#include "base/say.h"
 #include "presets/ticket_preset.h"
 
 #include <functional>
@@ -53,11 +54,11 @@ public:
     Grid presetsGrid{this, "presetsGrid", PresetTable::columns()};
     Label problemLabel{this, "problemLabel"};
     Edit nameEdit{this, "nameEdit"};
-    Button saveButton{this, "saveButton", "Сохранить тикет как шаблон"};
-    Button loadButton{this, "loadButton", "Загрузить в тикет"};
-    Button upButton{this, "upButton", "Выше"};
-    Button downButton{this, "downButton", "Ниже"};
-    Button deleteButton{this, "deleteButton", "Удалить"};
+    Button saveButton{this, "saveButton", say("PresetsWindow", "Сохранить тикет как шаблон")};
+    Button loadButton{this, "loadButton", say("PresetsWindow", "Загрузить в тикет")};
+    Button upButton{this, "upButton", say("PresetsWindow", "Выше")};
+    Button downButton{this, "downButton", say("PresetsWindow", "Ниже")};
+    Button deleteButton{this, "deleteButton", say("PresetsWindow", "Удалить")};
     StatusLine statusLine{this};
 
 private:

@@ -1,4 +1,5 @@
 #include "settings/account_currency.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "base/system_reason.h"
@@ -32,11 +33,14 @@ RateRead readRate(std::string_view text, char sep) {
     const std::string typed = trimmed(text);
     if (typed.empty()) return {};
     const auto value = numberOrNone(typed, sep);
-    if (!value) return {std::nullopt, "Курс «" + shortenedForMessage(typed) + "» — не число."};
-    if (*value <= 0) return {std::nullopt, "Курс должен быть больше 0."};
+    if (!value)
+        return {std::nullopt,
+                fill(say("Settings", "Курс «%1» — не число."), {shortenedForMessage(typed)})};
+    if (*value <= 0) return {std::nullopt, say("Settings", "Курс должен быть больше 0.")};
     if (*value > kHighestRate)
-        return {std::nullopt, "Курс больше " + groupedNumber(kHighestRate, sep) +
-                                  " за 1 usd — проверьте, нет ли опечатки."};
+        return {std::nullopt,
+                fill(say("Settings", "Курс больше %1 за 1 usd — проверьте, нет ли опечатки."),
+                     {groupedNumber(kHighestRate, sep)})};
     return {value, {}};
 }
 
@@ -66,11 +70,13 @@ KeptUsdRate loadUsdRate(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / kUsdRateFile;
     const SmallFile found = readSmallFile(file, kSettingsFileCap);
     if (found.missing()) return {};
-    const std::string why = found.read() ? "в нём нет курса" : smallFileWhy(found);
+    const std::string why = found.read() ? say("Settings", "в нём нет курса") : smallFileWhy(found);
     if (found.read())
         if (auto rate = rateOfText(found.bytes)) return {std::move(rate), {}};
-    return {std::nullopt, "Курс usd не прочитан из файла «" + file.string() + "»: " + why +
-                              ". Пока курс не введён заново, капитал на Forex читается как usd."};
+    return {std::nullopt,
+            fill(say("Settings", "Курс usd не прочитан из файла «%1»: %2. Пока курс "
+                                 "не введён заново, капитал на Forex читается как usd."),
+                 {file.string(), why})};
 }
 
 std::string saveUsdRate(const std::filesystem::path& dataFolder, const UsdRate& rate) {
@@ -79,11 +85,11 @@ std::string saveUsdRate(const std::filesystem::path& dataFolder, const UsdRate& 
     const std::filesystem::path file = dataFolder / kUsdRateFile;
     std::string note;
     if (loadUsdRate(dataFolder).problem.size())
-        note = "Прежний файл курса, который не читался, отложен как «" +
-               setAsideDamaged(file).filename().string() + "».";
+        note = fill(say("Settings", "Прежний файл курса, который не читался, отложен как «%1»."),
+                    {setAsideDamaged(file).filename().string()});
     if (const int error = writeWholeFile(file, text))
-        throw AppError("Курс usd не сохранён в файл '" + file.string() +
-                       "': " + systemReason(error));
+        throw AppError(fill(say("Settings", "Курс usd не сохранён в файл '%1': %2"),
+                            {file.string(), systemReason(error)}));
     return note;
 }
 

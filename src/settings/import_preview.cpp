@@ -1,4 +1,5 @@
 #include "settings/import_preview.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "settings/csv_flow.h"
@@ -40,7 +41,7 @@ std::string grouped(std::size_t n) {
 } // namespace
 
 ImportPreviewWindow::ImportPreviewWindow(const Environment& env)
-    : Form(env, "ImportPreview", "Импорт из CSV", 620, 512) {
+    : Form(env, "ImportPreview", say("ImportPreviewWindow", "Импорт из CSV"), 620, 512) {
     refusedGrid.bind(table_, env.dialogs);
     stopButton.onClick = [this] {
         drop();
@@ -71,8 +72,9 @@ void ImportPreviewWindow::start(ImportJob job) {
     writing_.reset();
     job_ = std::move(job);
     release();
-    fileLabel.setText(job_.title + " из файла \"" + job_.file.string() + "\"");
-    progressLabel.setText("Файл читается…");
+    fileLabel.setText(
+        fill(say("ImportPreviewWindow", "%1 из файла \"%2\""), {job_.title, job_.file.string()}));
+    progressLabel.setText(say("ImportPreviewWindow", "Файл читается…"));
     progressLabel.setVisible(true);
     stopButton.setVisible(true);
     for (Label* text : {&summaryLabel, &replaceLabel, &refusedCaption, &questionLabel})
@@ -81,7 +83,7 @@ void ImportPreviewWindow::start(ImportJob job) {
         choice->setVisible(false);
     for (Button* b : {&copyButton, &saveButton, &writeButton})
         b->setEnabled(false);
-    cancelButton.setText("Отмена");
+    cancelButton.setText(say("ImportPreviewWindow", "Отмена"));
     cancelButton.setEnabled(true);
     statusLine.setText({});
     show();
@@ -110,7 +112,8 @@ void ImportPreviewWindow::start(ImportJob job) {
 void ImportPreviewWindow::showProgress() {
     const CheckProgress& p = running_->progress;
     if (p.total() == 0) return;
-    progressLabel.setText("Проверено строк: " + grouped(p.done()) + " из " + grouped(p.total()));
+    progressLabel.setText(fill(say("ImportPreviewWindow", "Проверено строк: %1 из %2"),
+                               {grouped(p.done()), grouped(p.total())}));
 }
 
 void ImportPreviewWindow::finish(const std::shared_ptr<Run>& run) {
@@ -135,9 +138,11 @@ void ImportPreviewWindow::finish(const std::shared_ptr<Run>& run) {
 void ImportPreviewWindow::showFindings() {
     const std::vector<RefusedLine>& refused = checked_->refused();
     table_.show(&refused);
-    refusedCaption.setText(refused.empty() ? "Отклонённых строк нет."
-                                           : "Отклонены строки: " + grouped(refused.size()) +
-                                                 " — их не будет в записанном:");
+    refusedCaption.setText(
+        refused.empty()
+            ? say("ImportPreviewWindow", "Отклонённых строк нет.")
+            : fill(say("ImportPreviewWindow", "Отклонены строки: %1 — их не будет в записанном:"),
+                   {grouped(refused.size())}));
     copyButton.setEnabled(!refused.empty());
     saveButton.setEnabled(!refused.empty());
     const std::string replaceable = checked_->replaceable();
@@ -156,7 +161,8 @@ void ImportPreviewWindow::showSummary() {
     const bool changes = checked_->changes(replace);
     questionLabel.setText(changes ? job_.question : job_.nothingToWrite);
     writeButton.setEnabled(changes);
-    cancelButton.setText(changes ? "Отмена" : "Закрыть");
+    cancelButton.setText(changes ? say("ImportPreviewWindow", "Отмена")
+                                 : say("ImportPreviewWindow", "Закрыть"));
     setFocus(changes ? writeButton : cancelButton);
 }
 
@@ -178,23 +184,30 @@ bool ImportPreviewWindow::FormClose() {
 
 void ImportPreviewWindow::copyClick() {
     const std::string count = grouped(checked_ ? checked_->refused().size() : 0);
-    listText("Список копируется…", [&shell = env().shell, count](const auto& refused) -> ListStep {
-        auto put = shell.prepareClipboard(RefusedLinesTable::pasteText(refused));
-        return [put, count] {
-            put();
-            return "Отклонённые строки скопированы: " + count + ".";
-        };
-    });
+    listText(say("ImportPreviewWindow", "Список копируется…"),
+             [&shell = env().shell, count](const auto& refused) -> ListStep {
+                 auto put = shell.prepareClipboard(RefusedLinesTable::pasteText(refused));
+                 return [put, count] {
+                     put();
+                     return fill(say("ImportPreviewWindow", "Отклонённые строки скопированы: %1."),
+                                 {count});
+                 };
+             });
 }
 
 void ImportPreviewWindow::saveClick() {
-    const auto file =
-        env().dialogs.chooseCsv("Сохранить отклонённые строки", true, "refused-lines.csv");
+    const auto file = env().dialogs.chooseCsv(
+        say("ImportPreviewWindow", "Сохранить отклонённые строки"), true, "refused-lines.csv");
     if (!file) return;
-    listText("Список записывается…", [file = *file](const auto& refused) -> ListStep {
-        writeCsvFile(file, RefusedLinesTable::csvText(refused));
-        return [file] { return "Отклонённые строки записаны в файл \"" + file.string() + "\"."; };
-    });
+    listText(say("ImportPreviewWindow", "Список записывается…"),
+             [file = *file](const auto& refused) -> ListStep {
+                 writeCsvFile(file, RefusedLinesTable::csvText(refused));
+                 return [file] {
+                     return fill(
+                         say("ImportPreviewWindow", "Отклонённые строки записаны в файл \"%1\"."),
+                         {file.string()});
+                 };
+             });
 }
 
 void ImportPreviewWindow::listText(const std::string& underWay,
@@ -258,7 +271,7 @@ void ImportPreviewWindow::writeAside(std::function<std::string()> write) {
     writing_ = run;
     for (Button* b : {&writeButton, &cancelButton, &copyButton, &saveButton})
         b->setEnabled(false);
-    statusLine.setText("Идёт запись…");
+    statusLine.setText(say("ImportPreviewWindow", "Идёт запись…"));
     env().background.run(
         // What is written stays alive until written, whatever the window does meanwhile.
         [run, checked = checked_, write = std::move(write)] {

@@ -2,6 +2,7 @@
 
 #include "base/form.h"
 #include "base/grid.h"
+#include "base/say.h"
 #include "settings/check_progress.h"
 #include "settings/csv.h"
 #include "settings/refused_lines_table.h"
@@ -66,18 +67,20 @@ public:
 
     Label fileLabel{this, "fileLabel"};
     Label progressLabel{this, "progressLabel"};
-    Button stopButton{this, "stopButton", "Прервать проверку"};
+    Button stopButton{this, "stopButton", say("ImportPreviewWindow", "Прервать проверку")};
     Label summaryLabel{this, "summaryLabel"};
     Label replaceLabel{this, "replaceLabel"};
-    RadioButton keepRadio{this, "keepRadio", "Оставить их как есть", true};
-    RadioButton replaceRadio{this, "replaceRadio", "Заменить значениями из файла"};
+    RadioButton keepRadio{this, "keepRadio", say("ImportPreviewWindow", "Оставить их как есть"),
+                          true};
+    RadioButton replaceRadio{this, "replaceRadio",
+                             say("ImportPreviewWindow", "Заменить значениями из файла")};
     Label refusedCaption{this, "refusedCaption"};
     Grid refusedGrid{this, "refusedGrid", RefusedLinesTable::columns()};
-    Button copyButton{this, "copyButton", "Копировать список"};
-    Button saveButton{this, "saveButton", "Сохранить список…"};
+    Button copyButton{this, "copyButton", say("ImportPreviewWindow", "Копировать список")};
+    Button saveButton{this, "saveButton", say("ImportPreviewWindow", "Сохранить список…")};
     Label questionLabel{this, "questionLabel"};
-    Button writeButton{this, "writeButton", "Записать"};
-    Button cancelButton{this, "cancelButton", "Отмена"};
+    Button writeButton{this, "writeButton", say("ImportPreviewWindow", "Записать")};
+    Button cancelButton{this, "cancelButton", say("ImportPreviewWindow", "Отмена")};
     StatusLine statusLine{this};
 
     // Closing the window (Escape, the window's cross) cancels the import, stopping its check.

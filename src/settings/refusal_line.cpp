@@ -1,4 +1,5 @@
 #include "settings/refusal_line.h"
+#include "base/say.h"
 
 #include "base/grid_hint.h"
 
@@ -16,7 +17,7 @@ Subscription showRefusalsIn(Label& hint, Connection& connection) {
             hint.setFontColor(Color::loss());
             return;
         case DatabaseWatch::Refusing::None:
-            hint.setText(std::string(kGridHint));
+            hint.setText(say("Base", kGridHint));
             hint.setFontColor(Color::black());
             return;
         }

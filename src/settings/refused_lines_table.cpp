@@ -1,5 +1,7 @@
 #include "settings/refused_lines_table.h"
 
+#include "base/say.h"
+
 #include <algorithm>
 
 namespace pelorix {
@@ -23,7 +25,9 @@ std::string oneLine(std::string text) {
 } // namespace
 
 std::vector<Grid::Column> RefusedLinesTable::columns() {
-    return {{"line", "Строка", 56}, {"field", "Поле", 140}, {"reason", "Причина", 520}};
+    return {{"line", say("ImportPreviewWindow", "Строка"), 56},
+            {"field", say("ImportPreviewWindow", "Поле"), 140},
+            {"reason", say("ImportPreviewWindow", "Причина"), 520}};
 }
 
 void RefusedLinesTable::show(const std::vector<RefusedLine>* refused) {

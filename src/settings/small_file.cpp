@@ -118,7 +118,9 @@ std::string smallFileReason(const SmallFile& file) {
 
 std::string smallFileWhy(const SmallFile& file) {
     std::string why = smallFileReason(file);
-    // Every reason begins with a capital Cyrillic letter (two bytes, U+0410 to U+042F).
+    // Every reason begins with a capital letter: Latin in English, Cyrillic (two bytes, U+0410 to
+    // U+042F) in Russian.
+    if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') why[0] = static_cast<char>(why[0] + 0x20);
     if (why.size() >= 2 && static_cast<unsigned char>(why[0]) == 0xD0) {
         const auto second = static_cast<unsigned char>(why[1]);
         if (second >= 0x90 && second <= 0x9F)

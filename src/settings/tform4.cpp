@@ -1,4 +1,5 @@
 #include "settings/tform4.h"
+#include "base/say.h"
 
 #include "base/app_error.h"
 #include "base/entry_field.h"
@@ -14,8 +15,8 @@
 namespace pelorix {
 
 TForm4::TForm4(const Environment& env, Slot& currencySlot, MainWindowSetUp setUpMainWindow)
-    : Form(env, "Form4", "Вид программы", 233, 324), currencySlot_(currencySlot),
-      setUpMainWindow_(std::move(setUpMainWindow)) {
+    : Form(env, "Form4", say("SettingsWindow", "Вид программы"), 233, 324),
+      currencySlot_(currencySlot), setUpMainWindow_(std::move(setUpMainWindow)) {
     for (auto [field, name] : commissionFields()) {
         applyEntryRule(*field, {}, env.decimalSeparator);
         // A rate is converted when the box is left (or at Save), not at every keystroke.
@@ -86,7 +87,7 @@ void TForm4::Button1Click() {
 
     for (auto [field, name] : commissionFields())
         if (field->text().empty()) {
-            env().dialogs.information(kEmptyCommission);
+            env().dialogs.information(say("SettingsWindow", kEmptyCommission));
             return;
         }
     // The texts as the user left them: storing one field makes the boxes show the row again, and

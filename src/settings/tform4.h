@@ -3,6 +3,7 @@
 #include "base/field_link.h"
 #include "base/form.h"
 #include "base/market_tab.h"
+#include "base/say.h"
 #include "settings/connection.h"
 #include "settings/reference_database.h"
 #include "settings/table_handle.h"
@@ -34,7 +35,8 @@ public:
     void Button2Click(); // Cancel
 
     static constexpr const char* kEmptyCommission =
-        "Комиссия не может содержать пустое значение! Введите ноль или другое число!";
+        SAY_NOOP("SettingsWindow",
+                 "Комиссия не может содержать пустое значение! Введите ноль или другое число!");
 
     // The settlement currencies, read to fill the currency box.
     Connection ADOConnection1{"ADOConnection1"};
@@ -45,28 +47,29 @@ public:
     TableHandle ADOTable2{ADOConnection2, "ADOTable2", std::string(kCommissionTable),
                           env().decimalSeparator};
 
-    GroupBox RadioGroup1{this, "RadioGroup1", "Активная закладка по умолчанию"};
-    RadioButton RB1{this, "RB1", " Акции", true};
-    RadioButton RB2{this, "RB2", " Фьючерсы"};
+    GroupBox RadioGroup1{this, "RadioGroup1",
+                         say("SettingsWindow", "Активная закладка по умолчанию")};
+    RadioButton RB1{this, "RB1", say("SettingsWindow", " Акции"), true};
+    RadioButton RB2{this, "RB2", say("SettingsWindow", " Фьючерсы")};
     RadioButton RB3{this, "RB3", " Forex"};
-    GroupBox GroupBox2{this, "GroupBox2", "Комиссия Брокера"};
-    Label Label2{this, "Label2", "СПОТ"};
+    GroupBox GroupBox2{this, "GroupBox2", say("SettingsWindow", "Комиссия Брокера")};
+    Label Label2{this, "Label2", say("SettingsWindow", "СПОТ")};
     Edit DBEdit1{this, "DBEdit1"};
     Label Label3{this, "Label3", "%"};
-    Label Label4{this, "Label4", "Фьюч"};
+    Label Label4{this, "Label4", say("SettingsWindow", "Фьюч")};
     Edit DBEdit2{this, "DBEdit2"};
-    Label Label5{this, "Label5", "р."};
-    GroupBox GroupBox1{this, "GroupBox1", "Комиссия Биржи"};
-    Label Label6{this, "Label6", "СПОТ"};
+    Label Label5{this, "Label5", say("SettingsWindow", "р.")};
+    GroupBox GroupBox1{this, "GroupBox1", say("SettingsWindow", "Комиссия Биржи")};
+    Label Label6{this, "Label6", say("SettingsWindow", "СПОТ")};
     Edit DBEdit3{this, "DBEdit3"};
     Label Label7{this, "Label7", "%"};
-    Label Label8{this, "Label8", "Фьюч"};
+    Label Label8{this, "Label8", say("SettingsWindow", "Фьюч")};
     Edit DBEdit4{this, "DBEdit4"};
-    Label Label9{this, "Label9", "р."};
-    Label Label1{this, "Label1", "Валюта расчёта "};
+    Label Label9{this, "Label9", say("SettingsWindow", "р.")};
+    Label Label1{this, "Label1", say("SettingsWindow", "Валюта расчёта ")};
     ComboBox ComboBox1{this, "ComboBox1", "руб."};
-    Button Button2{this, "Button2", "Отмена"};
-    Button Button1{this, "Button1", "Сохранить"};
+    Button Button2{this, "Button2", say("SettingsWindow", "Отмена")};
+    Button Button1{this, "Button1", say("SettingsWindow", "Сохранить")};
     Slot M1{this, "M1"};
     Slot m2{this, "m2"};
 

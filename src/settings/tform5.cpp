@@ -1,10 +1,12 @@
 #include "settings/tform5.h"
+#include "base/say.h"
 
 #include "settings/table_setup.h"
 
 namespace pelorix {
 
-TForm5::TForm5(const Environment& env) : Form(env, "Form5", "Валюта расчета", 219, 227) {
+TForm5::TForm5(const Environment& env)
+    : Form(env, "Form5", say("CurrencyWindow", "Валюта расчета"), 219, 227) {
     DBGrid1.bind(ADOTable1, env.dialogs);
 }
 

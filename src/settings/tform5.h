@@ -2,6 +2,7 @@
 
 #include "base/form.h"
 #include "base/grid.h"
+#include "base/say.h"
 #include "settings/connection.h"
 #include "settings/reference_database.h"
 #include "settings/refusal_line.h"
@@ -20,8 +21,9 @@ public:
     TableHandle ADOTable1{ADOConnection1, "ADOTable1", std::string(kCurrencyTable),
                           env().decimalSeparator};
 
-    Label Label1{this, "Label1", "Здесь вы можете добавить валюту "};
-    Grid DBGrid1{this, "DBGrid1", {{"currency", "Валюта расчёта", 170, true}}};
+    Label Label1{this, "Label1", say("CurrencyWindow", "Здесь вы можете добавить валюту ")};
+    Grid DBGrid1{
+        this, "DBGrid1", {{"currency", say("CurrencyWindow", "Валюта расчёта"), 170, true}}};
     Label Label2{this, "Label2"};
 
 private:

@@ -1,4 +1,5 @@
 #include "base/app_error.h"
+#include "base/say.h"
 #include "journal/journal_dates.h"
 #include "ui/tform1.h"
 
@@ -70,14 +71,16 @@ void TForm1::showAccountRate() {
     if (!typed.refusal.empty()) return accountRateNote.setText(typed.refusal);
     if (!typed.rate)
         return accountRateNote.setText(
-            usdRateProblem_.empty() ? "Курса нет: капитал читается как usd."
-                                    : "Курс из файла не прочитан: капитал читается как usd.");
+            usdRateProblem_.empty()
+                ? say("MainWindow", "Курса нет: капитал читается как usd.")
+                : say("MainWindow", "Курс из файла не прочитан: капитал читается как usd."));
     const bool keptRate =
         usdRate_ && usdRate_->perUsd == *typed.rate && usdRate_->currency == m7.text();
-    std::string note = m7.text() + " за 1 usd";
-    if (keptRate) note += " от " + russianDay(usdRate_->day);
+    std::string note = fill(say("MainWindow", "%1 за 1 usd"), {m7.text()});
+    if (keptRate) note += fill(say("MainWindow", " от %1"), {russianDay(usdRate_->day)});
     if (const auto capital = numberOrNone(Edit1.text(), sep))
-        note += ": капитал " + twoDecimals(*capital / *typed.rate, sep) + " usd";
+        note +=
+            fill(say("MainWindow", ": капитал %1 usd"), {twoDecimals(*capital / *typed.rate, sep)});
     accountRateNote.setText(note);
 }
 

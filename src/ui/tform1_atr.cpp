@@ -1,6 +1,7 @@
 // The stop by ATR: the instrument's own volatility sets the stop, typed into the field as the
 // trader would type it, and the size follows from the calculation.
 #include "base/app_error.h"
+#include "base/say.h"
 #include "exchange/exchange_decimal.h"
 #include "ui/tform1.h"
 #include "volatility/atr.h"
@@ -43,16 +44,21 @@ void TForm1::wireAtrStop() {
 void TForm1::atrStopClick() {
     const auto market = exchangeMarket();
     if (!market)
-        throw Refusal("Стоп по ATR ставится на акциях и фьючерсах: для Forex у биржи нет свечей.");
+        throw Refusal(say("MainWindow", "Стоп по ATR ставится на акциях и фьючерсах: для Forex у "
+                                        "биржи нет свечей."));
     const std::string ticker = chosen_ ? chosen_->ticker : tickerOf(instrumentBox.text());
-    if (ticker.empty()) throw Refusal("Для стопа по ATR укажите инструмент биржи.");
+    if (ticker.empty())
+        throw Refusal(say("MainWindow", "Для стопа по ATR укажите инструмент биржи."));
     const auto entry = numberOrNone(Edit3.text(), env().decimalSeparator);
-    if (!entry || !(*entry > 0)) throw Refusal("Для стопа по ATR введите цену входа.");
-    if (!priceStepShown()) throw Refusal("Для стопа по ATR нужен шаг цены инструмента.");
+    if (!entry || !(*entry > 0))
+        throw Refusal(say("MainWindow", "Для стопа по ATR введите цену входа."));
+    if (!priceStepShown())
+        throw Refusal(say("MainWindow", "Для стопа по ATR нужен шаг цены инструмента."));
     DailyCandles* candles = links_.dailyCandles ? links_.dailyCandles() : nullptr;
-    if (!candles) throw Refusal("Связь с биржей в этом запуске программы недоступна.");
+    if (!candles)
+        throw Refusal(say("MainWindow", "Связь с биржей в этом запуске программы недоступна."));
     if (candles->running()) return;
-    statusLine.setText("Загрузка свечей " + ticker + " с биржи…");
+    statusLine.setText(fill(say("MainWindow", "Загрузка свечей %1 с биржи…"), {ticker}));
     candles->ask(ticker, *market, [this, ticker, market = *market](DailyCandles::Answer answer) {
         runHandler(env(), [&] { atrArrived(ticker, market, std::move(answer)); });
     });
@@ -75,7 +81,9 @@ void TForm1::atrArrived(const std::string& ticker, ExchangeMarket market,
                        : answer.candles.empty() ? 0
                                                 : answer.candles.back().close;
     const Atr atr = averageTrueRange(answer.candles, settings.method, settings.period, price);
-    line += atrText(atr, sep, market == ExchangeMarket::Futures ? "пункт." : "руб.");
+    line += atrText(atr, sep,
+                    market == ExchangeMarket::Futures ? say("MainWindow", "пункт.")
+                                                      : say("MainWindow", "руб."));
     if (atr.enough) knownAtr_ = KnownAtr{ticker, market, atr.value};
     if (!atr.enough || !sameTicket || !entry || !(*entry > 0) || !side || !step) {
         statusLine.setText(line + (atr.enough && !sameTicket ? " (" + ticker + ")" : ""));
@@ -84,12 +92,14 @@ void TForm1::atrArrived(const std::string& ticker, ExchangeMarket market,
     const Real k = settings.k(market);
     AtrStopTyped typed{Edit3.text(), {}, k * atr.value, *step};
     if (!typeAtrStop(*entry, *side, typed)) {
-        statusLine.setText(closed(line) + " Стоп в " + formatNumber(k, sep) +
-                           " ATR от входа не ложится в поле: ниже нуля или слишком длинный.");
+        statusLine.setText(closed(line) +
+                           fill(say("MainWindow", " Стоп в %1 ATR от входа не ложится в поле: "
+                                                  "ниже нуля или слишком длинный."),
+                                {formatNumber(k, sep)}));
         return;
     }
-    statusLine.setText(closed(line) + " Стоп " + Edit4.text() + " — " + formatNumber(k, sep) +
-                       " ATR от входа.");
+    statusLine.setText(closed(line) + fill(say("MainWindow", " Стоп %1 — %2 ATR от входа."),
+                                           {Edit4.text(), formatNumber(k, sep)}));
     // The size follows the new stop, as a calculation from any field gives it.
     if (Button1.visible() && Button1.enabled()) Button1Click();
 }

@@ -1,4 +1,5 @@
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "calc/calculate.h"
 #include "calc/sized_trade.h"
@@ -102,8 +103,9 @@ Real TForm1::takenSize(const TradePlan& plan) const {
         return plan.sized.defaultTakenSize();
     const auto shares = numberOrNone(typed, env().decimalSeparator);
     if (!shares || *shares <= 0 || std::floor(*shares) != *shares)
-        throw Refusal("«Беру, акций»: укажите целое число акций больше 0 или оставьте поле "
-                      "пустым — тогда берётся позиция, предложенная анализом.");
+        throw Refusal(say("MainWindow",
+                          "«Беру, акций»: укажите целое число акций больше 0 или оставьте поле "
+                          "пустым — тогда берётся позиция, предложенная анализом."));
     return *shares;
 }
 

@@ -1,5 +1,6 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "exchange/exchange_decimal.h"
 #include "exchange/instrument_dates.h"
 #include "exchange/refresh_at_start.h"
@@ -62,11 +63,14 @@ std::vector<TForm1::FilledFigure> TForm1::filledFigures() const {
     auto& self = const_cast<TForm1&>(*this);
     const std::vector<FilledFigure> all =
         chosen_->market == ExchangeMarket::Shares
-            ? std::vector<FilledFigure>{{self.lotSizeEdit, chosen_->lotSize, "лот"},
-                                        {self.priceStepEdit, chosen_->priceStep, "шаг"}}
-            : std::vector<FilledFigure>{{self.Edit9, chosen_->margin, "ГО"},
-                                        {self.Edit10, chosen_->pointValue, "руб/пункт"},
-                                        {self.priceStepEdit, chosen_->priceStep, "шаг"}};
+            ? std::vector<FilledFigure>{{self.lotSizeEdit, chosen_->lotSize,
+                                         SAY_NOOP("MainWindow", "лот")},
+                                        {self.priceStepEdit, chosen_->priceStep,
+                                         SAY_NOOP("MainWindow", "шаг")}}
+            : std::vector<FilledFigure>{
+                  {self.Edit9, chosen_->margin, SAY_NOOP("MainWindow", "ГО")},
+                  {self.Edit10, chosen_->pointValue, SAY_NOOP("MainWindow", "руб/пункт")},
+                  {self.priceStepEdit, chosen_->priceStep, SAY_NOOP("MainWindow", "шаг")}};
     std::vector<FilledFigure> filled;
     for (const FilledFigure& f : all)
         if (const auto shown = shownDecimal(f.figure, env().decimalSeparator))
@@ -78,17 +82,21 @@ std::vector<TForm1::FilledFigure> TForm1::filledFigures() const {
 // is no whole number of steps (it cannot be ordered: named, not changed), or a stop or target the
 // exchange will not trade at today; empty when none.
 std::string TForm1::instrumentWarning() const {
-    if (!chosen_ && !unknownTicker_.empty()) return "Нет такого инструмента: " + unknownTicker_;
+    if (!chosen_ && !unknownTicker_.empty())
+        return fill(say("MainWindow", "Нет такого инструмента: %1"), {unknownTicker_});
     const char sep = env().decimalSeparator;
     std::string offStep;
     if (const auto step = exchangeMarket() ? typedDecimal(priceStepEdit.text(), sep) : std::nullopt)
-        for (const auto& [field, name] : {std::pair<const Edit*, const char*>{&Edit3, "вход"},
-                                          {&Edit4, "стоп"},
-                                          {&Edit5, "цель"}})
+        for (const auto& [field, name] :
+             {std::pair<const Edit*, const char*>{&Edit3, SAY_NOOP("MainWindow", "вход")},
+              {&Edit4, SAY_NOOP("MainWindow", "стоп")},
+              {&Edit5, SAY_NOOP("MainWindow", "цель")}})
             if (const auto price = typedDecimal(field->text(), sep);
                 price && !onStep(*price, *step))
-                offStep += (offStep.empty() ? "" : ", ") + std::string(name);
-    if (!offStep.empty()) return "Не кратно шагу цены " + priceStepEdit.text() + ": " + offStep;
+                offStep += (offStep.empty() ? "" : ", ") + say("MainWindow", name);
+    if (!offStep.empty())
+        return fill(say("MainWindow", "Не кратно шагу цены %1: %2"),
+                    {priceStepEdit.text(), offStep});
     return dayLimitsWarning();
 }
 
@@ -111,21 +119,25 @@ void TForm1::showInstrumentNote() {
     const std::string today = env().clock.today();
     std::string own;
     for (const FilledFigure& f : filledFigures())
-        if (f.field.text() != f.figure) own += (own.empty() ? "" : ", ") + std::string(f.name);
+        if (f.field.text() != f.figure)
+            own += (own.empty() ? "" : ", ") + say("MainWindow", f.name);
     // A contract's margin is dated by the exchange's clearing that set it, not by the fetch.
     const std::string dated = russianDate(figuresSetAt(*chosen_));
     const bool stale = figuresStale(*chosen_, today);
     const bool futures = chosen_->market == ExchangeMarket::Futures;
-    std::string note = own.empty()
-                           ? std::string(futures ? "ГО биржи на " : "Лот и шаг биржи на ") + dated
-                           : ownFiguresNote(own, dated);
-    if (own.empty() && stale) note += " — возможно, устарело";
+    std::string note = own.empty() ? fill(futures ? say("MainWindow", "ГО биржи на %1")
+                                                  : say("MainWindow", "Лот и шаг биржи на %1"),
+                                          {dated})
+                                   : ownFiguresNote(own, dated);
+    if (own.empty() && stale) note += say("MainWindow", " — возможно, устарело");
     note += feeNote();
     if (warning.empty()) {
         exchangeDateLabel.setText(note);
         exchangeDateLabel.setFontColor(own.empty() && stale ? Color::warning() : Color::black());
     }
-    lastDayLabel.setText(futures ? "до " + russianDate(chosen_->lastTradeDate) : std::string());
+    lastDayLabel.setText(
+        futures ? fill(say("MainWindow", "до %1"), {russianDate(chosen_->lastTradeDate)})
+                : std::string());
     lastDayLabel.setFontColor(expiryWarning(*chosen_, today).empty() ? Color::black()
                                                                      : Color::warning());
 }
@@ -138,7 +150,9 @@ void TForm1::showLotNote() {
     const auto shares = numberOrNone(takenSharesEdit.text(), sep);
     const bool lotKnown = lot && *lot >= 1 && std::floor(*lot) == *lot;
     const bool offLot = lotKnown && shares && *shares > 0 && std::fmod(*shares, *lot) != 0;
-    takenLotsNote.setText(offLot ? "Не кратно лоту " + lotSizeEdit.text() : std::string());
+    takenLotsNote.setText(offLot
+                              ? fill(say("MainWindow", "Не кратно лоту %1"), {lotSizeEdit.text()})
+                              : std::string());
     takenLotsNote.setFontColor(offLot ? Color::warning() : Color::black());
 }
 
@@ -159,7 +173,8 @@ void TForm1::refuseEndedContract() {
 
 void TForm1::exchangeButtonClick() {
     ExchangeFetch* fetch = links_.exchangeFetch ? links_.exchangeFetch() : nullptr;
-    if (!fetch) throw Refusal("Связь с биржей в этом запуске программы недоступна.");
+    if (!fetch)
+        throw Refusal(say("MainWindow", "Связь с биржей в этом запуске программы недоступна."));
     if (fetch->running()) return fetch->cancel();
     fetchCaptions(kStopFetchCaption);
     fetch->start(
@@ -171,8 +186,8 @@ void TForm1::exchangeButtonClick() {
 }
 
 void TForm1::fetchCaptions(const char* caption) {
-    exchangeButton.setText(caption);
-    exchangeMenu.setText(caption);
+    exchangeButton.setText(say("MainWindow", caption));
+    exchangeMenu.setText(say("MainWindow", caption));
 }
 
 void TForm1::fetched(const ExchangeFetch::Result& result) {
@@ -194,8 +209,9 @@ std::string TForm1::exchangeAtStartClick() {
     const bool on = !exchangeAtStartMenu.checked();
     const std::string aside = saveRefreshAtStart(env().dataFolder(), on);
     exchangeAtStartMenu.setChecked(on);
-    return (on ? "Инструменты биржи будут обновляться при каждом запуске программы."
-               : "При запуске программа к бирже не обращается.") +
+    return (on ? say("MainWindow",
+                     "Инструменты биржи будут обновляться при каждом запуске программы.")
+               : say("MainWindow", "При запуске программа к бирже не обращается.")) +
            aside;
 }
 
@@ -211,7 +227,9 @@ void TForm1::refreshExchangeAtStart() {
                 if (result.stored || result.cancelled) return fetched(result);
                 // The trader did not ask this time: one line, no box over the window he works in.
                 fetchCaptions(kFetchCaption);
-                statusLine.setText("Инструменты биржи при запуске не обновлены: " + result.message);
+                statusLine.setText(
+                    fill(say("MainWindow", "Инструменты биржи при запуске не обновлены: %1"),
+                         {result.message}));
             });
         });
 }

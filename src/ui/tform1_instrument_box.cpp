@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "calc/exchange_fee.h"
 #include "exchange/exchange_decimal.h"
@@ -93,9 +94,11 @@ void TForm1::instrumentBoxChange() {
 void TForm1::chooseInstrument(const ExchangeInstrument& instrument) {
     if (!expiryRefusal(instrument, env().clock.today()).empty()) {
         forgetInstrument();
-        exchangeDateLabel.setText("Контракт " + instrument.ticker + " больше не торгуется");
+        exchangeDateLabel.setText(
+            fill(say("MainWindow", "Контракт %1 больше не торгуется"), {instrument.ticker}));
         exchangeDateLabel.setFontColor(Color::warning());
-        lastDayLabel.setText("до " + russianDate(instrument.lastTradeDate));
+        lastDayLabel.setText(
+            fill(say("MainWindow", "до %1"), {russianDate(instrument.lastTradeDate)}));
         lastDayLabel.setFontColor(Color::warning());
         return;
     }
@@ -177,14 +180,15 @@ std::string TForm1::dayLimitsWarning() const {
     if (!low || !high) return {};
     std::string beyond;
     for (const auto& [field, name] :
-         {std::pair<const Edit*, const char*>{&Edit4, "стоп"}, {&Edit5, "цель"}}) {
+         {std::pair<const Edit*, const char*>{&Edit4, SAY_NOOP("MainWindow", "стоп")},
+          {&Edit5, SAY_NOOP("MainWindow", "цель")}}) {
         const auto price = numberOrNone(field->text(), sep);
         if (price && *price > 0 &&
             (*price < parseNumber(*low, sep) || *price > parseNumber(*high, sep)))
-            beyond += (beyond.empty() ? "" : ", ") + std::string(name);
+            beyond += (beyond.empty() ? "" : ", ") + say("MainWindow", name);
     }
     if (beyond.empty()) return {};
-    return "Вне лимитов дня " + *low + "–" + *high + ": " + beyond;
+    return fill(say("MainWindow", "Вне лимитов дня %1–%2: %3"), {*low, *high, beyond});
 }
 
 void TForm1::chargeChosenContractFee(SizedTrade& sized) const {
@@ -202,7 +206,8 @@ std::string TForm1::feeNote() const {
     if (!chosen_ || chosen_->market != ExchangeMarket::Futures) return {};
     const auto fee = numberOrNone(chosen_->exchangeFee, '.');
     if (!fee || *fee < 0) return {};
-    return ", сбор " + shownDecimal(chosen_->exchangeFee, env().decimalSeparator).value_or("0");
+    return fill(say("MainWindow", ", сбор %1"),
+                {shownDecimal(chosen_->exchangeFee, env().decimalSeparator).value_or("0")});
 }
 
 } // namespace pelorix

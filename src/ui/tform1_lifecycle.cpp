@@ -1,5 +1,6 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "settings/default_tab.h"
 #include "settings/settings_store.h"
 #include "ui/tform1.h"
@@ -10,12 +11,12 @@ namespace pelorix {
 namespace {
 
 // Shown in the comment box until the first calculation empties it.
-constexpr std::string_view kQuotation =
-    "Если вы знаете, что обладаете преимуществом при N ставках,\r"
-    "но не знаете, какие из этих N будут выигрышами (и на какую \r"
-    "сумму), а какие из них будут проигрышами (и на какую сумму), \r"
-    "то лучше всего на большом отрезке времени рисковать одной и \r"
-    "той же долей вашего счета.  Ральф Винс. ";
+constexpr const char* kQuotation =
+    SAY_NOOP("MainWindow", "Если вы знаете, что обладаете преимуществом при N ставках,\r"
+                           "но не знаете, какие из этих N будут выигрышами (и на какую \r"
+                           "сумму), а какие из них будут проигрышами (и на какую сумму), \r"
+                           "то лучше всего на большом отрезке времени рисковать одной и \r"
+                           "той же долей вашего счета.  Ральф Винс. ");
 
 } // namespace
 
@@ -36,7 +37,7 @@ void TForm1::FormCreate() {
     const std::string unit = " " + m7.text();
     for (Label* label : {&Label16, &Label19, &Label30, &Label31, &Label32})
         label->setText(unit);
-    Label43.setText(std::string(kQuotation));
+    Label43.setText(say("MainWindow", kQuotation));
 
     step([&] { loadSlot(store, M6, kDefaultTabFile.read); });
     const std::vector<NumberSetting> settings = numberSettings();
@@ -60,8 +61,9 @@ void TForm1::FormCreate() {
         slot.setText(field.text());
     }
     if (!notNumbers.empty())
-        env().dialogs.information("Файлы настроек не содержат числа: " + notNumbers +
-                                  ". В полях оставлены исходные значения.");
+        env().dialogs.information(fill(say("MainWindow", "Файлы настроек не содержат числа: %1. "
+                                                         "В полях оставлены исходные значения."),
+                                       {notNumbers}));
     for (Edit* price : {&Edit3, &Edit4, &Edit5})
         price->setText("0");
 
@@ -84,7 +86,7 @@ bool TForm1::FormClose() {
             throw;
         }
         env().dialogs.error(errorBoxText(e.message()), errorBoxTitle(env().programFileName));
-        return env().dialogs.confirm(kCloseWithoutSaving);
+        return env().dialogs.confirm(say("MainWindow", kCloseWithoutSaving));
     }
     settingsSaveFailed_ = false;
     return true;

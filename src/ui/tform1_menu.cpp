@@ -1,3 +1,4 @@
+#include "base/say.h"
 #include "ui/tform1.h"
 
 namespace pelorix {
@@ -38,7 +39,7 @@ void TForm1::analysisMenuClick() {
 }
 
 void TForm1::showBrokenLimits(const std::string& line) {
-    limitLine.setText(line.empty() ? line : "Лимит счёта: " + line);
+    limitLine.setText(line.empty() ? line : fill(say("MainWindow", "Лимит счёта: %1"), {line}));
 }
 
 void TForm1::showLimitsUnchecked(const std::string& why) {

@@ -1,5 +1,6 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "exchange/exchange_decimal.h"
 #include "ui/tform1.h"
 
@@ -81,7 +82,8 @@ std::string TForm1::ownFiguresNote(const std::string& own, const std::string& da
                     : f.figure;
             exchange += (exchange.empty() ? "" : ", ") + shown;
         }
-    return "Ваши: " + own + "; биржа: " + exchange + " на " + dated + " (щелчок — взять)";
+    return fill(say("MainWindow", "Ваши: %1; биржа: %2 на %3 (щелчок — взять)"),
+                {own, exchange, dated});
 }
 
 } // namespace pelorix

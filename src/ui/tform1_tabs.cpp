@@ -1,6 +1,7 @@
 #include "base/app_error.h"
 #include "base/forex_instrument.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "settings/table_list.h"
 #include "ui/colour_rule.h"
@@ -11,7 +12,7 @@ namespace pelorix {
 namespace {
 
 // The caption the window is designed with; a start on Futures keeps it.
-constexpr const char* kDesignedMaximumCaption = "Макс. кол-во контр:";
+constexpr const char* kDesignedMaximumCaption = SAY_NOOP("MainWindow", "Макс. кол-во контр:");
 
 } // namespace
 
@@ -22,6 +23,7 @@ MarketLayout TForm1::marketLayout() {
     constexpr bool S = true;
     constexpr bool H = false;
     const std::nullopt_t keep = std::nullopt;
+    const std::string point = say("MainWindow", "пункт.");
     return {.shown = {{&ComboBox3, H, H, S},
                       {&ComboBox2, H, H, S},
                       {&Label37, H, H, S},
@@ -55,15 +57,17 @@ MarketLayout TForm1::marketLayout() {
                       {&accountRateLabel, H, H, S},
                       {&accountRateEdit, H, H, S},
                       {&accountRateNote, H, H, S}},
-            .captions = {{&Label11, keep, "ГО:", keep},
+            .captions = {{&Label11, keep, say("MainWindow", "ГО:"), keep},
                          {&Label16, "{unit}", "{unit}", "usd"},
                          {&Label19, "{unit}", "{unit}", "usd"},
-                         {&Label30, "{unit}", "пункт.", "пункт."},
-                         {&Label31, "{unit}", "пункт.", "пункт."},
-                         {&Label32, "{unit}", "пункт.", "пункт."},
-                         {&Label25, keep, "{unit}/пункт", " usd/пункт"},
-                         {&Label27, keep, "Кол-во контрактов", keep},
-                         {&Label35, keep, "Макс. кол-во контр.", "Макс. лот"},
+                         {&Label30, "{unit}", point, point},
+                         {&Label31, "{unit}", point, point},
+                         {&Label32, "{unit}", point, point},
+                         {&Label25, keep, say("MainWindow", "{unit}/пункт"),
+                          say("MainWindow", " usd/пункт")},
+                         {&Label27, keep, say("MainWindow", "Кол-во контрактов"), keep},
+                         {&Label35, keep, say("MainWindow", "Макс. кол-во контр."),
+                          say("MainWindow", "Макс. лот")},
                          // The maximums are computed on entry; none of another market stays.
                          {&Label36, "", "", ""},
                          {&Label41, keep, keep, ""},
@@ -80,7 +84,7 @@ MarketTab TForm1::market() const {
 // and the maximum lot (last, as a capital that is no whole number stops there).
 void TForm1::enterMarket(MarketTab market, const std::string& unit, MarketEntry entry) {
     TabControl1.setTabIndex(tabIndexOf(market));
-    layout_.apply(market, unit);
+    layout_.apply(market, shownCurrency(unit));
     showAccountRate();
     if (entry == MarketEntry::Switch) emptyResultsOnEntry(market);
     switch (market) {
@@ -89,7 +93,7 @@ void TForm1::enterMarket(MarketTab market, const std::string& unit, MarketEntry 
     case MarketTab::Futures:
         showMaximumContracts();
         if (entry == MarketEntry::Start) {
-            Label35.setText(kDesignedMaximumCaption);
+            Label35.setText(say("MainWindow", kDesignedMaximumCaption));
         } else {
             // Here the risk percentage is marked like any other field, without its red warning.
             for (Edit* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit9, &Edit10, &Edit11})

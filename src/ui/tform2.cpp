@@ -1,11 +1,13 @@
 #include "ui/tform2.h"
+#include "base/say.h"
 
 #include "ui/link_colours.h"
 
 namespace pelorix {
 
 TForm2::TForm2(const Environment& env, Form& helpWindow)
-    : Form(env, "Form2", "О программе \"Pelorix\"", 272, 250), helpWindow_(helpWindow) {
+    : Form(env, "Form2", say("AboutWindow", "О программе \"Pelorix\""), 272, 250),
+      helpWindow_(helpWindow) {
     Label1.setFontColor(Color::of(Color::Role::Title));
     Label4.setFontColor(Color::of(Color::Role::Note));
     Button1.onClick = [this] { Button1Click(); };
@@ -18,8 +20,10 @@ TForm2::TForm2(const Environment& env, Form& helpWindow)
 }
 
 std::string TForm2::dataFolderText(const Environment& env) {
-    if (env.userDataFolder.empty()) return "Настройки, база данных и журнал: в папке программы";
-    return "Настройки, база данных и журнал: " + env.userDataFolder.string();
+    if (env.userDataFolder.empty())
+        return say("AboutWindow", "Настройки, база данных и журнал: в папке программы");
+    return fill(say("AboutWindow", "Настройки, база данных и журнал: %1"),
+                {env.userDataFolder.string()});
 }
 
 void TForm2::FormCreate() {

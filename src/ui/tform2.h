@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/form.h"
+#include "base/say.h"
 
 #include <string>
 
@@ -27,15 +28,17 @@ public:
 
     Image Image1{this, "Image1"};
     Label Label1{this, "Label1", "Pelorix v. 2.0"};
-    Label Label2{this, "Label2", "Проект Pelorix — расчёт риска для частного инвестора"};
-    Label Label3{this, "Label3", "© Проект Pelorix. Все права защищены."};
-    Label Label17{this, "Label17", "Программа распространяется бесплатно."};
-    Label Label4{this, "Label4", "Ответы на вопросы — в справке (F1)."};
+    Label Label2{this, "Label2",
+                 say("AboutWindow", "Проект Pelorix — расчёт риска для частного инвестора")};
+    Label Label3{this, "Label3", say("AboutWindow", "© Проект Pelorix. Все права защищены.")};
+    Label Label17{this, "Label17", say("AboutWindow", "Программа распространяется бесплатно.")};
+    Label Label4{this, "Label4", say("AboutWindow", "Ответы на вопросы — в справке (F1).")};
     Label Label5{this, "Label5"};
-    Label Label6{this, "Label6", "Разработчики проекта Pelorix"};
-    Label Label7{this, "Label7", "Лицензия: GNU GPL версии 3 или более поздней"};
+    Label Label6{this, "Label6", say("AboutWindow", "Разработчики проекта Pelorix")};
+    Label Label7{this, "Label7",
+                 say("AboutWindow", "Лицензия: GNU GPL версии 3 или более поздней")};
     Label Label8{this, "Label8", ""};
-    Button Button1{this, "Button1", "Ок!"};
+    Button Button1{this, "Button1", say("AboutWindow", "Ок!")};
 
 private:
     Form& helpWindow_;

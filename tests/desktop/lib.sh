@@ -132,9 +132,12 @@ window_manager_start() {
 }
 
 # Starts the program from the test's folder, as a Russian user runs it (decimal comma, Russian
-# texts), and waits for its main window to be shown and active.
+# texts), or with the desktop's language that pelorix_lang names (LANG, LANGUAGE unset), and waits
+# for its main window to be shown and active.
 pelorix_start() {
-  (cd "$program" && LANG=ru_RU.UTF-8 LANGUAGE=ru exec ./Pelorix "$@" \
+  local language=(LANG=ru_RU.UTF-8 LANGUAGE=ru)
+  [ -z "${pelorix_lang:-}" ] || language=(-u LANGUAGE LANG="$pelorix_lang")
+  (cd "$program" && exec env "${language[@]}" ./Pelorix "$@" \
     >"$desktop_work/pelorix.log" 2>&1) &
   pelorix_pid=$!
   desktop_pids+=($pelorix_pid)

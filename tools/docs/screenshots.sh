@@ -17,13 +17,14 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
 
-# shoot NAME TAB-CODE [calculate|-] [dark]
+# shoot NAME TAB-CODE [calculate|-] [dark]: in Russian, or in the language SHOOT_LANGUAGE names
+# ("en").
 shoot() {
   local dir="$work/$1"
   cp -r "$root/build/program" "$dir"
   printf %s "$2" >"$dir/type.txt"
   [ "${4:-}" != dark ] || printf 'dark\n' >"$dir/appearance.txt"
-  "$dir/Pelorix" &
+  LANGUAGE="${SHOOT_LANGUAGE:-ru}" "$dir/Pelorix" &
   local pid=$!
   local wid
   wid=$(xdotool search --sync --onlyvisible --name '^Pelorix$' | head -1)
@@ -49,6 +50,7 @@ shoot main_window_futures 2
 shoot main_window_forex 3
 shoot main_window_calculated 1 calculate
 shoot main_window_calculated_dark 1 calculate dark
+SHOOT_LANGUAGE=en shoot main_window_english 1 calculate
 # The trade analysis window after a long stock trade with two targets and after its short twin,
 # both with commission (the long one with its second target typed out of scale), drawn offscreen
 # by the screenshot tool (the same window and painter).

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# On an English desktop (LANG=en_US.UTF-8) with the language left "as the system", the program's
+# windows speak English: the main window on each of its three tabs with all its menus, About, the
+# general settings, the Forex reference, the settlement currencies, the presets and the help
+# show no Cyrillic letter in any caption, title, hint, tab, column or menu item, as the program
+# itself reports them (PELORIX_WIDGET_PROBE). A choice in «Настройка → Язык» is kept in the data
+# folder and wins over the desktop at the next start: Russian on the English desktop, and
+# English again when the desktop decides.
+source "$(dirname "$0")/lib.sh"
+desktop_start
+printf 1 >"$program/type.txt" # stocks
+export PELORIX_WIDGET_PROBE="$desktop_work/widgets.txt"
+pelorix_lang=en_US.UTF-8
+pelorix_start
+wait_for '[ -s "$PELORIX_WIDGET_PROBE" ]' || fail "the program reports no widgets"
+
+# What a window shows whose text is the trader's data or another part's, not a caption: the
+# position's side (the calculation parses it back), the pair kinds stored in the Forex reference
+# and the account currencies of the currency list.
+data_fields='^(Form1/ComboBox1|Form3/DBComboBox1|Form4/ComboBox1)[:	]'
+
+# russian_lines WINDOW...: the lines of these windows that hold a Cyrillic letter.
+russian_lines() {
+  local window
+  for window in "$@"; do
+    grep "^$window/" "$PELORIX_WIDGET_PROBE" | grep -Ev "$data_fields" | grep -P '\p{Cyrillic}' ||
+      true
+  done
+}
+
+# english WINDOW... : waits until the windows are reported, then fails on any Russian word.
+english() {
+  local window
+  for window in "$@"; do
+    wait_for "grep -q '^$window/' \"\$PELORIX_WIDGET_PROBE\"" || fail "no report of $window"
+  done
+  local russian
+  russian="$(russian_lines "$@")"
+  [ -z "$russian" ] || fail "Russian in the English windows:
+$russian"
+}
+
+# The main window on each market, menus included.
+for tab in 1 2 3; do
+  [ "$tab" = 1 ] || press ctrl+Tab
+  wait_for "grep -q '^Form1/skin_menubar:item	Language$' \"\$PELORIX_WIDGET_PROBE\"" ||
+    fail "the settings menu has no Language item"
+  english Form1
+done
+grep -q '^Form1/Label1	Your capital$' "$PELORIX_WIDGET_PROBE" || fail "the capital's caption"
+
+# «Settings → Language → Russian»: kept in the data folder, Russian from the next start on.
+# language_menu N: the Nth choice from 0 of the submenu, which opens on its first.
+language_menu() {
+  menu_choose 1 7
+  [ "$1" -eq 0 ] || press $(printf 'Down %.0s' $(seq "$1"))
+  press Return
+  wait_for_box >/dev/null || fail "no box says when the language changes"
+  press Return
+  wait_until is_active "$main_window" || fail "the main window is not active after the box"
+}
+language_menu 1
+wait_for '[ "$(tr -d "\n" <"$program/language.txt")" = ru ]' ||
+  fail "Russian was not kept: $(cat "$program/language.txt" 2>&1)"
+# The rest of this run still speaks English: the choice takes effect at the next start.
+
+# About, a title without a menu: Enter opens it when the mouse is not over the menu bar.
+xdotool mousemove --window "$main_window" 200 300
+press F10 Right Right Return
+wait_active '^About "Pelorix"$' >/dev/null || fail "About did not come up in English"
+english Form2
+press Escape
+menu_choose 1 1 # Settings → General
+wait_active '^Program settings$' >/dev/null || fail "the settings did not come up in English"
+english Form4
+press Escape
+menu_choose 1 2 # Settings → Forex settings
+wait_active '^Currency reference$' >/dev/null || fail "the Forex reference did not come up"
+english Form3
+press Escape
+menu_choose 1 3 # Settings → Account currencies
+wait_active '^Account currency$' >/dev/null || fail "the currency list did not come up"
+english Form5
+press Escape
+menu_choose presets 1
+wait_active '^Presets$' >/dev/null || fail "the presets did not come up in English"
+english Presets
+press Escape
+press F1
+wait_active '^Pelorix help$' >/dev/null || fail "the help did not come up in English"
+wait_for "grep -q '^Help/skin_text:page	qrc:/help/help_en.html Pelorix help$' \"\$PELORIX_WIDGET_PROBE\"" ||
+  fail "the help shows $(grep ':page' "$PELORIX_WIDGET_PROBE")"
+english Help
+press Escape
+
+# The next start speaks Russian on the English desktop.
+wm_close "$main_window"
+wait_exit || fail "the program did not end"
+pelorix_start
+wait_for "grep -q '^Form1/Label1	Ваш капитал$' \"\$PELORIX_WIDGET_PROBE\"" ||
+  fail "Russian chosen, the window still speaks $(grep '^Form1/Label1	' "$PELORIX_WIDGET_PROBE")"
+
+# «Как в системе» gives the desktop its say again.
+language_menu 0
+wait_for '[ "$(tr -d "\n" <"$program/language.txt")" = system ]' ||
+  fail "the system's choice was not kept: $(cat "$program/language.txt" 2>&1)"
+wm_close "$main_window"
+wait_exit || fail "the program did not end"
+pelorix_start
+wait_for "grep -q '^Form1/Label1	Your capital$' \"\$PELORIX_WIDGET_PROBE\"" ||
+  fail "back to the system's English, the window speaks $(grep '^Form1/Label1	' "$PELORIX_WIDGET_PROBE")"
