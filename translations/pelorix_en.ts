@@ -122,6 +122,96 @@
         <source>3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Все счета</source>
+        <translation>All accounts</translation>
+    </message>
+</context>
+<context>
+    <name>Appearance</name>
+    <message>
+        <source>Как на рабочем столе</source>
+        <translation>As on the desktop</translation>
+    </message>
+    <message>
+        <source>Светлое</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Тёмное</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Оформление</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Настройка не сохранена в файл «%1»: %2</source>
+        <translation>The setting was not saved to the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AtrSettingsWindow</name>
+    <message>
+        <source>Настройки ATR</source>
+        <translation>ATR settings</translation>
+    </message>
+    <message>
+        <source>Период ATR, дней:</source>
+        <translation>ATR period, days:</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Способ сглаживания:</source>
+        <translation>Smoothing:</translation>
+    </message>
+    <message>
+        <source>Уайлдер</source>
+        <translation>Wilder</translation>
+    </message>
+    <message>
+        <source>простое среднее</source>
+        <translation>simple mean</translation>
+    </message>
+    <message>
+        <source>Стоп на акциях, ATR от входа:</source>
+        <translation>Stop on shares, ATRs from entry:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоп на фьючерсах, ATR от входа:</source>
+        <translation>Stop on futures, ATRs from entry:</translation>
+    </message>
+    <message>
+        <source>1,5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Люстра»: дней назад:</source>
+        <translation>Chandelier: days back:</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Люстра»: ATR от крайней цены:</source>
+        <translation>Chandelier: ATRs from the extreme:</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>Base</name>
@@ -201,6 +291,49 @@ to delete one Ctrl + DELETE<byte value="xd"/>to delete one Ctrl + DELETE</transl
     <message>
         <source>Системная ошибка номер %1</source>
         <translation>System error number %1</translation>
+    </message>
+</context>
+<context>
+    <name>Calculation</name>
+    <message>
+        <source>СДЕЛКА НЕ ИМЕЕТ СМЫСЛА!</source>
+        <translation>THE TRADE MAKES NO SENSE!</translation>
+    </message>
+    <message>
+        <source>Потенциальный риск  больше чем доходность!</source>
+        <translation>The potential risk is greater than the yield!</translation>
+    </message>
+    <message>
+        <source>Рекомендуем либо отказаться от сделки, либо изменить параметры сделки.</source>
+        <translation>We recommend either giving up the trade or changing its terms.</translation>
+    </message>
+    <message>
+        <source>Риск по позиции больше ожидаемого уровня - всем капиталом входить нельзя!</source>
+        <translation>The position risk is above the accepted level - do not enter with the whole capital!</translation>
+    </message>
+    <message>
+        <source>Риск по позиции больше ожидаемого уровня - заданным количеством контрактов входить нельзя!</source>
+        <translation>The position risk is above the accepted level - do not enter with the given number of contracts!</translation>
+    </message>
+    <message>
+        <source>Риск по позиции больше ожидаемого уровня - заданным количеством лотов входить нельзя!</source>
+        <translation>The position risk is above the accepted level - do not enter with the given number of lots!</translation>
+    </message>
+    <message>
+        <source>Риск по позиции соотвeтствует ожидаемому уровню - можно входить всем капиталом!</source>
+        <translation>The position risk is within the accepted level - you may enter with the whole capital!</translation>
+    </message>
+    <message>
+        <source>При заданном количестве контрактов риск по позиции меньше ожидаемого уровня - можно входить %1 контр. или оптимизировать позицию до ожидаемого риска.</source>
+        <translation>With the given number of contracts the position risk is below the accepted level - you may enter with %1 contr. or size the position up to the accepted risk.</translation>
+    </message>
+    <message>
+        <source>При заданной величине лота риск по позиции меньше ожидаемого уровня - можно входить лотом %1  или оптимизировать позицию до ожидаемого риска.</source>
+        <translation>With the given lot the position risk is below the accepted level - you may enter with a lot of %1 or size the position up to the accepted risk.</translation>
+    </message>
+    <message>
+        <source>При заданной величине лота риск по позиции меньше ожидаемого уровня - можно входить лотом%1  или оптимизировать позицию до ожидаемого риска.</source>
+        <translation>With the given lot the position risk is below the accepted level - you may enter with a lot of %1 or size the position up to the accepted risk.</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1358,10 @@ fraction of your account on each.  Ralph Vince. <byte value="xd"/>but you do not
     <message>
         <source>Макс. лот</source>
         <translation>Max lot</translation>
+    </message>
+    <message>
+        <source>Настройки ATR…</source>
+        <translation>ATR settings…</translation>
     </message>
 </context>
 <context>

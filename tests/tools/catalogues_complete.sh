@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every Russian text the code says has its English in the catalogues: the catalogues are brought
 # up to date in a copy (a text written in the code but never extracted counts as missing), and
-# each message whose source holds a Cyrillic letter must carry a finished translation without one.
+# each message whose source holds a Cyrillic letter must carry a finished translation without one
+# — but for a word of the trader's own files quoted as the source quotes it («Закрыта» in a CSV,
+# a broker's column title), which the English names as the file writes it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
@@ -22,7 +24,10 @@ for path in sys.argv[1:]:
             if kind in ('obsolete', 'vanished') or not cyrillic.search(source):
                 continue
             text = ''.join(translation.itertext())
-            if kind == 'unfinished' or not text or cyrillic.search(text):
+            unquoted = text
+            for quote in re.findall('«[^»]*»', source):
+                unquoted = unquoted.replace(quote, '')
+            if kind == 'unfinished' or not text or cyrillic.search(unquoted):
                 missing.append(f'{path.rsplit("/", 1)[-1]} {name}: {source!r} -> {text!r}')
 if missing:
     print('Texts without English:', *missing, sep='\n')
