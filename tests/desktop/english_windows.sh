@@ -52,7 +52,7 @@ grep -q '^Form1/Label1	Your capital$' "$PELORIX_WIDGET_PROBE" || fail "the capit
 # «Settings → Language → Russian»: kept in the data folder, Russian from the next start on.
 # language_menu N: the Nth choice from 0 of the submenu, which opens on its first.
 language_menu() {
-  menu_choose 1 7
+  menu_choose 1 9 # after «Настройки ATR…» and «Оформление»
   [ "$1" -eq 0 ] || press $(printf 'Down %.0s' $(seq "$1"))
   press Return
   wait_for_box >/dev/null || fail "no box says when the language changes"

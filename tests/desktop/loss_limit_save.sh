@@ -31,6 +31,6 @@ wait_for '[ "$(entries)" = 2 ]' || fail "the confirmed plan was not saved"
 wait_active '^Pelorix$' >/dev/null || fail "the main window did not get the focus back"
 limits="$(journal_sql "SELECT broken_limits FROM entries ORDER BY id DESC LIMIT 1")"
 case "$limits" in
-  "Убыток дня 5,00 % капитала — лимит 1 % достигнут"*) ;;
+  "day_loss:5:1"*) ;; # kept as its code: the day's loss 5 % of the capital, the limit 1 %
   *) fail "the plan does not keep the limit it broke: «$limits»" ;;
 esac

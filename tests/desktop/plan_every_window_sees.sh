@@ -42,7 +42,8 @@ wait_for '[ "$(entries)" = 1 ]' || fail "Ctrl+S did not save the plan: $(entries
 [ "$(newest requested_size)" = 700.0 ] || [ "$(newest requested_size)" = 700 ] ||
   fail "the plan was saved with $(newest requested_size) shares, not the 700 typed"
 limits="$(newest broken_limits)"
-[ "$limits" = "Риск открытых сделок 3,50 % капитала — больше лимита 3 %" ] ||
+# Kept as its code: the open trades' risk 3,5 % of the capital over the limit of 3 %.
+[ "$limits" = "total_risk:3.5:3" ] ||
   fail "the plan does not keep the limit its size breaks: «$limits»"
 [ "$(newest targets)" = "105 50;110 50" ] || fail "the stock plan's targets: «$(newest targets)»"
 [ "$(newest tags)" = breakout ] || fail "the stock plan's tags: «$(newest tags)»"
