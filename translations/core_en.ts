@@ -239,6 +239,62 @@ Of them without an account (plans saved by hand): %1 — counted in every accoun
         <source>Настройки ATR не сохранены в файл «%1»: %2</source>
         <translation>The ATR settings were not saved to the file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Уайлдер</source>
+        <translation>Wilder</translation>
+    </message>
+    <message>
+        <source>простое среднее</source>
+        <translation>simple mean</translation>
+    </message>
+    <message>
+        <source>%1: поле пусто, нужно %2. Настройки ATR не сохранены.</source>
+        <translation>%1: the field is empty, %2 is needed. The ATR settings were not saved.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» не подходит, нужно %3. Настройки ATR не сохранены.</source>
+        <translation>%1: &quot;%2&quot; will not do, %3 is needed. The ATR settings were not saved.</translation>
+    </message>
+    <message>
+        <source>целое число от 1 до %1</source>
+        <translation>a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>число больше 0 и не больше %1</source>
+        <translation>a number above 0 and not above %1</translation>
+    </message>
+    <message>
+        <source>Настройки ATR</source>
+        <translation>ATR settings</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Период ATR</source>
+        <translation>ATR period</translation>
+    </message>
+    <message>
+        <source>Множитель ATR для акций</source>
+        <translation>ATR multiple for shares</translation>
+    </message>
+    <message>
+        <source>Множитель ATR для фьючерсов</source>
+        <translation>ATR multiple for futures</translation>
+    </message>
+    <message>
+        <source>Дней «люстры»</source>
+        <translation>Chandelier days</translation>
+    </message>
+    <message>
+        <source>Множитель ATR «люстры»</source>
+        <translation>Chandelier ATR multiple</translation>
+    </message>
+    <message>
+        <source>Настройки ATR сохранены.</source>
+        <translation>The ATR settings were saved.</translation>
+    </message>
 </context>
 <context>
     <name>Candles</name>

@@ -1,6 +1,7 @@
 #include "account/account_risk_window.h"
 
 #include "base/app_error.h"
+#include "base/market_tab.h"
 #include "base/number_key_filter.h"
 #include "base/say.h"
 #include "base/text.h"
@@ -14,7 +15,7 @@ std::string sumText(const RiskSum& sum, const Account& account, char sep) {
     if (sum.unlimited())
         return fill(say("AccountRisk", "не ограничен: без стопа %1 из %2"),
                     {std::to_string(sum.withoutStop), std::to_string(sum.trades)});
-    std::string text = twoDecimals(sum.money, sep) + " " + account.currency;
+    std::string text = twoDecimals(sum.money, sep) + " " + shownCurrency(account.currency);
     if (account.capital > 0)
         text += " — " + twoDecimals(sum.money / account.capital * 100, sep) + " %";
     return text;
@@ -36,7 +37,7 @@ std::string openRiskText(const OpenRisk& risk, const Account& account, char sep)
     text +=
         "\n" + fill(say("AccountRisk", "Риск до стопов: %1"), {sumText(risk.total, account, sep)});
     text += "\n" + fill(say("AccountRisk", "ГО: %1 %2"),
-                        {twoDecimals(risk.margin, sep), account.currency});
+                        {twoDecimals(risk.margin, sep), shownCurrency(account.currency)});
     if (account.capital > 0)
         text += " — " + twoDecimals(risk.margin / account.capital * 100, sep) + " %";
     listLines(text, say("AccountRisk", "По инструментам:"), risk.byInstrument, account, sep);
@@ -142,10 +143,10 @@ void AccountRiskWindow::refresh() {
         breachesLabel.setFontColor(Color::warning());
         throw;
     }
-    std::string now =
-        openRiskText(p.now, account, sep) + "\n" +
-        fill(say("AccountRisk", "Убыток дня: %1 %2, недели: %3 %2"),
-             {twoDecimals(p.loss.day, sep), account.currency, twoDecimals(p.loss.week, sep)});
+    std::string now = openRiskText(p.now, account, sep) + "\n" +
+                      fill(say("AccountRisk", "Убыток дня: %1 %2, недели: %3 %2"),
+                           {twoDecimals(p.loss.day, sep), shownCurrency(account.currency),
+                            twoDecimals(p.loss.week, sep)});
     if (p.openWithoutAccount > 0)
         now += fill(say("AccountRisk", "\nИз них без счёта (планы, сохранённые вручную): %1 — "
                                        "учтены в каждом счёте"),

@@ -207,7 +207,7 @@ void TradeAnalysisWindow::refresh() {
     const FigureText text{sep, priceDecimalsOf(trade.entry, trade.stop, trade.target, sep),
                           trade.currency};
     say(stateLabel,
-        texts::tradeLine(trade, marketName(trade.market), text) +
+        texts::tradeLine(trade, shownMarketName(trade.market), text) +
             (stale ? "\n" + say("TradeAnalysis", texts::kStale)
                    : atrDistances(trade, plan.atr, sep)),
         stale ? kWarning : kBlack);

@@ -41,4 +41,10 @@ std::string shownMarketName(MarketTab market) {
     return {};
 }
 
+std::string shownCurrency(const std::string& unit) {
+    static constexpr std::string_view kRouble = SAY_NOOP("MainWindow", "руб.");
+    if (!unit.ends_with(kRouble)) return unit;
+    return unit.substr(0, unit.size() - kRouble.size()) + say("MainWindow", kRouble.data());
+}
+
 } // namespace pelorix

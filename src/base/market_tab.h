@@ -16,6 +16,9 @@ std::string marketName(MarketTab market);
 // The same in the language the windows speak, for what is only shown (the journal's files keep
 // the Russian word).
 std::string shownMarketName(MarketTab market);
+// The account's currency as the general settings name it, shown beside the money fields; the
+// shipped one, the rouble, in the windows' language (the settings file keeps its word).
+std::string shownCurrency(const std::string& unit);
 
 constexpr int tabIndexOf(MarketTab market) {
     return static_cast<int>(market);

@@ -58,7 +58,7 @@ std::vector<JournalEntry> filtered(const std::vector<JournalEntry>& entries,
 
 std::string filterWords(const JournalFilter& filter) {
     std::vector<std::string> parts;
-    if (filter.market) parts.push_back(marketName(*filter.market));
+    if (filter.market) parts.push_back(shownMarketName(*filter.market));
     if (filter.state)
         parts.push_back(fill(say("Journal", "состояние «%1»"),
                              {say("Journal", stateWord(*filter.state).c_str())}));

@@ -131,8 +131,8 @@ Drawing withScale(Drawing curve, char sep) {
 } // namespace
 
 std::vector<std::string> JournalWindow::marketItems() {
-    return {say("Journal", kAllMarkets), marketName(MarketTab::Stocks),
-            marketName(MarketTab::Futures), marketName(MarketTab::Forex)};
+    return {say("Journal", kAllMarkets), shownMarketName(MarketTab::Stocks),
+            shownMarketName(MarketTab::Futures), shownMarketName(MarketTab::Forex)};
 }
 
 std::vector<std::string> JournalWindow::stateItems(bool withAll) {
@@ -240,7 +240,7 @@ void JournalWindow::applyFilter() {
     const std::string market = trimmed(marketBox.text());
     if (market != say("Journal", kAllMarkets)) {
         for (const MarketTab m : {MarketTab::Stocks, MarketTab::Futures, MarketTab::Forex})
-            if (market == marketName(m)) filter.market = m;
+            if (market == shownMarketName(m)) filter.market = m;
         if (!filter.market)
             note(fill(say("Journal", "Рынка «%1» нет: показаны все рынки."),
                       {shortenedForMessage(market)}));

@@ -27,12 +27,6 @@ std::string withUnit(std::string caption, const std::string& unit) {
 
 } // namespace
 
-std::string shownCurrency(const std::string& unit) {
-    static constexpr std::string_view kRouble = SAY_NOOP("MainWindow", "руб.");
-    if (!unit.ends_with(kRouble)) return unit;
-    return unit.substr(0, unit.size() - kRouble.size()) + say("MainWindow", kRouble.data());
-}
-
 void MarketLayout::apply(MarketTab market, const std::string& unit) const {
     for (const Shown& row : shown)
         row.control->setVisible(pick(market, row.stocks, row.futures, row.forex));

@@ -29,8 +29,4 @@ struct MarketLayout {
     void apply(MarketTab market, const std::string& unit) const;
 };
 
-// The account's currency as the general settings name it, shown beside the money fields; the
-// shipped one, the rouble, in the windows' language (the settings file keeps its word).
-std::string shownCurrency(const std::string& unit);
-
 } // namespace pelorix

@@ -9,29 +9,29 @@ namespace pelorix {
 
 namespace {
 
-constexpr const char* kContext = "AtrSettings";
-
 std::string methodName(AtrMethod method) {
-    return method == AtrMethod::Wilder ? say(kContext, "Уайлдер")
-                                       : say(kContext, "простое среднее");
+    return method == AtrMethod::Wilder ? say("AtrSettings", "Уайлдер")
+                                       : say("AtrSettings", "простое среднее");
 }
 
 [[noreturn]] void refuse(const std::string& field, const std::string& text,
                          const std::string& range) {
     const std::string typed = trimmed(text);
-    throw Refusal(typed.empty() ? fill(say(kContext, "%1: поле пусто, нужно %2. Настройки ATR "
-                                                     "не сохранены."),
-                                       {field, range})
-                                : fill(say(kContext, "%1: «%2» не подходит, нужно %3. Настройки "
-                                                     "ATR не сохранены."),
-                                       {field, shortenedForMessage(typed), range}));
+    throw Refusal(typed.empty()
+                      ? fill(say("AtrSettings", "%1: поле пусто, нужно %2. Настройки ATR "
+                                                "не сохранены."),
+                             {field, range})
+                      : fill(say("AtrSettings", "%1: «%2» не подходит, нужно %3. Настройки "
+                                                "ATR не сохранены."),
+                             {field, shortenedForMessage(typed), range}));
 }
 
 int wholeDays(const Edit& field, const std::string& name, char sep) {
     const auto n = numberOrNone(trimmed(field.text()), sep);
     if (!n || *n < 1 || *n > kLongestAtrDays || *n != static_cast<int>(*n))
-        refuse(name, field.text(),
-               fill(say(kContext, "целое число от 1 до %1"), {std::to_string(kLongestAtrDays)}));
+        refuse(
+            name, field.text(),
+            fill(say("AtrSettings", "целое число от 1 до %1"), {std::to_string(kLongestAtrDays)}));
     return static_cast<int>(*n);
 }
 
@@ -39,7 +39,7 @@ Real multiple(const Edit& field, const std::string& name, char sep) {
     const auto k = numberOrNone(trimmed(field.text()), sep);
     if (!k || !(*k > 0) || *k > kLargestAtrMultiple)
         refuse(name, field.text(),
-               fill(say(kContext, "число больше 0 и не больше %1"),
+               fill(say("AtrSettings", "число больше 0 и не больше %1"),
                     {formatNumber(kLargestAtrMultiple, sep)}));
     return *k;
 }
@@ -47,12 +47,12 @@ Real multiple(const Edit& field, const std::string& name, char sep) {
 } // namespace
 
 AtrSettingsWindow::AtrSettingsWindow(const Environment& env)
-    : Form(env, "AtrSettings", say(kContext, "Настройки ATR"), 368, 256) {
+    : Form(env, "AtrSettings", say("AtrSettings", "Настройки ATR"), 368, 256) {
     // Opened beside the main window and kept where the trader leaves it, as the other windows
     // of the project.
     setRole(Role::Work);
     methodBox.setItems({methodName(AtrMethod::Wilder), methodName(AtrMethod::Simple)});
-    saveButton.setText(say(kContext, "Сохранить"));
+    saveButton.setText(say("AtrSettings", "Сохранить"));
     for (Edit* field :
          {&periodEdit, &kSharesEdit, &kFuturesEdit, &chandelierDaysEdit, &chandelierMultipleEdit})
         filterNumberKeys(*field, env.decimalSeparator);
@@ -83,14 +83,14 @@ void AtrSettingsWindow::showSettings(const AtrSettings& s) {
 AtrSettings AtrSettingsWindow::typed() const {
     const char sep = env().decimalSeparator;
     AtrSettings s;
-    s.period = wholeDays(periodEdit, say(kContext, "Период ATR"), sep);
+    s.period = wholeDays(periodEdit, say("AtrSettings", "Период ATR"), sep);
     s.method =
         methodBox.text() == methodName(AtrMethod::Simple) ? AtrMethod::Simple : AtrMethod::Wilder;
-    s.kShares = multiple(kSharesEdit, say(kContext, "Множитель ATR для акций"), sep);
-    s.kFutures = multiple(kFuturesEdit, say(kContext, "Множитель ATR для фьючерсов"), sep);
-    s.chandelierDays = wholeDays(chandelierDaysEdit, say(kContext, "Дней «люстры»"), sep);
+    s.kShares = multiple(kSharesEdit, say("AtrSettings", "Множитель ATR для акций"), sep);
+    s.kFutures = multiple(kFuturesEdit, say("AtrSettings", "Множитель ATR для фьючерсов"), sep);
+    s.chandelierDays = wholeDays(chandelierDaysEdit, say("AtrSettings", "Дней «люстры»"), sep);
     s.chandelierMultiple =
-        multiple(chandelierMultipleEdit, say(kContext, "Множитель ATR «люстры»"), sep);
+        multiple(chandelierMultipleEdit, say("AtrSettings", "Множитель ATR «люстры»"), sep);
     return s;
 }
 
@@ -99,7 +99,7 @@ std::string AtrSettingsWindow::saveClick() {
     const std::string aside = saveAtrSettings(env().dataFolder(), s);
     showSettings(s);
     saves_.notify(s);
-    return say(kContext, "Настройки ATR сохранены.") + (aside.empty() ? "" : " " + aside);
+    return say("AtrSettings", "Настройки ATR сохранены.") + (aside.empty() ? "" : " " + aside);
 }
 
 } // namespace pelorix

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On an English desktop (LANG=en_US.UTF-8) with the language left "as the system", the program's
 # windows speak English: the main window on each of its three tabs with all its menus, About, the
-# general settings, the Forex reference, the settlement currencies, the presets and the help
+# general settings, the Forex reference, the settlement currencies, the presets, the help, the
+# trade analysis, the journal, the account's risk and the ATR settings
 # show no Cyrillic letter in any caption, title, hint, tab, column or menu item, as the program
 # itself reports them (PELORIX_WIDGET_PROBE). A choice in «Настройка → Язык» is kept in the data
 # folder and wins over the desktop at the next start: Russian on the English desktop, and
@@ -92,6 +93,24 @@ wait_for "grep -q '^Help/skin_text:page	qrc:/help/help_en.html Pelorix help$' \"
   fail "the help shows $(grep ':page' "$PELORIX_WIDGET_PROBE")"
 english Help
 press Escape
+
+# The project's own work windows: the analysis (F9), the journal (Ctrl+J), the account's risk
+# (Ctrl+R) and the ATR settings (Settings → ATR settings…).
+work_window() { # work_window TITLE FORM: waits for the window, finds no Russian, closes it
+  local window
+  window="$(wait_active "^$1\$")" || fail "$2 did not come up in English"
+  english "$2"
+  wm_close "$window"
+  wait_until window_gone_id "$window" || fail "$2 stayed open"
+}
+press F9
+work_window 'Trade analysis' TradeAnalysis
+press ctrl+j
+work_window 'Trade journal' Journal
+press ctrl+r
+work_window 'Account risk' AccountRisk
+menu_choose 1 7
+work_window 'ATR settings' AtrSettings
 
 # The next start speaks Russian on the English desktop.
 wm_close "$main_window"
