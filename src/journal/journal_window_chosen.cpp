@@ -38,8 +38,8 @@ std::string shownExits(const JournalEntry& e, char sep) {
 }
 
 std::string describe(const JournalEntry& e, char sep) {
-    std::string text =
-        fill(say("Journal", "Сделка от %1: %2"), {russianTime(e.savedAt), shownMarketName(e.market)});
+    std::string text = fill(say("Journal", "Сделка от %1: %2"),
+                            {russianTime(e.savedAt), shownMarketName(e.market)});
     if (!e.instrument.empty()) text += " " + e.instrument;
     text +=
         fill(say("Journal", ", %1, вход %2, стоп %3, %4, риск %5 %6; итог "),
