@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Настройка не сохранена в файл «%1»: %2</source>
-        <translation>The setting was not saved to the file &quot;%1&quot;: %2</translation>
+        <translation type="vanished">The setting was not saved to the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
