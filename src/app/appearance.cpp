@@ -158,8 +158,10 @@ void AppearanceControl::addMenu(QMenu& settingsMenu, HandlerBoundary& boundary,
     settingsMenu.addSeparator();
     QMenu* menu = settingsMenu.addMenu(QString::fromStdString(say("Appearance", "Оформление")));
     auto* group = new QActionGroup(menu);
-    for (const auto& [appearance, caption] : items) {
-        QAction* item = menu->addAction(QString::fromStdString(caption));
+    for (const auto& offered : items) {
+        // A copy, not a structured binding: clang 14 lets no lambda capture one.
+        const Appearance appearance = offered.first;
+        QAction* item = menu->addAction(QString::fromStdString(offered.second));
         item->setCheckable(true);
         item->setChecked(appearance == choice_);
         group->addAction(item);

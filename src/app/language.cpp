@@ -82,8 +82,10 @@ void addLanguageMenu(QMenu& settingsMenu, const std::filesystem::path& dataFolde
         {LanguageChoice::System, say("MainWindow", "Как в системе")},
         {LanguageChoice::Russian, say("MainWindow", "Русский")},
         {LanguageChoice::English, say("MainWindow", "English")}};
-    for (const auto& [choice, title] : choices) {
-        QAction* action = menu->addAction(QString::fromStdString(title));
+    for (const auto& offered : choices) {
+        // A copy, not a structured binding: clang 14 lets no lambda capture one.
+        const LanguageChoice choice = offered.first;
+        QAction* action = menu->addAction(QString::fromStdString(offered.second));
         action->setCheckable(true);
         action->setData(static_cast<int>(choice));
         action->setChecked(choice == saved);
