@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Brings each English catalogue up to date with the texts of its folders: new texts come in
 # unfinished, texts no longer said are marked obsolete, translations already made stay.
-# translations/pelorix_en.ts holds the windows (src/app, src/ui), the calculation and the
-# settings; translations/core_en.ts the journal, the statements, the account, the analysis, the
-# exchange and the volatility.
+# translations/pelorix_en.ts holds the windows (src/app, src/ui), the calculation, the settings,
+# the storage, the file formats and the import preview; translations/core_en.ts the journal, the
+# statements, the account, the analysis, the exchange and the volatility.
 # usage: tools/update-translations.sh [FOLDER]   updates the catalogues of FOLDER (translations/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,5 +20,5 @@ update() {
   "$lupdate" "${options[@]}" "${folders[@]}" -ts "$catalogues/$catalogue" 2>&1 |
     grep -v 'Ignoring definition of undeclared qualified class' || true
 }
-update pelorix_en.ts app ui base forex settings presets calc network
+update pelorix_en.ts app ui base forex settings storage formats import presets calc network
 [ ! -e "$catalogues/core_en.ts" ] || update core_en.ts journal statements account analysis exchange volatility

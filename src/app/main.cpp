@@ -12,7 +12,7 @@
 #include "app/widget_probe.h"
 #include "base/app_error.h"
 #include "base/say.h"
-#include "settings/data_folder.h"
+#include "storage/data_folder.h"
 #include "ui/program.h"
 
 #include <QApplication>

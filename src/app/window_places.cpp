@@ -1,8 +1,8 @@
 #include "app/window_places.h"
 
 #include "base/app_error.h"
-#include "settings/atomic_file.h"
-#include "settings/small_file.h"
+#include "storage/atomic_file.h"
+#include "storage/small_file.h"
 
 #include <algorithm>
 #include <sstream>

@@ -2,7 +2,7 @@
 #include "calc/figures.h"
 #include "calc/forex_priced_trade.h"
 #include "calc/verdict.h"
-#include "settings/table_handle.h"
+#include "storage/table_handle.h"
 
 #include <string>
 

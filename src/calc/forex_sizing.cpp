@@ -7,7 +7,7 @@
 #include "calc/sized_trade.h"
 #include "calc/verdict.h"
 #include "calc/zero_risk_guard.h"
-#include "settings/table_handle.h"
+#include "storage/table_handle.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "base/app_error.h"
 #include "base/say.h"
-#include "settings/database_error.h"
-#include "settings/folder_entry.h"
+#include "storage/database_error.h"
+#include "storage/folder_entry.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/exchange_instrument.h"
-#include "settings/statement.h"
+#include "storage/statement.h"
 
 #include <chrono>
 #include <filesystem>

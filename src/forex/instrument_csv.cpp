@@ -6,12 +6,12 @@
 #include "base/numbers.h"
 #include "base/seams.h"
 #include "base/text.h"
-#include "settings/connection.h"
-#include "settings/csv_flow.h"
-#include "settings/database_error.h"
-#include "settings/import_preview.h"
-#include "settings/reference_database.h"
-#include "settings/statement.h"
+#include "import/csv_flow.h"
+#include "import/import_preview.h"
+#include "storage/connection.h"
+#include "storage/database_error.h"
+#include "storage/reference_database.h"
+#include "storage/statement.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/check_progress.h"
-#include "settings/csv.h"
+#include "formats/csv.h"
+#include "storage/check_progress.h"
 
 #include <filesystem>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "base/market_tab.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "settings/table_handle.h"
+#include "storage/table_handle.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,7 @@
 #include "base/forex_instrument.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "settings/table_setup.h"
+#include "storage/table_setup.h"
 
 namespace pelorix {
 

@@ -7,10 +7,10 @@
 #include "base/say.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
-#include "settings/connection.h"
-#include "settings/reference_database.h"
-#include "settings/refusal_line.h"
-#include "settings/table_handle.h"
+#include "import/refusal_line.h"
+#include "storage/connection.h"
+#include "storage/reference_database.h"
+#include "storage/table_handle.h"
 
 namespace pelorix {
 

@@ -3,8 +3,8 @@
 #include "base/say.h"
 #include "forex/instrument_csv.h"
 #include "forex/tform3.h"
-#include "settings/csv_flow.h"
-#include "settings/import_preview.h"
+#include "import/csv_flow.h"
+#include "import/import_preview.h"
 
 namespace pelorix {
 

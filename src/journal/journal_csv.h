@@ -1,8 +1,8 @@
 #pragma once
 
+#include "formats/csv.h"
 #include "journal/journal_entry.h"
-#include "settings/check_progress.h"
-#include "settings/csv.h"
+#include "storage/check_progress.h"
 
 #include <string>
 #include <string_view>

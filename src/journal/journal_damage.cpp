@@ -4,7 +4,7 @@
 #include "base/say.h"
 #include "base/system_reason.h"
 #include "journal/journal_store.h"
-#include "settings/small_file.h"
+#include "storage/small_file.h"
 
 #include <sqlite3.h>
 

@@ -4,9 +4,9 @@
 #include "base/numbers.h"
 #include "base/say.h"
 #include "calc/stock_sizing.h"
+#include "formats/csv.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
-#include "settings/csv.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,11 +5,11 @@
 #include "base/say.h"
 #include "base/text.h"
 #include "calc/verdict.h"
+#include "formats/csv.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_schema.h"
 #include "journal/journal_targets.h"
-#include "settings/csv.h"
-#include "settings/statement.h"
+#include "storage/statement.h"
 
 #include <algorithm>
 #include <array>

@@ -3,10 +3,10 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
 #include "base/say.h"
+#include "import/import_preview.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_rules.h"
-#include "settings/import_preview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "journal/journal_rules.h"
 
 #include "base/say.h"
+#include "formats/csv.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_fields.h"
-#include "settings/csv.h"
 
 #include <array>
 #include <cfloat>

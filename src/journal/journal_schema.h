@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/statement.h"
+#include "storage/statement.h"
 
 #include <span>
 #include <string>

@@ -5,9 +5,9 @@
 #include "base/system_reason.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
-#include "settings/data_folder.h"
-#include "settings/database_error.h"
-#include "settings/folder_entry.h"
+#include "storage/data_folder.h"
+#include "storage/database_error.h"
+#include "storage/folder_entry.h"
 
 #include <sqlite3.h>
 #include <string>

@@ -4,8 +4,8 @@
 #include "base/say.h"
 #include "journal/journal_entry.h"
 #include "journal/journal_schema.h"
-#include "settings/database_watch.h"
-#include "settings/statement.h"
+#include "storage/database_watch.h"
+#include "storage/statement.h"
 
 #include <chrono>
 #include <cstdint>

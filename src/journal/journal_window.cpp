@@ -4,6 +4,8 @@
 #include "base/number_key_filter.h"
 #include "base/say.h"
 #include "base/text.h"
+#include "import/csv_flow.h"
+#include "import/import_preview.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_exits.h"
@@ -14,8 +16,6 @@
 #include "journal/journal_targets.h"
 #include "journal/trade_excursions.h"
 #include "journal/trading_edge.h"
-#include "settings/csv_flow.h"
-#include "settings/import_preview.h"
 #include "statements/plan_match.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 
 #include "base/app_error.h"
 #include "base/text.h"
+#include "formats/csv.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_tags.h"
-#include "settings/csv.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "journal/journal_window.h"
 
 #include "exchange/instrument_store.h"
-#include "settings/import_preview.h"
+#include "import/import_preview.h"
 #include "statements/mapping_store.h"
 #include "statements/server_clock.h"
 #include "statements/statement_import_job.h"

@@ -3,9 +3,9 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
 #include "base/say.h"
+#include "formats/csv.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_tags.h"
-#include "settings/csv.h"
 
 #include <algorithm>
 #include <array>

@@ -4,10 +4,10 @@
 #include "base/numbers.h"
 #include "base/system_reason.h"
 #include "base/text.h"
-#include "settings/atomic_file.h"
-#include "settings/csv.h"
+#include "formats/csv.h"
 #include "settings/default_tab.h"
-#include "settings/small_file.h"
+#include "storage/atomic_file.h"
+#include "storage/small_file.h"
 
 #include <algorithm>
 #include <array>

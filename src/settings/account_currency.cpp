@@ -4,8 +4,8 @@
 #include "base/app_error.h"
 #include "base/system_reason.h"
 #include "base/text.h"
-#include "settings/atomic_file.h"
-#include "settings/small_file.h"
+#include "storage/atomic_file.h"
+#include "storage/small_file.h"
 
 #include <algorithm>
 #include <array>

@@ -2,10 +2,10 @@
 
 #include "base/app_error.h"
 #include "base/system_reason.h"
-#include "settings/atomic_file.h"
-#include "settings/file_encoding.h"
-#include "settings/folder_entry.h"
-#include "settings/small_file.h"
+#include "formats/file_encoding.h"
+#include "storage/atomic_file.h"
+#include "storage/folder_entry.h"
+#include "storage/small_file.h"
 
 namespace pelorix {
 

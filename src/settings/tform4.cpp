@@ -4,10 +4,10 @@
 #include "base/app_error.h"
 #include "base/entry_field.h"
 #include "settings/default_tab.h"
-#include "settings/settings_files.h"
 #include "settings/settings_store.h"
-#include "settings/table_list.h"
-#include "settings/table_setup.h"
+#include "storage/settings_files.h"
+#include "storage/table_list.h"
+#include "storage/table_setup.h"
 
 #include <exception>
 #include <utility>

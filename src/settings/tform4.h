@@ -4,9 +4,9 @@
 #include "base/form.h"
 #include "base/market_tab.h"
 #include "base/say.h"
-#include "settings/connection.h"
-#include "settings/reference_database.h"
-#include "settings/table_handle.h"
+#include "storage/connection.h"
+#include "storage/reference_database.h"
+#include "storage/table_handle.h"
 
 #include <array>
 #include <functional>

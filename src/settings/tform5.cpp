@@ -1,7 +1,7 @@
 #include "settings/tform5.h"
 #include "base/say.h"
 
-#include "settings/table_setup.h"
+#include "storage/table_setup.h"
 
 namespace pelorix {
 

@@ -4,7 +4,7 @@
 #include "base/numbers.h"
 #include "base/say.h"
 #include "base/text.h"
-#include "settings/file_encoding.h"
+#include "formats/file_encoding.h"
 
 #include <algorithm>
 #include <charconv>

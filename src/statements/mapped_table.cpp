@@ -1,7 +1,7 @@
 #include "base/text.h"
 
 #include "base/say.h"
-#include "settings/csv.h"
+#include "formats/csv.h"
 #include "statements/mapped_fields.h"
 #include "statements/statement_readers.h"
 #include "statements/statement_values.h"

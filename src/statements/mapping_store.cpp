@@ -3,11 +3,11 @@
 #include "base/say.h"
 #include "base/system_reason.h"
 #include "base/text.h"
-#include "settings/atomic_file.h"
-#include "settings/csv.h"
-#include "settings/small_file.h"
+#include "formats/csv.h"
 #include "statements/mapped_fields.h"
 #include "statements/statement_values.h"
+#include "storage/atomic_file.h"
+#include "storage/small_file.h"
 
 #include <algorithm>
 

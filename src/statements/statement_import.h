@@ -1,7 +1,7 @@
 #pragma once
 
+#include "formats/csv.h"
 #include "journal/journal_entry.h"
-#include "settings/csv.h"
 #include "statements/fill_pairing.h"
 #include "statements/fill_store.h"
 

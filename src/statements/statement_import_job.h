@@ -1,7 +1,7 @@
 #pragma once
 
+#include "import/import_preview.h"
 #include "journal/journal_store.h"
-#include "settings/import_preview.h"
 #include "statements/fill_pairing.h"
 #include "statements/statement_readers.h"
 

@@ -1,5 +1,5 @@
 #include "base/forex_instrument.h"
-#include "settings/reference_database.h"
+#include "storage/reference_database.h"
 #include "ui/program.h"
 
 namespace pelorix {

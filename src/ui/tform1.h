@@ -13,8 +13,8 @@
 #include "forex/quote_lookup.h"
 #include "presets/preset_menu.h"
 #include "settings/account_currency.h"
-#include "settings/settings_files.h"
-#include "settings/table_handle.h"
+#include "storage/settings_files.h"
+#include "storage/table_handle.h"
 #include "ui/market_layout.h"
 #include "volatility/daily_candles.h"
 

@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "base/say.h"
 #include "base/text.h"
-#include "settings/table_list.h"
+#include "storage/table_list.h"
 #include "ui/colour_rule.h"
 #include "ui/tform1.h"
 

@@ -3,9 +3,9 @@
 #include "base/app_error.h"
 #include "base/say.h"
 #include "base/system_reason.h"
-#include "settings/atomic_file.h"
-#include "settings/folder_entry.h"
-#include "settings/small_file.h"
+#include "storage/atomic_file.h"
+#include "storage/folder_entry.h"
+#include "storage/small_file.h"
 
 #include <algorithm>
 #include <array>

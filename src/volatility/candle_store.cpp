@@ -3,8 +3,8 @@
 #include "base/app_error.h"
 #include "base/say.h"
 #include "exchange/instrument_store.h"
-#include "settings/database_error.h"
-#include "settings/folder_entry.h"
+#include "storage/database_error.h"
+#include "storage/folder_entry.h"
 
 #include "base/say.h"
 

@@ -1,5 +1,5 @@
 #include "forex/instrument_csv.h"
-#include "settings/connection.h"
+#include "storage/connection.h"
 #include "support/error_of.h"
 #include "support/import_preview_fixture.h"
 #include "support/temp_folder.h"

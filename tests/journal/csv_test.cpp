@@ -1,9 +1,9 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "formats/csv.h"
+#include "formats/file_encoding.h"
 #include "journal/journal_csv.h"
 #include "journal_test_entries.h"
-#include "settings/csv.h"
-#include "settings/file_encoding.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 

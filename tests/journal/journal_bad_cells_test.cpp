@@ -2,12 +2,12 @@
 // entry alone, every write meets a damaged file the same way, a recorded outcome is replaced only
 // when the trader says so, and an exit not yet made is not imported.
 #include "base/user_actions.h"
+#include "import/import_preview.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_import.h"
 #include "journal/journal_window.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
-#include "settings/import_preview.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_folder.h"
 

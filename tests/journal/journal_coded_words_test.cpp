@@ -1,10 +1,10 @@
+#include "formats/csv.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_schema.h"
 #include "journal/journal_store.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
-#include "settings/csv.h"
 #include "statements/fill_store.h"
 #include "support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 #include "exchange/refresh_at_start.h"
 #include "settings/account_currency.h"
 #include "settings/settings_store.h"
-#include "settings/small_file.h"
+#include "storage/small_file.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/handler_boundary.h"
 #include "base/user_actions.h"
-#include "settings/import_preview.h"
+#include "import/import_preview.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include "ui/main_window_fixture.h"
 
-#include "settings/reference_database.h"
+#include "storage/reference_database.h"
 
 #include <algorithm>
 #include <filesystem>

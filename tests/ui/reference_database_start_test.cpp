@@ -1,6 +1,6 @@
-#include "settings/database_check.h"
-#include "settings/database_error.h"
-#include "settings/refusal_line.h"
+#include "import/refusal_line.h"
+#include "storage/database_check.h"
+#include "storage/database_error.h"
 #include "ui/main_window_fixture.h"
 
 #include <sqlite3.h>

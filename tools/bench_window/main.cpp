@@ -6,8 +6,8 @@
 #include "../bench/silent_seams.h"
 #include "app/skin.h"
 #include "base/forex_instrument.h"
-#include "settings/reference_database.h"
-#include "settings/table_list.h"
+#include "storage/reference_database.h"
+#include "storage/table_list.h"
 #include "ui/program.h"
 
 #include <QApplication>

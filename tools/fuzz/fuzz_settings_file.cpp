@@ -1,7 +1,7 @@
 // libFuzzer target: the settings file decoder and encoder. Any bytes decode to valid UTF-8
 // with CR LF line breaks, and whatever was decoded is written so that it reads back unchanged.
 #include "base/text.h"
-#include "settings/file_encoding.h"
+#include "formats/file_encoding.h"
 
 #include <cstdint>
 #include <cstdio>

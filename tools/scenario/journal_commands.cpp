@@ -7,16 +7,16 @@
 #include "base/app_error.h"
 #include "base/numbers.h"
 #include "calc/verdict.h"
+#include "formats/csv.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_import.h"
 #include "journal/journal_stats.h"
 #include "journal/journal_targets.h"
-#include "settings/atomic_file.h"
-#include "settings/csv.h"
 #include "statements/fill_pairing.h"
 #include "statements/plan_match.h"
+#include "storage/atomic_file.h"
 
 #include <fstream>
 #include <iostream>

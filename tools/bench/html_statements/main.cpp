@@ -3,7 +3,7 @@
 // report's reader, from the file's bytes to the fills.
 // `--write-page TRADES FILE` writes such a page, `--read FILE` reads one once: the memory a page
 // of a given size takes is measured with `/usr/bin/time -v` around the reading.
-#include "settings/file_encoding.h"
+#include "formats/file_encoding.h"
 #include "statements/statement_readers.h"
 #include "timings.h"
 

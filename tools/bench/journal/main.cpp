@@ -9,11 +9,11 @@
 #include "../silent_seams.h"
 #include "sample_journal.h"
 
+#include "import/import_preview.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_stats.h"
 #include "journal/journal_store.h"
 #include "journal/journal_window.h"
-#include "settings/import_preview.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,10 +4,10 @@
 // and the window: 200 ms on the developers' machine; the names were once compared each with
 // every other, 43 s).
 #include "bench/silent_seams.h"
+#include "formats/csv.h"
 #include "presets/presets_window.h"
 #include "presets/ticket_preset.h"
-#include "settings/atomic_file.h"
-#include "settings/csv.h"
+#include "storage/atomic_file.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // check does before its preview: a T-Bank report as XLSX (strings shared, figures as numbers,
 // the way the broker's workbook keeps them) and a QUIK table copied from the terminal (TSV in
 // Windows-1251). The workbook is made here with libzip, as any spreadsheet program would.
-#include "settings/file_encoding.h"
+#include "formats/file_encoding.h"
 #include "statements/statement_readers.h"
 #include "timings.h"
 
