@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Brings each English catalogue up to date with the texts of its folders: new texts come in
 # unfinished, texts no longer said are marked obsolete, translations already made stay.
-# translations/pelorix_en.ts holds the windows (src/app, src/ui), the calculation, the settings,
-# the storage, the file formats and the import preview; translations/core_en.ts the journal, the
-# statements, the account, the analysis, the exchange and the volatility.
+# translations/pelorix_en.ts holds the windows (src/app, src/ui), the calculation (with the limits
+# a plan breaks), the settings, the storage, the file formats and the import preview;
+# translations/core_en.ts the journal and its window, the statements, the account, the analysis,
+# the exchange and the volatility.
 # usage: tools/update-translations.sh [FOLDER]   updates the catalogues of FOLDER (translations/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,4 +22,4 @@ update() {
     grep -v 'Ignoring definition of undeclared qualified class' || true
 }
 update pelorix_en.ts app ui base forex settings storage formats import presets calc network
-[ ! -e "$catalogues/core_en.ts" ] || update core_en.ts journal statements account analysis exchange volatility
+[ ! -e "$catalogues/core_en.ts" ] || update core_en.ts journal journal_window statements account analysis exchange volatility

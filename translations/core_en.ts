@@ -157,42 +157,6 @@
         <translation>
 Of them without an account (plans saved by hand): %1 — counted in every account</translation>
     </message>
-    <message>
-        <source>Риск открытых сделок</source>
-        <translation>Risk of open trades</translation>
-    </message>
-    <message>
-        <source>Риск по инструменту «%1»</source>
-        <translation>Risk on the instrument &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Риск по группе «%1»</source>
-        <translation>Risk of the group &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>не ограничен (сделка без стопа)</source>
-        <translation>unlimited (a trade without a stop)</translation>
-    </message>
-    <message>
-        <source>%1 % капитала</source>
-        <translation>%1 % of capital</translation>
-    </message>
-    <message>
-        <source>%1 %2 — больше лимита %3 %</source>
-        <translation>%1 %2 — over the limit of %3 %</translation>
-    </message>
-    <message>
-        <source>ГО открытых сделок %1 % капитала — больше лимита %2 %</source>
-        <translation>Margin of open trades %1 % of capital — over the limit of %2 %</translation>
-    </message>
-    <message>
-        <source>Убыток дня %1 % капитала — лимит %2 % достигнут</source>
-        <translation>The day&apos;s loss %1 % of capital — the limit of %2 % is reached</translation>
-    </message>
-    <message>
-        <source>Убыток недели %1 % капитала — лимит %2 % достигнут</source>
-        <translation>The week&apos;s loss %1 % of capital — the limit of %2 % is reached</translation>
-    </message>
 </context>
 <context>
     <name>Atr</name>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/account_limits.h"
-#include "account/limit_breach.h"
+#include "calc/limit_breach.h"
 #include "journal/journal_entry.h"
 
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "journal/journal_csv.h"
 
-#include "account/limit_breach.h"
 #include "base/app_error.h"
 #include "base/numbers.h"
 #include "base/say.h"
 #include "base/text.h"
+#include "calc/limit_breach.h"
 #include "calc/verdict.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_exits.h"

@@ -1,9 +1,9 @@
 #include "journal/journal_fields.h"
 
-#include "account/limit_breach.h"
 #include "base/numbers.h"
 #include "base/say.h"
 #include "base/text.h"
+#include "calc/limit_breach.h"
 #include "calc/verdict.h"
 #include "formats/csv.h"
 #include "journal/journal_exits.h"

@@ -1,8 +1,8 @@
 #include "journal/journal_schema.h"
 
-#include "account/limit_breach.h"
 #include "base/app_error.h"
 #include "base/say.h"
+#include "calc/limit_breach.h"
 #include "calc/verdict.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_targets.h"

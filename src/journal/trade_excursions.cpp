@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/say.h"
-#include "statements/fill_time.h"
+#include "journal/shifted_time.h"
 
 namespace pelorix {
 

@@ -4,7 +4,7 @@
 #include "base/say.h"
 #include "calc/quote_money.h"
 #include "journal/journal_dates.h"
-#include "statements/fill_time.h"
+#include "journal/shifted_time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "statements/held_times.h"
 
-#include "statements/fill_time.h"
+#include "journal/shifted_time.h"
 
 #include <unordered_map>
 

@@ -1,5 +1,5 @@
-#include "account/limit_breach.h"
 #include "base/user_actions.h"
+#include "calc/limit_breach.h"
 #include "journal/journal_test_entries.h"
 #include "support/program_fixture.h"
 #include "ui/ticket_entry.h"

@@ -5,9 +5,9 @@
 #include "import/import_preview.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_import.h"
-#include "journal/journal_window.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
+#include "journal_window/journal_window.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -1,8 +1,8 @@
 // A MetaTrader statement's times are on its broker's server clock: the trader tells it once per
 // account, in a box, and the fills are put on the program's clock by his answer.
 #include "base/user_actions.h"
+#include "journal/shifted_time.h"
 #include "statements/fill_pairing.h"
-#include "statements/fill_time.h"
 #include "statements/server_clock.h"
 #include "support/program_fixture.h"
 

@@ -3,9 +3,9 @@
 #include "excursion_commands.h"
 #include "script_text.h"
 
-#include "account/limit_breach.h"
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "calc/limit_breach.h"
 #include "calc/verdict.h"
 #include "formats/csv.h"
 #include "journal/journal_csv.h"

@@ -13,7 +13,7 @@
 #include "journal/journal_csv.h"
 #include "journal/journal_stats.h"
 #include "journal/journal_store.h"
-#include "journal/journal_window.h"
+#include "journal_window/journal_window.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 // The journal window's broker statements: the import of a statement and the filter by account.
 #include "base/say.h"
-#include "journal/journal_window.h"
+#include "journal_window/journal_window.h"
 
 #include "exchange/instrument_store.h"
 #include "import/import_preview.h"

@@ -1,7 +1,7 @@
 #include "base/user_actions.h"
 #include "import/import_preview.h"
-#include "journal/journal_window.h"
-#include "journal_test_entries.h"
+#include "journal/journal_test_entries.h"
+#include "journal_window/journal_window.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "statements/fill_time.h"
+#include "journal/shifted_time.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,9 +2,9 @@
 #include "base/user_actions.h"
 #include "import/import_preview.h"
 #include "journal/journal_csv.h"
-#include "journal/journal_window.h"
+#include "journal/journal_test_entries.h"
 #include "journal/trading_edge.h"
-#include "journal_test_entries.h"
+#include "journal_window/journal_window.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "account/limit_breach.h"
+#include "calc/limit_breach.h"
 
 #include "base/say.h"
 

@@ -1,4 +1,4 @@
-#include "journal/journal_window.h"
+#include "journal_window/journal_window.h"
 
 #include "base/app_error.h"
 #include "base/number_key_filter.h"

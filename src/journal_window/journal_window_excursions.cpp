@@ -2,8 +2,8 @@
 #include "base/app_error.h"
 
 #include "base/say.h"
-#include "journal/journal_window.h"
 #include "journal/trade_excursions.h"
+#include "journal_window/journal_window.h"
 #include "statements/held_times.h"
 
 namespace pelorix {

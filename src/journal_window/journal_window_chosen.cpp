@@ -1,7 +1,7 @@
 // The journal window's chosen trade and its tags: what the trade is, the fields of its next exit
 // (the share offered) and its tags; the tag filter's list and the figures of each tag.
 #include "base/say.h"
-#include "journal/journal_window.h"
+#include "journal_window/journal_window.h"
 
 #include "base/app_error.h"
 #include "base/text.h"
