@@ -92,6 +92,17 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
+std::u32string foldedCase(std::string_view text) {
+    std::u32string folded = decodeUtf8(text);
+    for (char32_t& c : folded) {
+        if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я'))
+            c += 0x20;
+        else if (c == U'Ё')
+            c = U'ё';
+    }
+    return folded;
+}
+
 std::string encodeUtf8(std::u32string_view text) {
     std::string out;
     for (const char32_t ch : text)

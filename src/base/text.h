@@ -26,6 +26,9 @@ std::string encodeUtf8(std::u32string_view text);
 // Malformed bytes (overlong forms, surrogates, code points beyond U+10FFFF included) decode as
 // U+FFFD, one per byte.
 std::u32string decodeUtf8(std::string_view text);
+// The same letters in one case, for matching what the trader types against names and tags:
+// Latin and Cyrillic.
+std::u32string foldedCase(std::string_view text);
 
 // A text quoted in a message, cut after its first 100 characters (with "…") so that a pasted
 // or loaded monster still leaves a box the user can read.

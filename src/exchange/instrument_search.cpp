@@ -1,8 +1,8 @@
 #include "exchange/instrument_search.h"
 
 #include "base/say.h"
+#include "base/text.h"
 #include "exchange/instrument_dates.h"
-#include "journal/journal_tags.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,6 @@
 #include "calc/verdict.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_targets.h"
-#include "statements/fill_store.h"
 
 #include <array>
 #include <cstdint>

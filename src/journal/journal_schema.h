@@ -29,6 +29,18 @@ inline constexpr int kExcursionsVersion = 11;
 // The version that keeps the verdict and the limits broken as codes.
 inline constexpr int kCodedWordsVersion = 12;
 
+// The journal's tables of the broker fills: each fill once by its key (account, trade number,
+// side), with the entries of the trades it made; and each account's server clock.
+inline constexpr const char* kFillsSchemaSql =
+    "CREATE TABLE fills (id INTEGER PRIMARY KEY, account TEXT NOT NULL, "
+    "trade_number TEXT NOT NULL, side TEXT NOT NULL, instrument TEXT NOT NULL, "
+    "time TEXT NOT NULL, statement_time TEXT NOT NULL, price REAL NOT NULL, "
+    "units REAL NOT NULL, fees REAL NOT NULL, swap REAL NOT NULL, currency TEXT NOT NULL, "
+    "market TEXT NOT NULL, lot_size REAL NOT NULL, price_step REAL NOT NULL, "
+    "value_per_point REAL NOT NULL, source TEXT NOT NULL, line INTEGER NOT NULL, "
+    "entry_id INTEGER, rest_entry_id INTEGER, UNIQUE (account, trade_number, side));\n"
+    "CREATE TABLE accounts (account TEXT PRIMARY KEY, server_offset_minutes INTEGER NOT NULL);\n";
+
 // The journal's file as a migration step works on it: the connection, how a failed call is
 // worded, and the file's name for a message of its own.
 struct JournalFile {

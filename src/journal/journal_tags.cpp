@@ -35,17 +35,6 @@ bool startsWithFolded(const std::u32string& whole, const std::u32string& start) 
 
 } // namespace
 
-std::u32string foldedCase(std::string_view text) {
-    std::u32string folded = decodeUtf8(text);
-    for (char32_t& c : folded) {
-        if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я'))
-            c += 0x20;
-        else if (c == U'Ё')
-            c = U'ё';
-    }
-    return folded;
-}
-
 std::vector<std::string> tagsOf(std::string_view text) {
     std::vector<std::string> tags;
     // A set, not a list: a cell of ten thousand tags is gone through in one pass.

@@ -40,7 +40,4 @@ struct TagCompletion {
 };
 TagCompletion completedTags(std::string_view typed, const std::vector<std::string>& known);
 
-// The same letters in one case, for matching tags: Latin and Cyrillic.
-std::u32string foldedCase(std::string_view text);
-
 } // namespace pelorix

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "account/open_risk.h"
 #include "base/say.h"
 #include "base/seams.h"
 #include "base/subscription.h"
 #include "calc/current_plan.h"
+#include "calc/limit_breach.h"
 #include "journal/journal_store.h"
 
 #include <string>

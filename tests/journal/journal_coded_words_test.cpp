@@ -5,7 +5,6 @@
 #include "journal/journal_store.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
-#include "statements/fill_store.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
