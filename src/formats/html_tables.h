@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statements/statement_values.h"
+#include "formats/table_row.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "statements/xlsx_workbook.h"
+#include "formats/xlsx_workbook.h"
 
 #include "base/app_error.h"
 #include "base/say.h"
@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace pelorix {
 
