@@ -20,10 +20,12 @@ inline constexpr std::size_t kSheetRowCap = 1'000'000;
 // sheets in the workbook's order, each as rows of cell texts. A shared or inline string is its
 // text; a number is written as the file holds it ("45293.5" for a date, which statementMoment
 // reads); an empty cell is an empty text. Throws AppError in Russian when the bytes are no
-// workbook, damaged or beyond the caps.
+// workbook, damaged or beyond the caps. The parts are unpacked from the bytes as each is asked
+// for, never copied: the bytes must outlive the workbook (a temporary text is refused).
 class XlsxWorkbook {
 public:
     explicit XlsxWorkbook(std::string_view bytes);
+    explicit XlsxWorkbook(std::string&&) = delete;
     ~XlsxWorkbook();
     XlsxWorkbook(const XlsxWorkbook&) = delete;
     XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
