@@ -1783,32 +1783,8 @@ The answer is kept for this account.</translation>
         <translation>The file does not look like a broker statement: expected the QUIK «Отчёт по всем сделкам клиента» (report of all client trades), a MetaTrader 5 report (History → Report) or a MetaTrader 4 report (Statement)</translation>
     </message>
     <message>
-        <source>: выгрузите отчёт за меньший период</source>
-        <translation>: export the statement for a shorter period</translation>
-    </message>
-    <message>
-        <source>В отчёте больше %1 строк</source>
-        <translation>The statement has more than %1 rows</translation>
-    </message>
-    <message>
-        <source>В таблицах отчёта больше %1 ячеек</source>
-        <translation>The statement&apos;s tables have more than %1 cells</translation>
-    </message>
-    <message>
         <source>Файл больше %1 МБ</source>
         <translation type="vanished">The file is larger than %1 MB</translation>
-    </message>
-    <message>
-        <source>Кодировка отчёта не распознана: ожидались UTF-16 с меткой порядка байтов, UTF-8 или Windows-1251</source>
-        <translation>The statement&apos;s encoding was not recognised: expected UTF-16 with a byte order mark, UTF-8 or Windows-1251</translation>
-    </message>
-    <message>
-        <source>Отчёт записан в кодировке «%1»: читаются UTF-8, UTF-16 и Windows-1251</source>
-        <translation>The statement is written in the encoding «%1»: UTF-8, UTF-16 and Windows-1251 are read</translation>
-    </message>
-    <message>
-        <source>Отчёт не разобран как страница HTML</source>
-        <translation>The statement could not be parsed as an HTML page</translation>
     </message>
     <message>
         <source>Дата сделки</source>
@@ -2175,22 +2151,6 @@ Plans found: %6</translation>
     <message>
         <source>Книга XLSX не похожа на отчёт брокера: ожидался отчёт Т-Банка («Тинькофф» в заголовке, раздел «1.1 Информация о совершенных и исполненных сделках…») или отчёт MetaTrader 5 (раздел «Deals» или «Сделки»)</source>
         <translation>The XLSX workbook does not look like a broker statement: expected a T-Bank report («Тинькофф» in the title, section «1.1 Информация о совершенных и исполненных сделках…») or a MetaTrader 5 report (section «Deals» or «Сделки»)</translation>
-    </message>
-    <message>
-        <source>Файл не читается как книга XLSX: он повреждён, записан не до конца или это вовсе не XLSX</source>
-        <translation>The file cannot be read as an XLSX workbook: it is damaged, written incompletely or not XLSX at all</translation>
-    </message>
-    <message>
-        <source>Книга XLSX распаковывается больше чем в 200 МБ: такой файл не читается (отчёт брокера столько не занимает, файл повреждён или раздут нарочно)</source>
-        <translation>The XLSX workbook unpacks to more than 200 MB: such a file is not read (a broker statement takes nothing like that; the file is damaged or inflated on purpose)</translation>
-    </message>
-    <message>
-        <source>Лист книги XLSX длиннее 1 000 000 строк: такой файл не читается</source>
-        <translation>A sheet of the XLSX workbook is longer than 1 000 000 rows: such a file is not read</translation>
-    </message>
-    <message>
-        <source>Отчёт в HTML занимает %1 МБ, а читается не больше %2 МБ</source>
-        <translation>The HTML statement takes %1 MB, and at most %2 MB is read</translation>
     </message>
     <message>
         <source>В открытых сделках отчёта MetaTrader 4 нет столбца «%1»</source>

@@ -1636,6 +1636,49 @@ fraction of your account on each.  Ralph Vince. <byte value="xd"/>but you do not
     </message>
 </context>
 <context>
+    <name>Statements</name>
+    <message>
+        <source>: выгрузите отчёт за меньший период</source>
+        <translation>: export the statement for a shorter period</translation>
+    </message>
+    <message>
+        <source>В отчёте больше %1 строк</source>
+        <translation>The statement has more than %1 rows</translation>
+    </message>
+    <message>
+        <source>В таблицах отчёта больше %1 ячеек</source>
+        <translation>The statement&apos;s tables have more than %1 cells</translation>
+    </message>
+    <message>
+        <source>Кодировка отчёта не распознана: ожидались UTF-16 с меткой порядка байтов, UTF-8 или Windows-1251</source>
+        <translation>The statement&apos;s encoding was not recognised: expected UTF-16 with a byte order mark, UTF-8 or Windows-1251</translation>
+    </message>
+    <message>
+        <source>Отчёт записан в кодировке «%1»: читаются UTF-8, UTF-16 и Windows-1251</source>
+        <translation>The statement is written in the encoding «%1»: UTF-8, UTF-16 and Windows-1251 are read</translation>
+    </message>
+    <message>
+        <source>Отчёт не разобран как страница HTML</source>
+        <translation>The statement could not be parsed as an HTML page</translation>
+    </message>
+    <message>
+        <source>Файл не читается как книга XLSX: он повреждён, записан не до конца или это вовсе не XLSX</source>
+        <translation>The file cannot be read as an XLSX workbook: it is damaged, written incompletely or not XLSX at all</translation>
+    </message>
+    <message>
+        <source>Книга XLSX распаковывается больше чем в 200 МБ: такой файл не читается (отчёт брокера столько не занимает, файл повреждён или раздут нарочно)</source>
+        <translation>The XLSX workbook unpacks to more than 200 MB: such a file is not read (a broker statement takes nothing like that; the file is damaged or inflated on purpose)</translation>
+    </message>
+    <message>
+        <source>Лист книги XLSX длиннее 1 000 000 строк: такой файл не читается</source>
+        <translation>A sheet of the XLSX workbook is longer than 1 000 000 rows: such a file is not read</translation>
+    </message>
+    <message>
+        <source>Отчёт в HTML занимает %1 МБ, а читается не больше %2 МБ</source>
+        <translation>The HTML statement takes %1 MB, and at most %2 MB is read</translation>
+    </message>
+</context>
+<context>
     <name>TradeAnalysisWindow</name>
     <message>
         <source>Анализ сделки</source>

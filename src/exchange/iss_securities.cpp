@@ -3,7 +3,7 @@
 #include "base/app_error.h"
 #include "base/say.h"
 #include "exchange/exchange_decimal.h"
-#include "exchange/iss_table.h"
+#include "formats/iss_table.h"
 
 #include <optional>
 #include <span>

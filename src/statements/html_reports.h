@@ -1,7 +1,8 @@
 #pragma once
 
+#include "formats/html_tables.h"
 #include "statements/broker_fill.h"
-#include "statements/html_tables.h"
+#include "statements/statement_values.h"
 
 #include <initializer_list>
 #include <optional>

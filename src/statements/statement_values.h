@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/table_row.h"
 #include "statements/broker_fill.h"
 
 #include <initializer_list>
@@ -17,12 +18,6 @@ namespace pelorix {
 // A column title as it is compared: letters small (Latin and Cyrillic, «ё» as «е»), every blank
 // (spaces, no-break spaces, line breaks) left out. «Номер  сделки» and «НОМЕР СДЕЛКИ» are one.
 std::string titleKey(std::string_view title);
-
-// One row of a table as read from a statement, with its place in the file (1-based).
-struct TableRow {
-    int line = 0;
-    std::vector<std::string> cells;
-};
 
 // A cell's text without the blanks around it; empty for a column the row does not reach (or -1).
 std::string cellText(const TableRow& row, int column);

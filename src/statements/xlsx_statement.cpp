@@ -1,8 +1,8 @@
 #include "statements/sheet_statements.h"
 
 #include "base/say.h"
+#include "formats/xlsx_workbook.h"
 #include "statements/statement_readers.h"
-#include "statements/xlsx_workbook.h"
 
 namespace pelorix {
 

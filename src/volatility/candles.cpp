@@ -4,7 +4,7 @@
 #include "base/numbers.h"
 #include "base/say.h"
 #include "exchange/exchange_decimal.h"
-#include "exchange/iss_table.h"
+#include "formats/iss_table.h"
 
 #include <algorithm>
 #include <optional>

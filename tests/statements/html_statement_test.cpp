@@ -1,4 +1,4 @@
-#include "statements/html_tables.h"
+#include "formats/html_tables.h"
 #include "statements/statement_fixture.h"
 #include "statements/statement_readers.h"
 #include "support/error_of.h"

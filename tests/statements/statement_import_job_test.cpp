@@ -1,7 +1,7 @@
 // A table whose columns no saved mapping fits goes to the window that asks for the mapping, a
 // MetaTrader account without a server clock to the question of it; any other failure of the
 // check, or no one to ask, is shown as its message.
-#include "statements/html_tables.h"
+#include "formats/html_tables.h"
 #include "statements/server_clock.h"
 #include "statements/statement_import_job.h"
 #include "support/error_of.h"

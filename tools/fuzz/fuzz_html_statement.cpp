@@ -3,7 +3,7 @@
 // read is refused as a whole with a message or holds only fills a pairing can take; every row of
 // every table has the line it begins on.
 #include "base/app_error.h"
-#include "statements/html_tables.h"
+#include "formats/html_tables.h"
 #include "statements/statement_readers.h"
 
 #include <cmath>

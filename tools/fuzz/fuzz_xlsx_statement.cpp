@@ -1,9 +1,11 @@
 // libFuzzer target: the XLSX statements (the T-Bank report, the MetaTrader 5 report). Bytes that
-// begin as a ZIP go through the whole reader, workbook and all; any other bytes are taken as a
-// sheet already unpacked — rows on lines, cells between tabs — and read by both sheet readers,
-// so that the search reaches their rules without first having to build a ZIP. Whatever is read
-// is refused as a whole with a message or holds only fills that a pairing can take.
+// begin as a ZIP go through the workbook, each of whose sheets holds rows numbered upwards within
+// its caps, and then through the whole reader; any other bytes are taken as a sheet already
+// unpacked — rows on lines, cells between tabs — and read by both sheet readers, so that the
+// search reaches their rules without first having to build a ZIP. Whatever is read is refused as
+// a whole with a message or holds only fills that a pairing can take.
 #include "base/app_error.h"
+#include "formats/xlsx_workbook.h"
 #include "statements/sheet_statements.h"
 #include "statements/statement_readers.h"
 
@@ -49,6 +51,24 @@ std::vector<pelorix::TableRow> rowsOf(const std::string& text) {
     return rows;
 }
 
+void checkWorkbook(const std::string& bytes) {
+    try {
+        pelorix::XlsxWorkbook book(bytes);
+        check(book.sheetCount() > 0, "a workbook has a sheet");
+        for (std::size_t i = 0; i < book.sheetCount(); ++i) {
+            int line = 0;
+            for (const pelorix::TableRow& row : book.sheetRows(i)) {
+                check(row.line > line && row.line <= static_cast<int>(pelorix::kSheetRowCap),
+                      "rows go up");
+                check(!row.cells.empty() && row.cells.size() <= 16384, "a row is within XFD");
+                line = row.line;
+            }
+        }
+    } catch (const pelorix::AppError& e) {
+        check(!e.message().empty(), "a refusal says why");
+    }
+}
+
 template <typename Read> void tryRead(Read read) {
     try {
         checkRead(read());
@@ -61,6 +81,7 @@ template <typename Read> void tryRead(Read read) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (bytes.starts_with("PK")) {
+        checkWorkbook(bytes);
         tryRead([&] { return pelorix::readXlsxStatement(bytes); });
         return 0;
     }

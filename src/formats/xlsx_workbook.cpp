@@ -1,4 +1,4 @@
-#include "statements/xlsx_workbook.h"
+#include "formats/xlsx_workbook.h"
 
 #include "base/app_error.h"
 #include "base/say.h"
@@ -7,6 +7,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace pelorix {
 
@@ -78,6 +80,16 @@ std::optional<std::size_t> columnOf(std::string_view ref) {
     }
     if (letters == 0 || column > kColumnCap) return std::nullopt;
     return column - 1;
+}
+
+// A shared string's index as the cell holds it: digits alone, within the table. Anything else
+// is a damaged file, never the table's first string.
+std::size_t sharedIndex(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), at);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || at >= count)
+        damaged();
+    return at;
 }
 
 std::string folderOf(const std::string& part) {
@@ -215,11 +227,9 @@ std::vector<TableRow> XlsxWorkbook::sheetRows(std::size_t index) {
             std::string& cell = row.cells[column];
             if (type == "inlineStr")
                 appendText(child(c, "is"), cell);
-            else if (type == "s") {
-                const unsigned long long at = child(c, "v").text().as_ullong(~0ull);
-                if (at >= shared_.size()) damaged();
-                cell = shared_[at];
-            } else
+            else if (type == "s")
+                cell = shared_.at(sharedIndex(child(c, "v").text().get(), shared_.size()));
+            else
                 cell = child(c, "v").text().get();
         }
         if (!row.cells.empty()) rows.push_back(std::move(row));

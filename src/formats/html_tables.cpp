@@ -1,4 +1,4 @@
-#include "statements/html_tables.h"
+#include "formats/html_tables.h"
 
 #include "base/app_error.h"
 #include "base/numbers.h"

@@ -1,4 +1,4 @@
-#include "exchange/iss_table.h"
+#include "formats/iss_table.h"
 
 #include <nlohmann/json.hpp>
 

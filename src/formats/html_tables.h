@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statements/statement_values.h"
+#include "formats/table_row.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 
 namespace pelorix {
 
-// An HTML page as a statement reader sees it: its tables, each a list of rows of cell texts.
+// An HTML page as the readers of its tables see it: each table a list of rows of cell texts.
 
 // A table's rows: each row's cells' texts with every run of blanks (no-break spaces included)
 // made one space and none at the ends; a cell spanning several columns is its text followed by

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statements/statement_values.h"
+#include "formats/table_row.h"
 
 #include <cstddef>
 #include <memory>
@@ -18,12 +18,15 @@ inline constexpr std::size_t kSheetRowCap = 1'000'000;
 
 // An XLSX workbook read from its bytes (a ZIP of XML parts, through libzip and pugixml): its
 // sheets in the workbook's order, each as rows of cell texts. A shared or inline string is its
-// text; a number is written as the file holds it ("45293.5" for a date, which statementMoment
-// reads); an empty cell is an empty text. Throws AppError in Russian when the bytes are no
-// workbook, damaged or beyond the caps.
+// text; a number is written as the file holds it ("45293.5" for a date: the serial day number,
+// left to the reader of the sheet); an empty cell is an empty text. Throws AppError in Russian when
+// the bytes are no workbook, damaged or beyond the caps. The parts are unpacked from the bytes as
+// each is asked for, never copied: the bytes must outlive the workbook (a temporary text is
+// refused).
 class XlsxWorkbook {
 public:
     explicit XlsxWorkbook(std::string_view bytes);
+    explicit XlsxWorkbook(std::string&&) = delete;
     ~XlsxWorkbook();
     XlsxWorkbook(const XlsxWorkbook&) = delete;
     XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
