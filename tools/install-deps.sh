@@ -9,6 +9,8 @@ packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools l
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format nlohmann-json3-dev
           libzip-dev libpugixml-dev libgumbo-dev
           qt6-translations-l10n qt6-l10n-tools xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils python3)
+# The length checks of the tests measure functions with it.
+packages+=(universal-ctags)
 if [ "${1:-}" = --sanitizers ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

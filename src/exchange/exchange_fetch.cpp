@@ -193,6 +193,14 @@ void ExchangeFetch::read(SecuritiesBlock block) {
     decide();
 }
 
+// The two lists laid into one update, with what the trader is told of them.
+struct ExchangeFetch::Gathered {
+    InstrumentUpdate update;
+    std::vector<OddRow> odd;
+    std::string doubts; // the lists the trader would not take, each in a sentence
+    std::size_t counted[2] = {0, 0};
+};
+
 void ExchangeFetch::decide() {
     std::size_t stored[2] = {0, 0};
     try {
@@ -203,71 +211,83 @@ void ExchangeFetch::decide() {
         return fail(e.message() + ".");
     }
     const std::string now = clock_.now();
-    InstrumentUpdate update;
-    std::vector<OddRow> odd;
-    std::string doubts;
-    std::size_t counted[2] = {0, 0};
+    Gathered gathered;
     // Room for both lists at once: growing it row by row would move every row again and again.
-    update.put.reserve(futures_.instruments.size() + shares_.instruments.size());
+    gathered.update.put.reserve(futures_.instruments.size() + shares_.instruments.size());
     for (SecuritiesBlock* block : {&futures_, &shares_}) {
         const ExchangeMarket market =
             block == &futures_ ? ExchangeMarket::Futures : ExchangeMarket::Shares;
-        const std::size_t had = stored[static_cast<int>(market)];
-        const std::size_t came = block->rows;
-        // A list that came empty, or under half as long as the one stored, is more likely a
-        // server's fault than a market that lost half its instruments: the trader decides.
-        const bool doubtful = ticker_.empty() && had > 0 && (came == 0 || came * 2 < had);
-        if (doubtful) {
-            const bool yes =
-                confirm_ &&
-                confirm_(fill(say("Exchange", "Биржа прислала %1 — %2, а сохранено %3. Заменить "
-                                              "сохранённые %4 присланным списком?"),
-                              {countedName(market), std::to_string(came), std::to_string(had),
-                               listName(market)}));
-            if (!yes) {
-                doubts +=
-                    std::string(doubts.empty() ? "" : " ") +
-                    fill(say("Exchange", "Список %1 не применён: прислано %2 при %3 сохранённых."),
-                         {countedName(market), std::to_string(came), std::to_string(had)});
-                continue;
-            }
-        } else if (ticker_.empty() && market == ExchangeMarket::Futures) {
-            // A contract the list no longer holds has ended only once its last day is past.
-            update.endedBefore = clock_.today();
-        }
-        if (ticker_.empty()) update.replaced.push_back(market);
-        counted[static_cast<int>(market)] = block->instruments.size();
-        for (ExchangeInstrument& i : block->instruments) {
-            i.fetchedAt = now;
-            update.put.push_back(std::move(i));
-        }
-        for (OddRow& o : block->odd) {
-            update.kept.push_back(o.ticker);
-            odd.push_back(std::move(o));
-        }
+        if (replacesStored(market, stored[static_cast<int>(market)], block->rows, gathered))
+            take(market, *block, now, gathered);
     }
-    if (!ticker_.empty()) {
-        if (!update.put.empty())
-            return write(std::move(update),
-                         fill(say("Exchange", "Инструмент %1 обновлён с биржи."), {ticker_}));
-        if (!odd.empty())
-            return fail(fill(say("Exchange", "Инструмент %1 не обновлён: %2."),
-                             {ticker_, continued(odd[0].reason)}));
-        return fail(fill(say("Exchange", "Биржа не знает инструмент %1."), {ticker_}));
+    if (!ticker_.empty()) return storeTicker(std::move(gathered));
+    storeLists(std::move(gathered), stored[0] + stored[1]);
+}
+
+bool ExchangeFetch::replacesStored(ExchangeMarket market, std::size_t had, std::size_t came,
+                                   Gathered& gathered) {
+    // A list that came empty, or under half as long as the one stored, is more likely a
+    // server's fault than a market that lost half its instruments: the trader decides.
+    const bool doubtful = ticker_.empty() && had > 0 && (came == 0 || came * 2 < had);
+    if (!doubtful) {
+        // A contract the list no longer holds has ended only once its last day is past.
+        if (ticker_.empty() && market == ExchangeMarket::Futures)
+            gathered.update.endedBefore = clock_.today();
+        return true;
     }
-    if (update.replaced.empty()) return fail(doubts);
-    if (update.put.empty() && odd.empty() && stored[0] + stored[1] == 0)
+    const bool yes =
+        confirm_ &&
+        confirm_(fill(
+            say("Exchange", "Биржа прислала %1 — %2, а сохранено %3. Заменить "
+                            "сохранённые %4 присланным списком?"),
+            {countedName(market), std::to_string(came), std::to_string(had), listName(market)}));
+    if (!yes)
+        gathered.doubts +=
+            std::string(gathered.doubts.empty() ? "" : " ") +
+            fill(say("Exchange", "Список %1 не применён: прислано %2 при %3 сохранённых."),
+                 {countedName(market), std::to_string(came), std::to_string(had)});
+    return yes;
+}
+
+void ExchangeFetch::take(ExchangeMarket market, SecuritiesBlock& block, const std::string& now,
+                         Gathered& gathered) {
+    if (ticker_.empty()) gathered.update.replaced.push_back(market);
+    gathered.counted[static_cast<int>(market)] = block.instruments.size();
+    for (ExchangeInstrument& i : block.instruments) {
+        i.fetchedAt = now;
+        gathered.update.put.push_back(std::move(i));
+    }
+    for (OddRow& o : block.odd) {
+        gathered.update.kept.push_back(o.ticker);
+        gathered.odd.push_back(std::move(o));
+    }
+}
+
+void ExchangeFetch::storeTicker(Gathered gathered) {
+    if (!gathered.update.put.empty())
+        return write(std::move(gathered.update),
+                     fill(say("Exchange", "Инструмент %1 обновлён с биржи."), {ticker_}));
+    if (!gathered.odd.empty())
+        return fail(fill(say("Exchange", "Инструмент %1 не обновлён: %2."),
+                         {ticker_, continued(gathered.odd[0].reason)}));
+    fail(fill(say("Exchange", "Биржа не знает инструмент %1."), {ticker_}));
+}
+
+void ExchangeFetch::storeLists(Gathered gathered, std::size_t storedBefore) {
+    const InstrumentUpdate& update = gathered.update;
+    if (update.replaced.empty()) return fail(gathered.doubts);
+    if (update.put.empty() && gathered.odd.empty() && storedBefore == 0)
         return fail(say("Exchange", "Сервер биржи прислал пустой список инструментов."));
     std::string lists;
     for (std::size_t n = 0; n < update.replaced.size(); ++n) {
         const ExchangeMarket market = update.replaced[n];
         lists += std::string(n ? ", " : "") + countedName(market) + " — " +
-                 std::to_string(counted[static_cast<int>(market)]);
+                 std::to_string(gathered.counted[static_cast<int>(market)]);
     }
     std::string message = fill(say("Exchange", "Инструменты биржи обновлены: %1."), {lists});
-    if (!doubts.empty()) message += " " + doubts;
-    if (!odd.empty()) message += " " + oddRowsLine(odd);
-    write(std::move(update), message);
+    if (!gathered.doubts.empty()) message += " " + gathered.doubts;
+    if (!gathered.odd.empty()) message += " " + oddRowsLine(gathered.odd);
+    write(std::move(gathered.update), message);
 }
 
 void ExchangeFetch::write(InstrumentUpdate update, std::string message) {

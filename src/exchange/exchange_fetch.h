@@ -67,7 +67,18 @@ private:
     void ask();
     void answered(ExchangeAnswer answer);
     void read(SecuritiesBlock block);
+    struct Gathered;
+    // Lays the two lists that came into one update and writes it, or says why not.
     void decide();
+    // Whether a market's list takes the stored one's place; a doubtful one only as the trader
+    // says, a refusal noted in `gathered`.
+    bool replacesStored(ExchangeMarket market, std::size_t had, std::size_t came,
+                        Gathered& gathered);
+    void take(ExchangeMarket market, SecuritiesBlock& block, const std::string& now,
+              Gathered& gathered);
+    // The ending of a fetch of one ticker, and of both whole lists.
+    void storeTicker(Gathered gathered);
+    void storeLists(Gathered gathered, std::size_t storedBefore);
     void write(InstrumentUpdate update, std::string message);
     void fail(const std::string& reason);
     void finish(Result result);

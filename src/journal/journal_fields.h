@@ -83,6 +83,8 @@ const std::string& sideWord(PositionSide side);
 bool holdsNoNumber(const JournalEntry& entry, const JournalField& field);
 // The field now holds a value the program wrote.
 void numberWritten(JournalEntry& entry, const JournalField& field);
+// Marks the field as one the file held no number in (or a cell it cannot read), or clears it.
+void markUnread(JournalEntry& entry, const JournalField& field, bool unread);
 // How the grid marks such a field: a number field, and any other.
 inline constexpr const char* kNotANumber = SAY_NOOP("Journal", "не число");
 inline constexpr const char* kCellNotRead = SAY_NOOP("Journal", "не прочитано");
@@ -93,6 +95,8 @@ std::string notANumberHint(const JournalField& field);
 // there that could not be read is replaced, not a reason to refuse.
 bool isOutcome(const JournalField& field);
 bool isNumberField(const JournalField& field);
+// The trade's tags: a cell of them the journal cannot read is written anew by their own button.
+bool isTags(const JournalField& field);
 // A tags cell longer than this (another tool wrote it) is not read.
 inline constexpr std::size_t kMaxStoredTagsBytes = 65536;
 

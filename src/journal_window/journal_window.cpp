@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace pelorix {
 
@@ -315,71 +314,6 @@ void JournalWindow::showFigures() {
     equityCaption.setText(say("Journal", curve.empty() ? kNoCurve : kEquityCaption));
     equityPicture.setDrawing(withScale(curve, env().decimalSeparator));
     showTagFigures();
-}
-
-std::string JournalWindow::recordClick() {
-    const JournalEntry* chosen = table_.current();
-    if (!chosen) throw Refusal(say("Journal", "Выберите сделку в таблице журнала."));
-    const char sep = env().decimalSeparator;
-    const std::string priceText = trimmed(exitPriceEdit.text());
-    if (priceText.empty()) throw Refusal(say("Journal", "Введите цену выхода."));
-    const auto typed = numberOrNone(priceText, sep);
-    if (!typed)
-        throw Refusal(
-            fill(say("Journal", "Цена выхода «%1» — не число."), {shortenedForMessage(priceText)}));
-    const Real price = *typed;
-    const std::string shareText = trimmed(exitShareEdit.text());
-    const auto share = shareText.empty() ? std::optional<Real>(openSharePercent(*chosen))
-                                         : numberOrNone(shareText, sep);
-    if (!share)
-        throw Refusal(
-            fill(say("Journal", "Доля выхода «%1» — не число."), {shortenedForMessage(shareText)}));
-    // Past what a double holds a figure would reach the file as an infinity or a zero.
-    if (*share >= kLargestJournalNumber)
-        throw Refusal(fill(say("Journal", "Доля выхода «%1» больше 100 %: укажите, какую часть "
-                                          "позиции вы закрыли."),
-                           {shortenedForMessage(shareText)}));
-    if (price > 0 && price < std::numeric_limits<double>::denorm_min())
-        throw Refusal(fill(say("Journal", "Цена выхода «%1» слишком мала для журнала."),
-                           {shortenedForMessage(priceText)}));
-    offerToday();
-    const auto day = journalDay(trimmed(exitDateEdit.text()));
-    if (!day)
-        throw Refusal(fill(say("Journal", "Дата выхода — в виде %1, например 05.03.2026."),
-                           {say("Journal", kDayFormat)}));
-    for (const JournalField& f : journalFields())
-        if (holdsNoNumber(*chosen, f) && isNumberField(f) && !isOutcome(f))
-            throw Refusal(fill(say("Journal", "В записи этой сделки поле «%1» — не число: итог по "
-                                              "ней не посчитать. Исправьте запись в файле "
-                                              "журнала или внесите сделку заново."),
-                               {say("Journal", std::string(f.header).c_str())}));
-    if (const auto breach = outcomeBreach(*chosen, {price, *day, noteEdit.text()}))
-        throw Refusal(breach->reason);
-
-    // A share in percent is taken as the whole shares or contracts it comes to.
-    const PartialExit part{static_cast<double>(price),
-                           static_cast<double>(wholeShare(*chosen, *share, sep)), *day};
-    if (!replacingAsked(*chosen, part)) return {};
-    JournalEntry updated = *chosen;
-    store_.recordExit(updated, part, noteEdit.text(), sep);
-    for (const JournalField& f : journalFields())
-        if (isOutcome(f)) numberWritten(updated, f);
-    replaceWritten(updated);
-    changes_.notify();
-    // The next exit is offered the next target's share, or what is left.
-    exitShareEdit.setText(offeredShare(updated));
-    if (!updated.resultMoney) {
-        noteEdit.setText({}); // the next part's note is its own
-        return fill(
-            say("Journal", "Выход %1 % (%2) записан в журнал: %3 %4; в сделке осталось %5 %."),
-            {formatNumber(roundDecimalTo2(part.sharePercent), sep),
-             partSizeText(updated, part.sharePercent, sep),
-             signedTwoDecimals(partResults(updated, updated.exits).back(), sep), updated.currency,
-             formatNumber(roundDecimalTo2(openSharePercent(updated)), sep)});
-    }
-    return fill(say("Journal", "Итог сделки записан в журнал: %1 %2%3."),
-                {signedTwoDecimals(*updated.resultMoney, sep), updated.currency,
-                 updated.resultR ? ", " + signedTwoDecimals(*updated.resultR, sep) + "R" : ""});
 }
 
 std::string JournalWindow::stateClick() {

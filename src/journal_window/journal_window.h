@@ -147,6 +147,9 @@ private:
     // Whether `part` may go in: yes at once when it replaces nothing recorded, else as the
     // trader answers the question that says what goes.
     bool replacingAsked(const JournalEntry& chosen, const PartialExit& part);
+    // Writes `part` of the chosen trade and readies the fields for its next exit; the trade as
+    // written.
+    JournalEntry writeExit(const JournalEntry& chosen, const PartialExit& part);
     // The tags' parts of the window: the filter's list, the per-tag figures, the completion.
     void setUpTags();
     void showTagFigures();

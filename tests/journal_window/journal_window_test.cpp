@@ -1,13 +1,8 @@
-#include "base/user_actions.h"
-#include "import/import_preview.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_on_the_side.h"
-#include "journal/journal_test_entries.h"
-#include "journal_window/journal_window.h"
+#include "journal_window_fixture.h"
 #include "support/grouped_text.h"
-#include "support/recording_dialogs.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,57 +11,9 @@ namespace pelorix {
 namespace {
 
 using testing::closedAt;
+using testing::JournalWindowTest;
 using testing::nbsp;
 using testing::plannedTrade;
-using Lines = std::vector<std::string>;
-
-// The grid's columns by their titles: the trade's result right after its prices.
-constexpr std::size_t kResultMoney = 7, kResultR = 8, kExitPrice = 13;
-
-// A journal of four plans of one R = 50 each, newest first as the window opens it:
-//   12.03 stocks short, closed at 105 on 13.03: −1R, −50
-//   09.03 Forex long, open
-//   05.03 futures long, closed at 97,5 on 06.03: −0,5R, −25
-//   02.03 stocks long, closed at 110 on 03.03: +2R, +100
-class JournalWindowTest : public ::testing::Test {
-protected:
-    JournalWindowTest() {
-        std::vector<JournalEntry> entries{
-            closedAt("2026-03-02 10:00:00", 110, "2026-03-03"),
-            closedAt("2026-03-05 11:00:00", 97.5, "2026-03-06", MarketTab::Futures),
-            plannedTrade("2026-03-09 12:00:00", MarketTab::Forex),
-            closedAt("2026-03-12 13:00:00", 105, "2026-03-13", MarketTab::Stocks,
-                     PositionSide::Short),
-        };
-        entries[2].instrument = "EUR/USD";
-        store.addAll(entries);
-        window.open();
-    }
-
-    // The first cell (the time saved) of every line.
-    Lines times() const {
-        Lines shown;
-        for (int row = 0; row < window.entriesGrid.rowCount(); ++row)
-            shown.push_back(window.entriesGrid.cellText(row, JournalTable::kTimeColumn));
-        return shown;
-    }
-    void type(Edit& field, const std::string& text) {
-        user.select(window, field, "");
-        user.type(window, field, text);
-    }
-    std::string lastBox() const { return dialogs.boxes.empty() ? "" : dialogs.boxes.back(); }
-
-    testing::TempFolder folder;
-    testing::RecordingDialogs dialogs;
-    testing::RecordingShell shell;
-    FixedClock clock{"2026-03-20 18:00:00"};
-    Environment env{dialogs, shell, folder.path(), ',', "Pelorix", {}, clock};
-    HandlerBoundary boundary{env};
-    UserActions user{boundary};
-    JournalStore store{folder.path(), std::chrono::milliseconds(50)};
-    ImportPreviewWindow preview{env};
-    JournalWindow window{env, store, preview};
-};
 
 // Opened again, the window shows the journal as it is now, whoever wrote to it: this program
 // (a plan saved) or another one, on its own connection to the file.
@@ -268,165 +215,6 @@ TEST_F(JournalWindowTest, FiguresAreGroupedAlignedAndResultsColouredBySign) {
     EXPECT_NE(csv.find(";\"83100,5\";"), std::string::npos) << csv;
     EXPECT_NE(csv.find(";2651600;"), std::string::npos) << csv;
     EXPECT_EQ(csv.find(kThousandsSpace), std::string::npos);
-}
-
-// The note is the last field of an outcome: Enter there records it, as the button does.
-TEST_F(JournalWindowTest, EnterInTheNoteRecordsTheOutcome) {
-    user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
-    type(window.exitPriceEdit, "104.5");
-    user.key(window, window.exitPriceEdit, Key::Enter);
-    EXPECT_EQ(lastBox(), ""); // not from the other fields
-    type(window.noteEdit, "по плану");
-    user.key(window, window.noteEdit, Key::Enter);
-    EXPECT_EQ(window.statusLine.text(), "Итог сделки записан в журнал: +45,00 руб., +0,90R.");
-    EXPECT_EQ(lastBox(), "");
-    EXPECT_EQ(store.entries().at(1).note, "по плану");
-}
-
-TEST_F(JournalWindowTest, RecordsTheOutcomeOfTheChosenEntry) {
-    user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
-    EXPECT_EQ(window.chosenEntry.text(),
-              "Сделка от 09.03.2026 12:00: Forex EUR/USD, Лонг, вход 100, стоп 95, цель 110, риск "
-              "50,00 руб.; итог не записан");
-    // An open trade offers today for its exit; a closed one shows what it recorded.
-    EXPECT_EQ(window.exitDateEdit.text(), "20.03.2026");
-    type(window.exitPriceEdit, "104.5");
-    type(window.exitDateEdit, "19.03.2026");
-    type(window.noteEdit, "по плану; \"тейк\"");
-    user.click(window, window.recordButton);
-    // Told in the window, not in a box the trader must close.
-    EXPECT_EQ(window.statusLine.text(), "Итог сделки записан в журнал: +45,00 руб., +0,90R.");
-    EXPECT_EQ(dialogs.boxes, Lines{});
-
-    const JournalEntry stored = store.entries().at(1);
-    EXPECT_EQ(double(*stored.exitPrice), 104.5);
-    EXPECT_EQ(stored.exitDate, "2026-03-19");
-    EXPECT_EQ(stored.note, "по плану; \"тейк\"");
-    EXPECT_NEAR(double(*stored.resultR), 0.9, 1e-12);
-    EXPECT_EQ(window.entriesGrid.cellText(1, kExitPrice), "104,5");
-    EXPECT_EQ(window.entriesGrid.cellText(1, kResultR), "+0,90");
-    EXPECT_EQ(window.statisticsFigures.text().rfind("Сделок: 4, с записанным итогом: 4\n", 0), 0u);
-    EXPECT_EQ(stored.state, EntryState::Closed); // recording the outcome closes the trade
-
-    user.chooseRow(window, window.entriesGrid, 3);
-    EXPECT_EQ(window.exitPriceEdit.text(), "110");
-    EXPECT_EQ(window.exitDateEdit.text(), "03.03.2026");
-    // Back on the recorded trade, its outcome is what the fields show.
-    user.chooseRow(window, window.entriesGrid, 1);
-    EXPECT_EQ(window.exitPriceEdit.text(), "104,5");
-    EXPECT_EQ(window.noteEdit.text(), "по плану; \"тейк\"");
-}
-
-// A plan entered becomes «Открыта», and the filter shows trades by where they stand; a trade
-// closes only with its outcome, and one closed stays so.
-TEST_F(JournalWindowTest, TheChosenTradeIsEnteredOrGivenUpAndFilteredByItsState) {
-    user.chooseRow(window, window.entriesGrid, 1); // the Forex plan
-    EXPECT_EQ(window.stateBox.text(), "План");
-    EXPECT_EQ(window.entriesGrid.cellText(1, 16), "План");
-    user.select(window, window.stateBox, "Открыта");
-    user.click(window, window.stateButton);
-    EXPECT_EQ(window.statusLine.text(), "Состояние сделки: «Открыта».");
-    EXPECT_EQ(store.entries().at(1).state, EntryState::Open);
-    EXPECT_EQ(window.entriesGrid.cellText(1, 16), "Открыта");
-
-    user.select(window, window.stateFilterBox, "Открыта");
-    EXPECT_EQ(times(), Lines{"09.03.2026 12:00"});
-    user.select(window, window.stateFilterBox, "Закрыта");
-    EXPECT_EQ(times().size(), 3u);
-
-    user.chooseRow(window, window.entriesGrid, 0); // closed with its outcome
-    user.select(window, window.stateBox, "Отменена");
-    user.click(window, window.stateButton);
-    EXPECT_EQ(lastBox(), "info: У сделки записан итог: она закрыта, и её состояние не меняется.");
-    user.select(window, window.stateFilterBox, JournalWindow::kAllStates);
-    user.chooseRow(window, window.entriesGrid, 1);
-    user.select(window, window.stateBox, "Закрыта");
-    user.click(window, window.stateButton);
-    EXPECT_EQ(lastBox(), "info: Сделка закрывается записью её итога: введите цену и дату выхода.");
-    EXPECT_EQ(store.entries().at(1).state, EntryState::Open);
-}
-
-TEST_F(JournalWindowTest, TheExitDateOfferedFollowsTheClockPastMidnight) {
-    user.chooseRow(window, window.entriesGrid, 1); // the open Forex trade
-    EXPECT_EQ(window.exitDateEdit.text(), "20.03.2026");
-    clock.set("2026-03-21 00:05:00");
-    // Left open overnight: the trader comes back to the window and records without a date.
-    boundary.activate(window);
-    EXPECT_EQ(window.exitDateEdit.text(), "21.03.2026");
-    clock.set("2026-03-22 09:00:00");
-    type(window.exitPriceEdit, "104.5");
-    user.click(window, window.recordButton);
-    EXPECT_EQ(store.entries().at(1).exitDate, "2026-03-22");
-
-    // A date the trader typed is his own, whatever the clock says.
-    user.chooseRow(window, window.entriesGrid, 2);
-    type(window.exitDateEdit, "19.03.2026");
-    clock.set("2026-03-23 09:00:00");
-    boundary.activate(window);
-    EXPECT_EQ(window.exitDateEdit.text(), "19.03.2026");
-}
-
-TEST_F(JournalWindowTest, AnOutcomeItCannotTakeIsRefusedAndNothingIsWritten) {
-    struct Case {
-        std::string price;
-        std::string date;
-        std::string note;
-        std::string box;
-    };
-    const Case cases[] = {
-        {"", "19.03.2026", "", "Введите цену выхода."},
-        {"0", "19.03.2026", "", "Цена выхода должна быть больше нуля."},
-        {",", "19.03.2026", "", "Цена выхода должна быть больше нуля."},
-        {"1E5000", "19.03.2026", "", "Цена выхода «1E5000» — не число."},
-        {"1E308", "19.03.2026", "",
-         "Цена выхода слишком велика: результат не поместится в журнал."},
-        {"104", "", "", "Дата выхода — в виде ДД.ММ.ГГГГ, например 05.03.2026."},
-        {"104", "30.02.2026", "", "Дата выхода — в виде ДД.ММ.ГГГГ, например 05.03.2026."},
-        {"104", "08.03.2026", "", "Дата выхода 08.03.2026 раньше даты плана 09.03.2026."},
-        {"104", "09.03.2026", std::string(1001, 'x'),
-         "Заметка слишком длинная: не больше 1000 байт (около 500 русских букв)."},
-    };
-    user.chooseRow(window, window.entriesGrid, 1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.price + " " + c.date);
-        // As a paste would put them: the key filters are not what is tried here.
-        window.exitPriceEdit.setText(c.price);
-        window.exitDateEdit.setText(c.date);
-        window.noteEdit.setText(c.note);
-        dialogs.boxes.clear();
-        user.click(window, window.recordButton);
-        EXPECT_EQ(dialogs.boxes, Lines{"info: " + c.box});
-        EXPECT_EQ(window.statusLine.text(), "");
-        EXPECT_FALSE(store.entries().at(1).exitPrice.has_value());
-        EXPECT_EQ(window.entriesGrid.cellText(1, kExitPrice), "");
-    }
-}
-
-TEST_F(JournalWindowTest, AWriteThatFailsSaysSoAndChangesNothing) {
-    sqlite3* other = nullptr;
-    sqlite3_open(store.file().c_str(), &other);
-    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    user.chooseRow(window, window.entriesGrid, 1);
-    type(window.exitPriceEdit, "104");
-    user.click(window, window.recordButton);
-    EXPECT_EQ(lastBox().rfind("error: Запись в журнал не сохранена: файл журнала '" +
-                                  store.file().string() + "' занят другой программой.",
-                              0),
-              0u)
-        << lastBox();
-    EXPECT_EQ(window.entriesGrid.cellText(1, kExitPrice), "");
-    // Told once: a second try ends at once, said in the window's line rather than a box.
-    const std::size_t boxes = dialogs.boxes.size();
-    user.click(window, window.recordButton);
-    EXPECT_EQ(dialogs.boxes.size(), boxes);
-    EXPECT_EQ(window.statusLine.text(),
-              "Запись в журнал не сохранена: файл журнала всё ещё занят другой программой");
-    EXPECT_EQ(window.statisticsFigures.text().rfind("Сделок: 4, с записанным итогом: 3\n", 0), 0u);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_FALSE(store.entries().at(1).exitPrice.has_value());
-    // The typed price is still there for the next try.
-    EXPECT_EQ(window.exitPriceEdit.text(), "104");
 }
 
 // Another tool wrote texts into number columns: the grid marks them, the statistics leave their

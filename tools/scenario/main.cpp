@@ -2,6 +2,7 @@
 // of user actions against them, printing every box shown and, on request, every control.
 #include "account_commands.h"
 #include "exchange_commands.h"
+#include "form_dump.h"
 #include "grid_cells.h"
 #include "help.h"
 #include "journal_commands.h"
@@ -20,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -37,69 +37,6 @@ namespace {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::size_t shownColumn(const Grid& grid) {
-    for (std::size_t i = 0; i < grid.columns.size(); ++i)
-        if (grid.columns[i].visible) return i;
-    throw ScriptError(grid.name() + " shows no column");
-}
-
-// A text naming a file of the runner's folder (a status line) is printed as the boxes print it.
-void dumpControl(const Form& form, const Control& c, const scenario::PrintingDialogs& print) {
-    std::cout << form.name() << '.' << c.name();
-    if (const auto* t = dynamic_cast<const TextControl*>(&c))
-        std::cout << " text=\"" << print.shown(t->text()) << '"';
-    std::cout << " visible=" << c.visible() << " enabled=" << c.enabled()
-              << " color=" << c.color().name();
-    switch (c.kind()) {
-    case ControlKind::Label:
-        std::cout << " font=" << c.fontColor().name();
-        break;
-    case ControlKind::ComboBox:
-        std::cout << " items=" << static_cast<const ComboBox&>(c).items().size();
-        break;
-    case ControlKind::TabControl:
-        std::cout << " index=" << static_cast<const TabControl&>(c).tabIndex();
-        break;
-    case ControlKind::RadioButton:
-        std::cout << " checked=" << static_cast<const RadioButton&>(c).checked();
-        break;
-    case ControlKind::MenuItem:
-        if (const auto& item = static_cast<const MenuItem&>(c); item.checkable())
-            std::cout << " checked=" << item.checked();
-        break;
-    case ControlKind::Image:
-        std::cout << " picture=\""
-                  << scenario::escape(
-                         fs::path(static_cast<const Image&>(c).picture()).filename().string())
-                  << '"';
-        break;
-    case ControlKind::Picture: {
-        const Drawing& d = static_cast<const Picture&>(c).drawing();
-        std::cout << " shapes=" << d.zones.size() + d.lines.size() + d.captions.size();
-        break;
-    }
-    case ControlKind::Grid: {
-        const auto& grid = static_cast<const Grid&>(c);
-        std::cout << " rows=" << grid.rowCount() << " current=" << grid.currentRow() << " lines=\"";
-        for (int row = 0; row < grid.rowCount(); ++row)
-            std::cout << (row ? "|" : "")
-                      << scenario::escape(grid.cellText(row, shownColumn(grid)));
-        std::cout << '"';
-        break;
-    }
-    default:
-        break;
-    }
-    std::cout << '\n';
-}
-
-void dumpForm(const Form& form, const scenario::PrintingDialogs& print) {
-    std::cout << form.name() << " caption=\"" << scenario::escape(form.caption())
-              << "\" visible=" << form.visible() << '\n';
-    for (const Control* c : form.controls())
-        dumpControl(form, *c, print);
-}
 
 const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter},
                                           {"Left", Key::Left},
@@ -181,7 +118,7 @@ private:
         } else if (command == "cell") {
             auto [form, control, text] = target(rest);
             auto& grid = gridControl(control);
-            user().typeCell(*form, grid, shownColumn(grid), text);
+            user().typeCell(*form, grid, scenario::shownColumn(grid), text);
         } else if (command == "tab") {
             user().chooseTab(program_->Form1.TabControl1, std::stoi(rest));
         } else if (command == "menu") {
@@ -214,7 +151,7 @@ private:
             std::ofstream(program_->env().dataFolder() / name, std::ios::binary)
                 << scenario::unescape(text);
         } else if (command == "file") {
-            printFile(rest);
+            scenario::printFile(program_->env().dataFolder(), rest);
         } else if (command == "instrument") {
             TForm1& main = program_->Form1;
             user().selectText(main, main.instrumentBox, 0, std::string::npos);
@@ -281,34 +218,13 @@ private:
     void dump(const std::string& what) const {
         if (what.empty()) {
             for (const Form* f : program_->forms())
-                dumpForm(*f, dialogs_);
+                scenario::dumpForm(*f, dialogs_);
         } else if (what.find('.') == std::string::npos) {
-            dumpForm(form(what), dialogs_);
+            scenario::dumpForm(form(what), dialogs_);
         } else {
             auto [f, c, ignored] = target(what);
-            dumpControl(*f, *c, dialogs_);
+            scenario::dumpControl(*f, *c, dialogs_);
         }
-    }
-
-    void printFile(const std::string& name) const {
-        std::ifstream in(program_->env().dataFolder() / name, std::ios::binary);
-        if (!in) {
-            std::cout << "file " << name << " missing\n";
-            return;
-        }
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        std::string shown;
-        for (const char byte : bytes) {
-            const auto code = static_cast<unsigned char>(byte);
-            if (code < 0x80) {
-                shown += scenario::escape(std::string(1, byte));
-            } else {
-                char hex[5];
-                std::snprintf(hex, sizeof hex, "\\x%02X", code);
-                shown += hex;
-            }
-        }
-        std::cout << "file " << name << " \"" << shown << "\"\n";
     }
 
     const Environment& env_;
