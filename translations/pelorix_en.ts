@@ -1597,6 +1597,13 @@ fraction of your account on each.  Ralph Vince. <byte value="xd"/>but you do not
     </message>
 </context>
 <context>
+    <name>Statements</name>
+    <message>
+        <source>Отчёт брокера не прочитан: в папке программы нет модуля чтения отчётов (modules/pelorix_statements.so), программа установлена не полностью</source>
+        <translation>The broker&apos;s statement is not read: the program&apos;s folder has no statement reader module (modules/pelorix_statements.so), the program is not installed in full</translation>
+    </message>
+</context>
+<context>
     <name>TradeAnalysisWindow</name>
     <message>
         <source>Анализ сделки</source>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statements/statement_values.h"
+#include "statements/workbook.h"
 
 #include <cstddef>
 #include <memory>
@@ -21,16 +21,15 @@ inline constexpr std::size_t kSheetRowCap = 1'000'000;
 // text; a number is written as the file holds it ("45293.5" for a date, which statementMoment
 // reads); an empty cell is an empty text. Throws AppError in Russian when the bytes are no
 // workbook, damaged or beyond the caps.
-class XlsxWorkbook {
+class XlsxWorkbook : public Workbook {
 public:
     explicit XlsxWorkbook(std::string_view bytes);
-    ~XlsxWorkbook();
+    ~XlsxWorkbook() override;
     XlsxWorkbook(const XlsxWorkbook&) = delete;
     XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
 
-    std::size_t sheetCount() const { return sheets_.size(); }
-    // The rows that hold a cell, in the sheet's order, `line` the row's number in the sheet.
-    std::vector<TableRow> sheetRows(std::size_t index);
+    std::size_t sheetCount() const override { return sheets_.size(); }
+    std::vector<TableRow> sheetRows(std::size_t index) override;
 
 private:
     struct Archive;
