@@ -32,7 +32,10 @@ void dropInstalledTranslators(QCoreApplication& app) {
 // The English catalogues lrelease built into the program's resources.
 void installEnglishCatalogues(QCoreApplication& app) {
     const QDir built(QStringLiteral(":/i18n"));
-    for (const QString& file : built.entryList({QStringLiteral("*_en.qm")}, QDir::Files)) {
+    // Chosen by their ending rather than by a name pattern, which would bring in the regular
+    // expression engine at every start.
+    for (const QString& file : built.entryList(QDir::Files)) {
+        if (!file.endsWith(QLatin1String("_en.qm"))) continue;
         auto* translator = new QTranslator(&app);
         translator->setObjectName(QLatin1String(kLanguageTranslator));
         if (translator->load(built.filePath(file)))

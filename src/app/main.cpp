@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,60 @@ void afterFirstExposure(QWidget& window, std::function<void()> action) {
     window.windowHandle()->installEventFilter(new FirstExposure(std::move(action)));
 }
 
+// A second start over the same data folder brings the running copy to the front and ends: one
+// copy per program folder, and for an installed program one per user. False when this copy is
+// the second one.
+bool claimOrWake(pelorix::SingleInstance& instance, pelorix::Dialogs& dialogs) {
+    if (instance.claim()) return true;
+    if (!instance.wakeRunningCopy())
+        dialogs.information(pelorix::say("Base", pelorix::kAlreadyRunning));
+    return false;
+}
+
+// The exchange's links, one for each kind of fetch.
+struct ExchangeLinks {
+    pelorix::DeferredExchangeLink prices{pelorix::networkModuleFile()};
+    pelorix::DeferredExchangeLink candles{pelorix::networkModuleFile()};
+    pelorix::DeferredExchangeLink excursions{pelorix::networkModuleFile()};
+};
+
+// The trader's own choice of language, kept in the data folder, when it is not the desktop's.
+void speakChosenLanguage(QApplication& app, const std::filesystem::path& dataFolder,
+                         bool desktopEnglish) {
+    if (const bool chosen = pelorix::chosenSpeaksEnglish(dataFolder); chosen != desktopEnglish)
+        pelorix::speakLanguage(app, chosen);
+}
+
+// The journal's questions that want a line typed (a MetaTrader server's clock), each in a box.
+auto askTextInBoxes(const std::string& boxTitle) {
+    return [title = QString::fromStdString(boxTitle)](const std::string& question,
+                                                      const std::string& suggested) {
+        return pelorix::askTextInBox(title, question, suggested);
+    };
+}
+
+// The main window bound to its model; none, said in the error box, when they do not match.
+std::unique_ptr<pelorix::Skin> buildSkin(pelorix::Program& program, pelorix::Dialogs& dialogs,
+                                         const std::string& boxTitle) {
+    try {
+        return std::make_unique<pelorix::Skin>(program);
+    } catch (const pelorix::BindError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        dialogs.error(e.what(), boxTitle);
+        return nullptr;
+    }
+}
+
+// The look and the language, chosen in the settings menu of the main window.
+void addChoiceMenus(pelorix::Skin& skin, pelorix::Program& program,
+                    pelorix::AppearanceControl& appearance, const std::filesystem::path& dataFolder,
+                    pelorix::Dialogs& dialogs, const std::string& boxTitle) {
+    auto* settingsMenu = skin.mainWindow().findChild<QMenu*>(QStringLiteral("N3"));
+    if (!settingsMenu) return;
+    appearance.addMenu(*settingsMenu, program, [&skin] { skin.repaintAll(); });
+    pelorix::addLanguageMenu(*settingsMenu, dataFolder, dialogs, boxTitle);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -99,63 +154,35 @@ int main(int argc, char* argv[]) {
 
     const std::string programFileName =
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
-    pelorix::QtDialogs dialogs(QString::fromStdString(pelorix::errorBoxTitle(programFileName)));
+    const std::string boxTitle = pelorix::errorBoxTitle(programFileName);
+    pelorix::QtDialogs dialogs(QString::fromStdString(boxTitle));
     pelorix::QtShell shell;
     const std::filesystem::path programFolder(
         QCoreApplication::applicationDirPath().toStdU16String());
     const auto dataFolder = dataFolderOrTell(programFolder, dialogs, programFileName);
     if (!dataFolder) return 1;
     // The trader's own choice of language, kept in the data folder, before any window is made.
-    if (const bool chosen = pelorix::chosenSpeaksEnglish(*dataFolder); chosen != english)
-        pelorix::speakLanguage(app, chosen);
+    speakChosenLanguage(app, *dataFolder, english);
     // The look is settled before the first window is built, so that no window flashes light.
     pelorix::AppearanceControl appearance(*dataFolder);
     pelorix::QtBackground background;
-    const pelorix::Environment env{dialogs,
-                                   shell,
-                                   programFolder,
-                                   decimalSeparator(),
-                                   programFileName,
-                                   *dataFolder == programFolder ? std::filesystem::path()
-                                                                : *dataFolder,
-                                   pelorix::systemClock(),
-                                   background};
-
-    // A second start over the same data folder brings the running copy to the front and ends:
-    // one copy per program folder, and for an installed program one per user.
+    const auto ownDataFolder = *dataFolder == programFolder ? std::filesystem::path() : *dataFolder;
+    const pelorix::Environment env{
+        dialogs,         shell,         programFolder,          decimalSeparator(),
+        programFileName, ownDataFolder, pelorix::systemClock(), background};
     pelorix::SingleInstance instance(env.dataFolder());
-    if (!instance.claim()) {
-        if (!instance.wakeRunningCopy())
-            dialogs.information(pelorix::say("Base", pelorix::kAlreadyRunning));
-        return 0;
-    }
+    if (!claimOrWake(instance, dialogs)) return 0;
 
     // Holds no network object until the trader asks the exchange for its instruments.
-    pelorix::DeferredExchangeLink exchange(pelorix::networkModuleFile());
-    pelorix::DeferredExchangeLink candleExchange(pelorix::networkModuleFile());
-    pelorix::DeferredExchangeLink excursionExchange(pelorix::networkModuleFile());
-    pelorix::Program program(env, &exchange, &candleExchange, &excursionExchange);
-    program.Journal.askText = [title =
-                                   QString::fromStdString(pelorix::errorBoxTitle(programFileName))](
-                                  const std::string& question, const std::string& suggested) {
-        return pelorix::askTextInBox(title, question, suggested);
-    };
-    std::unique_ptr<pelorix::Skin> skin;
-    try {
-        skin = std::make_unique<pelorix::Skin>(program);
-    } catch (const pelorix::BindError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        dialogs.error(e.what(), pelorix::errorBoxTitle(programFileName));
-        return 1;
-    }
+    ExchangeLinks links;
+    pelorix::Program program(env, &links.prices, &links.candles, &links.excursions);
+    program.Journal.askText = askTextInBoxes(boxTitle);
+    const std::unique_ptr<pelorix::Skin> skin = buildSkin(program, dialogs, boxTitle);
+    if (!skin) return 1;
+    addChoiceMenus(*skin, program, appearance, *dataFolder, dialogs, boxTitle);
     // The main window's close ends the program at once. Qt's quit() would first ask every other
     // window to close, and a tool window that refuses (the reference editor without a price
     // step) would keep the process running with no main window.
-    if (auto* settingsMenu = skin->mainWindow().findChild<QMenu*>(QStringLiteral("N3"))) {
-        appearance.addMenu(*settingsMenu, program, [&skin] { skin->repaintAll(); });
-        pelorix::addLanguageMenu(*settingsMenu, *dataFolder, dialogs,
-                                 pelorix::errorBoxTitle(programFileName));
-    }
     QObject::connect(&skin->binder(program.Form1), &pelorix::Binder::closed, &app,
                      [] { QCoreApplication::exit(0); });
     QObject::connect(&instance, &pelorix::SingleInstance::raiseRequested, &app,

@@ -157,6 +157,10 @@ XlsxWorkbook::XlsxWorkbook(std::string_view bytes) : archive_(std::make_unique<A
 
 XlsxWorkbook::~XlsxWorkbook() = default;
 
+std::unique_ptr<Workbook> openXlsxWorkbook(std::string_view bytes) {
+    return std::make_unique<XlsxWorkbook>(bytes);
+}
+
 std::string XlsxWorkbook::part(const std::string& name) {
     const zip_int64_t index = zip_name_locate(archive_->zip, name.c_str(), ZIP_FL_NOCASE);
     if (index < 0) damaged();

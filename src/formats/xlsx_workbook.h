@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/table_row.h"
+#include "formats/workbook.h"
 
 #include <cstddef>
 #include <memory>
@@ -23,17 +23,16 @@ inline constexpr std::size_t kSheetRowCap = 1'000'000;
 // the bytes are no workbook, damaged or beyond the caps. The parts are unpacked from the bytes as
 // each is asked for, never copied: the bytes must outlive the workbook (a temporary text is
 // refused).
-class XlsxWorkbook {
+class XlsxWorkbook : public Workbook {
 public:
     explicit XlsxWorkbook(std::string_view bytes);
     explicit XlsxWorkbook(std::string&&) = delete;
-    ~XlsxWorkbook();
+    ~XlsxWorkbook() override;
     XlsxWorkbook(const XlsxWorkbook&) = delete;
     XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
 
-    std::size_t sheetCount() const { return sheets_.size(); }
-    // The rows that hold a cell, in the sheet's order, `line` the row's number in the sheet.
-    std::vector<TableRow> sheetRows(std::size_t index);
+    std::size_t sheetCount() const override { return sheets_.size(); }
+    std::vector<TableRow> sheetRows(std::size_t index) override;
 
 private:
     struct Archive;

@@ -11,31 +11,11 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
                  ExchangeLink* excursionExchange)
     // The main window is made first and links to windows made after it; it uses them only once
     // they all exist, from its handlers.
-    : HandlerBoundary(env),
-      Form1(env, {.commissionRow = LateRef<const CurrentRow>(
-                      [this]() -> const CurrentRow& { return Form4.ADOTable2; }),
-                  .instruments =
-                      LateRef<TableHandle>([this]() -> TableHandle& { return Form3.ADOTable1; }),
-                  .aboutWindow = Form2,
-                  .forexWindow = Form3,
-                  .settingsWindow = Form4,
-                  .currencyWindow = Form5,
-                  .analysisWindow = TradeAnalysis,
-                  .helpWindow = Help,
-                  .journal = {.save = [this] { return planRecorder.save().report; },
-                              .showJournal = [this] { Journal.open(); },
-                              .showAccountRisk = [this] { AccountRiskView.open(); },
-                              .exportInstruments = [this] { return Form3.exportCsv(); },
-                              .importInstruments = [this] { return importInstruments(); }},
-                  .exchangeInstruments = [this] { return &exchangeInstruments; },
-                  .exchangeFetch = [this] { return exchangeFetch.get(); },
-                  .dailyCandles = [this] { return dailyCandles.get(); },
-                  .showAtrSettings = [this] { AtrSettingsView.open(); }}),
-      Form2(env, Help), Form3(env, Form1.quoteFields()),
-      Form4(env, Form1.m7,
-            [this](MarketTab market, const std::string& currency) {
-                Form1.showSavedSettings(market, currency);
-            }),
+    : HandlerBoundary(env), Form1(env, mainWindowLinks()), Form2(env, Help),
+      Form3(env, Form1.quoteFields()), Form4(env, Form1.m7,
+                                             [this](MarketTab market, const std::string& currency) {
+                                                 Form1.showSavedSettings(market, currency);
+                                             }),
       Form5(env), TradeAnalysis(
                       env, plan, [this] { return planRecorder.save().report; },
                       [this] {
@@ -64,27 +44,58 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
       AccountRiskView(
           env, accountRisk, [this] { return account(); }, [this] { return plan.current(); }),
       AtrSettingsView(env), presetBook(env.dataFolder(), env.decimalSeparator),
-      Presets(env, presetBook,
-              {.ticket = [this] { return Form1.inputs(); },
-               .shares =
-                   [this] {
-                       TargetShares shares;
-                       for (std::size_t i = 0; i < shares.size(); ++i)
-                           shares[i] = targetShareFields()[i]->text();
-                       return shares;
-                   },
-               .enter = [this](const TicketInputs& ticket,
-                               const TargetShares& shares) { enterPreset(ticket, shares); }}),
-      forms_{&Form1,         &Form2,         &Form3,          &Form4,         &Form5,
-             &TradeAnalysis, &Journal,       &Help,           &ImportPreview, &AccountRiskView,
-             &Presets,       &MappingWindow, &AtrSettingsView},
+      Presets(env, presetBook, presetScreen()), forms_{&Form1,           &Form2,   &Form3,
+                                                       &Form4,           &Form5,   &TradeAnalysis,
+                                                       &Journal,         &Help,    &ImportPreview,
+                                                       &AccountRiskView, &Presets, &MappingWindow,
+                                                       &AtrSettingsView},
       planFollowsCalculations_(Form1.subscribeCalculations(
           [this](const std::optional<TradePlan>& made) { plan.calculated(made); })),
       journalFollowsSaves_(planRecorder.subscribeSaves([this] { Journal.journalChanged(); })) {
-    journal.setDamageQuestion(
-        [this](const std::string& question) { return this->env().dialogs.confirm(question); });
     for (Connection* c : referenceConnections())
         c->shareWatchWith(Form3.ADOConnection1);
+    wireLimits();
+    wireJournal();
+    wirePresets();
+}
+
+TForm1::Links Program::mainWindowLinks() {
+    return {
+        .commissionRow =
+            LateRef<const CurrentRow>([this]() -> const CurrentRow& { return Form4.ADOTable2; }),
+        .instruments = LateRef<TableHandle>([this]() -> TableHandle& { return Form3.ADOTable1; }),
+        .aboutWindow = Form2,
+        .forexWindow = Form3,
+        .settingsWindow = Form4,
+        .currencyWindow = Form5,
+        .analysisWindow = TradeAnalysis,
+        .helpWindow = Help,
+        .journal = {.save = [this] { return planRecorder.save().report; },
+                    .showJournal = [this] { Journal.open(); },
+                    .showAccountRisk = [this] { AccountRiskView.open(); },
+                    .exportInstruments = [this] { return Form3.exportCsv(); },
+                    .importInstruments = [this] { return importInstruments(); }},
+        .exchangeInstruments = [this] { return &exchangeInstruments; },
+        .exchangeFetch = [this] { return exchangeFetch.get(); },
+        .dailyCandles = [this] { return dailyCandles.get(); },
+        .showAtrSettings = [this] { AtrSettingsView.open(); }};
+}
+
+PresetsWindow::Screen Program::presetScreen() {
+    return {.ticket = [this] { return Form1.inputs(); },
+            .shares =
+                [this] {
+                    TargetShares shares;
+                    for (std::size_t i = 0; i < shares.size(); ++i)
+                        shares[i] = targetShareFields()[i]->text();
+                    return shares;
+                },
+            .enter = [this](const TicketInputs& ticket,
+                            const TargetShares& shares) { enterPreset(ticket, shares); }};
+}
+
+// The ticket's limits line follows every change of the plan, of the limits and of the journal.
+void Program::wireLimits() {
     planRecorder.setLimitCheck(
         [this](const TradePlan& made) { return accountRisk.breachesWith(account(), made); });
     limitsFollowPlan_ = plan.subscribe([this](PlanChange change) {
@@ -95,6 +106,14 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
     });
     limitsFollowSettings_ = accountRisk.subscribeSettings([this] { showLimitsOfTicket(); });
     riskFollowsSaves_ = planRecorder.subscribeSaves([this] { showLimitsOfTicket(); });
+    // The ticket's stop reads the settings when it is asked for; the levels on show follow now.
+    levelsFollowAtrSettings_ = AtrSettingsView.subscribeSaves(
+        [this](const AtrSettings& saved) { AccountRiskView.useAtrSettings(saved); });
+}
+
+void Program::wireJournal() {
+    journal.setDamageQuestion(
+        [this](const std::string& question) { return this->env().dialogs.confirm(question); });
     // An outcome or a state recorded in the journal's window changes the trades in the market
     // and the record; its filter changes the record the analysis draws from.
     windowsFollowJournal_ = Journal.subscribeChanges([this] {
@@ -114,10 +133,6 @@ Program::Program(const Environment& env, ExchangeLink* exchange, ExchangeLink* c
         });
     };
     planTagCompletion_.emplace(TradeAnalysis.planTagsEdit, knownTags);
-    // The ticket's stop reads the settings when it is asked for; the levels on show follow now.
-    levelsFollowAtrSettings_ = AtrSettingsView.subscribeSaves(
-        [this](const AtrSettings& saved) { AccountRiskView.useAtrSettings(saved); });
-    wirePresets();
 }
 
 void Program::wirePresets() {

@@ -131,6 +131,11 @@ private:
     // What starts once the main window is on the screen: the presets on the menu (a file that
     // cannot be read told in the status line) and the exchange's refresh when it is turned on.
     void afterMainWindowShown();
+    // The pieces of the start, in the order the constructor runs them.
+    TForm1::Links mainWindowLinks();
+    PresetsWindow::Screen presetScreen();
+    void wireLimits();
+    void wireJournal();
     void wirePresets();
     // A preset given to the main window and the analysis's targets as the trader types.
     void enterPreset(const TicketInputs& ticket, const TargetShares& shares);

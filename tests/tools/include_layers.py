@@ -28,7 +28,7 @@ LAYERS = [
     ["statements", "account", "analysis"],  # broker fills; the account's risk; the analysis
     ["journal_window", "presets"],  # the windows that join the layers below
     ["ui"],  # the main window and the program that links the windows
-    ["app", "network"],  # the Qt skin; the Qt link to the exchange
+    ["app", "network", "statement_formats"],  # the Qt skin; the modules loaded late
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
