@@ -53,6 +53,7 @@ JournalEntry planWith(MarketTab market, const PositionTerms& t) {
     e.market = market;
     e.side = t.side;
     e.entry = static_cast<double>(t.entry);
+    e.stop = e.entry; // a stop at the entry loses the costs: an R to measure by
     e.valuePerPrice = static_cast<double>(t.valuePerPrice);
     e.entryCost = static_cast<double>(t.entryCost);
     e.exitCostFixed = static_cast<double>(t.exitCostFixed);

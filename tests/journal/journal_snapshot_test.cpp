@@ -59,7 +59,7 @@ TEST_F(JournalSnapshotTest, WhatTheJournalWindowWritesEveryoneSeesWithoutAReread
     EXPECT_EQ(window.statusLine.text(), "Теги сделки записаны: отскок.");
 
     EXPECT_EQ(tags.list(), (Lines{"отскок", "пробой", "тренд"}));
-    EXPECT_EQ(window.entriesGrid.cellText(0, 0), "2026-03-10 12:00:00");
+    EXPECT_EQ(window.entriesGrid.cellText(0, 0), "10.03.2026 12:00");
     EXPECT_EQ(&store.snapshot().entries(), entries);
     EXPECT_EQ(store.snapshot().version(), read + 1) << "the journal was read again";
 }
@@ -80,7 +80,7 @@ TEST_F(JournalSnapshotTest, AnotherProgramsWriteIsReadOnceForAll) {
     window.hide();
     window.open();
     EXPECT_EQ(window.entriesGrid.rowCount(), 4);
-    EXPECT_EQ(window.entriesGrid.cellText(0, 0), "2026-03-12 09:00:00");
+    EXPECT_EQ(window.entriesGrid.cellText(0, 0), "12.03.2026 09:00");
     EXPECT_EQ(store.snapshot().version(), read) << "the journal was read again";
 }
 
