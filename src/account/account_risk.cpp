@@ -1,5 +1,6 @@
 #include "account/account_risk.h"
 
+#include "journal/journal_snapshot.h"
 #include "journal/journal_stats.h"
 #include "journal/plan_recorder.h"
 
@@ -20,20 +21,19 @@ std::string AccountRisk::setSettings(const AccountSettings& settings) {
 }
 
 const std::vector<JournalEntry>& AccountRisk::entries() {
-    const JournalMark mark = journal_.mark();
-    if (readAt_ != mark) {
-        readAt_.reset();
-        journal_.readEntries(entries_);
-        accounts_ = accountsIn(entries_);
-        readAt_ = mark;
+    JournalSnapshot& journal = journal_.snapshot();
+    const std::vector<JournalEntry>& all = journal.entries();
+    if (accountsOf_ != journal.version()) {
+        accounts_ = accountsIn(all);
+        accountsOf_ = journal.version();
     }
-    return entries_;
+    return all;
 }
 
 const std::vector<JournalEntry>& AccountRisk::counted() {
     const std::vector<JournalEntry>& all = entries();
     if (chosenAccount().empty()) return all;
-    const auto at = std::make_pair(*readAt_, account_);
+    const auto at = std::make_pair(journal_.snapshot().version(), account_);
     if (ofAccountAt_ != at) {
         ofAccountAt_.reset();
         ofAccount_.clear();

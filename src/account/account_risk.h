@@ -7,6 +7,7 @@
 #include "calc/trade_plan.h"
 #include "journal/journal_store.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,14 +87,13 @@ private:
     const Environment& env_;
     std::string settingsProblem_;
     AccountSettings settings_;
-    std::vector<JournalEntry> entries_;
-    std::optional<JournalMark> readAt_;
-    std::vector<std::string> accounts_; // of entries_
+    std::vector<std::string> accounts_; // of the journal's snapshot at accountsOf_
+    std::optional<std::uint64_t> accountsOf_;
     std::string account_;
     // The entries of account_ (and those of none), made again when the journal or the choice
     // changed; empty and unused while all accounts are counted.
     std::vector<JournalEntry> ofAccount_;
-    std::optional<std::pair<JournalMark, std::string>> ofAccountAt_;
+    std::optional<std::pair<std::uint64_t, std::string>> ofAccountAt_;
     Listeners<> settingsChanges_;
 };
 

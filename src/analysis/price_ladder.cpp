@@ -52,8 +52,7 @@ struct Ladder {
     // of the share a target closes (every cost is proportional to the size closed). Money is
     // counted in kopecks, as the risk is, so the stop reads exactly −1R.
     std::string resultAt(Real price, Real sharePercent) const {
-        const Real result =
-            roundDecimalTo2(trade.netResultAt(position, price) * sharePercent / 100);
+        const Real result = trade.moneyAt(position, price, sharePercent);
         std::string tail = " · " + text.signedMoney(result);
         if (position.riskMoney > 0) tail += " · " + text.rMultiple(result / position.riskMoney);
         return tail;

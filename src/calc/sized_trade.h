@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/quote_money.h"
+#include "calc/position_result.h"
 #include "calc/trade_ticket.h"
 
 #include <optional>
@@ -95,17 +95,29 @@ struct SizedTrade {
     }
 
     bool isLong() const { return side == PositionSide::Long; }
+    // How position `p` of this trade turns a price into money.
+    PositionTerms termsOf(const SizedPosition& p) const {
+        return {.side = side,
+                .entry = entry,
+                .valuePerPrice = p.valuePerPrice,
+                .entryCost = p.entryCost,
+                .exitCostFixed = p.exitCostFixed,
+                .exitCostPerPrice = p.exitCostPerPrice,
+                .quotedAt = quotedAt};
+    }
     // The position's result when it is closed at `price`, after every cost: positive is a gain.
     Real netResultAt(const SizedPosition& p, Real price) const {
-        const Real move = isLong() ? price - entry : entry - price;
-        const Real result = move * p.valuePerPrice - p.entryCost - p.exitCostAt(price);
-        return atExitPrice(result, quotedAt, price).value();
+        return unroundedResultAt(termsOf(p), price).value();
+    }
+    // The money `sharePercent` of the position makes closed at `price`, to the kopeck.
+    Real moneyAt(const SizedPosition& p, Real price, Real sharePercent = 100) const {
+        return resultMoneyAt(termsOf(p), price, sharePercent);
     }
     // Fills the position's risk and yield from its prices and costs, to the kopeck (or cent):
     // the risk is the money lost when the stop closes the position, the trade's 1R.
     SizedPosition priced(SizedPosition p) const {
         p.riskMoney = roundDecimalTo2(-netResultAt(p, stop));
-        p.yieldMoney = roundDecimalTo2(netResultAt(p, target));
+        p.yieldMoney = moneyAt(p, target);
         return p;
     }
     // The position of `size` shares, contracts or lot units, priced.

@@ -1,16 +1,12 @@
 #include "journal/closed_results.h"
 
+#include "journal/journal_snapshot.h"
+
 namespace pelorix {
 
 std::vector<double> ClosedResults::of(const JournalFilter& filter) {
-    const JournalMark mark = store_.mark();
-    if (readAt_ != mark) {
-        readAt_.reset();
-        store_.readEntries(entries_);
-        readAt_ = mark;
-    }
     EntryRefs shown;
-    for (const JournalEntry& e : entries_)
+    for (const JournalEntry& e : store_.snapshot().entries())
         if (filter.shows(e)) shown.push_back(&e);
     return resultsInR(shown);
 }

@@ -3,14 +3,14 @@
 #include "journal/journal_stats.h"
 #include "journal/journal_store.h"
 
-#include <optional>
 #include <vector>
 
 namespace pelorix {
 
 // The results in R of the closed trades a filter of the journal lets through, oldest first: the
 // trader's own record, which the analysis window's simulation draws its trades from. The journal
-// is read again only when it changed, so that the simulation may ask at every keystroke.
+// is read again only when it changed (its snapshot), so that the simulation may ask at every
+// keystroke.
 class ClosedResults {
 public:
     explicit ClosedResults(JournalStore& store) : store_(store) {}
@@ -20,8 +20,6 @@ public:
 
 private:
     JournalStore& store_;
-    std::vector<JournalEntry> entries_;
-    std::optional<JournalMark> readAt_;
 };
 
 // The results in R of the closed entries among `shown`; an entry without one (no risk to

@@ -1,28 +1,17 @@
 #include "journal/journal_entry.h"
 
-#include "calc/quote_money.h"
-
 #include <algorithm>
 
 namespace pelorix {
 
 namespace {
 
-// The money `sharePercent` of the position makes closed at `exitPrice`, before it is rounded.
-// A part of the position pays its share of every cost, as its own fill would.
 Num unroundedAt(const JournalEntry& entry, Real exitPrice, Real sharePercent = 100) {
-    const Num move = entry.isLong() ? Num(exitPrice) - entry.entry : Num(entry.entry) - exitPrice;
-    const Num exitCost = Num(entry.exitCostFixed) + Num(entry.exitCostPerPrice) * exitPrice;
-    const Num whole = atExitPrice(move * entry.valuePerPrice - entry.entryCost - exitCost,
-                                  entry.quotedAt, exitPrice);
-    return sharePercent == 100 ? whole : whole * sharePercent / 100;
+    return unroundedResultAt(termsOf(entry), exitPrice, sharePercent);
 }
 
-// Money is counted in whole kopecks or cents, as the account is, rounded from the figure in
-// decimal: a price step such as 0,0001 would otherwise leave 100,000000000001 where the trade
-// made 100, and a half kopeck would go the way its binary form leans.
 Real moneyAt(const JournalEntry& entry, Real exitPrice, Real sharePercent = 100) {
-    return roundDecimalTo2(unroundedAt(entry, exitPrice, sharePercent).value());
+    return resultMoneyAt(termsOf(entry), exitPrice, sharePercent);
 }
 
 std::optional<Real> rOf(const JournalEntry& entry, Real money) {
@@ -31,6 +20,16 @@ std::optional<Real> rOf(const JournalEntry& entry, Real money) {
 }
 
 } // namespace
+
+PositionTerms termsOf(const JournalEntry& e) {
+    return {.side = e.side,
+            .entry = e.entry,
+            .valuePerPrice = e.valuePerPrice,
+            .entryCost = e.entryCost,
+            .exitCostFixed = e.exitCostFixed,
+            .exitCostPerPrice = e.exitCostPerPrice,
+            .quotedAt = e.quotedAt};
+}
 
 Real lossAtStop(const JournalEntry& entry) {
     return -moneyAt(entry, entry.stop);

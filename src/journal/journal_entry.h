@@ -2,6 +2,7 @@
 
 #include "base/market_tab.h"
 #include "base/numbers.h"
+#include "calc/position_result.h"
 #include "calc/target_leg.h"
 #include "calc/trade_ticket.h"
 
@@ -121,6 +122,9 @@ struct JournalEntry {
     bool isLong() const { return side == PositionSide::Long; }
     bool closed() const { return resultR.has_value(); }
 };
+
+// How the plan's position turns a price into money: the terms it was sized with.
+PositionTerms termsOf(const JournalEntry& entry);
 
 // The result of closing `entry` at `exitPrice`, after every cost the plan counted: money to two
 // decimals, and R (the money over the loss at the stop; none when the plan loses nothing

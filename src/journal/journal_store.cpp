@@ -5,6 +5,7 @@
 #include "base/system_reason.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
+#include "journal/journal_snapshot.h"
 #include "storage/data_folder.h"
 #include "storage/database_error.h"
 #include "storage/folder_entry.h"
@@ -252,6 +253,11 @@ std::vector<JournalEntry> JournalStore::entries() {
     std::vector<JournalEntry> result;
     readEntries(result);
     return result;
+}
+
+JournalSnapshot& JournalStore::snapshot() {
+    if (!snapshot_) snapshot_ = std::make_unique<JournalSnapshot>(*this);
+    return *snapshot_;
 }
 
 void JournalStore::readEntries(std::vector<JournalEntry>& into) {

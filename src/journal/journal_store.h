@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ namespace pelorix {
 
 struct PairedFill;
 struct FillsWrite;
+class JournalSnapshot;
 
 // The trade journal's storage. Every write is one transaction, committed with a full sync before
 // it reports success: an entry reported saved survives a killed program or a lost machine, and a
@@ -85,6 +87,9 @@ public:
 
     // Every entry, newest first (by the time saved, then by the order saved).
     std::vector<JournalEntry> entries();
+    // The same, read once for every window that shows or counts the journal
+    // (journal_snapshot.h).
+    JournalSnapshot& snapshot();
     // The same into `into`, in place of what it held: the texts and the room of the entries read
     // before are used again, which spares a re-read of a large journal most of its allocations.
     void readEntries(std::vector<JournalEntry>& into);
@@ -170,6 +175,7 @@ private:
     std::uint64_t ownWrites_ = 0;
     std::function<bool(const std::string&)> ask_;
     std::string closedBecause_; // once the user kept a damaged journal: why it stays closed
+    std::unique_ptr<JournalSnapshot> snapshot_;
 };
 
 } // namespace pelorix

@@ -85,32 +85,22 @@ std::vector<Grid::Column> JournalTable::columns() {
     return grid;
 }
 
-void JournalTable::setEntries(std::vector<JournalEntry> entries) {
+void JournalTable::refill(const std::function<Entries()>& read) {
     const std::int64_t chosen = currentId();
-    shown_.clear(); // it points into the entries replaced
-    entries_ = std::move(entries);
-    ++shownVersion_;
-    arrange(chosen);
-}
-
-void JournalTable::refill(const std::function<void(std::vector<JournalEntry>&)>& read) {
-    const std::int64_t chosen = currentId();
-    shown_.clear(); // it points into the entries read again
+    shown_.clear(); // it points into the entries let go
+    entries_ = std::make_shared<const std::vector<JournalEntry>>();
     ++shownVersion_;
     try {
-        read(entries_);
+        entries_ = read();
     } catch (...) {
-        entries_.clear();
         arrange(0);
         throw;
     }
     arrange(chosen);
 }
 
-void JournalTable::replace(const JournalEntry& changed) {
+void JournalTable::entryChanged() {
     const std::int64_t chosen = currentId();
-    for (JournalEntry& e : entries_)
-        if (e.id == changed.id) e = changed;
     ++shownVersion_;
     arrange(chosen);
 }
@@ -142,7 +132,7 @@ std::int64_t JournalTable::currentId() const {
 
 void JournalTable::arrange(std::int64_t chosenId) {
     shown_.clear();
-    for (const JournalEntry& e : entries_)
+    for (const JournalEntry& e : *entries_)
         if (filter_.shows(e)) shown_.push_back(&e);
     const JournalField& c = *gridFields()[sortColumn_];
     const bool down = descending_;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pelorix {
@@ -25,14 +26,13 @@ public:
     // The column of the time saved, by which the journal starts sorted, newest first.
     static constexpr std::size_t kTimeColumn = 0;
 
-    // Takes the journal as read (newest first); the filter, the order and the current entry
-    // (while it is still shown) stay.
-    void setEntries(std::vector<JournalEntry> entries);
-    // The same, the journal read by `read` into the entries the table holds, in their place.
-    // When it throws, the table is left empty.
-    void refill(const std::function<void(std::vector<JournalEntry>&)>& read);
-    // Puts a changed entry in place of the one with its id.
-    void replace(const JournalEntry& changed);
+    using Entries = std::shared_ptr<const std::vector<JournalEntry>>;
+    // Shows the journal as `read` gives it (newest first), the entries shown before let go of
+    // first so that they may be read again in place; the filter, the order and the current entry
+    // (while it is still shown) stay. When it throws, the table is left empty.
+    void refill(const std::function<Entries()>& read);
+    // Shows its entries again after one of them changed in place.
+    void entryChanged();
     void setFilter(const JournalFilter& filter);
     // The user clicked a column's title: sorted by it ascending, or reversed when it was the
     // column already sorted by. Within equal values the newest entry comes first; an empty cell
@@ -41,7 +41,7 @@ public:
     std::size_t sortColumn() const { return sortColumn_; }
     bool descending() const { return descending_; }
 
-    const std::vector<JournalEntry>& entries() const { return entries_; }
+    const std::vector<JournalEntry>& entries() const { return *entries_; }
     // The entries shown, in the grid's order.
     const EntryRefs& shown() const { return shown_; }
     // Changes whenever the entries shown may differ, not when they are only sorted again: what
@@ -67,7 +67,7 @@ private:
     void arrange(std::int64_t chosenId);
 
     char sep_;
-    std::vector<JournalEntry> entries_;
+    Entries entries_ = std::make_shared<const std::vector<JournalEntry>>();
     JournalFilter filter_;
     std::size_t sortColumn_ = kTimeColumn;
     bool descending_ = true;

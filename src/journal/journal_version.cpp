@@ -6,6 +6,7 @@
 #include "base/system_reason.h"
 #include "journal/journal_schema.h"
 #include "journal/journal_store.h"
+#include "storage/small_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -108,13 +109,13 @@ void JournalStore::backUp(int version) const {
     const std::string name = "journal-v" + std::to_string(version) + "-backup.db";
     // One copy of a version's journal however often its upgrade is tried: a copy of the same
     // bytes made by an earlier try is the copy. An earlier copy of other bytes is kept too.
-    std::filesystem::path copy = folder_ / name;
+    bool madeBefore = false;
+    const std::filesystem::path copy =
+        freeFileName(folder_, name, [&](const std::filesystem::path& taken) {
+            return madeBefore = sameBytes(file(), taken);
+        });
+    if (madeBefore) return;
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++n) {
-        if (sameBytes(file(), copy)) return;
-        copy = folder_ /
-               ("journal-v" + std::to_string(version) + "-backup-" + std::to_string(n) + ".db");
-    }
     std::filesystem::copy_file(file(), copy, std::filesystem::copy_options::none, error);
     if (error) {
         std::filesystem::remove(copy, error);

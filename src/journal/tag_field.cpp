@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/text.h"
+#include "journal/journal_snapshot.h"
 #include "journal/journal_tags.h"
 
 namespace pelorix {
@@ -45,10 +46,11 @@ void TagCompleter::changed() {
 
 const std::vector<std::string>& JournalTags::list() {
     try {
-        const JournalMark mark = store_.mark();
-        if (readAt_ != mark) {
-            tags_ = tagsIn(store_.entries());
-            readAt_ = mark;
+        JournalSnapshot& journal = store_.snapshot();
+        const std::vector<JournalEntry>& entries = journal.entries();
+        if (readOf_ != journal.version()) {
+            tags_ = tagsIn(entries);
+            readOf_ = journal.version();
         }
     } catch (const AppError&) {
         // The completion is a help, never a reason to stop the trader typing.

@@ -4,6 +4,7 @@
 #include "base/subscription.h"
 #include "journal/journal_store.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,7 +41,7 @@ public:
 
 private:
     JournalStore& store_;
-    std::optional<JournalMark> readAt_;
+    std::optional<std::uint64_t> readOf_; // the journal's snapshot the tags were found in
     std::vector<std::string> tags_;
 };
 

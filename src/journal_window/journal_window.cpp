@@ -12,6 +12,7 @@
 #include "journal/journal_fields.h"
 #include "journal/journal_import.h"
 #include "journal/journal_rules.h"
+#include "journal/journal_snapshot.h"
 #include "journal/journal_tags.h"
 #include "journal/journal_targets.h"
 #include "journal/trade_excursions.h"
@@ -197,20 +198,20 @@ void JournalWindow::journalChanged() {
 
 void JournalWindow::reload() {
     try {
-        const JournalMark mark = store_.mark();
+        JournalSnapshot& journal = store_.snapshot();
         // Nothing written since the table was read, by this program or another: it holds the
         // journal as it is, and the user is spared the wait of reading it all again.
-        if (readAt_ == mark) return;
-        readAt_.reset();
-        table_.refill([this](std::vector<JournalEntry>& entries) { store_.readEntries(entries); });
-        readAt_ = mark;
+        if (journal.upToDate() && shownSnapshot_ == journal.version()) return;
+        shownSnapshot_.reset();
+        table_.refill([&journal] { return journal.held(); });
+        shownSnapshot_ = journal.version();
         knownTagsChanged();
         accountsChanged();
     } catch (const AppError& e) {
         // A journal that cannot be read shows nothing rather than what it held before, and says
         // why even when the box was shown before.
-        readAt_.reset();
-        table_.setEntries({});
+        shownSnapshot_.reset();
+        table_.refill([] { return std::make_shared<const std::vector<JournalEntry>>(); });
         knownTagsChanged();
         accountsChanged();
         if (dynamic_cast<const Declined*>(&e)) statusLine.setText(e.message());

@@ -177,7 +177,8 @@ private:
     JournalTable table_;
     std::int64_t filledFor_ = -1;       // the entry the outcome fields were last filled from
     std::uint64_t figuredVersion_ = -1; // the entries shown the figures were last made of
-    std::optional<JournalMark> readAt_; // where the journal stood when the table was read
+    // The journal's snapshot the table shows (its version); none after a read that failed.
+    std::optional<std::uint64_t> shownSnapshot_;
     JournalFilter chosenFilter_;
     Listeners<> changes_;
     Subscription tableChanges_;

@@ -9,6 +9,7 @@
 #include "journal/journal_dates.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
+#include "journal/journal_snapshot.h"
 #include "journal/journal_tags.h"
 
 #include <algorithm>
@@ -115,15 +116,22 @@ void JournalWindow::showTagFigures() {
 }
 
 void JournalWindow::replaceWritten(const JournalEntry& written) {
-    table_.replace(written);
-    if (!readAt_) return;
+    JournalSnapshot& journal = store_.snapshot();
+    const bool shownWasCurrent = shownSnapshot_ == journal.version();
+    journal.replaceWritten(written);
+    if (shownWasCurrent) {
+        table_.entryChanged();
+        shownSnapshot_ = journal.version();
+        return;
+    }
+    // The journal was read again since the table was filled (another program wrote it): the
+    // table shows it as it now stands, the entry written with it.
     try {
-        const JournalMark now = store_.mark();
-        // Only when this write is the one write since the read, and no other program committed:
-        // a plan saved from the main window meanwhile, or another program's change, is read.
-        if (now.others == readAt_->others && now.ownWrites == readAt_->ownWrites + 1) readAt_ = now;
+        shownSnapshot_.reset();
+        table_.refill([&journal] { return journal.held(); });
+        shownSnapshot_ = journal.version();
     } catch (const AppError&) {
-        readAt_.reset();
+        // The entry is written; the next opening reads the journal again and says why not.
     }
 }
 

@@ -133,13 +133,16 @@ std::string smallFileWhy(const SmallFile& file) {
     return why;
 }
 
-std::filesystem::path freeFileName(const std::filesystem::path& folder, std::string_view name) {
+std::filesystem::path freeFileName(const std::filesystem::path& folder, std::string_view name,
+                                   const std::function<bool(const std::filesystem::path&)>& done) {
     const std::filesystem::path given(name);
     const std::string stem = given.stem().string(), extension = given.extension().string();
     std::filesystem::path candidate = folder / given;
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n)
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
+        if (done && done(candidate)) break;
         candidate = folder / (stem + "-" + std::to_string(n) + extension);
+    }
     return candidate;
 }
 

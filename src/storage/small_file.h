@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,8 +49,11 @@ std::string smallFileReason(const SmallFile& file);
 std::string smallFileWhy(const SmallFile& file);
 
 // `name` in `folder` when no entry has it, else the first free "<stem>-N<ext>" from 2 on (an
-// earlier file of that name is never replaced). A link to nothing counts as taken.
-std::filesystem::path freeFileName(const std::filesystem::path& folder, std::string_view name);
+// earlier file of that name is never replaced). A link to nothing counts as taken. With `done`,
+// the search stops early at the first taken name it accepts (a copy already made).
+std::filesystem::path
+freeFileName(const std::filesystem::path& folder, std::string_view name,
+             const std::function<bool(const std::filesystem::path&)>& done = {});
 
 // Moves a file that could not be read out of the way as "<stem>-damaged<ext>" beside it (or the
 // first free "-damaged-N"), never deleted, the entry itself and not what a link points at.

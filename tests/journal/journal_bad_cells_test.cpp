@@ -1,15 +1,11 @@
 // What the journal holds is never lost or silently replaced: a cell another tool damaged costs its
 // entry alone, every write meets a damaged file the same way, a recorded outcome is replaced only
 // when the trader says so, and an exit not yet made is not imported.
-#include "base/user_actions.h"
-#include "import/import_preview.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_import.h"
 #include "journal_on_the_side.h"
 #include "journal_test_entries.h"
-#include "journal_window/journal_window.h"
-#include "support/recording_dialogs.h"
-#include "support/temp_folder.h"
+#include "journal_window/journal_window_parts.h"
 
 #include <cmath>
 #include <functional>
@@ -30,7 +26,7 @@ constexpr std::size_t kTarget = 6, kResultMoney = 7, kState = 16, kTags = 17;
 //   09.03 closed at 110 on 10.03: +2R
 //   05.03 closed at 95 on 06.03: −1R
 //   02.03 closed at 110 on 03.03: +2R
-class JournalBadCellsTest : public ::testing::Test {
+class JournalBadCellsTest : public ::testing::Test, protected testing::JournalWindowParts {
 protected:
     JournalBadCellsTest() {
         std::vector<JournalEntry> entries{closedAt("2026-03-02 10:00:00", 110, "2026-03-03"),
@@ -47,22 +43,7 @@ protected:
         onTheSide(folder, sql);
         window.open();
     }
-    void type(Edit& field, const std::string& text) {
-        user.select(window, field, "");
-        user.type(window, field, text);
-    }
     std::string figures() const { return window.statisticsFigures.text(); }
-
-    testing::TempFolder folder;
-    testing::RecordingDialogs dialogs;
-    testing::RecordingShell shell;
-    FixedClock clock{"2026-03-20 18:00:00"};
-    Environment env{dialogs, shell, folder.path(), ',', "Pelorix", {}, clock};
-    HandlerBoundary boundary{env};
-    UserActions user{boundary};
-    JournalStore store{folder.path(), std::chrono::milliseconds(50)};
-    ImportPreviewWindow preview{env};
-    JournalWindow window{env, store, preview};
 };
 
 TEST_F(JournalBadCellsTest, AnUnreadableCellCostsItsEntryAloneAndSaysSo) {

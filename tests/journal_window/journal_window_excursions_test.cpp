@@ -1,9 +1,6 @@
-#include "base/user_actions.h"
-#include "import/import_preview.h"
 #include "journal/journal_test_entries.h"
 #include "journal_window/journal_window.h"
-#include "support/recording_dialogs.h"
-#include "support/temp_folder.h"
+#include "journal_window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +38,7 @@ const std::vector<Candle> kTwoDays{
     {104, 110, 110, 104, "2026-03-03 15:00:00", "2026-03-03 15:09:59"},
 };
 
-class JournalWindowExcursions : public ::testing::Test {
+class JournalWindowExcursions : public ::testing::Test, protected testing::JournalWindowParts {
 protected:
     JournalWindowExcursions() {
         std::vector<JournalEntry> entries{
@@ -56,16 +53,6 @@ protected:
         window.open();
     }
 
-    testing::TempFolder folder;
-    testing::RecordingDialogs dialogs;
-    testing::RecordingShell shell;
-    FixedClock clock{"2026-03-20 18:00:00"};
-    Environment env{dialogs, shell, folder.path(), ',', "Pelorix", {}, clock};
-    HandlerBoundary boundary{env};
-    UserActions user{boundary};
-    JournalStore store{folder.path(), std::chrono::milliseconds(50)};
-    ImportPreviewWindow preview{env};
-    JournalWindow window{env, store, preview};
     LaterSource source;
 };
 

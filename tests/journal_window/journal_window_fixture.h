@@ -1,11 +1,7 @@
 #pragma once
 
-#include "base/user_actions.h"
-#include "import/import_preview.h"
 #include "journal/journal_test_entries.h"
-#include "journal_window/journal_window.h"
-#include "support/recording_dialogs.h"
-#include "support/temp_folder.h"
+#include "journal_window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +15,7 @@ namespace pelorix::testing {
 //   09.03 Forex long, open
 //   05.03 futures long, closed at 97,5 on 06.03: −0,5R, −25
 //   02.03 stocks long, closed at 110 on 03.03: +2R, +100
-class JournalWindowTest : public ::testing::Test {
+class JournalWindowTest : public ::testing::Test, protected JournalWindowParts {
 protected:
     // The grid's columns by their titles: the trade's result right after its prices.
     static constexpr std::size_t kResultMoney = 7, kResultR = 8, kExitPrice = 13;
@@ -45,22 +41,7 @@ protected:
             shown.push_back(window.entriesGrid.cellText(row, JournalTable::kTimeColumn));
         return shown;
     }
-    void type(Edit& field, const std::string& text) {
-        user.select(window, field, "");
-        user.type(window, field, text);
-    }
     std::string lastBox() const { return dialogs.boxes.empty() ? "" : dialogs.boxes.back(); }
-
-    testing::TempFolder folder;
-    testing::RecordingDialogs dialogs;
-    testing::RecordingShell shell;
-    FixedClock clock{"2026-03-20 18:00:00"};
-    Environment env{dialogs, shell, folder.path(), ',', "Pelorix", {}, clock};
-    HandlerBoundary boundary{env};
-    UserActions user{boundary};
-    JournalStore store{folder.path(), std::chrono::milliseconds(50)};
-    ImportPreviewWindow preview{env};
-    JournalWindow window{env, store, preview};
 };
 
 } // namespace pelorix::testing

@@ -1,12 +1,8 @@
 #include "base/say.h"
-#include "base/user_actions.h"
-#include "import/import_preview.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_test_entries.h"
 #include "journal/trading_edge.h"
-#include "journal_window/journal_window.h"
-#include "support/recording_dialogs.h"
-#include "support/temp_folder.h"
+#include "journal_window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +42,10 @@ public:
 };
 
 // The journal window built while the catalogue speaks English: a plan and a closed trade.
-class JournalInEnglishTest : public ::testing::Test {
+// The catalogue comes first: the window's captions are said as it is built.
+class JournalInEnglishTest : public ::testing::Test,
+                             protected EnglishWords,
+                             protected testing::JournalWindowParts {
 protected:
     JournalInEnglishTest() {
         std::vector<JournalEntry> entries{closedAt("2026-03-02 10:00:00", 110, "2026-03-03"),
@@ -54,18 +53,6 @@ protected:
         store.addAll(entries);
         window.open();
     }
-
-    EnglishWords english; // first: the window's captions are said as it is built
-    testing::TempFolder folder;
-    testing::RecordingDialogs dialogs;
-    testing::RecordingShell shell;
-    FixedClock clock{"2026-03-20 18:00:00"};
-    Environment env{dialogs, shell, folder.path(), ',', "Pelorix", {}, clock};
-    HandlerBoundary boundary{env};
-    UserActions user{boundary};
-    JournalStore store{folder.path(), std::chrono::milliseconds(50)};
-    ImportPreviewWindow preview{env};
-    JournalWindow window{env, store, preview};
 };
 
 // The lists show the states in the catalogue's words, and a state picked from them is the

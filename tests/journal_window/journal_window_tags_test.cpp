@@ -1,9 +1,6 @@
-#include "base/user_actions.h"
-#include "import/import_preview.h"
 #include "journal/journal_test_entries.h"
 #include "journal_window/journal_window.h"
-#include "support/recording_dialogs.h"
-#include "support/temp_folder.h"
+#include "journal_window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +15,7 @@ using Lines = std::vector<std::string>;
 //   10.03 stocks long in the market with two targets, 110 for 60 % and 120 for 40 %, «пробой»
 //   05.03 stocks long closed at 95 on 06.03: −1R, «тренд»
 //   02.03 stocks long closed at 110 on 03.03: +2R, «пробой»
-class JournalTagsTest : public ::testing::Test {
+class JournalTagsTest : public ::testing::Test, protected testing::JournalWindowParts {
 protected:
     JournalTagsTest() {
         std::vector<JournalEntry> entries{closedAt("2026-03-02 10:00:00", 110, "2026-03-03"),
@@ -32,10 +29,6 @@ protected:
         store.addAll(entries);
         window.open();
     }
-    void type(Edit& field, const std::string& text) {
-        user.select(window, field, "");
-        user.type(window, field, text);
-    }
     Lines tagRows() const {
         Lines rows;
         for (int row = 0; row < window.tagGrid.rowCount(); ++row) {
@@ -46,17 +39,6 @@ protected:
         }
         return rows;
     }
-
-    testing::TempFolder folder;
-    testing::RecordingDialogs dialogs;
-    testing::RecordingShell shell;
-    FixedClock clock{"2026-03-20 18:00:00"};
-    Environment env{dialogs, shell, folder.path(), ',', "Pelorix", {}, clock};
-    HandlerBoundary boundary{env};
-    UserActions user{boundary};
-    JournalStore store{folder.path(), std::chrono::milliseconds(50)};
-    ImportPreviewWindow preview{env};
-    JournalWindow window{env, store, preview};
 };
 
 TEST_F(JournalTagsTest, EachTagsFiguresStandSideBySideAndTheFilterShowsOneTag) {
