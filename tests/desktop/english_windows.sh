@@ -168,7 +168,7 @@ wait_until is_active "$main_window" || fail "the main window is not active after
 press ctrl+j
 english_box Escape
 said 'journal-damaged.db'
-journal="$(wait_active '^Trade journal$')" || fail "the journal did not come up"
+journal="$(wait_for_window '^Trade journal$')" || fail "the journal did not come up"
 wm_close "$journal"
 wait_until window_gone_id "$journal" || fail "the journal stayed open"
 wm_close "$main_window"
