@@ -162,10 +162,6 @@ int openOwnDatabase(const std::filesystem::path& file, sqlite3*& db) {
     return rc;
 }
 
-std::string notADatabase(const std::filesystem::path& file) {
-    return describe({DatabaseFault::Code::NotADatabase, file, {}, 0});
-}
-
 std::string databaseErrorText(sqlite3* db, int resultCode, const std::filesystem::path& file,
                               DatabaseStep step) {
     return describe(databaseFault(db, resultCode, file, step));

@@ -67,8 +67,6 @@ std::string databaseErrorText(sqlite3* db, int resultCode, const std::filesystem
 bool isDamage(sqlite3* db, int resultCode);
 // A database file that is not there.
 std::string missingDatabase(const std::filesystem::path& file);
-// A file that is not a database at all (an empty one, a text, a picture).
-std::string notADatabase(const std::filesystem::path& file);
 // A change of the reference database refused because another program holds the file: what to
 // do, said once in a run; and the short word of a later refusal while the file stays locked.
 std::string lockedChangeText(const std::filesystem::path& file);

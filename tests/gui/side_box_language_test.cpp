@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace pelorix::testing {
@@ -31,6 +32,10 @@ struct EnglishSides {
 TEST(SideBox, ShowsTheTradersWordsAndKeepsTheProgramsOwn) {
     EnglishSides english;
     GuiPrograms p;
+    // The side's picture beside the box follows the side.
+    for (const char* picture : {"StockIndexUp.png", "StockIndexDown.png"})
+        std::filesystem::copy_file(std::filesystem::path(PELORIX_PROGRAM_DIR) / picture,
+                                   p.folder.file(picture));
     Skin skin{p.program};
     ComboBox& side = p.program.Form1.ComboBox1;
     auto* box = qobject_cast<QComboBox*>(skin.binder(p.program.Form1).objectOf(side));
