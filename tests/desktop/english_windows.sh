@@ -6,7 +6,12 @@
 # show no Cyrillic letter in any caption, title, hint, tab, column or menu item, as the program
 # itself reports them (PELORIX_WIDGET_PROBE). A choice in «Настройка → Язык» is kept in the data
 # folder and wins over the desktop at the next start: Russian on the English desktop, and
-# English again when the desktop decides.
+# English again when the desktop decides. The position's side shows in English while the program
+# keeps its own words. Then boxes of each kind, each provoked as the trader meets it, hold no
+# Cyrillic either: the restore question of a damaged reference database and the set-aside
+# question of a damaged journal (both files spoiled before the start), a refusal (the ATR stop
+# without an instrument), the error of a failed fetch from the local exchange server, a CSV line
+# refused in the import's preview, and the error of a database another program holds.
 source "$(dirname "$0")/lib.sh"
 desktop_start
 printf 1 >"$program/type.txt" # stocks
