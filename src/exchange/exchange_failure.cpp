@@ -68,6 +68,18 @@ std::string describe(const ExchangeFailure& failure) {
     case Code::ErrorStatus:
         sentence = SAY_NOOP("Exchange", "Сервер биржи ответил ошибкой %1.");
         break;
+    case Code::NotATicker:
+        sentence = SAY_NOOP("Exchange", "«%1» — не код инструмента биржи.");
+        break;
+    case Code::NotHttps:
+        sentence = SAY_NOOP("Exchange", "Адрес сервера биржи должен начинаться с https://.");
+        break;
+    case Code::UnknownTicker:
+        sentence = SAY_NOOP("Exchange", "Биржа не знает инструмент %1.");
+        break;
+    case Code::EmptyList:
+        sentence = SAY_NOOP("Exchange", "Сервер биржи прислал пустой список инструментов.");
+        break;
     }
     return fill(say("Exchange", sentence), {figure});
 }

@@ -6,8 +6,8 @@
 
 namespace pelorix {
 
-// Why an answer of the exchange's server is not taken, as a code and the figure its sentence
-// names: the address not reached, where a redirect pointed, the error status.
+// Why a fetch from the exchange's server stores nothing, as a code and the figure its sentence
+// names: the address not reached, where a redirect pointed, the error status, the ticker.
 struct ExchangeFailure {
     enum class Code {
         None, // a good answer
@@ -16,7 +16,11 @@ struct ExchangeFailure {
         TooSlow,  // the whole answer took too long
         TooLarge, // more than the program takes in
         Redirected,
-        ErrorStatus
+        ErrorStatus,
+        NotATicker,    // what was typed is no exchange code
+        NotHttps,      // the server's address is no web address
+        UnknownTicker, // neither list holds it
+        EmptyList      // the server sent no instrument at all
     };
     Code code = Code::None;
     std::string figure;

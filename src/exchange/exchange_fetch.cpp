@@ -88,10 +88,9 @@ void ExchangeFetch::start(const std::string& ticker, Progress progress, Done don
     running_ = true;
     fetchNumber_.next();
     if (!ticker_.empty() && !isTickerText(ticker_))
-        return fail(
-            fill(say("Exchange", "«%1» — не код инструмента биржи."), {ticker_.substr(0, 20)}));
+        return fail(describe({ExchangeFailure::Code::NotATicker, ticker_.substr(0, 20)}));
     if (address_.rfind("https://", 0) != 0 && address_.rfind("http://", 0) != 0)
-        return fail(say("Exchange", "Адрес сервера биржи должен начинаться с https://."));
+        return fail(describe({ExchangeFailure::Code::NotHttps, {}}));
     ask();
 }
 
@@ -211,11 +210,11 @@ void ExchangeFetch::decide() {
         if (!odd.empty())
             return fail(fill(say("Exchange", "Инструмент %1 не обновлён: %2."),
                              {ticker_, continued(odd[0].reason)}));
-        return fail(fill(say("Exchange", "Биржа не знает инструмент %1."), {ticker_}));
+        return fail(describe({ExchangeFailure::Code::UnknownTicker, ticker_}));
     }
     if (update.replaced.empty()) return fail(doubts);
     if (update.put.empty() && odd.empty() && stored[0] + stored[1] == 0)
-        return fail(say("Exchange", "Сервер биржи прислал пустой список инструментов."));
+        return fail(describe({ExchangeFailure::Code::EmptyList, {}}));
     std::string lists;
     for (std::size_t n = 0; n < update.replaced.size(); ++n) {
         const ExchangeMarket market = update.replaced[n];

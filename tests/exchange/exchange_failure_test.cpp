@@ -45,5 +45,22 @@ TEST(ExchangeFailure, EachAnswerNotTakenIsSaidAsBefore) {
     }
 }
 
+// The fetch's own reasons to store nothing, in the words the trader has always read.
+TEST(ExchangeFailure, EachReasonOfTheFetchIsSaidAsBefore) {
+    using Code = ExchangeFailure::Code;
+    struct Case {
+        ExchangeFailure failure;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{Code::NotATicker, "SBER;1"}, "«SBER;1» — не код инструмента биржи."},
+        {{Code::NotHttps, {}}, "Адрес сервера биржи должен начинаться с https://."},
+        {{Code::UnknownTicker, "RIH9"}, "Биржа не знает инструмент RIH9."},
+        {{Code::EmptyList, {}}, "Сервер биржи прислал пустой список инструментов."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(describe(c.failure), c.said);
+}
+
 } // namespace
 } // namespace pelorix
