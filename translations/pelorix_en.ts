@@ -331,6 +331,14 @@ to delete one Ctrl + DELETE<byte value="xd"/>to delete one Ctrl + DELETE</transl
         <source>Системная ошибка номер %1</source>
         <translation>System error number %1</translation>
     </message>
+    <message>
+        <source>Правка не сохранена: база занята другой программой</source>
+        <translation>Not saved: the database is held by another program</translation>
+    </message>
+    <message>
+        <source>Правки не сохраняются: база данных повреждена</source>
+        <translation>Edits are not saved: the database is damaged</translation>
+    </message>
 </context>
 <context>
     <name>Calculation</name>
@@ -451,6 +459,61 @@ to delete one Ctrl + DELETE<byte value="xd"/>to delete one Ctrl + DELETE</transl
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Строка %1, «%2»: %3</source>
+        <translation>Line %1, «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Кодировка файла не распознана: сохраните его в UTF-8 или Windows-1251</source>
+        <translation>The file&apos;s encoding is not recognised: save it in UTF-8 or Windows-1251</translation>
+    </message>
+    <message>
+        <source>Файл помечен как UTF-8, но содержит байты вне этой кодировки</source>
+        <translation>The file is marked as UTF-8 but holds bytes outside that encoding</translation>
+    </message>
+    <message>
+        <source>Файл обрывается внутри ячейки в кавычках, начатой в строке %2: он, видимо, записан не до конца</source>
+        <translation>The file ends inside a quoted cell begun on line %2: it seems not to have been written to the end</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: такого файла нет.</source>
+        <translation>Could not read the file %1: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: на месте файла — %2.</source>
+        <translation>Could not read the file %1: in the file&apos;s place there is a %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 больше 64 МБ: это не похоже на таблицу, он не загружен.</source>
+        <translation>The file %1 is larger than 64 MB: it does not look like a table and was not loaded.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: нет прав на чтение.</source>
+        <translation>Could not read the file %1: no permission to read it.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: %2.</source>
+        <translation>Could not read the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1. %2. Файл не изменён.</source>
+        <translation>Could not write the file %1. %2. The file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось перекодировать текст из %1 в %2: в системе нет такой кодировки</source>
+        <translation>Could not convert the text from %1 to %2: the system has no such encoding</translation>
+    </message>
+    <message>
+        <source>Отклонено строк: %1</source>
+        <translation>Lines refused: %1</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyWindow</name>
     <message>
         <source>Валюта расчета</source>
@@ -463,6 +526,184 @@ to delete one Ctrl + DELETE<byte value="xd"/>to delete one Ctrl + DELETE</transl
     <message>
         <source>Валюта расчёта</source>
         <translation>Account currency</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Не удалось открыть файл базы данных &apos;%1&apos;. %2</source>
+        <translation>Could not open the database file &apos;%1&apos;. %2</translation>
+    </message>
+    <message>
+        <source>%1: не задана папка базы данных</source>
+        <translation>%1: no database folder is set</translation>
+    </message>
+    <message>
+        <source>Не удалось восстановить справочную базу данных: %1</source>
+        <translation>Could not restore the reference database: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось переименовать файл &quot;%1&quot;. %2</source>
+        <translation>Could not rename the file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Не удалось восстановить справочную базу данных. %1</source>
+        <translation>Could not restore the reference database. %1</translation>
+    </message>
+    <message>
+        <source>Без неё не работают справочник Forex, валюты расчёта и комиссии. </source>
+        <translation>Without it the Forex instruments, the account currencies and the commissions do not work. </translation>
+    </message>
+    <message>
+        <source>Создать справочную базу данных, поставляемую с программой?</source>
+        <translation>Create the reference database shipped with the program?</translation>
+    </message>
+    <message>
+        <source>Справочная база данных повреждена и не может быть использована: %1%2Восстановить базу данных, поставляемую с программой? Прежний файл останется в папке программы под именем %3; внесённые в него инструменты, валюты и комиссии нужно будет ввести заново.</source>
+        <translation>The reference database is damaged and cannot be used: %1%2Restore the database shipped with the program? The old file stays in the program folder under the name %3; the instruments, currencies and commissions entered in it will have to be entered again.</translation>
+    </message>
+    <message>
+        <source>Справочная база данных currency.mdb занята другой программой. Закройте ту программу и запустите Pelorix снова</source>
+        <translation>The reference database currency.mdb is held by another program. Close that program and start Pelorix again</translation>
+    </message>
+    <message>
+        <source>Справочная база данных currency.mdb не найдена. Запустите Pelorix снова, чтобы восстановить её</source>
+        <translation>The reference database currency.mdb was not found. Start Pelorix again to restore it</translation>
+    </message>
+    <message>
+        <source>Справочная база данных currency.mdb повреждена. Запустите Pelorix снова, чтобы восстановить её</source>
+        <translation>The reference database currency.mdb is damaged. Start Pelorix again to restore it</translation>
+    </message>
+    <message>
+        <source>Файл базы данных %1 не найден.</source>
+        <translation>The database file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Файл %1 — не база данных программы: он повреждён или заменён другим файлом.</source>
+        <translation>The file %1 is not the program&apos;s database: it is damaged or was replaced by another file.</translation>
+    </message>
+    <message>
+        <source>База данных %1 повреждена</source>
+        <translation>The database %1 is damaged</translation>
+    </message>
+    <message>
+        <source>База данных %1 занята другой программой: закройте её и запустите Pelorix снова, до тех пор таблицы закрыты</source>
+        <translation>The database %1 is held by another program: close it and start Pelorix again; until then the tables are closed</translation>
+    </message>
+    <message>
+        <source>База данных %1 занята другой программой: ничего не изменено, повторите позже</source>
+        <translation>The database %1 is held by another program: nothing was changed, try again later</translation>
+    </message>
+    <message>
+        <source>На диске с базой данных %1 нет места: ничего не изменено</source>
+        <translation>The disk of the database %1 is full: nothing was changed</translation>
+    </message>
+    <message>
+        <source>База данных %1 доступна только для чтения: ничего не изменено</source>
+        <translation>The database %1 is read-only: nothing was changed</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска с базой данных %1: ничего не изменено, проверьте диск</source>
+        <translation>The disk of the database %1 failed to read or write: nothing was changed, check the disk</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть базу данных %1: проверьте, что файл и его папка на месте и доступны</source>
+        <translation>Could not open the database %1: check that the file and its folder are in place and accessible</translation>
+    </message>
+    <message>
+        <source>База данных %1 не приняла изменение: его запрещает правило самого файла</source>
+        <translation>The database %1 refused the change: a rule of the file itself forbids it</translation>
+    </message>
+    <message>
+        <source>Значение слишком велико для базы данных %1</source>
+        <translation>The value is too large for the database %1</translation>
+    </message>
+    <message>
+        <source>В базе данных %1 нет таблицы «%2»: файл изменён другой программой</source>
+        <translation>The database %1 has no table «%2»: the file was changed by another program</translation>
+    </message>
+    <message>
+        <source>В базе данных %1 нет столбца «%2»: файл изменён другой программой</source>
+        <translation>The database %1 has no column «%2»: the file was changed by another program</translation>
+    </message>
+    <message>
+        <source>Ошибка базы данных %1 (код SQLite %2)</source>
+        <translation>Database error in %1 (SQLite code %2)</translation>
+    </message>
+    <message>
+        <source>%1: файл &apos;%2&apos; записан более новой версией программы; он оставлен как есть</source>
+        <translation>%1: the file &apos;%2&apos; was written by a newer version of the program; it is left as it is</translation>
+    </message>
+    <message>
+        <source>Изменение не сохранено: база данных %1 занята другой программой. Закройте программу, которая держит этот файл открытым (например, вторую копию Pelorix или редактор баз данных). Пока файл занят, Pelorix его не ждёт и изменений не сохраняет; правка остаётся в окне, сохраните её, когда файл освободится</source>
+        <translation>The change was not saved: the database %1 is held by another program. Close the program that keeps this file open (for example a second copy of Pelorix or a database editor). While the file is held, Pelorix does not wait for it and saves no changes; the edit stays in the window, save it once the file is free</translation>
+    </message>
+    <message>
+        <source>Изменение не сохранено: база данных %1 всё ещё занята другой программой</source>
+        <translation>The change was not saved: the database %1 is still held by another program</translation>
+    </message>
+    <message>
+        <source>Изменение не сохранено: справочная база данных %1 повреждена, и до перезапуска Pelorix ничего в неё не записывает, чтобы не испортить её сильнее. Запустите программу снова и согласитесь восстановить базу, поставляемую с программой: повреждённый файл останется рядом под другим именем</source>
+        <translation>The change was not saved: the reference database %1 is damaged, and until it is restarted Pelorix writes nothing into it so as not to damage it further. Start the program again and agree to restore the database shipped with the program: the damaged file stays beside it under another name</translation>
+    </message>
+    <message>
+        <source>Изменение не сохранено: справочная база данных повреждена</source>
+        <translation>The change was not saved: the reference database is damaged</translation>
+    </message>
+    <message>
+        <source>Строку не удалось сохранить: другая программа изменила или удалила её после того, как она была прочитана. Ничего не изменено.</source>
+        <translation>The row could not be saved: another program changed or deleted it after it was read. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1: таблица не в режиме правки</source>
+        <translation>%1: the table is not being edited</translation>
+    </message>
+    <message>
+        <source>%1: строки %2 в таблице нет</source>
+        <translation>%1: the table has no row %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not an ordinary file</translation>
+    </message>
+    <message>
+        <source>именованный канал</source>
+        <translation>named pipe</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>устройство</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation>This is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>Это %1, а не файл</source>
+        <translation>This is a %1, not a file</translation>
+    </message>
+    <message>
+        <source>Файл больше %1 МБ</source>
+        <translation>The file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>Файл больше %1 КБ</source>
+        <translation>The file is larger than %1 KB</translation>
+    </message>
+    <message>
+        <source>Файл «%1», который не читался, не удалось отложить: %2</source>
+        <translation>The unreadable file «%1» could not be set aside: %2</translation>
     </message>
 </context>
 <context>
@@ -498,6 +739,49 @@ to delete one Ctrl + DELETE<byte value="xd"/>to delete one Ctrl + DELETE</transl
     <message>
         <source>Курс %1USD: </source>
         <translation>Rate %1USD: </translation>
+    </message>
+</context>
+<context>
+    <name>ForexCsv</name>
+    <message>
+        <source>столбцов %1 вместо %2</source>
+        <translation>%1 columns instead of %2</translation>
+    </message>
+    <message>
+        <source>слишком длинное значение</source>
+        <translation>the value is too long</translation>
+    </message>
+    <message>
+        <source>нет названия инструмента</source>
+        <translation>no instrument name</translation>
+    </message>
+    <message>
+        <source>в названии есть табуляция, перевод строки или другой служебный знак</source>
+        <translation>the name holds a tab, a line break or another control character</translation>
+    </message>
+    <message>
+        <source>«%1» — не «прямая», не «обратная» и не «кросс-курс»</source>
+        <translation>«%1» is neither «прямая», «обратная» nor «кросс-курс»</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>шаг цены должен быть %1</source>
+        <translation>the price step must be %1</translation>
+    </message>
+    <message>
+        <source>спред должен быть не меньше нуля и не больше 1000000</source>
+        <translation>the spread must be at least zero and at most 1000000</translation>
+    </message>
+    <message>
+        <source>инструмент уже задан в строке %1</source>
+        <translation>the instrument is already given on line %1</translation>
+    </message>
+    <message>
+        <source>Это не файл инструментов: в первой строке нет заголовка «Инструмент;Тип;Шаг цены;Спред»</source>
+        <translation>This is not an instruments file: its first line is not the header «Инструмент;Тип;Шаг цены;Спред»</translation>
     </message>
 </context>
 <context>
@@ -593,6 +877,10 @@ Already in the reference and unchanged: %1</translation>
     <message>
         <source>Инструменты Forex записаны в файл &quot;%1&quot;: %2.</source>
         <translation>Forex instruments written to the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Сначала закончите правку инструмента в окне настроек Forex: у него нет шага цены или спреда.</source>
+        <translation>First finish editing the instrument in the Forex settings window: it has no price step or spread.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +987,10 @@ Already in the reference and unchanged: %1</translation>
     <message>
         <source>Причина</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>вся строка</source>
+        <translation>whole line</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1694,10 @@ fraction of your account on each.  Ralph Vince. <byte value="xd"/>but you do not
         <source>Настройки ATR…</source>
         <translation>ATR settings…</translation>
     </message>
+    <message>
+        <source>Шорт</source>
+        <translation>Short</translation>
+    </message>
 </context>
 <context>
     <name>Market</name>
@@ -1416,6 +1712,61 @@ fraction of your account on each.  Ralph Vince. <byte value="xd"/>but you do not
     <message>
         <source>Forex</source>
         <translation>Forex</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>первая строка не заголовок шаблонов</source>
+        <translation>the first line is not the presets&apos; header</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>не то число полей</source>
+        <translation>a wrong number of fields</translation>
+    </message>
+    <message>
+        <source>шаблон без названия</source>
+        <translation>a preset without a name</translation>
+    </message>
+    <message>
+        <source>второй шаблон «%1»</source>
+        <translation>a second preset «%1»</translation>
+    </message>
+    <message>
+        <source>неизвестный рынок</source>
+        <translation>an unknown market</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>«%1» is not a number</translation>
+    </message>
+    <message>
+        <source>Шаблоны не загружены, файл «%1» не читается (%2). Файл оставлен как есть.</source>
+        <translation>The presets were not loaded, the file «%1» cannot be read (%2). The file is left as it is.</translation>
+    </message>
+    <message>
+        <source> Прежний файл шаблонов, который не читался, отложен как «%1».</source>
+        <translation> The old presets file, which could not be read, was set aside as «%1».</translation>
+    </message>
+    <message>
+        <source>Шаблоны не сохранены в файл «%1»: %2</source>
+        <translation>The presets were not saved to the file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Введите название шаблона.</source>
+        <translation>Enter the preset&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Название шаблона длиннее %1 знаков.</source>
+        <translation>The preset&apos;s name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Шаблон не сохранён: «%1» «%2» — не число.</source>
+        <translation>The preset was not saved: «%1» «%2» is not a number.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1917,10 @@ fraction of your account on each.  Ralph Vince. <byte value="xd"/>but you do not
     <message>
         <source>Курс usd не сохранён в файл &apos;%1&apos;: %2</source>
         <translation>The USD rate was not saved to the file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>: это не значение настройки</source>
+        <translation>: this is not a setting&apos;s value</translation>
     </message>
 </context>
 <context>

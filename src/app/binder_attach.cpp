@@ -2,6 +2,7 @@
 #include "app/binder.h"
 
 #include "app/combo_completion.h"
+#include "app/said_items.h"
 #include "app/table_grid_model.h"
 
 #include <QAbstractButton>
@@ -111,7 +112,9 @@ void Binder::userText(Control& control, const QString& text) {
     // Typed keys were filtered on their way in; a paste, a drop or a cut arrives here whole and
     // goes through the field's paste rule. What the rule kept is shown, not what was pasted.
     auto& textControl = static_cast<TextControl&>(control);
-    const std::string value = text.toStdString();
+    std::string value = text.toStdString();
+    if (const auto* box = qobject_cast<const QComboBox*>(objectOf(control)))
+        value = keptItem(*box, static_cast<const ComboBox&>(control), text);
     run([&textControl, &value] { textControl.edit(value); });
     paint(control);
 }

@@ -5,6 +5,7 @@
 #include "app/display_text.h"
 #include "app/key_events.h"
 #include "app/menu_keys.h"
+#include "app/said_items.h"
 #include "app/table_grid_model.h"
 
 #include <QAbstractButton>
@@ -90,11 +91,11 @@ void paintCombo(QComboBox& box, const ComboBox& model) {
     const QSignalBlocker quietLine(box.lineEdit());
     QStringList items;
     for (const std::string& item : model.items())
-        items << QString::fromStdString(item);
+        items << shownItem(box, model, item);
     QStringList shown;
     for (int i = 0; i < box.count(); ++i)
         shown << box.itemText(i);
-    const QString text = QString::fromStdString(model.text());
+    const QString text = shownItem(box, model, model.text());
     if (shown != items) {
         box.clear();
         box.addItems(items);
@@ -104,7 +105,10 @@ void paintCombo(QComboBox& box, const ComboBox& model) {
         box.setCurrentIndex(box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         box.setEditText(text);
     }
-    paintSelection(*box.lineEdit(), model);
+    if (text == QString::fromStdString(model.text()))
+        paintSelection(*box.lineEdit(), model);
+    else if (model.selectionLength() > 0 && !box.lineEdit()->hasSelectedText())
+        box.lineEdit()->selectAll(); // an item shown in other words is selected whole
     setPaletteColor(box, QPalette::Base, paintedColour(model.color()));
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QStyle>
@@ -21,6 +22,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pelorix {
@@ -78,6 +80,22 @@ void describeMenu(const QList<QAction*>& actions, const QString& name, QString& 
     }
 }
 
+// The first rows a table shows, a "WINDOW/NAME:cell" line each, its cells between tabs.
+void describeRows(const QTableView& table, const QString& name, QString& out) {
+    constexpr int kRows = 20;
+    const QAbstractItemModel& model = *table.model();
+    for (int row = 0; row < std::min(model.rowCount(), kRows); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            if (!table.isColumnHidden(column))
+                cells << model.index(row, column)
+                             .data()
+                             .toString()
+                             .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        out += name + QStringLiteral(":cell\t") + cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+}
+
 void describeWords(const QWidget& widget, const QString& name, QString& out) {
     const auto line = [&](const char* kind, const QString& text) {
         out += name + QLatin1Char(':') + QLatin1String(kind) + QLatin1Char('\t') + text +
@@ -91,10 +109,12 @@ void describeWords(const QWidget& widget, const QString& name, QString& out) {
     if (const auto* box = qobject_cast<const QComboBox*>(&widget))
         for (int i = 0; i < box->count(); ++i)
             line("item", box->itemText(i));
-    if (const auto* table = qobject_cast<const QTableView*>(&widget); table && table->model())
+    if (const auto* table = qobject_cast<const QTableView*>(&widget); table && table->model()) {
         for (int i = 0; i < table->model()->columnCount(); ++i)
             if (!table->isColumnHidden(i))
                 line("column", table->model()->headerData(i, Qt::Horizontal).toString());
+        describeRows(*table, name, out);
+    }
     if (const auto* bar = qobject_cast<const QMenuBar*>(&widget))
         describeMenu(bar->actions(), name, out);
     if (const auto* page = qobject_cast<const QTextBrowser*>(&widget))
@@ -143,6 +163,16 @@ void describe(const QWidget& window, QString& out) {
     }
 }
 
+// A box over the windows (an error, a question, a refusal): its title, its text and its buttons,
+// one "Box/…" line each.
+void describeBox(const QMessageBox& box, QString& out) {
+    out += QStringLiteral("Box/:title\t") + box.windowTitle() + QLatin1Char('\n');
+    out += QStringLiteral("Box/text\t") +
+           QString(box.text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n');
+    for (const QAbstractButton* button : box.buttons())
+        out += QStringLiteral("Box/button\t") + button->text() + QLatin1Char('\n');
+}
+
 } // namespace
 
 std::unique_ptr<WidgetProbe> WidgetProbe::fromEnvironment() {
@@ -158,9 +188,13 @@ WidgetProbe::WidgetProbe(QString path) : path_(std::move(path)) {
 
 void WidgetProbe::tick() {
     QString now;
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->property(kProgramWindow).toBool())
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        if (window->property(kProgramWindow).toBool())
             describe(*window, now);
+        else if (const auto* box = qobject_cast<const QMessageBox*>(window))
+            describeBox(*box, now);
+    }
     if (now == written_) return;
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return;

@@ -28,14 +28,6 @@ std::string countedName(ExchangeMarket market) {
                                              : say("Exchange", "акций");
 }
 
-// A server's address as quoted in a message: short, and only what prints plainly.
-std::string plainAddress(const std::string& text) {
-    std::string plain;
-    for (char c : text.substr(0, 80))
-        plain += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return plain;
-}
-
 // A sentence of its own ("У инструмента …") continued inside another.
 std::string continued(std::string sentence) {
     const std::string capital = say("Exchange", "У ");
@@ -57,40 +49,6 @@ std::string oddRowsLine(const std::vector<OddRow>& odd) {
 }
 
 } // namespace
-
-std::string exchangeAnswerFailure(const ExchangeAnswer& answer, const std::string& address) {
-    using Outcome = ExchangeAnswer::Outcome;
-    switch (answer.outcome) {
-    case Outcome::NoConnection:
-        return fill(
-            say("Exchange", "Нет связи с сервером биржи %1: проверьте подключение к интернету."),
-            {address});
-    case Outcome::Silent:
-        return fill(
-            say("Exchange", "Сервер биржи ничего не присылал %1 секунд; загрузка остановлена."),
-            {std::to_string(kExchangeSilence.count() / 1000)});
-    case Outcome::TooSlow:
-        return fill(
-            say("Exchange",
-                "Ответ сервера биржи не пришёл целиком за %1 минуты; загрузка остановлена."),
-            {std::to_string(kExchangeOverall.count() / 60000)});
-    case Outcome::TooLarge:
-        return fill(say("Exchange", "Ответ сервера биржи больше %1 МБ; загрузка остановлена."),
-                    {std::to_string(kExchangeAnswerCap >> 20)});
-    case Outcome::Answered:
-        break;
-    }
-    // Only the exchange's own answer is taken: a redirect elsewhere is not followed.
-    if (answer.status >= 300 && answer.status < 400)
-        return fill(say("Exchange", "Сервер биржи отослал запрос на другой адрес (%1); ответ не с "
-                                    "сервера биржи не принимается."),
-                    {plainAddress(answer.location.empty() ? say("Exchange", "не указан")
-                                                          : answer.location)});
-    if (answer.status != 200)
-        return fill(say("Exchange", "Сервер биржи ответил ошибкой %1."),
-                    {std::to_string(answer.status)});
-    return {};
-}
 
 std::string exchangeAddress() {
     const char* set = std::getenv("PELORIX_EXCHANGE_URL");
@@ -130,10 +88,9 @@ void ExchangeFetch::start(const std::string& ticker, Progress progress, Done don
     running_ = true;
     fetchNumber_.next();
     if (!ticker_.empty() && !isTickerText(ticker_))
-        return fail(
-            fill(say("Exchange", "«%1» — не код инструмента биржи."), {ticker_.substr(0, 20)}));
+        return fail(describe({ExchangeFailure::Code::NotATicker, ticker_.substr(0, 20)}));
     if (address_.rfind("https://", 0) != 0 && address_.rfind("http://", 0) != 0)
-        return fail(say("Exchange", "Адрес сервера биржи должен начинаться с https://."));
+        return fail(describe({ExchangeFailure::Code::NotHttps, {}}));
     ask();
 }
 
@@ -270,14 +227,14 @@ void ExchangeFetch::storeTicker(Gathered gathered) {
     if (!gathered.odd.empty())
         return fail(fill(say("Exchange", "Инструмент %1 не обновлён: %2."),
                          {ticker_, continued(gathered.odd[0].reason)}));
-    fail(fill(say("Exchange", "Биржа не знает инструмент %1."), {ticker_}));
+    fail(describe({ExchangeFailure::Code::UnknownTicker, ticker_}));
 }
 
 void ExchangeFetch::storeLists(Gathered gathered, std::size_t storedBefore) {
     const InstrumentUpdate& update = gathered.update;
     if (update.replaced.empty()) return fail(gathered.doubts);
     if (update.put.empty() && gathered.odd.empty() && storedBefore == 0)
-        return fail(say("Exchange", "Сервер биржи прислал пустой список инструментов."));
+        return fail(describe({ExchangeFailure::Code::EmptyList, {}}));
     std::string lists;
     for (std::size_t n = 0; n < update.replaced.size(); ++n) {
         const ExchangeMarket market = update.replaced[n];

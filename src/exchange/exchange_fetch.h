@@ -2,6 +2,7 @@
 
 #include "base/say.h"
 #include "base/seams.h"
+#include "exchange/exchange_failure.h"
 #include "exchange/exchange_instrument.h"
 #include "exchange/exchange_link.h"
 #include "exchange/fetch_number.h"
@@ -18,10 +19,6 @@ namespace pelorix {
 // The closing words of every failed fetch: what was stored before is all still there.
 inline constexpr const char* kNothingChanged =
     SAY_NOOP("Exchange", "Сохранённые инструменты не изменены.");
-
-// Why an answer of the exchange's server is not taken, in one Russian sentence (no connection,
-// silence, too slow, too large, a redirect, an error status); empty for a good answer.
-std::string exchangeAnswerFailure(const ExchangeAnswer& answer, const std::string& address);
 
 // One fetch of the instruments from the exchange's information server: the futures list, then
 // the shares of the main board, each whole in one answer as the server sends them (its board

@@ -45,31 +45,57 @@ std::string nameIn(const std::string& cell) {
     return trimmed(textFromSpreadsheet(trimmed(cell)));
 }
 
-// What is wrong with a line, by the editor's own rules: the field at fault (empty for the
-// line as a whole) and why; an empty reason when nothing is.
+// Why a line of the file is refused, by the editor's own rules.
+enum class LineFault {
+    CellCount,        // %1 cells instead of %2
+    TooLong,          // a cell over kMaxCellBytes
+    NoName,           // no instrument's name
+    ControlCharacter, // a tab, a line break or another control character in the name
+    PairType,         // %1 is no pair kind
+    NotANumber,
+    StepRange,   // outside %1
+    SpreadRange, // below zero or over a million
+    Repeated     // the instrument was given on line %1
+};
+
+// The reason the trader reads, with its figures.
+std::string describe(LineFault fault, std::initializer_list<std::string_view> figures = {}) {
+    static constexpr const char* kReasons[] = {
+        SAY_NOOP("ForexCsv", "столбцов %1 вместо %2"),
+        SAY_NOOP("ForexCsv", "слишком длинное значение"),
+        SAY_NOOP("ForexCsv", "нет названия инструмента"),
+        SAY_NOOP("ForexCsv", "в названии есть табуляция, перевод строки или другой служебный знак"),
+        SAY_NOOP("ForexCsv", "«%1» — не «прямая», не «обратная» и не «кросс-курс»"),
+        SAY_NOOP("ForexCsv", "не число"),
+        SAY_NOOP("ForexCsv", "шаг цены должен быть %1"),
+        SAY_NOOP("ForexCsv", "спред должен быть не меньше нуля и не больше 1000000"),
+        SAY_NOOP("ForexCsv", "инструмент уже задан в строке %1")};
+    return fill(say("ForexCsv", kReasons[static_cast<std::size_t>(fault)]), figures);
+}
+
+// What is wrong with a line: the field at fault (empty for the line as a whole) and why; an
+// empty reason when nothing is.
 RefusedLine faultOf(const std::vector<std::string>& cells, char fileSep, char sep) {
     if (cells.size() != kHeader.size())
         return {0,
                 {},
-                "столбцов " + std::to_string(cells.size()) + " вместо " +
-                    std::to_string(kHeader.size())};
+                describe(LineFault::CellCount,
+                         {std::to_string(cells.size()), std::to_string(kHeader.size())})};
     for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].size() > kMaxCellBytes) return {0, kHeader[i], "слишком длинное значение"};
+        if (cells[i].size() > kMaxCellBytes) return {0, kHeader[i], describe(LineFault::TooLong)};
     const std::string name = nameIn(cells[0]);
-    if (name.empty()) return {0, kHeader[0], "нет названия инструмента"};
-    if (hasControlCharacter(name))
-        return {0, kHeader[0],
-                "в названии есть табуляция, перевод строки или другой служебный знак"};
+    if (name.empty()) return {0, kHeader[0], describe(LineFault::NoName)};
+    if (hasControlCharacter(name)) return {0, kHeader[0], describe(LineFault::ControlCharacter)};
     if (!pairTypeOf(cells[1]))
-        return {0, kHeader[1],
-                "«" + shortenedForMessage(cells[1]) +
-                    "» — не «прямая», не «обратная» и не «кросс-курс»"};
-    if (!isNumberCell(cells[2], fileSep, sep)) return {0, kHeader[2], "не число"};
+        return {0, kHeader[1], describe(LineFault::PairType, {shortenedForMessage(cells[1])})};
+    if (!isNumberCell(cells[2], fileSep, sep))
+        return {0, kHeader[2], describe(LineFault::NotANumber)};
     if (!priceStepUsable(numberCell(cells[2], fileSep, sep)))
-        return {0, kHeader[2], "шаг цены должен быть " + priceStepRange(sep)};
-    if (!isNumberCell(cells[3], fileSep, sep)) return {0, kHeader[3], "не число"};
+        return {0, kHeader[2], describe(LineFault::StepRange, {priceStepRange(sep)})};
+    if (!isNumberCell(cells[3], fileSep, sep))
+        return {0, kHeader[3], describe(LineFault::NotANumber)};
     if (!spreadUsable(numberCell(cells[3], fileSep, sep)))
-        return {0, kHeader[3], "спред должен быть не меньше нуля и не больше 1000000"};
+        return {0, kHeader[3], describe(LineFault::SpreadRange)};
     return {};
 }
 
@@ -97,8 +123,8 @@ std::string instrumentsCsv(const std::vector<InstrumentRow>& rows, char sep) {
 InstrumentImport readInstrumentsCsv(std::string_view bytes, char sep, CheckProgress& progress) {
     const CsvDocument doc = readCsv(bytes);
     if (doc.records.empty() || doc.records[0].cells != kHeader)
-        throw AppError("Это не файл инструментов: в первой строке нет заголовка "
-                       "«Инструмент;Тип;Шаг цены;Спред»");
+        throw AppError(say("ForexCsv", "Это не файл инструментов: в первой строке нет заголовка "
+                                       "«Инструмент;Тип;Шаг цены;Спред»"));
     progress.begin(doc.records.size());
     InstrumentImport result;
     std::map<std::string, std::size_t> lineOf;
@@ -110,7 +136,7 @@ InstrumentImport readInstrumentsCsv(std::string_view bytes, char sep, CheckProgr
             const auto [at, fresh] = lineOf.emplace(nameKey(nameIn(rec.cells[0])), rec.line);
             if (!fresh)
                 fault = {0, kHeader[0],
-                         "инструмент уже задан в строке " + std::to_string(at->second)};
+                         describe(LineFault::Repeated, {std::to_string(at->second)})};
         }
         if (!fault.reason.empty()) {
             fault.line = rec.line;

@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kExportTitle = SAY_NOOP("ForexWindow", "Экспорт инструментов Forex в CSV");
 constexpr const char* kImportTitle = SAY_NOOP("ForexWindow", "Импорт инструментов Forex из CSV");
 constexpr const char* kFinishRowFirst =
-    "Сначала закончите правку инструмента в окне настроек Forex: у него нет шага цены или "
-    "спреда.";
+    SAY_NOOP("ForexWindow", "Сначала закончите правку инструмента в окне настроек Forex: у него "
+                            "нет шага цены или спреда.");
 
 } // namespace
 
@@ -23,7 +23,7 @@ constexpr const char* kFinishRowFirst =
 void TForm3::storeBeforeCsv() {
     if (ADOTable1.unavailable()) throw AppError(ADOTable1.unavailableReason());
     storePendingEdit();
-    if (ADOTable1.editPending()) throw Refusal(kFinishRowFirst);
+    if (ADOTable1.editPending()) throw Refusal(say("ForexWindow", kFinishRowFirst));
 }
 
 std::string TForm3::exportCsv() {

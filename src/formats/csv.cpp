@@ -2,7 +2,9 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "base/text.h"
+#include "formats/csv_fault.h"
 #include "formats/file_encoding.h"
 
 #include <algorithm>
@@ -21,11 +23,10 @@ bool needsQuotes(std::string_view cell) {
 std::string decoded(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
         bytes.find('\0') != std::string_view::npos)
-        throw AppError("Кодировка файла не распознана: сохраните его в UTF-8 или Windows-1251");
+        refuseCsv({CsvFault::Code::UnknownEncoding, {}, {}});
     if (bytes.starts_with(kUtf8Bom)) {
         bytes.remove_prefix(kUtf8Bom.size());
-        if (!isUtf8(bytes))
-            throw AppError("Файл помечен как UTF-8, но содержит байты вне этой кодировки");
+        if (!isUtf8(bytes)) refuseCsv({CsvFault::Code::BadUtf8, {}, {}});
         return std::string(bytes);
     }
     if (isUtf8(bytes)) return std::string(bytes);
@@ -177,9 +178,7 @@ CsvDocument readCsv(std::string_view bytes, char separator) {
         } else
             record.cells.back() += c;
     }
-    if (quoted)
-        throw AppError("Файл обрывается внутри ячейки в кавычках, начатой в строке " +
-                       std::to_string(record.line) + ": он, видимо, записан не до конца");
+    if (quoted) refuseCsv({CsvFault::Code::UnclosedQuote, {}, std::to_string(record.line)});
     if (any) doc.records.push_back(std::move(record));
     // Blank lines carry nothing.
     std::erase_if(doc.records,
@@ -206,9 +205,11 @@ double numberCell(std::string_view cell, char separator, char localeSeparator) {
 std::string refusalReport(const std::vector<RefusedLine>& refused) {
     std::string report;
     for (const RefusedLine& r : refused)
-        report += "Строка " + std::to_string(r.line) +
-                  (r.field.empty() ? "" : ", «" + r.field + "»") + ": " + r.reason +
-                  std::string(kLineBreak);
+        report +=
+            (r.field.empty() ? fill(say("Csv", "Строка %1: %2"), {std::to_string(r.line), r.reason})
+                             : fill(say("Csv", "Строка %1, «%2»: %3"),
+                                    {std::to_string(r.line), r.field, r.reason})) +
+            std::string(kLineBreak);
     return report;
 }
 

@@ -1,6 +1,7 @@
 #include "base/app_error.h"
 #include "base/system_reason.h"
 #include "formats/csv.h"
+#include "formats/csv_fault.h"
 #include "storage/atomic_file.h"
 #include "storage/small_file.h"
 
@@ -10,34 +11,23 @@
 
 namespace pelorix {
 
-namespace {
-
-std::string quoted(const std::filesystem::path& file) {
-    return "\"" + file.string() + "\"";
-}
-
-} // namespace
-
 std::string readCsvFile(const std::filesystem::path& file) {
     SmallFile found = readSmallFile(file, kMaxCsvFileBytes);
-    const std::string cannot = "Не удалось прочитать файл " + quoted(file) + ": ";
+    using Code = CsvFault::Code;
     switch (found.state) {
     case SmallFile::State::Read:
         return std::move(found.bytes);
     case SmallFile::State::Missing:
-        throw AppError(cannot + "такого файла нет.");
+        refuseCsv({Code::Missing, file, {}});
     case SmallFile::State::NotRegular:
-        throw AppError(cannot + "на месте файла — " + found.kind + ".");
+        refuseCsv({Code::NotAFile, file, found.kind});
     case SmallFile::State::TooLarge:
-        throw AppError("Файл " + quoted(file) +
-                       " больше 64 МБ: это не похоже на таблицу, он не загружен.");
+        refuseCsv({Code::TooLarge, file, {}});
     case SmallFile::State::Unreadable:
         break;
     }
-    throw AppError(
-        cannot +
-        (found.error == EACCES ? std::string("нет прав на чтение") : systemReason(found.error)) +
-        ".");
+    if (found.error == EACCES) refuseCsv({Code::NoReadRight, file, {}});
+    refuseCsv({Code::Unreadable, file, systemReason(found.error)});
 }
 
 void writeCsvFile(const std::filesystem::path& file, std::string_view bytes) {
@@ -45,8 +35,7 @@ void writeCsvFile(const std::filesystem::path& file, std::string_view bytes) {
     // to the same folder takes it away.
     removeStaleCsvTemporaries(file.parent_path().empty() ? "." : file.parent_path());
     if (const int error = writeWholeFile(file, bytes); error != 0)
-        throw AppError("Не удалось записать файл " + quoted(file) + ". " + systemReason(error) +
-                       ". Файл не изменён.");
+        refuseCsv({CsvFault::Code::NotWritten, file, systemReason(error)});
 }
 
 } // namespace pelorix

@@ -1,6 +1,7 @@
 #include "formats/file_encoding.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "base/text.h"
 
@@ -24,8 +25,10 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw AppError(std::string("Не удалось перекодировать текст из ") + from + " в " + to +
-                           ": в системе нет такой кодировки");
+            throw AppError(
+                fill(say("Csv", "Не удалось перекодировать текст из %1 в %2: в системе нет такой "
+                                "кодировки"),
+                     {from, to}));
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;

@@ -1,5 +1,7 @@
 #include "import/csv_flow.h"
 
+#include "base/say.h"
+
 namespace pelorix {
 
 std::optional<std::filesystem::path> exportCsvFile(const Environment& env, const std::string& title,
@@ -18,7 +20,8 @@ std::optional<ChosenCsv> chooseCsvToImport(const Environment& env, const std::st
 
 std::string refusedLinesReport(const std::vector<RefusedLine>& refused) {
     if (refused.empty()) return {};
-    return "Отклонено строк: " + std::to_string(refused.size()) + "\r" + refusalReport(refused);
+    return fill(say("Csv", "Отклонено строк: %1"), {std::to_string(refused.size())}) + "\r" +
+           refusalReport(refused);
 }
 
 } // namespace pelorix

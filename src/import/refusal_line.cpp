@@ -9,11 +9,11 @@ Subscription showRefusalsIn(Label& hint, Connection& connection) {
     auto show = [&hint, &connection] {
         switch (connection.refusing()) {
         case DatabaseWatch::Refusing::Locked:
-            hint.setText(kNotSavedLocked);
+            hint.setText(say("Base", kNotSavedLocked));
             hint.setFontColor(Color::loss());
             return;
         case DatabaseWatch::Refusing::Damaged:
-            hint.setText(kNotSavedDamaged);
+            hint.setText(say("Base", kNotSavedDamaged));
             hint.setFontColor(Color::loss());
             return;
         case DatabaseWatch::Refusing::None:

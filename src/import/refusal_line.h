@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/controls.h"
+#include "base/say.h"
 #include "base/subscription.h"
 #include "storage/connection.h"
 
@@ -13,7 +14,9 @@ namespace pelorix {
 // saved when the user moves on once the file is free, and the hint comes back.
 Subscription showRefusalsIn(Label& hint, Connection& connection);
 
-inline constexpr const char* kNotSavedLocked = "Правка не сохранена: база занята другой программой";
-inline constexpr const char* kNotSavedDamaged = "Правки не сохраняются: база данных повреждена";
+inline constexpr const char* kNotSavedLocked =
+    SAY_NOOP("Base", "Правка не сохранена: база занята другой программой");
+inline constexpr const char* kNotSavedDamaged =
+    SAY_NOOP("Base", "Правки не сохраняются: база данных повреждена");
 
 } // namespace pelorix

@@ -8,10 +8,10 @@ namespace pelorix {
 
 namespace {
 
-constexpr const char* kWholeLine = "вся строка";
+constexpr const char* kWholeLine = SAY_NOOP("ImportPreviewWindow", "вся строка");
 
 std::string fieldOf(const RefusedLine& r) {
-    return r.field.empty() ? kWholeLine : r.field;
+    return r.field.empty() ? say("ImportPreviewWindow", kWholeLine) : r.field;
 }
 
 // A cell of the pasted text: a tab or a line break inside (from a quoted cell of the file)
@@ -56,7 +56,9 @@ std::string RefusedLinesTable::cellText(int row, std::string_view field) const {
 }
 
 std::string RefusedLinesTable::pasteText(const std::vector<RefusedLine>& refused) {
-    std::string text = "Строка\tПоле\tПричина\n";
+    std::string text = say("ImportPreviewWindow", "Строка") + "\t" +
+                       say("ImportPreviewWindow", "Поле") + "\t" +
+                       say("ImportPreviewWindow", "Причина") + "\n";
     for (const RefusedLine& r : refused) {
         text +=
             std::to_string(r.line) + "\t" + oneLine(fieldOf(r)) + "\t" + oneLine(r.reason) + "\n";
@@ -65,7 +67,9 @@ std::string RefusedLinesTable::pasteText(const std::vector<RefusedLine>& refused
 }
 
 std::string RefusedLinesTable::csvText(const std::vector<RefusedLine>& refused) {
-    std::string text = std::string(kUtf8Bom) + csvRow({"Строка", "Поле", "Причина"});
+    std::string text = std::string(kUtf8Bom) + csvRow({say("ImportPreviewWindow", "Строка"),
+                                                       say("ImportPreviewWindow", "Поле"),
+                                                       say("ImportPreviewWindow", "Причина")});
     for (const RefusedLine& r : refused) {
         text += csvRow(
             {std::to_string(r.line), spreadsheetText(fieldOf(r)), spreadsheetText(r.reason)});

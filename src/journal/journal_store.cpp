@@ -4,6 +4,7 @@
 #include "base/say.h"
 #include "base/system_reason.h"
 #include "journal/journal_exits.h"
+#include "journal/journal_fault.h"
 #include "journal/journal_fields.h"
 #include "journal/journal_snapshot.h"
 #include "storage/data_folder.h"
@@ -38,40 +39,19 @@ std::filesystem::path JournalStore::file() const {
 }
 
 void JournalStore::fail(const char* action, int resultCode) {
-    const std::string where = "'" + file().string() + "'";
-    std::string reason;
-    switch (resultCode & 0xFF) {
-    case SQLITE_FULL:
-        reason = fill(say("JournalStore", "диск, на котором лежит журнал %1, заполнен"), {where});
-        break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
+    const int primary = resultCode & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         watch_.refuseLocked(
             fill(say("JournalStore",
                      "%1: файл журнала %2 занят другой программой. Закройте программу, которая "
                      "держит его открытым (например, вторую копию Pelorix или просмотрщик баз "
                      "данных), и повторите. Пока файл занят, Pelorix его не ждёт"),
-                 {say("JournalStore", action), where}),
+                 {say("JournalStore", action), "'" + file().string() + "'"}),
             fill(say("JournalStore", "%1: файл журнала всё ещё занят другой программой"),
                  {say("JournalStore", action)}));
-    case SQLITE_NOTADB:
-        reason = fill(say("JournalStore", "файл %1 не является журналом сделок"), {where});
-        break;
-    case SQLITE_CORRUPT:
-        reason = fill(say("JournalStore", "файл журнала %1 повреждён"), {where});
-        break;
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        reason = fill(say("JournalStore", "файл журнала %1 недоступен для записи"), {where});
-        break;
-    default:
-        // SQLite's own words are English: the table of the reference database says it.
-        reason = databaseErrorText(db_, resultCode, file());
-    }
-    if (isDamage(db_, resultCode))
-        throw JournalDamaged(say("JournalStore", action) + ": " + reason);
-    throw AppError(say("JournalStore", action) + ": " + reason);
+    const std::string message = describe(journalFault(action, db_, resultCode, file()));
+    if (isDamage(db_, resultCode)) throw JournalDamaged(message);
+    throw AppError(message);
 }
 
 DatabaseFailure JournalStore::failing(const char* action) {

@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "base/text.h"
 #include "formats/csv.h"
@@ -139,7 +140,7 @@ std::string_view withoutBlanks(std::string_view cell) {
 std::vector<TicketPreset> presetsOfText(std::string_view text, char decimalSeparator) {
     const CsvDocument document = readCsv(text);
     if (document.records.empty() || document.records.front().cells != header())
-        throw AppError("первая строка не заголовок шаблонов");
+        throw AppError(say("Presets", "первая строка не заголовок шаблонов"));
     std::vector<TicketPreset> presets;
     presets.reserve(document.records.size() - 1);
     // The names as they stand in the document, which outlives the set.
@@ -148,14 +149,16 @@ std::vector<TicketPreset> presetsOfText(std::string_view text, char decimalSepar
     for (std::size_t r = 1; r < document.records.size(); ++r) {
         const CsvRecord& record = document.records[r];
         const auto refuse = [&record](const std::string& why) {
-            throw AppError("строка " + std::to_string(record.line) + ": " + why);
+            throw AppError(
+                fill(say("Presets", "строка %1: %2"), {std::to_string(record.line), why}));
         };
-        if (record.cells.size() != kColumns.size() + 2) refuse("не то число полей");
+        if (record.cells.size() != kColumns.size() + 2) refuse(say("Presets", "не то число полей"));
         const std::string_view name = withoutBlanks(record.cells[0]);
-        if (name.empty()) refuse("шаблон без названия");
-        if (!names.insert(name).second) refuse("второй шаблон «" + shortenedForMessage(name) + "»");
+        if (name.empty()) refuse(say("Presets", "шаблон без названия"));
+        if (!names.insert(name).second)
+            refuse(fill(say("Presets", "второй шаблон «%1»"), {shortenedForMessage(name)}));
         const auto market = marketTabOfCode(withoutBlanks(record.cells[1]));
-        if (!market) refuse("неизвестный рынок");
+        if (!market) refuse(say("Presets", "неизвестный рынок"));
         TicketPreset& p = presets.emplace_back();
         p.name = name;
         p.ticket.market = *market;
@@ -163,7 +166,7 @@ std::vector<TicketPreset> presetsOfText(std::string_view text, char decimalSepar
             const PresetColumn& c = kColumns[i];
             const std::string_view value = withoutBlanks(record.cells[i + 2]);
             if (isNumber(c) && !value.empty() && !numberOrNone(value, '.'))
-                refuse("«" + std::string(c.title) + "» — не число");
+                refuse(fill(say("Presets", "«%1» — не число"), {c.title}));
             std::string& cell = cellOf(p, c);
             cell = value;
             if (isNumber(c)) std::replace(cell.begin(), cell.end(), '.', decimalSeparator);
@@ -196,8 +199,9 @@ void PresetBook::read() {
         presets_ = presetsOfText(found.bytes, separator_);
     } catch (const AppError& e) {
         presets_.clear();
-        problem_ = "Шаблоны не загружены, файл «" + file.string() + "» не читается (" +
-                   e.message() + "). Файл оставлен как есть.";
+        problem_ = fill(say("Presets", "Шаблоны не загружены, файл «%1» не читается (%2). Файл "
+                                       "оставлен как есть."),
+                        {file.string(), e.message()});
     }
     listeners_.notify();
 }
@@ -210,12 +214,12 @@ std::string PresetBook::write(std::vector<TicketPreset> presets) {
         // Nothing the trader kept is lost: the file that could not be read is moved aside whole.
         const std::filesystem::path aside = setAsideDamaged(file);
         problem_.clear();
-        note = " Прежний файл шаблонов, который не читался, отложен как «" +
-               aside.filename().string() + "».";
+        note = fill(say("Presets", " Прежний файл шаблонов, который не читался, отложен как «%1»."),
+                    {aside.filename().string()});
     }
     if (const int error = writeWholeFile(file, presetsText(presets, separator_)))
-        throw AppError("Шаблоны не сохранены в файл «" + file.string() +
-                       "»: " + systemReason(error));
+        throw AppError(fill(say("Presets", "Шаблоны не сохранены в файл «%1»: %2"),
+                            {file.string(), systemReason(error)}));
     presets_ = std::move(presets);
     listeners_.notify();
     return note;
@@ -223,18 +227,18 @@ std::string PresetBook::write(std::vector<TicketPreset> presets) {
 
 std::string PresetBook::keep(const TicketPreset& preset) {
     const std::string name = trimmed(preset.name);
-    if (name.empty()) throw Refusal("Введите название шаблона.");
+    if (name.empty()) throw Refusal(say("Presets", "Введите название шаблона."));
     if (codePointCount(name) > kMaxNameCharacters)
-        throw Refusal("Название шаблона длиннее " + std::to_string(kMaxNameCharacters) +
-                      " знаков.");
+        throw Refusal(fill(say("Presets", "Название шаблона длиннее %1 знаков."),
+                           {std::to_string(kMaxNameCharacters)}));
     TicketPreset kept = preset;
     kept.name = name;
     // A figure that is no number would not read back: refused before anything is written.
     for (const PresetColumn& c : kColumns) {
         const std::string value = trimmed(cellOf(kept, c));
         if (isNumber(c) && !value.empty() && !numberOrNone(value, separator_))
-            throw Refusal("Шаблон не сохранён: «" + std::string(c.title) + "» «" +
-                          shortenedForMessage(value) + "» — не число.");
+            throw Refusal(fill(say("Presets", "Шаблон не сохранён: «%1» «%2» — не число."),
+                               {c.title, shortenedForMessage(value)}));
         cellOf(kept, c) = value;
     }
     std::vector<TicketPreset> list = presets();

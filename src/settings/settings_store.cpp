@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "formats/file_encoding.h"
 #include "storage/atomic_file.h"
@@ -28,7 +29,7 @@ std::string readAll(const std::filesystem::path& path) {
         throwOpenError(path, file.error);
     case SmallFile::State::TooLarge:
         throw AppError("Cannot open file \"" + path.string() + "\". " + smallFileReason(file) +
-                       ": это не значение настройки");
+                       say("Settings", ": это не значение настройки"));
     case SmallFile::State::NotRegular:
         break;
     }

@@ -1,6 +1,7 @@
 #include "storage/connection.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "storage/database_error.h"
 #include "storage/folder_entry.h"
@@ -20,13 +21,15 @@ void checkFileExists(const std::filesystem::path& file) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) throw AppError(missingDatabase(file));
-        throw AppError("Не удалось открыть файл базы данных '" + file.string() + "'. " +
-                       systemReason(error));
+        if (error == ENOENT || error == ENOTDIR)
+            throw DatabaseError({DatabaseFault::Code::Missing, file, {}, 0});
+        throw AppError(fill(say("Database", "Не удалось открыть файл базы данных '%1'. %2"),
+                            {file.string(), systemReason(error)}));
     }
     // SQLite takes an empty file for an empty database, which would only fail later for want
     // of its tables.
-    if (S_ISREG(info.st_mode) && info.st_size == 0) throw AppError(notADatabase(file));
+    if (S_ISREG(info.st_mode) && info.st_size == 0)
+        throw DatabaseError({DatabaseFault::Code::NotADatabase, file, {}, 0});
 }
 
 } // namespace
@@ -59,7 +62,8 @@ std::filesystem::path Connection::file() const {
 void Connection::open() {
     if (db_) return;
     const std::filesystem::path path = file();
-    if (path.empty()) throw AppError(name_ + ": не задана папка базы данных");
+    if (path.empty())
+        throw AppError(fill(say("Database", "%1: не задана папка базы данных"), {name_}));
     checkFileExists(path);
 
     // The reference tables are a few pages each: a lookaside pool and a preallocated page cache

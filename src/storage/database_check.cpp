@@ -1,6 +1,7 @@
 #include "storage/database_check.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 #include "storage/connection.h"
 #include "storage/database_error.h"
@@ -28,8 +29,19 @@ const TableFields kTables[] = {
     {kCurrencyTable, {"currency"}},
     {kCommissionTable, {"combrspot", "combrfut", "comstockspot", "comstockfut"}}};
 
-// Reads the whole table as the windows will; the data layer's message when it cannot.
-std::string tableProblem(const Connection& connection, const TableFields& t) {
+// What keeps a table from being read as the windows will read it: the data layer's message,
+// and whether another program holding the file is all that is wrong.
+struct TableProblem {
+    std::string text;
+    bool locked = false;
+};
+
+TableProblem problemOf(const AppError& error) {
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    return {error.message(), database && isLocked(database->fault())};
+}
+
+TableProblem tableProblem(const Connection& connection, const TableFields& t) {
     std::string names;
     for (std::string_view field : t.fields)
         names += (names.empty() ? "" : ", ") + quoteIdentifier(field);
@@ -39,13 +51,9 @@ std::string tableProblem(const Connection& connection, const TableFields& t) {
         while (select.step()) {
         }
     } catch (const AppError& e) {
-        return e.message();
+        return problemOf(e);
     }
     return {};
-}
-
-bool isLockError(const std::string& message) {
-    return message.find("занята другой программой") != std::string::npos;
 }
 
 } // namespace
@@ -68,22 +76,23 @@ DatabaseCheck checkDatabase(const std::filesystem::path& programFolder) {
     try {
         connection.open();
     } catch (const AppError& e) {
-        check.verdict = isLockError(e.message()) ? DatabaseCheck::Verdict::Locked
-                                                 : DatabaseCheck::Verdict::Damaged;
-        check.detail = e.message();
+        const TableProblem problem = problemOf(e);
+        check.verdict =
+            problem.locked ? DatabaseCheck::Verdict::Locked : DatabaseCheck::Verdict::Damaged;
+        check.detail = problem.text;
         allUnreadable();
         return check;
     }
     for (const TableFields& t : kTables)
-        if (std::string problem = tableProblem(connection, t); !problem.empty()) {
-            if (isLockError(problem)) {
+        if (TableProblem problem = tableProblem(connection, t); !problem.text.empty()) {
+            if (problem.locked) {
                 check.verdict = DatabaseCheck::Verdict::Locked;
-                check.detail = problem;
+                check.detail = problem.text;
                 allUnreadable();
                 return check;
             }
             check.verdict = DatabaseCheck::Verdict::Damaged;
-            if (check.detail.empty()) check.detail = problem;
+            if (check.detail.empty()) check.detail = problem.text;
             check.unreadable.insert(std::string(t.table));
         }
     return check;
@@ -113,7 +122,8 @@ std::filesystem::path restoreShippedDatabase(const std::filesystem::path& progra
     sqlite3_close(db);
     if (rc != SQLITE_OK) {
         std::filesystem::remove(fresh);
-        throw AppError("Не удалось восстановить справочную базу данных: " + detail);
+        throw AppError(
+            fill(say("Database", "Не удалось восстановить справочную базу данных: %1"), {detail}));
     }
 
     std::error_code ec;
@@ -123,46 +133,47 @@ std::filesystem::path restoreShippedDatabase(const std::filesystem::path& progra
         std::filesystem::rename(file, kept, ec);
         if (ec) {
             std::filesystem::remove(fresh);
-            throw AppError("Не удалось переименовать файл \"" + file.string() + "\". " +
-                           systemReason(ec.value()));
+            throw AppError(fill(say("Database", "Не удалось переименовать файл \"%1\". %2"),
+                                {file.string(), systemReason(ec.value())}));
         }
     }
     std::filesystem::rename(fresh, target, ec);
     if (ec)
-        throw AppError("Не удалось восстановить справочную базу данных. " +
-                       systemReason(ec.value()));
+        throw AppError(fill(say("Database", "Не удалось восстановить справочную базу данных. %1"),
+                            {systemReason(ec.value())}));
     return kept;
 }
 
 std::string databaseStartQuestion(const DatabaseCheck& check,
                                   const std::filesystem::path& programFolder) {
     const std::string consequence =
-        "\r\rБез неё не работают справочник Forex, валюты расчёта и комиссии. ";
+        "\r\r" +
+        say("Database", "Без неё не работают справочник Forex, валюты расчёта и комиссии. ");
     if (check.verdict == DatabaseCheck::Verdict::Missing)
         return check.detail + consequence +
-               "Создать справочную базу данных, поставляемую с программой?";
-    return "Справочная база данных повреждена и не может быть использована: " + check.detail +
-           consequence +
-           "Восстановить базу данных, поставляемую с программой? Прежний файл останется в папке "
-           "программы под именем " +
-           keptDatabaseName(programFolder).filename().string() +
-           "; внесённые в него инструменты, валюты и комиссии нужно будет ввести заново.";
+               say("Database", "Создать справочную базу данных, поставляемую с программой?");
+    return fill(say("Database",
+                    "Справочная база данных повреждена и не может быть использована: %1%2"
+                    "Восстановить базу данных, поставляемую с программой? Прежний файл останется "
+                    "в папке программы под именем %3; внесённые в него инструменты, валюты и "
+                    "комиссии нужно будет ввести заново."),
+                {check.detail, consequence, keptDatabaseName(programFolder).filename().string()});
 }
 
 std::string databaseUnavailableReason(DatabaseCheck::Verdict verdict) {
     switch (verdict) {
     case DatabaseCheck::Verdict::Locked:
-        return "Справочная база данных currency.mdb занята другой программой. Закройте ту "
-               "программу и запустите Pelorix снова";
+        return say("Database", "Справочная база данных currency.mdb занята другой программой. "
+                               "Закройте ту программу и запустите Pelorix снова");
     case DatabaseCheck::Verdict::Missing:
-        return "Справочная база данных currency.mdb не найдена. Запустите Pelorix снова, чтобы "
-               "восстановить её";
+        return say("Database", "Справочная база данных currency.mdb не найдена. Запустите "
+                               "Pelorix снова, чтобы восстановить её");
     case DatabaseCheck::Verdict::Damaged:
     case DatabaseCheck::Verdict::Usable:
         break;
     }
-    return "Справочная база данных currency.mdb повреждена. Запустите Pelorix снова, чтобы "
-           "восстановить её";
+    return say("Database", "Справочная база данных currency.mdb повреждена. Запустите Pelorix "
+                           "снова, чтобы восстановить её");
 }
 
 } // namespace pelorix

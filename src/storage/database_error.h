@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/app_error.h"
+
 #include <filesystem>
 #include <string>
 
@@ -7,14 +9,56 @@ struct sqlite3;
 
 namespace pelorix {
 
-// Turns a failed SQLite call into the AppError the user sees, in Russian, worded for the
-// situation he can act on: a file that is no database, a damaged one, one locked by another
-// program, a full or read-only disk, a table or column missing, a rule of the file refusing the
-// change. SQLite's own English never reaches him; `db` may be null.
+// Turns a failed SQLite call into what the user is told, worded for the situation he can act
+// on: a file that is no database, a damaged one, one locked by another program, a full or
+// read-only disk, a table or column missing, a rule of the file refusing the change. SQLite's own
+// English never reaches him; `db` may be null.
 //
 // A lock met while a window opens its tables at start leaves them closed for the whole run, so
 // it says to restart; one met while saving leaves the user's edit pending, to try again.
 enum class DatabaseStep { Opening, Changing };
+
+// What is wrong with a database file, and the figures its sentence names.
+struct DatabaseFault {
+    enum class Code {
+        Missing,       // no file
+        NotADatabase,  // an empty file, a text, a picture
+        Damaged,       // damaged pages
+        LockedAtStart, // another program holds it while the tables open
+        Locked,        // another program holds it while a change is saved
+        DiskFull,
+        ReadOnly,
+        DiskError,
+        CannotOpen,
+        RuleRefused, // a rule of the file itself refuses the change
+        TooBig,
+        MissingTable,
+        MissingColumn,
+        Other // any other SQLite result, named by its number
+    };
+    Code code = Code::Other;
+    std::filesystem::path file;
+    std::string part; // the missing table or column
+    int resultCode = 0;
+};
+
+DatabaseFault databaseFault(sqlite3* db, int resultCode, const std::filesystem::path& file,
+                            DatabaseStep step = DatabaseStep::Changing);
+// The sentence the user reads, in the catalogue's language.
+std::string describe(const DatabaseFault& fault);
+// Another program holds the file: trying again later may succeed.
+bool isLocked(const DatabaseFault& fault);
+
+// The error a failed database call throws: its words for the box, its code for the program.
+class DatabaseError : public AppError {
+public:
+    explicit DatabaseError(DatabaseFault fault);
+    const DatabaseFault& fault() const noexcept { return fault_; }
+
+private:
+    DatabaseFault fault_;
+};
+
 // Why the call failed, as throwDatabaseError says it.
 std::string databaseErrorText(sqlite3* db, int resultCode, const std::filesystem::path& file,
                               DatabaseStep step = DatabaseStep::Changing);
@@ -23,8 +67,6 @@ std::string databaseErrorText(sqlite3* db, int resultCode, const std::filesystem
 bool isDamage(sqlite3* db, int resultCode);
 // A database file that is not there.
 std::string missingDatabase(const std::filesystem::path& file);
-// A file that is not a database at all (an empty one, a text, a picture).
-std::string notADatabase(const std::filesystem::path& file);
 // A change of the reference database refused because another program holds the file: what to
 // do, said once in a run; and the short word of a later refusal while the file stays locked.
 std::string lockedChangeText(const std::filesystem::path& file);

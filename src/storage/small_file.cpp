@@ -1,6 +1,7 @@
 #include "storage/small_file.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 #include "base/system_reason.h"
 
 #include <cerrno>
@@ -14,13 +15,15 @@ namespace pelorix {
 
 namespace {
 
+constexpr const char* kNotOrdinary = SAY_NOOP("Files", "не обычный файл");
+
 // What stands in place of a file, in the words of the reason.
 std::string kindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) return "именованный канал";
-    if (S_ISDIR(mode)) return "папка";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "устройство";
-    if (S_ISSOCK(mode)) return "сокет";
-    return "не обычный файл";
+    if (S_ISFIFO(mode)) return say("Files", "именованный канал");
+    if (S_ISDIR(mode)) return say("Files", "папка");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return say("Files", "устройство");
+    if (S_ISSOCK(mode)) return say("Files", "сокет");
+    return say("Files", kNotOrdinary);
 }
 
 SmallFile notRegular(mode_t mode) {
@@ -101,12 +104,14 @@ SmallFile readSmallFile(const std::filesystem::path& file, std::size_t cap) {
 std::string smallFileReason(const SmallFile& file) {
     switch (file.state) {
     case SmallFile::State::NotRegular:
-        return file.kind == "не обычный файл" ? "Это не обычный файл"
-                                              : "Это " + file.kind + ", а не файл";
+        return file.kind == say("Files", kNotOrdinary)
+                   ? say("Files", "Это не обычный файл")
+                   : fill(say("Files", "Это %1, а не файл"), {file.kind});
     case SmallFile::State::TooLarge:
         return file.cap % (1024 * 1024) == 0
-                   ? "Файл больше " + std::to_string(file.cap / (1024 * 1024)) + " МБ"
-                   : "Файл больше " + std::to_string(file.cap / 1024) + " КБ";
+                   ? fill(say("Files", "Файл больше %1 МБ"),
+                          {std::to_string(file.cap / (1024 * 1024))})
+                   : fill(say("Files", "Файл больше %1 КБ"), {std::to_string(file.cap / 1024)});
     case SmallFile::State::Read:
         return {};
     case SmallFile::State::Missing:
@@ -153,8 +158,8 @@ std::filesystem::path setAsideDamaged(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error)
-        throw AppError("Файл «" + file.string() + "», который не читался, не удалось отложить: " +
-                       systemReason(error.value()));
+        throw AppError(fill(say("Files", "Файл «%1», который не читался, не удалось отложить: %2"),
+                            {file.string(), systemReason(error.value())}));
     return aside;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/app_error.h"
 #include "base/numbers.h"
+#include "base/say.h"
 #include "base/text.h"
 #include "storage/connection.h"
 #include "storage/statement.h"
@@ -28,9 +29,10 @@ bool holdsNumbers(std::string declared) {
 
 const FieldValue kNull{};
 
-constexpr const char* kRowChanged =
+constexpr const char* kRowChanged = SAY_NOOP(
+    "Database",
     "Строку не удалось сохранить: другая программа изменила или удалила её после того, как она "
-    "была прочитана. Ничего не изменено.";
+    "была прочитана. Ничего не изменено.");
 
 } // namespace
 
@@ -156,7 +158,8 @@ void TableHandle::insert() {
 
 void TableHandle::post() {
     requireOpen();
-    if (state_ == State::Browsing) throw AppError(name_ + ": таблица не в режиме правки");
+    if (state_ == State::Browsing)
+        throw AppError(fill(say("Database", "%1: таблица не в режиме правки"), {name_}));
     if (postCheck_) postCheck_();
     writeCurrentRow();
 }
@@ -223,7 +226,7 @@ void TableHandle::refuseRowChangedElsewhere(Row& row) {
     if (gone) dropCurrentRow();
     dropIndex();
     notify(gone ? TableChange::RowsDeleted : TableChange::RowReread);
-    throw AppError(kRowChanged);
+    throw AppError(say("Database", kRowChanged));
 }
 
 // The condition that finds the row only while it still holds what this handle read: another
@@ -311,7 +314,7 @@ void TableHandle::remove() {
         const bool gone = !reloadRow(rows_[current_]);
         if (gone) dropCurrentRow();
         notify(gone ? TableChange::RowsDeleted : TableChange::StateChanged);
-        throw AppError(kRowChanged);
+        throw AppError(say("Database", kRowChanged));
     }
     dropCurrentRow();
     state_ = State::Browsing;

@@ -1,6 +1,7 @@
 #include "storage/table_handle.h"
 
 #include "base/app_error.h"
+#include "base/say.h"
 
 #include <string>
 
@@ -87,7 +88,8 @@ void TableHandle::moveTo(int row) {
     checkBrowseMode();
     if (dropsNewRow && row > from) --row;
     if (row < 0 || row >= rowCount())
-        throw AppError(name_ + ": строки " + std::to_string(row + 1) + " в таблице нет");
+        throw AppError(
+            fill(say("Database", "%1: строки %2 в таблице нет"), {name_, std::to_string(row + 1)}));
     current_ = static_cast<std::size_t>(row);
     eof_ = false;
     notify(TableChange::RowMoved);

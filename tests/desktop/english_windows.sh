@@ -6,7 +6,12 @@
 # show no Cyrillic letter in any caption, title, hint, tab, column or menu item, as the program
 # itself reports them (PELORIX_WIDGET_PROBE). A choice in «Настройка → Язык» is kept in the data
 # folder and wins over the desktop at the next start: Russian on the English desktop, and
-# English again when the desktop decides.
+# English again when the desktop decides. The position's side shows in English while the program
+# keeps its own words. Then boxes of each kind, each provoked as the trader meets it, hold no
+# Cyrillic either: the restore question of a damaged reference database and the set-aside
+# question of a damaged journal (both files spoiled before the start), a refusal (the ATR stop
+# without an instrument), the error of a failed fetch from the local exchange server, a CSV line
+# refused in the import's preview, and the error of a database another program holds.
 source "$(dirname "$0")/lib.sh"
 desktop_start
 printf 1 >"$program/type.txt" # stocks
@@ -15,10 +20,9 @@ pelorix_lang=en_US.UTF-8
 pelorix_start
 wait_for '[ -s "$PELORIX_WIDGET_PROBE" ]' || fail "the program reports no widgets"
 
-# What a window shows whose text is the trader's data or another part's, not a caption: the
-# position's side (the calculation parses it back), the pair kinds stored in the Forex reference
-# and the account currencies of the currency list.
-data_fields='^(Form1/ComboBox1|Form3/DBComboBox1|Form4/ComboBox1)[:	]'
+# What a window shows whose text is the trader's data, not a caption: the pair kinds stored in
+# the Forex reference, the account currencies of the currency list and the rows of the tables.
+data_fields='^(Form3/DBComboBox1|Form4/ComboBox1)[:	]|^[^	]*:cell	'
 
 # russian_lines WINDOW...: the lines of these windows that hold a Cyrillic letter.
 russian_lines() {
@@ -49,6 +53,7 @@ for tab in 1 2 3; do
   english Form1
 done
 grep -q '^Form1/Label1	Your capital$' "$PELORIX_WIDGET_PROBE" || fail "the capital's caption"
+grep -q '^Form1/ComboBox1	Long$' "$PELORIX_WIDGET_PROBE" || fail "the position's side is not shown in English"
 
 # «Settings → Language → Russian»: kept in the data folder, Russian from the next start on.
 # language_menu N: the Nth choice from 0 of the submenu, which opens on its first.
@@ -128,3 +133,97 @@ wait_exit || fail "the program did not end"
 pelorix_start
 wait_for "grep -q '^Form1/Label1	Your capital$' \"\$PELORIX_WIDGET_PROBE\"" ||
   fail "back to the system's English, the window speaks $(grep '^Form1/Label1	' "$PELORIX_WIDGET_PROBE")"
+wm_close "$main_window"
+wait_exit || fail "the program did not end"
+
+# Boxes of each kind, met as the trader meets them, speak English too. Each box's words are
+# kept in boxes.txt for the checks that a box of that kind came at all.
+boxes="$desktop_work/boxes.txt"
+: >"$boxes"
+# english_box KEY: waits for a box, finds no Russian in it and answers it with KEY.
+english_box() {
+  local box russian
+  box="$(wait_for_box)" || fail "no box came"
+  wait_for "grep -q '^Box/text' \"\$PELORIX_WIDGET_PROBE\"" || fail "the box is not reported"
+  grep '^Box/' "$PELORIX_WIDGET_PROBE" >>"$boxes"
+  russian="$(grep '^Box/' "$PELORIX_WIDGET_PROBE" | grep -P '\p{Cyrillic}' || true)"
+  [ -z "$russian" ] || fail "Russian in an English box:
+$russian"
+  press "$1"
+  wait_until window_gone_id "$box" || fail "the box stayed open"
+  wait_for "! grep -q '^Box/' \"\$PELORIX_WIDGET_PROBE\"" || fail "the box is still reported"
+}
+said() { grep -q "$1" "$boxes" || fail "no box said «$1»: $(cat "$boxes")"; }
+# start_under_box: starts the program in English, as pelorix_start does, when a box comes at once.
+start_under_box() {
+  (cd "$program" && exec env -u LANGUAGE LANG=en_US.UTF-8 ./Pelorix >"$desktop_work/pelorix.log" 2>&1) &
+  pelorix_pid=$!
+  desktop_pids+=($pelorix_pid)
+  main_window="$(wait_for_window '^Pelorix$')" || fail "the main window did not appear"
+}
+
+# A damaged reference database is offered to be restored at start (a question), and a damaged
+# journal to be set aside when the journal is opened.
+printf 'no database' >"$program/currency.mdb"
+printf 'no journal' >"$program/journal.db"
+start_under_box
+english_box Return
+said 'Restore the database shipped with the program'
+wait_until is_active "$main_window" || fail "the main window is not active after the restore"
+press ctrl+j
+english_box Escape
+said 'journal-damaged.db'
+journal="$(wait_for_window '^Trade journal$')" || fail "the journal did not come up"
+wm_close "$journal"
+wait_until window_gone_id "$journal" || fail "the journal stayed open"
+wm_close "$main_window"
+wait_exit || fail "the program did not end"
+
+# A refusal (the ATR stop with no instrument), a failed fetch from the exchange (an error box)
+# and a line of a CSV file refused in the import's preview.
+site="$desktop_work/iss"
+mkdir -p "$site"
+echo "status 500" >"$site/mode"
+python3 -u "$(dirname "$0")/../tools/local_iss.py" "$site" &
+desktop_pids+=($!)
+wait_until test -s "$site/port" || fail "the local exchange server did not start"
+export PELORIX_EXCHANGE_URL="http://127.0.0.1:$(cat "$site/port")"
+pelorix_start
+press F6
+english_box Return
+said 'ATR stop'
+click "$main_window" 297 236 # «Update from the exchange»
+english_box Return
+said 'error 500'
+printf 'Инструмент;Тип;Шаг цены;Спред\r\nNOK/SEK;кросс-курс;0,0001;9\r\nXXX;прямая;1\r\n' \
+  >"$program/in.csv"
+menu_choose last 4 # the Forex instruments' import
+wait_for_box >/dev/null || fail "no file chooser for the import"
+type_text "$program/in.csv"
+press Return
+preview="$(wait_active '^Import from CSV$')" || fail "no preview of the import in English"
+refused_line() { grep -q "^ImportPreview/refusedGrid:cell	3	whole line	3 columns instead of 4$" "$PELORIX_WIDGET_PROBE"; }
+wait_until refused_line || fail "the refused line is not told in English: $(grep ':cell' "$PELORIX_WIDGET_PROBE")"
+english ImportPreview
+press Escape
+wait_until window_gone_id "$preview" || fail "the preview stayed open"
+wm_close "$main_window"
+wait_exit || fail "the program did not end"
+
+# Another program holds the reference database at start: an error box says what to do.
+python3 -c '
+import sqlite3, sys, time
+held = sqlite3.connect(sys.argv[1], isolation_level=None)
+held.execute("BEGIN EXCLUSIVE")
+print("held", flush=True)
+time.sleep(600)' "$program/currency.mdb" >"$desktop_work/held.txt" &
+holder=$!
+desktop_pids+=($holder)
+wait_for 'grep -q held "$desktop_work/held.txt"' || fail "the database could not be held"
+start_under_box
+english_box Return
+said 'held by another program'
+kill "$holder"
+wm_close "$main_window"
+wait_exit || fail "the program did not end"
+echo "PASS"
