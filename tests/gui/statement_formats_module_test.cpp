@@ -1,6 +1,6 @@
 #include "base/app_error.h"
-#include "statements/statement_fixture.h"
 #include "formats/statement_formats.h"
+#include "statements/statement_fixture.h"
 
 #include <QLibrary>
 #include <gtest/gtest.h>
