@@ -48,7 +48,7 @@ $russian"
 # calculated TAB PATTERN: waits for the position line of that tab's calculation.
 calculated() {
   wait_for "grep -q '^Form1/Label20	$2' \"\$PELORIX_WIDGET_PROBE\"" ||
-    fail "tab $1 shows no calculated position: $(grep '^Form1/Label20	' "$PELORIX_WIDGET_PROBE")"
+    fail "tab $1 shows no calculated position: $(grep -v '^Form1/skin' "$PELORIX_WIDGET_PROBE" | grep -E '^Form1/(Label17|Label20|Edit[0-9]+)	|^[^F]')"
 }
 for tab in 1 2 3; do
   [ "$tab" = 1 ] || press ctrl+Tab
@@ -57,7 +57,9 @@ for tab in 1 2 3; do
   english Form1
   case "$tab" in
   1) calculate_ticket 100 95 115 && calculated 1 '.* of the capital\.$' ;;
-  2) calculate_ticket 1500 1490 1530 && calculated 2 '.* contr\.$' ;;
+  2) enter_field 300 275 3000 # the margin of a contract
+     enter_field 165 313 1     # one contract
+     calculate_ticket 1500 1490 1530 && calculated 2 '.* contr\.$' ;;
   3) calculate_ticket 1,3 1,295 1,31 && calculated 3 'Optimal lot: ' ;;
   esac
   grep -q '^Form1/Label17	.' "$PELORIX_WIDGET_PROBE" || fail "tab $tab shows no verdict"
