@@ -1,4 +1,3 @@
-#include "calc/calculate.h"
 #include "calc_harness.h"
 
 #include <gtest/gtest.h>
