@@ -71,7 +71,7 @@ public:
 
     TForm1(const Environment& env, const Links& links);
 
-    // The trade as the window's fields hold it, and the fields a calculation writes.
+    // The trade as the window's fields hold it, as the calculation takes it.
     TradeTicket ticket() const;
     // What the trader typed, as a value (ui/ticket_entry.h enters one as typing does).
     TicketInputs inputs() const;
