@@ -382,6 +382,116 @@ to delete one Ctrl + DELETE<byte value="xd"/>to delete one Ctrl + DELETE</transl
         <source>При заданной величине лота риск по позиции меньше ожидаемого уровня - можно входить лотом%1  или оптимизировать позицию до ожидаемого риска.</source>
         <translation>With the given lot the position risk is below the accepted level - you may enter with a lot of %1 or size the position up to the accepted risk.</translation>
     </message>
+    <message>
+        <source>Оптимальный лот: %1</source>
+        <translation>Optimal lot: %1</translation>
+    </message>
+    <message>
+        <source>Без округления : %1 USD</source>
+        <translation>Unrounded: %1 USD</translation>
+    </message>
+    <message>
+        <source>%1 или %2 контр.</source>
+        <translation>%1 or %2 contr.</translation>
+    </message>
+    <message>
+        <source>или %1 акций по цене: %2 %3</source>
+        <translation>or %1 shares at %2 %3</translation>
+    </message>
+    <message>
+        <source>или %1 акций (%2 %3) по цене: %4 %5
+риск %6 (%7), доходность %8 (%9)</source>
+        <translation>or %1 shares (%2 %3) at %4 %5
+risk %6 (%7), yield %8 (%9)</translation>
+    </message>
+    <message>
+        <source>меньше одного лота: риск лота %1 больше допустимых %2</source>
+        <translation>less than one lot: one lot risks %1, more than the allowed %2</translation>
+    </message>
+    <message>
+        <source>меньше одного лота: лот стоит %1 больше капитала %2</source>
+        <translation>less than one lot: one lot costs %1, more than the capital %2</translation>
+    </message>
+    <message>
+        <source>%1 или %2 % от капитала.</source>
+        <translation>%1 or %2 % of the capital.</translation>
+    </message>
+    <message>
+        <source>%1 %2 или 100% от капитала.</source>
+        <translation>%1 %2 or 100% of the capital.</translation>
+    </message>
+    <message>
+        <source>%1 или 100 % от капитала.</source>
+        <translation>%1 or 100 % of the capital.</translation>
+    </message>
+    <message>
+        <source>лот</source>
+        <translation>lot</translation>
+    </message>
+    <message>
+        <source>лота</source>
+        <translation>lots</translation>
+    </message>
+    <message>
+        <source>лотов</source>
+        <translation>lots</translation>
+    </message>
+    <message>
+        <source>При заданном вами уровне риска совершение сделок с фьчерсами не возможно!<byte value="xd"/> Рекомендуем пересмотреть следующие параметры:<byte value="xd"/>1)Уровень допустимого риска<byte value="xd"/>2)Уровень стоп-лосса<byte value="xd"/>3) Количество контрактов.</source>
+        <translation>At the risk you set, trading futures is not possible!<byte value="xd"/>We recommend revising:<byte value="xd"/>1) The accepted risk<byte value="xd"/>2) The stop loss<byte value="xd"/>3) The number of contracts.</translation>
+    </message>
+    <message>
+        <source>При заданном вами уровне риска совершение сделок с фьчерсами не возможно!<byte value="xd"/> Рекомендуем пересмотреть следующие параметры:<byte value="xd"/>1)Уровень допустимого риска<byte value="xd"/>2)Уровень стоп-лосса<byte value="xd"/>3)Количество контрактов</source>
+        <translation>At the risk you set, trading futures is not possible!<byte value="xd"/>We recommend revising:<byte value="xd"/>1) The accepted risk<byte value="xd"/>2) The stop loss<byte value="xd"/>3) The number of contracts</translation>
+    </message>
+    <message>
+        <source>Размер капитала и Риск не могут быть меньше 0 !</source>
+        <translation>The capital and the risk cannot be less than 0!</translation>
+    </message>
+    <message>
+        <source>Размер капитала и Риск не могут быть &lt; 0 !</source>
+        <translation>The capital and the risk cannot be &lt; 0!</translation>
+    </message>
+    <message>
+        <source>Заполните пустые поля !</source>
+        <translation>Fill in the empty fields!</translation>
+    </message>
+    <message>
+        <source>stop loss должен быть меньше  точки входа!</source>
+        <translation>The stop loss must be below the entry!</translation>
+    </message>
+    <message>
+        <source>stop loss должен быть больше  точки входа!</source>
+        <translation>The stop loss must be above the entry!</translation>
+    </message>
+    <message>
+        <source>Цель не должна быть меньше точки входа!</source>
+        <translation>The target must not be below the entry!</translation>
+    </message>
+    <message>
+        <source>Цель не должна быть больше точки входа!</source>
+        <translation>The target must not be above the entry!</translation>
+    </message>
+    <message>
+        <source>Cтоп лосс не может быть равен точке входа!</source>
+        <translation>The stop loss cannot equal the entry!</translation>
+    </message>
+    <message>
+        <source>Цена финансового инструмента больше чем размер Вашего капитала! <byte value="xd"/>Либо измените цену входа, либо размер счета</source>
+        <translation>The price of the instrument is more than your capital! <byte value="xd"/>Change either the entry price or the size of the account</translation>
+    </message>
+    <message>
+        <source>Внимание! Превышен лимит по ГО!</source>
+        <translation>Attention! The margin limit is exceeded!</translation>
+    </message>
+    <message>
+        <source>Внимание! Превышена величина лота!</source>
+        <translation>Attention! The lot is too large!</translation>
+    </message>
+    <message>
+        <source>Рыночный риск округлился до нуля: оптимальный размер позиции рассчитать нельзя. Увеличьте расстояние до стоп-лосса или размер позиции.</source>
+        <translation>The market risk rounded to zero: the optimal position cannot be worked out. Move the stop loss farther or take a larger position.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnMappingWindow</name>

@@ -1,37 +1,45 @@
 #include "calc/calculate.h"
 
-#include "calc/commission_rates.h"
+#include "calc/forex_sizing.h"
 #include "calc/futures_sizing.h"
 #include "calc/stock_sizing.h"
 #include "calc/validation.h"
 
 namespace pelorix {
 
-void calculate(const TradeTicket& ticket, const ResultView& results,
-               const CurrentRow& commissionRow, Dialogs& dialogs, const ForexBranch& forex) {
-    const CommissionRates rates = readCommissionRates(commissionRow, ticket.decimalSeparator);
-    results.quotationLine.setText("");
+namespace {
 
-    const auto side = positionSideOf(ticket.side.text());
-    if (!side) return;
-    const auto market = marketTabOf(ticket.market.tabIndex());
-    if (!market) return;
+void sizeChecked(const TradeTicket& ticket, const CommissionRates& rates, Calculation& out) {
+    out.write(ResultField::QuotationLine, "");
+    if (!ticket.side || !ticket.market) return;
+    const PositionSide side = *ticket.side;
+    if (!passesTicketChecks(ticket, side, *ticket.market, out)) return;
 
-    if (*market == MarketTab::Forex && forex.findInstrument) forex.findInstrument();
-    if (!passesTicketChecks(ticket, *side, *market, dialogs)) return;
-
-    switch (*market) {
+    switch (*ticket.market) {
     case MarketTab::Stocks:
-        if (!capitalCoversEntryPrice(ticket, dialogs)) return;
-        sizeStockPosition(ticket, results, *side, rates.stockCommission, dialogs);
+        if (!capitalCoversEntryPrice(ticket, out)) return;
+        sizeStockPosition(ticket, out, side, rates.stockCommission);
         return;
     case MarketTab::Futures:
-        sizeFuturesPosition(ticket, results, *side, rates.futuresCommission, dialogs);
+        sizeFuturesPosition(ticket, out, side, rates.futuresCommission);
         return;
     case MarketTab::Forex:
-        if (forex.sizeLots) forex.sizeLots(ticket, results, *side);
+        out.forexStop = sizeForexPosition(ticket, out, side);
         return;
     }
+}
+
+} // namespace
+
+Calculation calculate(const TradeTicket& ticket, const CommissionRates& rates) {
+    Calculation out;
+    try {
+        sizeChecked(ticket, rates, out);
+    } catch (...) {
+        out.fault = std::current_exception();
+        out.sized.reset();
+    }
+    return out;
 }
 
 } // namespace pelorix

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "base/numbers.h"
+#include "calc/calculation.h"
 #include "calc/trade_ticket.h"
 
 #include <string>
 
 namespace pelorix {
-
-class TableHandle;
 
 // A Forex ticket priced for its lot: what the optimal lot's figures are computed from.
 struct PricedForexTrade {
@@ -26,9 +25,7 @@ inline std::string dollars(const TradeTicket& t, Num value) {
 // The optimal lot of a trade whose market risk is at most its yield: the comment for the
 // judgement, the lot lines and the lot's risk and yield for the instrument's kind. Each says
 // whether it wrote the lot's figures.
-bool writeOverRiskLot(const TradeTicket& t, const ResultView& out, const PricedForexTrade& trade,
-                      const TableHandle& instrument);
-bool writeWithinRiskLot(const TradeTicket& t, const ResultView& out, const PricedForexTrade& trade,
-                        const TableHandle& instrument);
+bool writeOverRiskLot(const TradeTicket& t, Calculation& out, const PricedForexTrade& trade);
+bool writeWithinRiskLot(const TradeTicket& t, Calculation& out, const PricedForexTrade& trade);
 
 } // namespace pelorix

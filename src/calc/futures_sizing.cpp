@@ -1,6 +1,6 @@
 #include "calc/futures_sizing.h"
 
-#include "base/text.h"
+#include "base/say.h"
 #include "calc/figures.h"
 #include "calc/messages.h"
 #include "calc/sized_trade.h"
@@ -13,13 +13,18 @@ namespace pelorix {
 
 namespace {
 
-// Shown when the allowed risk does not pay for a single contract.
+// Shown when the allowed risk does not pay for a single contract; the long and the short side
+// have always ended their last line differently.
 std::string lessThanOneContract(bool isLong) {
-    const std::string br(kLineBreak);
-    return "При заданном вами уровне риска совершение сделок с фьчерсами не возможно!" + br +
-           " Рекомендуем пересмотреть следующие параметры:" + br + "1)Уровень допустимого риска" +
-           br + "2)Уровень стоп-лосса" + br +
-           (isLong ? "3) Количество контрактов." : "3)Количество контрактов");
+    if (isLong)
+        return say("Calculation", "При заданном вами уровне риска совершение сделок с фьчерсами "
+                                  "не возможно!\r Рекомендуем пересмотреть следующие параметры:"
+                                  "\r1)Уровень допустимого риска\r2)Уровень стоп-лосса\r3) "
+                                  "Количество контрактов.");
+    return say("Calculation", "При заданном вами уровне риска совершение сделок с фьчерсами не "
+                              "возможно!\r Рекомендуем пересмотреть следующие параметры:\r1)"
+                              "Уровень допустимого риска\r2)Уровень стоп-лосса\r3)Количество "
+                              "контрактов");
 }
 
 // The prices of the ticket as distances in points, signed for the side.
@@ -32,7 +37,7 @@ struct Distances {
 // needs to write the proposal.
 struct FuturesOutcome {
     const TradeTicket& t;
-    const ResultView& out;
+    Calculation& out;
     bool isLong;
     Num C, E, N, P, G, m, r;
     Distances dist;
@@ -54,33 +59,35 @@ struct FuturesOutcome {
     Num optimalContracts() const { return (C * r / 100) / (P * dist.loss); }
 
     void writePositionLine(Num Q) const {
-        out.positionLine.setText(t.money(round2(G * Q)) + " или " + t.format(round2(Q)) +
-                                 " контр.");
+        out.write(ResultField::PositionLine, fill(say("Calculation", "%1 или %2 контр."),
+                                                  {t.money(round2(G * Q)), t.format(round2(Q))}));
     }
 
     void writeOptimalFigures(Num q) const {
-        out.optimalYieldPercent.setText(t.format(round2(P * dist.profit * q / C * 100)) + "%");
-        out.optimalRiskPercent.setText(t.format(round2(P * dist.loss * q / C * 100)) + "%");
-        out.optimalYieldMoney.setText(t.money(round2(P * dist.profit * q)));
-        out.optimalRiskMoney.setText(t.money(round2(P * dist.loss * q)));
+        out.write(ResultField::OptimalYieldPercent,
+                  t.format(round2(P * dist.profit * q / C * 100)) + "%");
+        out.write(ResultField::OptimalRiskPercent,
+                  t.format(round2(P * dist.loss * q / C * 100)) + "%");
+        out.write(ResultField::OptimalYieldMoney, t.money(round2(P * dist.profit * q)));
+        out.write(ResultField::OptimalRiskMoney, t.money(round2(P * dist.loss * q)));
     }
 
     // The requested contracts risk more than allowed.
-    void overRisk(Dialogs& dialogs) const {
+    void overRisk() const {
         out.judge({VerdictCode::OverRisk, MarketTab::Futures, side()});
         const Num Q = optimalContracts();
         writePositionLine(Q);
-        if (refuseZeroMarketRisk(m, dialogs)) {
+        if (refuseZeroMarketRisk(m, out)) {
             // Only a negative allowed risk gets here; leave no earlier figures beside these.
-            out.optimalYieldPercent.setText("");
-            out.optimalRiskPercent.setText("");
-            out.optimalYieldMoney.setText("");
-            out.optimalRiskMoney.setText("");
+            for (ResultField field :
+                 {ResultField::OptimalYieldPercent, ResultField::OptimalRiskPercent,
+                  ResultField::OptimalYieldMoney, ResultField::OptimalRiskMoney})
+                out.write(field, "");
             return;
         }
         // Fewer than one of the requested contracts fits the allowed risk. The market risk
         // includes the commission while Q does not, so Q may still reach one.
-        if (G * (r * (N / m)) < G) dialogs.information(lessThanOneContract(isLong));
+        if (G * (r * (N / m)) < G) out.inform(lessThanOneContract(isLong));
         writeOptimalFigures(truncOf(Q));
         recordOptimal(truncOf(Q));
     }
@@ -96,7 +103,7 @@ struct FuturesOutcome {
             return;
         }
 
-        out.judge({VerdictCode::WithinRisk, MarketTab::Futures, side(), t.contracts.text()});
+        out.judge({VerdictCode::WithinRisk, MarketTab::Futures, side(), t.futures.contracts});
         const Num Q = optimalContracts();
         writePositionLine(Q);
         // The short side shows the risk of exactly the allowed percent, the long side that of
@@ -109,44 +116,44 @@ struct FuturesOutcome {
 
 // The margin of the requested contracts must fit into the capital; equal fits. Otherwise the
 // user is told and the contracts field gets as many whole contracts as the capital covers.
-bool marginFits(const TradeTicket& t, Dialogs& dialogs) {
-    const Num N = t.number(t.contracts);
-    const Num G = t.number(t.marginPerContract);
+bool marginFits(const TradeTicket& t, Calculation& out) {
+    const Num N = t.number(t.futures.contracts);
+    const Num G = t.number(t.futures.marginPerContract);
     const Num C = t.number(t.capital);
     if (N * G <= C) return true;
-    dialogs.information(messages::kMarginLimit);
-    t.contracts.setText(t.format(truncOf(C / G)));
+    out.inform(say(messages::kContext, messages::kMarginLimit));
+    out.write(ResultField::TicketContracts, t.format(truncOf(C / G)));
     return false;
 }
 
 // Market risk and yield of the requested contracts, in percent and money, the commission `F` of
 // entering and leaving counted.
-void writeMarketFigures(const TradeTicket& t, const ResultView& out, Num C, Num N, Num F,
+void writeMarketFigures(const TradeTicket& t, Calculation& out, Num C, Num N, Num F,
                         const Distances& dist) {
-    {
-        const Num P = t.number(t.pointValue);
-        out.marketRiskPercent.setText(t.format(round2(F / C * 100 + P * N * dist.loss / C * 100)));
-    }
-    {
-        const Num P = t.number(t.pointValue);
-        out.yieldPercent.setText(t.format(round2(P * N * dist.profit / C * 100 - F / C * 100)));
-    }
-    out.yieldMoney.setText(t.money(round2(C * t.number(out.yieldPercent) / 100)));
-    out.marketRiskMoney.setText(t.money(round2(C * t.number(out.marketRiskPercent) / 100)));
+    const Num P = t.number(t.futures.pointValue);
+    out.write(ResultField::MarketRiskPercent,
+              t.format(round2(F / C * 100 + P * N * dist.loss / C * 100)));
+    out.write(ResultField::YieldPercent,
+              t.format(round2(P * N * dist.profit / C * 100 - F / C * 100)));
+    const auto moneyOfShown = [&](ResultField percent) {
+        return t.money(round2(C * t.number(out.shown(percent)) / 100));
+    };
+    out.write(ResultField::YieldMoney, moneyOfShown(ResultField::YieldPercent));
+    out.write(ResultField::MarketRiskMoney, moneyOfShown(ResultField::MarketRiskPercent));
 }
 
 } // namespace
 
-void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSide side,
-                         double futuresCommission, Dialogs& dialogs) {
+void sizeFuturesPosition(const TradeTicket& t, Calculation& out, PositionSide side,
+                         double futuresCommission) {
     const bool isLong = side == PositionSide::Long;
-    if (!marginFits(t, dialogs)) return;
+    if (!marginFits(t, out)) return;
 
     const Num C = t.number(t.capital);
     const Num E = t.number(t.entryPrice);
     const Num S = t.number(t.stopLoss);
     const Num T = t.number(t.targetPrice);
-    const Num N = t.number(t.contracts);
+    const Num N = t.number(t.futures.contracts);
     const Num K = futuresCommission;
     const Distances dist = isLong ? Distances{E - S, T - E} : Distances{S - E, E - T};
 
@@ -155,18 +162,18 @@ void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSi
     writeMarketFigures(t, out, C, N, F, dist);
 
     // The judgement uses the figures as shown.
-    const Num m = t.number(out.marketRiskPercent);
-    const Num y = t.number(out.yieldPercent);
+    const Num m = t.number(out.shown(ResultField::MarketRiskPercent));
+    const Num y = t.number(out.shown(ResultField::YieldPercent));
     const Num r = t.number(t.riskPercent);
 
-    const Num P = t.number(t.pointValue);
+    const Num P = t.number(t.futures.pointValue);
     SizedTrade sized(MarketTab::Futures, side, C.value(), r.value(), E.value(), S.value(),
-                     T.value(), t.currencyLabel.text());
+                     T.value(), t.currency);
     // The requested contracts, priced to the kopeck with the commission of each side (the
     // window rounds its own figures through the percentages).
     sized.unit = SizedPosition::contracts(1, P.value(), K.value());
     sized.requested = sized.priced(sized.unit.times(N.value()));
-    sized.marginPerContract = t.number(t.marginPerContract).value();
+    sized.marginPerContract = t.number(t.futures.marginPerContract).value();
 
     if (m > y) {
         out.judge({VerdictCode::NoSense, MarketTab::Futures, side});
@@ -176,9 +183,10 @@ void sizeFuturesPosition(const TradeTicket& t, const ResultView& out, PositionSi
     }
 
     const FuturesOutcome outcome{
-        t, out, isLong, C, E, N, P, t.number(t.marginPerContract), m, r, dist, K.value(), sized};
+        t, out, isLong, C,         E,    N, P, t.number(t.futures.marginPerContract),
+        m, r,   dist,   K.value(), sized};
     if (m > r)
-        outcome.overRisk(dialogs);
+        outcome.overRisk();
     else
         outcome.withinRisk();
 }

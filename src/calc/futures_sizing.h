@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/seams.h"
+#include "calc/calculation.h"
 #include "calc/trade_ticket.h"
 
 namespace pelorix {
@@ -10,7 +10,7 @@ namespace pelorix {
 // field is rewritten to what fits. Then the market risk and yield of the requested position, net
 // of the commission for entering and leaving, the judgement of the trade and the optimal number
 // of contracts with its risk and yield. `futuresCommission` is money per contract and side.
-void sizeFuturesPosition(const TradeTicket& ticket, const ResultView& results, PositionSide side,
-                         double futuresCommission, Dialogs& dialogs);
+void sizeFuturesPosition(const TradeTicket& ticket, Calculation& out, PositionSide side,
+                         double futuresCommission);
 
 } // namespace pelorix

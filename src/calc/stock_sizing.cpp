@@ -1,5 +1,6 @@
 #include "calc/stock_sizing.h"
 
+#include "base/say.h"
 #include "calc/figures.h"
 #include "calc/messages.h"
 #include "calc/sized_trade.h"
@@ -15,15 +16,10 @@ namespace pelorix {
 
 namespace {
 
-void showCaptions(const ResultView& out) {
-    out.riskCaption.setVisible(true);
-    out.yieldCaption.setVisible(true);
-}
-
 // The shares in one lot when the ticket knows a whole positive number of them; none otherwise.
 std::optional<std::int64_t> lotOf(const TradeTicket& t) {
-    if (!t.lotSize || t.lotSize->text().empty()) return std::nullopt;
-    const std::optional<Real> lot = t.numberIfAny(*t.lotSize);
+    if (t.stocks.lotSize.empty()) return std::nullopt;
+    const std::optional<Real> lot = t.numberIfAny(t.stocks.lotSize);
     if (!lot || *lot < 1 || *lot > 1e9 || whole(*lot) != *lot) return std::nullopt;
     return static_cast<std::int64_t>(*lot);
 }
@@ -32,7 +28,7 @@ std::optional<std::int64_t> lotOf(const TradeTicket& t) {
 // needs to write the proposal.
 struct StockOutcome {
     const TradeTicket& t;
-    const ResultView& out;
+    Calculation& out;
     PositionSide side;
     bool isLong;
     Num C, E, d, M, Y;
@@ -55,16 +51,18 @@ struct StockOutcome {
     // (the figures above it are those of the optimal amount), or why not one lot is proposed.
     std::string shareCountLine(Num Q) const {
         const Real shares = optimalShares(Q);
-        const std::string price = " по цене: " + t.entryPrice.text() + " " + t.currencyLabel.text();
         const auto lot = lotOf(t);
-        if (!lot) return "или " + t.format(shares) + " акций" + price;
+        if (!lot)
+            return fill(say("Calculation", "или %1 акций по цене: %2 %3"),
+                        {t.format(shares), t.entryPrice, t.currency});
         if (shares <= 0) return lessThanOneLot(*lot);
         const auto lots = static_cast<std::int64_t>(shares) / *lot;
         const SizedPosition p = sized.positionOf(shares);
-        return "или " + t.format(shares) + " акций (" + std::to_string(lots) + " " +
-               lotsWord(lots) + ")" + price + "\nриск " + percentOfCapital(p.riskMoney) + " (" +
-               t.money(p.riskMoney) + "), доходность " + percentOfCapital(p.yieldMoney) + " (" +
-               t.money(p.yieldMoney) + ")";
+        return fill(say("Calculation", "или %1 акций (%2 %3) по цене: %4 %5\n"
+                                       "риск %6 (%7), доходность %8 (%9)"),
+                    {t.format(shares), std::to_string(lots), lotsWord(lots), t.entryPrice,
+                     t.currency, percentOfCapital(p.riskMoney), t.money(p.riskMoney),
+                     percentOfCapital(p.yieldMoney), t.money(p.yieldMoney)});
     }
 
     // Not one lot fits: its loss at the stop is more than the accepted risk, or it costs more
@@ -73,10 +71,10 @@ struct StockOutcome {
         const SizedPosition one = sized.positionOf(static_cast<Real>(lot));
         const Real allowed = roundDecimalTo2((C * sized.riskPercent.value_or(0) / 100).value());
         if (one.riskMoney > allowed)
-            return "меньше одного лота: риск лота " + t.money(one.riskMoney) +
-                   " больше допустимых " + t.format(allowed);
-        return "меньше одного лота: лот стоит " + t.money(E * static_cast<Real>(lot)) +
-               " больше капитала " + t.format(C);
+            return fill(say("Calculation", "меньше одного лота: риск лота %1 больше допустимых %2"),
+                        {t.money(one.riskMoney), t.format(allowed)});
+        return fill(say("Calculation", "меньше одного лота: лот стоит %1 больше капитала %2"),
+                    {t.money(E * static_cast<Real>(lot)), t.format(C)});
     }
 
     std::string percentOfCapital(Real money) const {
@@ -93,41 +91,42 @@ struct StockOutcome {
 
     // The risk outweighs the yield.
     void noSense() const {
-        showCaptions(out);
+        out.showCaptions();
         out.judge({VerdictCode::NoSense, MarketTab::Stocks, side});
         out.clearProposal();
         out.record(sized);
     }
 
     // Only part of the capital may go in: the amount Q whose market risk costs R percent.
-    void partOfCapital(Num R, Real commissionPercent, Dialogs& dialogs) const {
+    void partOfCapital(Num R, Real commissionPercent) const {
         out.judge({VerdictCode::OverRisk, MarketTab::Stocks, side});
-        if (refuseZeroMarketRisk(M, dialogs)) {
+        if (refuseZeroMarketRisk(M, out)) {
             // Nothing of an earlier ticket may stand beside these figures.
             out.clearProposal();
-            out.positionDetail.setText("");
+            out.write(ResultField::PositionDetail, "");
             return;
         }
         const Num Q = C / M * R;
         const Num share = isLong ? wholeOf(Q / C * 10000) / 100 : round2(Q / C * 100);
-        out.positionLine.setText(t.money(round2(Q)) + " или " + t.format(share) +
-                                 " % от капитала.");
-        showCaptions(out);
+        out.write(ResultField::PositionLine, fill(say("Calculation", "%1 или %2 % от капитала."),
+                                                  {t.money(round2(Q)), t.format(share)}));
+        out.showCaptions();
         if (isLong) {
             // The long side scales the yield by the bare price risk d.
             const Num U = Y / 100 * C * R;
-            out.optimalYieldPercent.setText(t.format(round2(U / d / C * 100)) + "%");
-            out.optimalRiskPercent.setText(t.riskPercent.text() + "%");
-            out.optimalRiskMoney.setText(moneyOfPercent(R));
-            out.optimalYieldMoney.setText(t.money(wholeOf(U / d)));
+            out.write(ResultField::OptimalYieldPercent, t.format(round2(U / d / C * 100)) + "%");
+            out.write(ResultField::OptimalRiskPercent, t.riskPercent + "%");
+            out.write(ResultField::OptimalRiskMoney, moneyOfPercent(R));
+            out.write(ResultField::OptimalYieldMoney, t.money(wholeOf(U / d)));
         } else {
-            out.optimalYieldPercent.setText(t.format(round2(Q * (Y / 100) / C * 100)) + " %");
-            out.optimalRiskPercent.setText(t.riskPercent.text() + " %");
-            out.optimalRiskMoney.setText(moneyOfPercent(R));
-            out.optimalYieldMoney.setText(t.money(round2(Q * (Y / 100))));
+            out.write(ResultField::OptimalYieldPercent,
+                      t.format(round2(Q * (Y / 100) / C * 100)) + " %");
+            out.write(ResultField::OptimalRiskPercent, t.riskPercent + " %");
+            out.write(ResultField::OptimalRiskMoney, moneyOfPercent(R));
+            out.write(ResultField::OptimalYieldMoney, t.money(round2(Q * (Y / 100))));
         }
-        out.positionDetail.setVisible(true);
-        out.positionDetail.setText(shareCountLine(Q));
+        out.show(ResultField::PositionDetail);
+        out.write(ResultField::PositionDetail, shareCountLine(Q));
         // The proposal as the share count line shows it.
         SizedTrade trade = sized;
         trade.optimal = sharesPosition(optimalShares(Q), commissionPercent);
@@ -135,26 +134,28 @@ struct StockOutcome {
     }
 
     // The whole capital may go in.
-    void wholeCapital(Num R, Real commissionPercent, Dialogs& dialogs) const {
+    void wholeCapital(Num R, Real commissionPercent) const {
         out.judge({VerdictCode::WholeCapital, MarketTab::Stocks, side});
         if (isLong)
-            out.positionLine.setText(t.capital.text() + " " + t.currencyLabel.text() +
-                                     " или 100% от капитала.");
+            out.write(
+                ResultField::PositionLine,
+                fill(say("Calculation", "%1 %2 или 100% от капитала."), {t.capital, t.currency}));
         else
-            out.positionLine.setText(t.money(C) + " или 100 % от капитала.");
-        showCaptions(out);
-        out.optimalYieldPercent.setText(out.yieldPercent.text() + "%");
-        out.optimalRiskPercent.setText(out.marketRiskPercent.text() + "%");
-        out.optimalRiskMoney.setText(moneyOfPercent(M));
-        out.optimalYieldMoney.setText(moneyOfPercent(Y));
-        out.positionDetail.setVisible(true);
-        if (refuseZeroMarketRisk(M, dialogs)) {
+            out.write(ResultField::PositionLine,
+                      fill(say("Calculation", "%1 или 100 % от капитала."), {t.money(C)}));
+        out.showCaptions();
+        out.write(ResultField::OptimalYieldPercent, out.shown(ResultField::YieldPercent) + "%");
+        out.write(ResultField::OptimalRiskPercent, out.shown(ResultField::MarketRiskPercent) + "%");
+        out.write(ResultField::OptimalRiskMoney, moneyOfPercent(M));
+        out.write(ResultField::OptimalYieldMoney, moneyOfPercent(Y));
+        out.show(ResultField::PositionDetail);
+        if (refuseZeroMarketRisk(M, out)) {
             // The whole-capital figures above hold; only the share count has no answer.
-            out.positionDetail.setText("");
+            out.write(ResultField::PositionDetail, "");
             return;
         }
         const Num Q = C / M * R;
-        out.positionDetail.setText(shareCountLine(Q));
+        out.write(ResultField::PositionDetail, shareCountLine(Q));
         SizedTrade trade = sized;
         // In whole lots the proposal is the lot line's; in single shares, the whole capital.
         trade.optimal =
@@ -165,16 +166,17 @@ struct StockOutcome {
 
 } // namespace
 
-const char* lotsWord(std::int64_t n) {
-    if (n % 10 == 1 && n % 100 != 11) return "лот";
-    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "лота";
-    return "лотов";
+std::string lotsWord(std::int64_t n) {
+    if (n % 10 == 1 && n % 100 != 11) return say("Calculation", "лот");
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+        return say("Calculation", "лота");
+    return say("Calculation", "лотов");
 }
 
-void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide side,
-                       double stockCommission, Dialogs& dialogs) {
+void sizeStockPosition(const TradeTicket& t, Calculation& out, PositionSide side,
+                       double stockCommission) {
     const bool isLong = side == PositionSide::Long;
-    out.marginCaption.setText("");
+    out.write(ResultField::MarginCaption, "");
 
     const Num C = t.number(t.capital);
     const Num E = t.number(t.entryPrice);
@@ -192,10 +194,10 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
     const Num g = isLong ? (T - E) / E * 100 : (E - T) / E * 100;
 
     // From here on the market risk and the yield are the figures the window shows.
-    out.marketRiskPercent.setText(t.format(round2(d + stopCommission / C * 100)));
-    const Num M = t.number(out.marketRiskPercent);
-    out.yieldPercent.setText(t.format(round2(g - targetCommission / C * 100)));
-    const Num Y = t.number(out.yieldPercent);
+    out.write(ResultField::MarketRiskPercent, t.format(round2(d + stopCommission / C * 100)));
+    const Num M = t.number(out.shown(ResultField::MarketRiskPercent));
+    out.write(ResultField::YieldPercent, t.format(round2(g - targetCommission / C * 100)));
+    const Num Y = t.number(out.shown(ResultField::YieldPercent));
 
     StockOutcome outcome{t,
                          out,
@@ -207,9 +209,9 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
                          M,
                          Y,
                          {MarketTab::Stocks, side, C.value(), t.numberIfAny(t.riskPercent),
-                          E.value(), S.value(), T.value(), t.currencyLabel.text()}};
-    out.yieldMoney.setText(outcome.moneyOfPercent(Y));
-    out.marketRiskMoney.setText(outcome.moneyOfPercent(M));
+                          E.value(), S.value(), T.value(), t.currency}};
+    out.write(ResultField::YieldMoney, outcome.moneyOfPercent(Y));
+    out.write(ResultField::MarketRiskMoney, outcome.moneyOfPercent(M));
     // The position of the whole capital, priced to the kopeck from its shares and commission
     // (the window rounds its own figures through the percentages).
     outcome.sized.requested = outcome.sharesPosition((C / E).value(), stockCommission);
@@ -225,9 +227,9 @@ void sizeStockPosition(const TradeTicket& t, const ResultView& out, PositionSide
     // The bare price risk to the stop, two decimals, no commission.
     const Num P = isLong ? wholeOf((E - S) / E * 10000) / 100 : round2(d);
     if (P > R)
-        outcome.partOfCapital(R, stockCommission, dialogs);
+        outcome.partOfCapital(R, stockCommission);
     else
-        outcome.wholeCapital(R, stockCommission, dialogs);
+        outcome.wholeCapital(R, stockCommission);
 }
 
 } // namespace pelorix

@@ -4,6 +4,7 @@
 #include "base/form.h"
 #include "base/late_ref.h"
 #include "base/say.h"
+#include "calc/calculation.h"
 #include "calc/trade_plan.h"
 #include "calc/trade_ticket.h"
 #include "exchange/exchange_fetch.h"
@@ -70,11 +71,12 @@ public:
 
     TForm1(const Environment& env, const Links& links);
 
-    // The trade as the window's fields hold it, and the fields a calculation writes.
-    TradeTicket ticket();
+    // The trade as the window's fields hold it, as the calculation takes it.
+    TradeTicket ticket() const;
     // What the trader typed, as a value (ui/ticket_entry.h enters one as typing does).
     TicketInputs inputs() const;
-    ResultView results();
+    // The field a calculation writes `field` to.
+    TextControl& resultControl(ResultField field);
     // The fields the Forex quote lookup reads and writes.
     QuoteFields quoteFields();
 
@@ -356,7 +358,10 @@ private:
     QuoteSource quoteSource();
     // False when the instrument table was closed at start for a reason the user was told.
     bool referenceReadable();
-    ForexBranch forexBranch();
+    // The calculation's findings on the window, then its error or what it could not do with the
+    // Forex instrument.
+    void showCalculation(const Calculation& found);
+    std::optional<ForexTerms> forexTerms();
     void wireEntryFields();
     // The field the focus moves to from `from` for a navigation key, or nullptr.
     Control* focusTarget(const Control& from, Key key);

@@ -1,6 +1,5 @@
 #include "base/forex_instrument.h"
-#include "calc/calculate.h"
-#include "calc/forex_sizing.h"
+#include "storage/table_handle.h"
 #include "ui/colour_rule.h"
 #include "ui/tform1.h"
 
@@ -66,29 +65,27 @@ void TForm1::Edit3Change() {
     if (market() == MarketTab::Forex) lookupForexQuote(EntryPriceTest::Skip);
 }
 
-ForexBranch TForm1::forexBranch() {
-    return {.findInstrument =
-                [this] { links_.instruments().locate(kInstrumentName, ComboBox3.text()); },
-            .sizeLots =
-                [this](const TradeTicket& ticket, const ResultView& results, PositionSide side) {
-                    // A name the table does not hold leaves the row of an earlier search current;
-                    // sizing on it would price the ticket with another instrument's terms.
-                    if (!links_.instruments().locate(kInstrumentName, ComboBox3.text())) {
-                        reportInstrumentNotFound(quoteSource());
-                        return;
-                    }
-                    switch (sizeForexPosition(ticket, results, side, links_.instruments(),
-                                              env().dialogs)) {
-                    case ForexSizing::MissingTerms:
-                        reportMissingTerms(quoteSource());
-                        break;
-                    case ForexSizing::UnusableTerms:
-                        reportUnusableTerms(quoteSource());
-                        break;
-                    case ForexSizing::Done:
-                        break;
-                    }
-                }};
+// The terms of the instrument the ticket names, read from its reference row as they stand; none
+// when the reference holds no instrument of that name (the row of an earlier search stays
+// current, and its terms are another instrument's).
+std::optional<ForexTerms> TForm1::forexTerms() {
+    TableHandle& instruments = links_.instruments();
+    if (!instruments.locate(kInstrumentName, ComboBox3.text())) return std::nullopt;
+    const auto field = [&](std::string_view name) {
+        RowField read;
+        try {
+            read.null = instruments.isNull(name);
+        } catch (...) {
+            read.nullFault = std::current_exception();
+        }
+        try {
+            read.text = instruments.fieldText(name);
+        } catch (...) {
+            read.textFault = std::current_exception();
+        }
+        return read;
+    };
+    return ForexTerms{field(kSpread), field(kPriceStep), field(kPairKind)};
 }
 
 } // namespace pelorix

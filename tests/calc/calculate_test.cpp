@@ -1,4 +1,3 @@
-#include "calc/calculate.h"
 #include "calc_harness.h"
 
 #include <gtest/gtest.h>
@@ -112,41 +111,6 @@ TEST(Conversion, APastedTextStopsWhereItIsReadAndKeepsWhatWasWritten) {
     EXPECT_EQ(r.at("Edit12"), "5000 руб.");
     EXPECT_EQ(r.at("Label17"), "прежнее");
     EXPECT_EQ(h.form.Label11.text(), "");
-}
-
-// Until the Forex sizing is wired in, a Forex ticket runs the instrument search before its
-// checks and reaches the lot sizing only when they pass.
-TEST(ForexSeam, SearchesBeforeTheChecksAndSizesOnlyAPassedTicket) {
-    CalcHarness h;
-    std::vector<std::string> calls;
-    ForexBranch forex{[&] { calls.push_back("find:" + h.form.ComboBox3.text()); },
-                      [&](const TradeTicket& t, const ResultView&, PositionSide side) {
-                          calls.push_back(std::string("size:") +
-                                          (side == PositionSide::Short ? "short:" : "long:") +
-                                          t.lot.text());
-                      }};
-    Ticket t;
-    t.tab = 2;
-    t.side = "Шорт";
-    t.stop = "105";
-    t.target = "85";
-    t.entry = "";
-    h.enter(t);
-
-    calculate(h.form.ticket(), h.form.results(), h.rates, h.dialogs, forex);
-    EXPECT_EQ(calls, std::vector<std::string>{"find:EUR/USD"});
-
-    h.form.Edit3.setText("100");
-    calculate(h.form.ticket(), h.form.results(), h.rates, h.dialogs, forex);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"find:EUR/USD", "find:EUR/USD", "size:short:10000"}));
-
-    h.form.Label43.setText("цитата");
-    h.form.ComboBox1.setText("Лонг");
-    calculate(h.form.ticket(), h.form.results(), h.rates, h.dialogs, forex);
-    EXPECT_EQ(calls.size(), 4u); // searched, then refused by the long stop check
-    EXPECT_EQ(h.dialogs.boxes, Boxes{info("stop loss должен быть меньше  точки входа!")});
-    EXPECT_EQ(h.form.Label43.text(), "");
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 # windows speak English: the main window on each of its three tabs with all its menus, About, the
 # general settings, the Forex reference, the settlement currencies, the presets, the help, the
 # trade analysis, the journal, the account's risk and the ATR settings
-# show no Cyrillic letter in any caption, title, hint, tab, column or menu item, as the program
+# show no Cyrillic letter in any caption, title, hint, tab, column, menu item or calculated
+# result, as the program
 # itself reports them (PELORIX_WIDGET_PROBE). A choice in «Настройка → Язык» is kept in the data
 # folder and wins over the desktop at the next start: Russian on the English desktop, and
 # English again when the desktop decides. The position's side shows in English while the program
@@ -15,6 +16,7 @@
 source "$(dirname "$0")/lib.sh"
 desktop_start
 printf 1 >"$program/type.txt" # stocks
+printf RUB >"$program/currency.txt" # the account's currency is the trader's own word
 export PELORIX_WIDGET_PROBE="$desktop_work/widgets.txt"
 pelorix_lang=en_US.UTF-8
 pelorix_start
@@ -45,11 +47,26 @@ english() {
 $russian"
 }
 
-# The main window on each market, menus included.
+# The main window on each market, menus included, and again with the results of a ticket
+# calculated there: the position line, the share count or lot lines, the figures and the comment.
+# calculated TAB PATTERN: waits for the position line of that tab's calculation.
+calculated() {
+  wait_for "grep -q '^Form1/Label20	$2' \"\$PELORIX_WIDGET_PROBE\"" ||
+    fail "tab $1 shows no calculated position: $(grep -v '^Form1/skin' "$PELORIX_WIDGET_PROBE" | grep -E '^Form1/(Label17|Label20|Edit[0-9]+)	|^[^F]')"
+}
 for tab in 1 2 3; do
   [ "$tab" = 1 ] || press ctrl+Tab
   wait_for "grep -q '^Form1/skin_menubar:item	Language$' \"\$PELORIX_WIDGET_PROBE\"" ||
     fail "the settings menu has no Language item"
+  english Form1
+  case "$tab" in
+  1) calculate_ticket 100 95 115 && calculated 1 '.* of the capital\.$' ;;
+  2) enter_field 300 275 3000 # the margin of a contract
+     enter_field 165 313 1     # one contract
+     calculate_ticket 1500 1490 1530 && calculated 2 '.* contr\.$' ;;
+  3) calculate_ticket 1,3 1,295 1,31 && calculated 3 'Optimal lot: ' ;;
+  esac
+  grep -q '^Form1/Label17	.' "$PELORIX_WIDGET_PROBE" || fail "tab $tab shows no verdict"
   english Form1
 done
 grep -q '^Form1/Label1	Your capital$' "$PELORIX_WIDGET_PROBE" || fail "the capital's caption"
