@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 folder="${1:-$root/src}"
 limit=400
-# Being split on its own branch; the allowance goes once it is.
+# The main window's model still declares all its controls and handlers in one header.
 allowed=("src/ui/tform1.h")
 cd "$folder/.."
 status=0

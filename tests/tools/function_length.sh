@@ -8,20 +8,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 folder="${1:-$root/src}"
 limit=60
-# Being shortened on their own branches; the allowance goes once they are.
-allowed=(
-  "src/ui/program.cpp:pelorix::Program::Program"
-  "src/app/main.cpp:main"
-  "src/calc/forex_sizing.cpp:pelorix::sizeForexPosition"
-)
 if ! ctags --version 2>/dev/null | grep -q "Universal Ctags"; then
   echo "universal-ctags is needed: tools/install-deps.sh installs it" >&2
   exit 1
 fi
 cd "$folder/.."
 ctags --languages=C++ --c++-kinds=f --fields=+nes -R -f - "$(basename "$folder")" |
-  awk -F'\t' -v limit="$limit" -v allowed="$(printf '%s\n' "${allowed[@]}")" '
-    BEGIN { n = split(allowed, list, "\n"); for (i = 1; i <= n; ++i) skip[list[i]] = 1 }
+  awk -F'\t' -v limit="$limit" '
     {
       start = 0; end = 0; scope = ""
       for (i = 4; i <= NF; ++i) {
@@ -31,7 +24,6 @@ ctags --languages=C++ --c++-kinds=f --fields=+nes -R -f - "$(basename "$folder")
       }
       if (!end || end - start + 1 <= limit) next
       name = ($1 ~ /^__anon/) ? "a lambda in " scope : (scope == "" ? $1 : scope "::" $1)
-      if (($2 ":" name) in skip) next
       printf "%s:%d: %s is %d lines long (at most %d)\n", $2, start, name, end - start + 1, limit
       failed = 1
     }
