@@ -54,14 +54,14 @@ struct StockOutcome {
         const auto lot = lotOf(t);
         if (!lot)
             return fill(say("Calculation", "или %1 акций по цене: %2 %3"),
-                        {t.format(shares), t.entryPrice, t.currency});
+                        {t.format(shares), t.entryPrice, t.shownUnit()});
         if (shares <= 0) return lessThanOneLot(*lot);
         const auto lots = static_cast<std::int64_t>(shares) / *lot;
         const SizedPosition p = sized.positionOf(shares);
         return fill(say("Calculation", "или %1 акций (%2 %3) по цене: %4 %5\n"
                                        "риск %6 (%7), доходность %8 (%9)"),
                     {t.format(shares), std::to_string(lots), lotsWord(lots), t.entryPrice,
-                     t.currency, percentOfCapital(p.riskMoney), t.money(p.riskMoney),
+                     t.shownUnit(), percentOfCapital(p.riskMoney), t.money(p.riskMoney),
                      percentOfCapital(p.yieldMoney), t.money(p.yieldMoney)});
     }
 
@@ -137,9 +137,9 @@ struct StockOutcome {
     void wholeCapital(Num R, Real commissionPercent) const {
         out.judge({VerdictCode::WholeCapital, MarketTab::Stocks, side});
         if (isLong)
-            out.write(
-                ResultField::PositionLine,
-                fill(say("Calculation", "%1 %2 или 100% от капитала."), {t.capital, t.currency}));
+            out.write(ResultField::PositionLine,
+                      fill(say("Calculation", "%1 %2 или 100% от капитала."),
+                           {t.capital, t.shownUnit()}));
         else
             out.write(ResultField::PositionLine,
                       fill(say("Calculation", "%1 или 100 % от капитала."), {t.money(C)}));

@@ -29,8 +29,12 @@ std::string TradeTicket::format(Num value) const {
     return formatNumber(value.value(), decimalSeparator);
 }
 
+std::string TradeTicket::shownUnit() const {
+    return shownCurrency(currency);
+}
+
 std::string TradeTicket::money(Num value) const {
-    return format(value) + " " + currency;
+    return format(value) + " " + shownUnit();
 }
 
 } // namespace pelorix

@@ -92,7 +92,10 @@ struct TradeTicket {
     Num forexCapital() const;
     // A figure as the window shows it.
     std::string format(Num value) const;
-    // A money amount: the figure, a blank and the settlement currency.
+    // The settlement currency in the trader's language («руб.» reads "RUB" in English); the
+    // sized trade keeps it as typed, so that the journal never depends on the language.
+    std::string shownUnit() const;
+    // A money amount: the figure, a blank and the settlement currency as shown.
     std::string money(Num value) const;
 };
 

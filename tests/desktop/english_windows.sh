@@ -16,7 +16,6 @@
 source "$(dirname "$0")/lib.sh"
 desktop_start
 printf 1 >"$program/type.txt" # stocks
-printf RUB >"$program/currency.txt" # the account's currency is the trader's own word
 export PELORIX_WIDGET_PROBE="$desktop_work/widgets.txt"
 pelorix_lang=en_US.UTF-8
 pelorix_start
