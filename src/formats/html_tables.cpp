@@ -281,11 +281,11 @@ std::size_t rowTagsIn(std::string_view text) {
     return count;
 }
 
-} // namespace
-
 bool isUtf16(std::string_view bytes) {
     return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
+
+} // namespace
 
 std::size_t htmlCapOf(std::string_view bytes) {
     return isUtf16(bytes) ? 2 * kMaxHtmlBytes : kMaxHtmlBytes;
