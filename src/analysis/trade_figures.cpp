@@ -4,28 +4,6 @@
 
 namespace pelorix {
 
-std::optional<Real> exitPriceFor(const SizedTrade& trade, const SizedPosition& p, Real result) {
-    // The result is linear in the exit price X:
-    //   long:  (X − E)·v − entry − fixed − rate·X = result
-    //   short: (E − X)·v − entry − fixed − rate·X = result
-    // For a pair quoted in another currency the left side is worth q ÷ X of itself (q: the
-    // price the money stands at), so result·X ÷ q takes the place of the result.
-    const Real costs = p.entryCost + p.exitCostFixed;
-    const Real q = trade.quotedAt;
-    const Real onPrice = q > 0 ? result / q : 0; // the result's part of the slope
-    const Real apart = q > 0 ? 0 : result;       // the result's part of the rest
-    if (trade.isLong()) {
-        const Real slope = p.valuePerPrice - p.exitCostPerPrice - onPrice;
-        if (slope <= 0) return std::nullopt;
-        return (trade.entry * p.valuePerPrice + costs + apart) / slope;
-    }
-    const Real slope = p.valuePerPrice + p.exitCostPerPrice + onPrice;
-    if (slope <= 0) return std::nullopt;
-    const Real price = (trade.entry * p.valuePerPrice - costs - apart) / slope;
-    if (price <= 0) return std::nullopt; // a short cannot gain more than the whole price
-    return price;
-}
-
 PositionFigures figuresOf(const SizedTrade& trade, const SizedPosition& p, Real yieldMoney,
                           Real exitCostAtTarget, Real winRatePercent) {
     PositionFigures f;
@@ -44,10 +22,11 @@ PositionFigures figuresOf(const SizedTrade& trade, const SizedPosition& p, Real 
     f.exitCostAtTarget = exitCostAtTarget;
     if (f.riskMoney > 0) f.costsShareOfRisk = (f.entryCost + f.exitCostAtStop) / f.riskMoney * 100;
 
-    f.breakEvenPrice = exitPriceFor(trade, p, 0);
+    const PositionTerms terms = trade.termsOf(p);
+    f.breakEvenPrice = exitPriceFor(terms, 0);
     if (f.riskMoney > 0)
         for (int r = 1; r <= 3; ++r)
-            f.rPrices[static_cast<std::size_t>(r - 1)] = exitPriceFor(trade, p, r * f.riskMoney);
+            f.rPrices[static_cast<std::size_t>(r - 1)] = exitPriceFor(terms, r * f.riskMoney);
     return f;
 }
 

@@ -31,11 +31,6 @@ struct PositionFigures {
 PositionFigures figuresOf(const SizedTrade& trade, const SizedPosition& position, Real yieldMoney,
                           Real exitCostAtTarget, Real winRatePercent);
 
-// The exit price at which `position` of `trade` ends with `result` in money after every cost;
-// none when no price does (a commission that eats every move).
-std::optional<Real> exitPriceFor(const SizedTrade& trade, const SizedPosition& position,
-                                 Real result);
-
 // The break-even win rate plus ten points, at most 100: the rate the window assumes until the
 // user types one. Without a break-even rate, 50.
 Real defaultWinRate(const std::optional<Real>& breakEvenWinRate);

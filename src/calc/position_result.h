@@ -3,6 +3,8 @@
 #include "calc/quote_money.h"
 #include "calc/trade_ticket.h"
 
+#include <optional>
+
 namespace pelorix {
 
 // How a position turns an exit price into money: the side and entry, the money per unit of
@@ -37,6 +39,32 @@ inline Num unroundedResultAt(const PositionTerms& t, Real exitPrice, Real shareP
 // made 100, and a half kopeck would go the way its binary form leans.
 inline Real resultMoneyAt(const PositionTerms& t, Real exitPrice, Real sharePercent = 100) {
     return roundDecimalTo2(unroundedResultAt(t, exitPrice, sharePercent).value());
+}
+
+// The exit price at which the whole position ends with `result` in money after every cost,
+// unrounded: unroundedResultAt solved for the price, so a break-even or an R price is where the
+// result says it is. The result is linear in the exit price X:
+//   long:  (X − E)·v − entry − fixed − rate·X = result
+//   short: (E − X)·v − entry − fixed − rate·X = result
+// For a pair quoted in another currency the left side is worth q ÷ X of itself, so result·X ÷ q
+// takes the place of the result and moves into the slope. None where no price gives the
+// result: a commission or a conversion that eats every further move, or a short that would
+// have to buy back at a price of 0 or below.
+inline std::optional<Real> exitPriceFor(const PositionTerms& t, Real result) {
+    const Real costs = t.entryCost + t.exitCostFixed;
+    const Real q = t.quotedAt;
+    const Real onPrice = q > 0 ? result / q : 0; // the result's part of the slope
+    const Real apart = q > 0 ? 0 : result;       // the result's part of the rest
+    if (t.side == PositionSide::Long) {
+        const Real slope = t.valuePerPrice - t.exitCostPerPrice - onPrice;
+        if (slope <= 0) return std::nullopt;
+        return (t.entry * t.valuePerPrice + costs + apart) / slope;
+    }
+    const Real slope = t.valuePerPrice + t.exitCostPerPrice + onPrice;
+    if (slope <= 0) return std::nullopt;
+    const Real price = (t.entry * t.valuePerPrice - costs - apart) / slope;
+    if (price <= 0) return std::nullopt;
+    return price;
 }
 
 } // namespace pelorix

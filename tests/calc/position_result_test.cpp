@@ -1,5 +1,6 @@
 // A trade's result is priced by one formula: the calculation's positions, the journal's plans
-// and their parts must give the same money to the kopeck on every market and side.
+// and their parts must give the same money to the kopeck on every market and side, and the
+// price solved for a result (break-even, 1R…3R) must give that result back.
 #include "calc/position_result.h"
 #include "calc/sized_trade.h"
 #include "journal/journal_entry.h"
@@ -27,12 +28,17 @@ const PositionTerms kSharesShort{PositionSide::Short, 250, 100, 12.5L, 0, 0.05L,
 const PositionTerms kFutures{PositionSide::Long, 100, 30, 15, 15, 0, 0};
 const PositionTerms kFuturesShort{PositionSide::Short, 100, 30, 15, 15, 0, 0};
 const PositionTerms kEurUsd{PositionSide::Long, 1.1L, 10000, 2, 0, 0, 0};
+const PositionTerms kEurUsdShort{PositionSide::Short, 1.1L, 10000, 2, 0, 0, 0};
 // Its money per unit of price and its spread stand at the entry's price, in dollars.
 const PositionTerms kUsdChf{.side = PositionSide::Short,
                             .entry = 0.92358L,
                             .valuePerPrice = 209000 / 0.92358L,
                             .entryCost = 62.7L / 0.92358L,
                             .quotedAt = 0.92358L};
+PositionTerms longOf(PositionTerms t) {
+    t.side = PositionSide::Long;
+    return t;
+}
 
 const PricedCase kCases[] = {
     {"shares long, target", MarketTab::Stocks, kShares, 260, 100, 974.5L},
@@ -84,5 +90,52 @@ TEST(PositionResult, CalculationAndJournalPriceAlikeToTheKopeck) {
         }
     }
 }
+
+struct SolvedCase {
+    const char* name;
+    PositionTerms terms;
+    Real result;
+    bool reachable;
+};
+
+// A long of 209 000 USD/CHF never makes 209 000 dollars or more, however high the franc price
+// climbs, nor does its short lose that much; a short of 100 shares at 250 makes at most
+// 25 000 less its costs, where the price would fall to 0.
+const SolvedCase kSolved[] = {
+    {"shares long, break-even", kShares, 0, true},
+    {"shares long, 2R", kShares, 2 * 524.75L, true},
+    {"shares long, the stop's loss", kShares, -524.75L, true},
+    {"shares short, break-even", kSharesShort, 0, true},
+    {"shares short, 3R", kSharesShort, 3 * 525.25L, true},
+    {"futures long, break-even", kFutures, 0, true},
+    {"futures long, 1R", kFutures, 180, true},
+    {"futures short, break-even", kFuturesShort, 0, true},
+    {"futures short, 2R", kFuturesShort, 360, true},
+    {"EUR/USD long, break-even", kEurUsd, 0, true},
+    {"EUR/USD long, 1R", kEurUsd, 52, true},
+    {"EUR/USD short, 3R", kEurUsdShort, 156, true},
+    {"USD/CHF short, break-even", kUsdChf, 0, true},
+    {"USD/CHF short, 1R", kUsdChf, 2460.72L, true},
+    {"USD/CHF short, the stop's loss", kUsdChf, -2460.72L, true},
+    {"USD/CHF long, break-even", longOf(kUsdChf), 0, true},
+    {"USD/CHF long, 5 000 gained", longOf(kUsdChf), 5000, true},
+    {"USD/CHF long, more than the lot", longOf(kUsdChf), 250000, false},
+    {"USD/CHF short, losing more than the lot", kUsdChf, -250000, false},
+    {"shares short, more than the whole price", kSharesShort, 25000, false},
+    {"futures short, more than the whole price", kFuturesShort, 3000, false},
+};
+
+TEST(PositionResult, PriceSolvedForAResultGivesItBack) {
+    for (const SolvedCase& c : kSolved) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Real> price = exitPriceFor(c.terms, c.result);
+        EXPECT_EQ(price.has_value(), c.reachable);
+        if (!price) continue;
+        EXPECT_GT(*price, 0);
+        // Far inside a kopeck: a solving formula that drifted from the rule fails here.
+        EXPECT_NEAR(unroundedResultAt(c.terms, *price).value(), c.result, 1e-6);
+    }
+}
+
 } // namespace
 } // namespace pelorix
