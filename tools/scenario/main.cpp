@@ -71,9 +71,27 @@ public:
     }
 
 private:
+    // A line is a command and what it acts on: the program's own run, the keyboard, the mouse,
+    // the windows and their boxes, printouts, files and the exchange, then the commands of each
+    // part of the program.
     void runCommand(const std::string& line) {
-        std::string command = line.substr(0, line.find(' '));
-        std::string rest = line.size() > command.size() ? line.substr(command.size() + 1) : "";
+        const std::string command = line.substr(0, line.find(' '));
+        const std::string rest =
+            line.size() > command.size() ? line.substr(command.size() + 1) : "";
+        if (runLifeCommand(command) || runKeyboardCommand(command, rest) ||
+            runMouseCommand(command, rest) || runWindowCommand(command, rest) ||
+            runPrintCommand(command, rest) || runOutsideCommand(command, rest))
+            return;
+        if (scenario::runJournalCommand(*program_, clock_, command, rest) ||
+            scenario::runAccountCommand(*program_, command, rest) ||
+            scenario::runStatementCommand(*program_, command, rest) ||
+            scenario::runVolatilityCommand(*program_, clock_, candleExchange_, command, rest))
+            return;
+        throw ScriptError("unknown command " + command);
+    }
+
+    // Each step below runs the commands of one kind and says whether the line was one of them.
+    bool runLifeCommand(const std::string& command) {
         if (command == "start") {
             start();
         } else if (command == "restart") {
@@ -81,7 +99,14 @@ private:
             if (!program_->close(program_->Form1)) throw ScriptError("the main window stayed open");
             program_ = std::make_unique<Program>(env_, &exchange_, &candleExchange_);
             start();
-        } else if (command == "type") {
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool runKeyboardCommand(const std::string& command, const std::string& rest) {
+        if (command == "type") {
             auto [form, control, text] = target(rest);
             user().type(*form, textControl(control), text);
         } else if (command == "paste") {
@@ -102,7 +127,23 @@ private:
             const auto key = kKeys.find(name);
             if (key == kKeys.end()) throw ScriptError("unknown key " + name);
             user().key(*form, *control, key->second);
-        } else if (command == "click") {
+        } else if (command == "cell") {
+            auto [form, control, text] = target(rest);
+            auto& grid = gridControl(control);
+            user().typeCell(*form, grid, scenario::shownColumn(grid), text);
+        } else if (command == "instrument") {
+            TForm1& main = program_->Form1;
+            user().selectText(main, main.instrumentBox, 0, std::string::npos);
+            user().type(main, main.instrumentBox,
+                        rest.empty() ? std::string(1, char(kBackspace)) : rest);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool runMouseCommand(const std::string& command, const std::string& rest) {
+        if (command == "click") {
             auto [form, control, ignored] = target(rest);
             user().click(*form, *control);
         } else if (command == "row") {
@@ -112,13 +153,6 @@ private:
             auto [form, control, text] = target(rest);
             const int column = number(text, "sort takes a column number");
             user().clickColumn(*form, gridControl(control), static_cast<std::size_t>(column));
-        } else if (command == "cells") {
-            auto [form, control, ignored] = target(rest);
-            scenario::printCells(gridControl(control));
-        } else if (command == "cell") {
-            auto [form, control, text] = target(rest);
-            auto& grid = gridControl(control);
-            user().typeCell(*form, grid, scenario::shownColumn(grid), text);
         } else if (command == "tab") {
             user().chooseTab(program_->Form1.TabControl1, std::stoi(rest));
         } else if (command == "menu") {
@@ -126,7 +160,15 @@ private:
             if (!item || item->kind() != ControlKind::MenuItem)
                 throw ScriptError("unknown menu item " + rest);
             user().click(program_->Form1, *item);
-        } else if (command == "answer") {
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // The windows themselves, and the answers waiting for the boxes and file dialogs they open.
+    bool runWindowCommand(const std::string& command, const std::string& rest) {
+        if (command == "answer") {
             if (rest != "ok" && rest != "cancel") throw ScriptError("answer ok or cancel");
             dialogs_.answers.push_back(rest == "ok");
         } else if (command == "choose") {
@@ -136,8 +178,18 @@ private:
             program_->activate(form(rest));
         } else if (command == "close") {
             program_->close(form(rest));
-        } else if (command == "dump") {
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool runPrintCommand(const std::string& command, const std::string& rest) {
+        if (command == "dump") {
             dump(rest);
+        } else if (command == "cells") {
+            auto [form, control, ignored] = target(rest);
+            scenario::printCells(gridControl(control));
         } else if (command == "picture") {
             auto [f, c, ignored] = target(rest);
             if (c->kind() != ControlKind::Picture) throw ScriptError(c->name() + " is no picture");
@@ -145,30 +197,30 @@ private:
                 program_->env().decimalSeparator));
             for (std::string shape; std::getline(lines, shape);)
                 std::cout << "  " << shape << '\n';
-        } else if (command == "write") {
+        } else if (command == "file") {
+            scenario::printFile(program_->env().dataFolder(), rest);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // What stands outside the program: a file the user puts into its folder, the exchange.
+    bool runOutsideCommand(const std::string& command, const std::string& rest) {
+        if (command == "write") {
             const std::string name = rest.substr(0, rest.find(' '));
             const std::string text = rest.size() > name.size() ? rest.substr(name.size() + 1) : "";
             std::ofstream(program_->env().dataFolder() / name, std::ios::binary)
                 << scenario::unescape(text);
-        } else if (command == "file") {
-            scenario::printFile(program_->env().dataFolder(), rest);
-        } else if (command == "instrument") {
-            TForm1& main = program_->Form1;
-            user().selectText(main, main.instrumentBox, 0, std::string::npos);
-            user().type(main, main.instrumentBox,
-                        rest.empty() ? std::string(1, char(kBackspace)) : rest);
+        } else if (command == "exchange" && rest != "fetch") {
+            scenario::storeExchangeInstrument(*program_, clock_, rest);
         } else if (command == "exchange") {
-            if (rest != "fetch") return scenario::storeExchangeInstrument(*program_, clock_, rest);
             user().click(program_->Form1, program_->Form1.exchangeButton);
             exchange_.serveAll();
-        } else if (scenario::runJournalCommand(*program_, clock_, command, rest)) {
-        } else if (scenario::runAccountCommand(*program_, command, rest)) {
-        } else if (scenario::runStatementCommand(*program_, command, rest)) {
-        } else if (scenario::runVolatilityCommand(*program_, clock_, candleExchange_, command,
-                                                  rest)) {
         } else {
-            throw ScriptError("unknown command " + command);
+            return false;
         }
+        return true;
     }
 
     void start() {
