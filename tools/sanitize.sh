@@ -3,8 +3,9 @@
 # tests, the scenario runner and the libFuzzer targets of tools/fuzz — with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ (Qt's own libraries are used
 # as installed, uninstrumented), runs the core tests, the offscreen GUI tests and the golden
-# scenarios there, then gives each fuzz target a short run from its seeds. CI runs it after
-# ./test.sh (which holds warnings as errors under g++; clang here only reports its own).
+# scenarios there, then gives each fuzz target a short run from its seeds (its own and the test
+# fixtures tools/fuzz/fixture_seeds.txt lists, gathered by tools/fuzz/gather-seeds.sh). CI runs
+# it after ./test.sh (which holds warnings as errors under g++; clang here only reports its own).
 # FUZZ_SECONDS sets the run per target (default 5).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,9 +26,10 @@ trap 'rm -rf "$work"' EXIT
 for source in "$root"/tools/fuzz/*.cpp; do
   name="$(basename "$source" .cpp)"
   mkdir -p "$work/$name"
+  seeds="$("$root/tools/fuzz/gather-seeds.sh" "$name" "$work/$name.seeds")"
   echo "fuzzing $name for ${seconds}s"
   "$build/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-    "$work/$name" "$root/tools/fuzz/seeds/$name" 2>"$work/$name.log" ||
+    "$work/$name" "$seeds" 2>"$work/$name.log" ||
     { tail -n 60 "$work/$name.log"; exit 1; }
   grep -E '^Done|#[0-9]+.*DONE' "$work/$name.log" | tail -n 1 || true
 done
