@@ -7,34 +7,9 @@
 namespace pelorix {
 
 TForm1::TForm1(const Environment& env, const Links& links)
-    : Form(env, "Form1", "Pelorix", 304, 609), links_(links) {
-    Label10.setFontColor(Color::of(Color::Role::Note));
-    limitLine.setFontColor(Color::warning()); // a broken limit is a warning, whenever it shows
-    Label28.setVisible(false);
-    Label29.setVisible(false);
-    Edit15.setVisible(false);
-    Edit14.setVisible(false);
-    Edit14.setEnabled(false);
-    Edit12.setEnabled(false);
-    Edit13.setEnabled(false);
-    Label35.setVisible(false);
-    Label36.setVisible(false);
-    Label41.setVisible(false);
-    Label42.setVisible(false);
-    // As designed: the long position's picture beside the position type "Лонг".
-    Image1.setPicture((env.programFolder / "StockIndexUp.png").string());
-
+    : Form(env, "Form1", "Pelorix", 304, 609), CapitalAndRiskControls(this),
+      MarketTabControls(this), ResultControls(this), MainMenuItems(this), links_(links) {
     wireHandlers();
-}
-
-std::vector<std::string> TForm1::lotSizes() {
-    // 1000 … 9000, 10000 … 90000, and so on up to 1000000 … 10000000.
-    std::vector<std::string> lots;
-    for (long step = 1000; step <= 1000000; step *= 10)
-        for (long k = 1; k <= 9; ++k)
-            lots.push_back(std::to_string(k * step));
-    lots.push_back("10000000");
-    return lots;
 }
 
 QuoteFields TForm1::quoteFields() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/current_row.h"
 #include "base/form.h"
-#include "base/late_ref.h"
 #include "base/say.h"
 #include "calc/calculation.h"
 #include "calc/trade_plan.h"
@@ -12,10 +10,12 @@
 #include "exchange/instrument_store.h"
 #include "forex/quote_fields.h"
 #include "forex/quote_lookup.h"
-#include "presets/preset_menu.h"
 #include "settings/account_currency.h"
 #include "storage/settings_files.h"
-#include "storage/table_handle.h"
+#include "ui/main_window_links.h"
+#include "ui/main_window_menu.h"
+#include "ui/main_window_results.h"
+#include "ui/main_window_ticket.h"
 #include "ui/market_layout.h"
 #include "volatility/daily_candles.h"
 
@@ -30,44 +30,16 @@ namespace pelorix {
 class SettingsStore;
 struct ForexBranch;
 
-// The main window: the trade ticket, the market tabs, the results and the comment.
-class TForm1 : public Form {
+// The main window: the trade ticket, the market tabs, the results and the comment. Its controls
+// are declared by part (ui/main_window_*.h), and join the window in the order of its bases.
+class TForm1 : public Form,
+               public CapitalAndRiskControls,
+               public MarketTabControls,
+               public ResultControls,
+               public MainMenuItems {
 public:
-    // What the main window uses of the other windows, handed in once by the start-up sequence.
-    struct Links {
-        // The open commission row that every calculation reads; the general settings window
-        // keeps it open and edits it in place.
-        LateRef<const CurrentRow> commissionRow;
-        // The instrument table the reference editor keeps open: its current row is the chosen
-        // instrument of the quote lookup, the instrument list and the Forex sizing.
-        LateRef<TableHandle> instruments;
-        // The windows the menu shows.
-        Form& aboutWindow;
-        Form& forexWindow;
-        Form& settingsWindow;
-        Form& currencyWindow;
-        Form& analysisWindow;
-        Form& helpWindow;
-        // The menu «Журнал»: saving the last successful calculation, the journal window, the
-        // Forex instrument table in and out of CSV.
-        struct JournalActions {
-            // Each action that can succeed answers what to tell the trader of it (empty when
-            // the user cancelled): the main window says it in its status line.
-            std::function<std::string()> save;
-            std::function<void()> showJournal;
-            std::function<void()> showAccountRisk;
-            std::function<std::string()> exportInstruments;
-            std::function<std::string()> importInstruments;
-        } journal;
-        // The instruments fetched from the exchange, and the fetch itself: none in a run that
-        // cannot reach the exchange (and neither where the window is tested without them).
-        std::function<InstrumentStore*()> exchangeInstruments = {};
-        std::function<ExchangeFetch*()> exchangeFetch = {};
-        // The instrument's daily candles for the stop by ATR; none without the exchange.
-        std::function<DailyCandles*()> dailyCandles = {};
-        // The window of the ATR's settings.
-        std::function<void()> showAtrSettings = {};
-    };
+    // What the main window uses of the other windows (ui/main_window_links.h).
+    using Links = MainWindowLinks;
 
     TForm1(const Environment& env, const Links& links);
 
@@ -155,9 +127,6 @@ public:
     void refreshExchangeAtStart();
     // The instrument chosen on the window, while its ticker stands in the field.
     const std::optional<ExchangeInstrument>& chosenInstrument() const { return chosen_; }
-    static constexpr const char* kFetchCaption = SAY_NOOP("MainWindow", "Обновить с биржи");
-    static constexpr const char* kStopFetchCaption =
-        SAY_NOOP("MainWindow", "Остановить загрузку с биржи");
 
     // The stop by ATR on Stocks and Futures (tform1_atr.cpp): the instrument's ATR from its
     // daily candles, the stop typed k·ATR from the entry, and the size calculated for it.
@@ -184,140 +153,6 @@ public:
     // The rate typed is checked at every key, kept when the field is left or a calculation runs.
     void accountRateEditChange();
     void accountRateEditExit();
-
-    // Header: the maker's link and the addresses it opens.
-    Label Label10{this, "Label10", say("MainWindow", "Pelorix - расчёт сделки до входа в рынок")};
-    // The addresses of the maker's pages once; the program has none, and its links open the help.
-    Label Label28{this, "Label28"};
-    Label Label29{this, "Label29"};
-    Label Label9{this, "Label9", say("MainWindow", "Введите следующие параметры:")};
-
-    // Capital and accepted risk.
-    Label Label1{this, "Label1", say("MainWindow", "Ваш капитал")};
-    Edit Edit1{this, "Edit1", "0"};
-    Label Label16{this, "Label16", say("MainWindow", "руб.")};
-    Label Label34{this, "Label34",
-                  say("MainWindow", "Введите потери которые вы готовы нести в одной сделке")};
-    Label Label2{this, "Label2", say("MainWindow", "Допустимый риск")};
-    Edit Edit2{this, "Edit2", "0"};
-    Label Label18{this, "Label18", "%"};
-    Edit Edit6{this, "Edit6", "0"};
-    Label Label19{this, "Label19", say("MainWindow", "руб.")};
-
-    // The market tabs and the trade parameters on them.
-    TabControl TabControl1{this,
-                           "TabControl1",
-                           {shownMarketName(MarketTab::Stocks), shownMarketName(MarketTab::Futures),
-                            shownMarketName(MarketTab::Forex)}};
-    GroupBox GroupBox1{this, "GroupBox1"};
-    Label Label33{this, "Label33",
-                  say("MainWindow", "запоните поля - параметры сделки и нажмите расчитать")};
-    Label Label4{this, "Label4", say("MainWindow", "Цена входа")};
-    Edit Edit3{this, "Edit3", "0"};
-    Label Label30{this, "Label30", say("MainWindow", "руб.")};
-    Label Label5{this, "Label5", "Stop Loss"};
-    Edit Edit4{this, "Edit4", "0"};
-    Label Label31{this, "Label31", say("MainWindow", "руб.")};
-    Label Label6{this, "Label6", say("MainWindow", "Цель ")};
-    Edit Edit5{this, "Edit5", "0"};
-    Label Label32{this, "Label32", say("MainWindow", "руб.")};
-    // Stocks: the shares the trader takes, which the journal prices the trade on; empty by
-    // default, and the window's own figures never depend on it.
-    Label takenSharesLabel{this, "takenSharesLabel", say("MainWindow", "Беру, акций")};
-    Edit takenSharesEdit{this, "takenSharesEdit"};
-    // Beside it, a share count the exchange cannot fill: not a whole number of lots.
-    Label takenLotsNote{this, "takenLotsNote"};
-    Label Label37{this, "Label37", say("MainWindow", "Инструмент")};
-    ComboBox ComboBox3{this, "ComboBox3", "EUR/USD"};
-    Label Label38{this, "Label38", say("MainWindow", "Лот")};
-    ComboBox ComboBox2{this, "ComboBox2", "10000", lotSizes()};
-    // Forex, for an account not in dollars: the dollar's rate in the account's currency, kept
-    // with its day, at which the capital is converted (tform1_account_rate.cpp).
-    Label accountRateLabel{this, "accountRateLabel", say("MainWindow", "Курс usd:")};
-    Edit accountRateEdit{this, "accountRateEdit"};
-    Label accountRateNote{this, "accountRateNote"};
-    Label Label11{this, "Label11", say("MainWindow", "ГО:")};
-    Edit Edit9{this, "Edit9", "0"};
-    Label Label27{this, "Label27", say("MainWindow", "Кол-во контрактов")};
-    Edit Edit11{this, "Edit11", "0"};
-    Edit Edit15{this, "Edit15"};
-    Label Label25{this, "Label25", say("MainWindow", "Руб/Пункт")};
-    Edit Edit10{this, "Edit10", "1"};
-    Edit Edit14{this, "Edit14"};
-    Label Label35{this, "Label35", say("MainWindow", "Макс. кол-во контр:")};
-    Label Label36{this, "Label36", "222"};
-    Label Label41{this, "Label41", "10000000"};
-    // The exchange's instrument (Stocks, Futures), the figures it fills beside those of the
-    // ticket, and the date the exchange gave them.
-    Label instrumentLabel{this, "instrumentLabel", say("MainWindow", "Инструмент")};
-    ComboBox instrumentBox{this, "instrumentBox"};
-    Button exchangeButton{this, "exchangeButton", say("MainWindow", kFetchCaption)};
-    Button atrStopButton{this, "atrStopButton", say("MainWindow", "Стоп по ATR")};
-    Label priceStepLabel{this, "priceStepLabel", say("MainWindow", "Шаг цены")};
-    Edit priceStepEdit{this, "priceStepEdit"};
-    Label lotSizeLabel{this, "lotSizeLabel", say("MainWindow", "Лот")};
-    Edit lotSizeEdit{this, "lotSizeEdit"};
-    Label exchangeDateLabel{this, "exchangeDateLabel"};
-    Label lastDayLabel{this, "lastDayLabel"};
-    Label Label3{this, "Label3", say("MainWindow", "Тип позиции")};
-    ComboBox ComboBox1{this,
-                       "ComboBox1",
-                       sideName(PositionSide::Long),
-                       {sideName(PositionSide::Long), sideName(PositionSide::Short)}};
-    Image Image1{this, "Image1"};
-    Button Button1{this, "Button1", say("MainWindow", "Расcчитать")};
-
-    // Results.
-    GroupBox GroupBox2{this, "GroupBox2", say("MainWindow", "Результат расчёта")};
-    Label Label7{this, "Label7", say("MainWindow", "Рыночный риск: ")};
-    Edit Edit7{this, "Edit7"};
-    Label Label12{this, "Label12", "%"};
-    Edit Edit12{this, "Edit12"};
-    Label Label8{this, "Label8", say("MainWindow", "Доходность: ")};
-    Edit Edit8{this, "Edit8"};
-    Label Label26{this, "Label26", "%"};
-    Edit Edit13{this, "Edit13"};
-    GroupBox GroupBox4{this, "GroupBox4", say("MainWindow", "Комментарий")};
-    Label Label17{this, "Label17"};
-    Label Label43{this, "Label43"};
-    GroupBox GroupBox3{this, "GroupBox3",
-                       say("MainWindow", "Расчёт оптимального размера позиции: ")};
-    Label Label20{this, "Label20"};
-    Label Label42{this, "Label42"};
-    Label Label21{this, "Label21", say("MainWindow", "При этом риск на капитал составит:")};
-    Label Label23{this, "Label23"};
-    Label Label39{this, "Label39"};
-    Label Label22{this, "Label22", say("MainWindow", "Дох-сть при выполнении цели будет:")};
-    Label Label24{this, "Label24"};
-    Label Label40{this, "Label40"};
-    // The account's limits the ticket would break, in one line; empty when it breaks none.
-    Label limitLine{this, "limitLine"};
-
-    // The main menu.
-    MenuItem N1{this, "N1", say("MainWindow", "Справка")};
-    MenuItem online1{this, "online1", say("MainWindow", "Прочитать")};
-    MenuItem ofline1{this, "ofline1", say("MainWindow", "Перейти на сайт")};
-    MenuItem N3{this, "N3", say("MainWindow", "Настройка")};
-    MenuItem Forex1{this, "Forex1", say("MainWindow", "Общие")};
-    MenuItem Forex2{this, "Forex2", say("MainWindow", "Настройки Forex")};
-    MenuItem N4{this, "N4", say("MainWindow", "Валюты расчёта")};
-    MenuItem exchangeMenu{this, "exchangeMenu", say("MainWindow", kFetchCaption)};
-    MenuItem exchangeAtStartMenu{this, "exchangeAtStartMenu",
-                                 say("MainWindow", "Обновлять с биржи при запуске")};
-    MenuItem atrStopMenu{this, "atrStopMenu", say("MainWindow", "Стоп по ATR")};
-    MenuItem atrSettingsMenu{this, "atrSettingsMenu", say("MainWindow", "Настройки ATR…")};
-    MenuItem N2{this, "N2", say("MainWindow", "О программе")};
-    MenuItem analysisMenu{this, "analysisMenu", say("MainWindow", "Анализ сделки")};
-    MenuItem journal1{this, "journal1", say("MainWindow", "Журнал")};
-    MenuItem journalSaveMenu{this, "journalSaveMenu", say("MainWindow", "Записать в журнал")};
-    MenuItem journalWindowMenu{this, "journalWindowMenu", say("MainWindow", "Журнал сделок")};
-    MenuItem instrumentsExportMenu{this, "instrumentsExportMenu",
-                                   say("MainWindow", "Экспорт инструментов Forex в CSV…")};
-    MenuItem instrumentsImportMenu{this, "instrumentsImportMenu",
-                                   say("MainWindow", "Импорт инструментов Forex из CSV…")};
-    MenuItem accountRiskMenu{this, "accountRiskMenu", say("MainWindow", "Риск счёта")};
-    // «Шаблоны»: the presets' window and the first nine presets on Ctrl+1 … Ctrl+9.
-    PresetMenu presetMenu{this};
 
     // The settings slots: capital, margin, contracts, point value, risk, default tab, currency.
     Slot Memo1{this, "Memo1"};
@@ -353,7 +188,6 @@ private:
     // The field's value becomes its slot's, the value the close writes.
     void keepSetting(const Edit& field);
 
-    static std::vector<std::string> lotSizes();
     void wireHandlers();
     QuoteSource quoteSource();
     // False when the instrument table was closed at start for a reason the user was told.

@@ -1,3 +1,4 @@
+#include "base/control_group.h"
 #include "base/controls.h"
 #include "base/form.h"
 #include "support/recording_dialogs.h"
@@ -119,6 +120,33 @@ TEST(Form, AFocusMoveRunsExitOfTheOldControlThenEnterOfTheNew) {
         << "the members join their window in the order they are declared";
     EXPECT_EQ(form.find("b"), &form.b);
     EXPECT_EQ(form.find("c"), nullptr);
+}
+
+struct Heading : ControlGroup {
+    explicit Heading(Form* window) : ControlGroup(window) {}
+    Label title{owner, "title"};
+};
+
+struct Answers : ControlGroup {
+    explicit Answers(Form* window) : ControlGroup(window) {}
+    Button ok{owner, "ok", "OK"}, cancel{owner, "cancel", "Cancel"};
+};
+
+class WindowOfParts : public Form, public Heading, public Answers {
+public:
+    explicit WindowOfParts(const Environment& env)
+        : Form(env, "P", "P", 10, 10), Heading(this), Answers(this) {}
+    Edit note{this, "note"};
+};
+
+TEST(Form, ControlsDeclaredInPartsJoinTheWindowPartByPartBeforeItsOwn) {
+    testing::RecordingDialogs dialogs;
+    testing::RecordingShell shell;
+    const Environment env{dialogs, shell, "/tmp", ',', "Pelorix"};
+    WindowOfParts window(env);
+    EXPECT_EQ(window.controls(),
+              (std::vector<Control*>{&window.title, &window.ok, &window.cancel, &window.note}));
+    EXPECT_EQ(window.find("cancel"), &window.cancel);
 }
 
 } // namespace

@@ -5,14 +5,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 folder="${1:-$root/src}"
 limit=400
-# The main window's model still declares all its controls and handlers in one header.
-allowed=("src/ui/tform1.h")
 cd "$folder/.."
 status=0
 while IFS= read -r -d '' file; do
   lines=$(wc -l <"$file")
   [ "$lines" -gt "$limit" ] || continue
-  for a in "${allowed[@]}"; do [ "$file" != "$a" ] || continue 2; done
   echo "$file is $lines lines long (at most $limit)"
   status=1
 done < <(find "$(basename "$folder")" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cpp.in' \) -print0 | sort -z)
