@@ -127,7 +127,7 @@ private:
     StatementFault fault_;
 };
 
-// Throw the fault as the one or the other.
+// Throw the fault as a StatementFailure, or as a StatementLineRefusal.
 [[noreturn]] void failStatement(StatementFault fault);
 [[noreturn]] void refuseLine(StatementFault fault);
 
