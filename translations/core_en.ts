@@ -2160,6 +2160,10 @@ Plans found: %6</translation>
         <source>Записей журнала, слитых с другими сделками: %1</source>
         <translation>Journal entries merged into other trades: %1</translation>
     </message>
+    <message>
+        <source>Отчёт брокера не прочитан: в папке программы нет модуля чтения отчётов (modules/pelorix_statements.so), программа установлена не полностью</source>
+        <translation>The broker&apos;s statement is not read: the program&apos;s folder has no statement reader module (modules/pelorix_statements.so), the program is not installed in full</translation>
+    </message>
 </context>
 <context>
     <name>TradeAnalysis</name>

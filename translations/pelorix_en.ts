@@ -2142,10 +2142,6 @@ fraction of your account on each.  Ralph Vince. <byte value="xd"/>but you do not
         <source>Отчёт в HTML занимает %1 МБ, а читается не больше %2 МБ</source>
         <translation>The HTML statement takes %1 MB, and at most %2 MB is read</translation>
     </message>
-    <message>
-        <source>Отчёт брокера не прочитан: в папке программы нет модуля чтения отчётов (modules/pelorix_statements.so), программа установлена не полностью</source>
-        <translation>The broker&apos;s statement is not read: the program&apos;s folder has no statement reader module (modules/pelorix_statements.so), the program is not installed in full</translation>
-    </message>
 </context>
 <context>
     <name>TradeAnalysisWindow</name>

@@ -4,6 +4,7 @@
 #include "base/app_error.h"
 #include "base/say.h"
 #include "formats/statement_formats.h"
+#include "statements/statement_fault.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -22,10 +23,7 @@ const StatementFormats& loaded() {
         return entry(
             [](const char* context, const char* russian) { return say(context, russian); });
     }();
-    if (!formats)
-        throw AppError(say("Statements", "Отчёт брокера не прочитан: в папке программы нет "
-                                         "модуля чтения отчётов (modules/pelorix_statements.so), "
-                                         "программа установлена не полностью"));
+    if (!formats) failStatement({StatementFault::Code::ModuleMissing});
     return *formats;
 }
 

@@ -40,7 +40,7 @@ std::string oddRowsLine(const std::vector<OddRow>& odd) {
     constexpr std::size_t kNamed = 3;
     std::string rows;
     for (std::size_t i = 0; i < odd.size() && i < kNamed; ++i) {
-        rows += (i ? "; " : "") + continued(odd[i].reason);
+        rows += (i ? "; " : "") + continued(describe(odd[i].fault));
     }
     if (odd.size() > kNamed)
         rows += fill(say("Exchange", "; ещё строк с ошибками: %1"),
@@ -226,7 +226,7 @@ void ExchangeFetch::storeTicker(Gathered gathered) {
                      fill(say("Exchange", "Инструмент %1 обновлён с биржи."), {ticker_}));
     if (!gathered.odd.empty())
         return fail(fill(say("Exchange", "Инструмент %1 не обновлён: %2."),
-                         {ticker_, continued(gathered.odd[0].reason)}));
+                         {ticker_, continued(describe(gathered.odd[0].fault))}));
     fail(describe({ExchangeFailure::Code::UnknownTicker, ticker_}));
 }
 

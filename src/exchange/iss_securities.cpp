@@ -1,7 +1,5 @@
 #include "exchange/iss_securities.h"
 
-#include "base/app_error.h"
-#include "base/say.h"
 #include "exchange/exchange_decimal.h"
 #include "formats/iss_table.h"
 
@@ -15,46 +13,39 @@ namespace {
 
 using Kind = IssCell::Kind;
 
-// A column the program reads, with the words the trader knows it by.
+// A column the program reads, by the answer's name for it.
 struct Column {
     const char* name;
-    const char* meaning;
 };
-constexpr Column kTicker{"SECID", SAY_NOOP("Exchange", "код")};
-constexpr Column kName{"SHORTNAME", SAY_NOOP("Exchange", "название")};
-constexpr Column kLongName{"SECNAME", SAY_NOOP("Exchange", "полное название")};
-constexpr Column kDecimals{"DECIMALS", SAY_NOOP("Exchange", "число знаков цены")};
-constexpr Column kStep{"MINSTEP", SAY_NOOP("Exchange", "шаг цены")};
-constexpr Column kStepPrice{"STEPPRICE", SAY_NOOP("Exchange", "стоимость шага цены")};
-constexpr Column kMargin{"INITIALMARGIN", SAY_NOOP("Exchange", "ГО")};
-constexpr Column kLotVolume{"LOTVOLUME", SAY_NOOP("Exchange", "размер контракта")};
-constexpr Column kLastDay{"LASTTRADEDATE", SAY_NOOP("Exchange", "последний день торгов")};
-constexpr Column kLotSize{"LOTSIZE", SAY_NOOP("Exchange", "размер лота")};
-constexpr Column kPrevPrice{"PREVPRICE", SAY_NOOP("Exchange", "цена закрытия")};
-constexpr Column kMarginSetAt{"IMTIME", SAY_NOOP("Exchange", "время расчёта ГО")};
-constexpr Column kPrevSettle{"PREVSETTLEPRICE", SAY_NOOP("Exchange", "расчётная цена")};
-constexpr Column kHighLimit{"HIGHLIMIT", SAY_NOOP("Exchange", "верхний лимит цены")};
-constexpr Column kLowLimit{"LOWLIMIT", SAY_NOOP("Exchange", "нижний лимит цены")};
-constexpr Column kFee{"BUYSELLFEE", SAY_NOOP("Exchange", "сбор биржи")};
+constexpr Column kTicker{"SECID"};
+constexpr Column kName{"SHORTNAME"};
+constexpr Column kLongName{"SECNAME"};
+constexpr Column kDecimals{"DECIMALS"};
+constexpr Column kStep{"MINSTEP"};
+constexpr Column kStepPrice{"STEPPRICE"};
+constexpr Column kMargin{"INITIALMARGIN"};
+constexpr Column kLotVolume{"LOTVOLUME"};
+constexpr Column kLastDay{"LASTTRADEDATE"};
+constexpr Column kLotSize{"LOTSIZE"};
+constexpr Column kPrevPrice{"PREVPRICE"};
+constexpr Column kMarginSetAt{"IMTIME"};
+constexpr Column kPrevSettle{"PREVSETTLEPRICE"};
+constexpr Column kHighLimit{"HIGHLIMIT"};
+constexpr Column kLowLimit{"LOWLIMIT"};
+constexpr Column kFee{"BUYSELLFEE"};
 
 constexpr std::size_t kLongestName = 100;
 
-[[noreturn]] void refuse(const std::string& what) {
-    throw AppError(what);
+using Code = ListingFault::Code;
+
+[[noreturn]] void refuse(ListingFault fault) {
+    throw ListingRefused(std::move(fault));
 }
 
 // A figure of one row the program cannot use: the row is odd, the rest of the answer is read.
 struct OddFigure {
-    std::string reason;
+    ListingFault fault;
 };
-
-// A value of the answer quoted in a message: short, and only what prints plainly.
-std::string quoted(const IssCell& v) {
-    std::string text;
-    for (char c : v.text.substr(0, 20))
-        text += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
-    return "«" + text + "»";
-}
 
 bool digitsAt(const std::string& t, std::size_t from, std::size_t count) {
     for (std::size_t i = from; i < from + count; ++i)
@@ -95,7 +86,7 @@ public:
     // The value of a column the answer must have.
     const IssCell& cell(const Column& c) const {
         if (const IssCell* v = optionalCell(c)) return *v;
-        refuse(fill(say("Exchange", "В ответе сервера биржи нет столбца %1"), {c.name}));
+        refuse({Code::MissingColumn, c.name});
     }
     // The value of a column a server may leave out; none when it did.
     const IssCell* optionalCell(const Column& c) const {
@@ -104,16 +95,13 @@ public:
     }
     const IssCell& present(const Column& c) const {
         const IssCell& v = cell(c);
-        if (v.kind == Kind::Null)
-            throw OddFigure{fill(say("Exchange", "%1 биржа не указала"), {named(c)})};
+        if (v.kind == Kind::Null) throw OddFigure{{Code::FigureMissing, c.name, ticker_}};
         return v;
     }
     std::string positive(const Column& c) const {
         const IssCell& v = present(c);
         const auto d = v.kind == Kind::Number ? positiveDecimal(v.text) : std::nullopt;
-        if (!d)
-            throw OddFigure{
-                fill(say("Exchange", "%1 %2 — не положительное число"), {named(c), quoted(v)})};
+        if (!d) throw OddFigure{{Code::NotPositive, c.name, ticker_, v.text}};
         return *d;
     }
     std::string positiveOrEmpty(const Column& c) const {
@@ -130,14 +118,13 @@ public:
         const IssCell& v = present(kDecimals);
         if (v.kind != Kind::Number || v.text.empty() || v.text.size() > 2 ||
             v.text.find_first_not_of("0123456789") != std::string::npos)
-            throw OddFigure{fill(say("Exchange", "%1 %2 — не целое число знаков"),
-                                 {named(kDecimals), quoted(v)})};
+            throw OddFigure{{Code::NotWholeDecimals, kDecimals.name, ticker_, v.text}};
         return std::stoi(v.text);
     }
     std::string date(const Column& c) const {
         const IssCell& v = present(c);
         if (v.kind != Kind::String || v.text.size() != 10 || !isDate(v.text))
-            throw OddFigure{fill(say("Exchange", "%1 %2 — не дата"), {named(c), quoted(v)})};
+            throw OddFigure{{Code::NotADate, c.name, ticker_, v.text}};
         return v.text;
     }
     std::string dateTime(const Column& c) const {
@@ -152,10 +139,6 @@ public:
             for (char ch : v->text.substr(0, kLongestName))
                 if (static_cast<unsigned char>(ch) >= 0x20) text += ch;
         return text;
-    }
-    std::string named(const Column& c) const {
-        return fill(say("Exchange", "У инструмента %1 %2 (%3)"),
-                    {ticker_, say("Exchange", c.meaning), c.name});
     }
 
 private:
@@ -189,7 +172,7 @@ ExchangeInstrument shares(const Row& row) {
     i.decimals = row.decimals();
     i.lotSize = row.positive(kLotSize);
     if (i.lotSize.find('.') != std::string::npos)
-        throw OddFigure{fill(say("Exchange", "%1 — не целое число акций"), {row.named(kLotSize)})};
+        throw OddFigure{{Code::NotWholeShares, kLotSize.name, row.ticker()}};
     i.priceStep = row.positive(kStep);
     i.prevPrice = row.positiveOrEmpty(kPrevPrice);
     return i;
@@ -204,8 +187,7 @@ void requireColumns(const Places& places, ExchangeMarket market) {
                                              ? std::span<const Column>(kFuturesNeed)
                                              : std::span<const Column>(kSharesNeed);
     for (const Column& c : need)
-        if (!places.contains(c.name))
-            refuse(fill(say("Exchange", "В ответе сервера биржи нет столбца %1"), {c.name}));
+        if (!places.contains(c.name)) refuse({Code::MissingColumn, c.name});
 }
 
 } // namespace
@@ -222,13 +204,9 @@ bool isTickerText(std::string_view ticker) {
 
 SecuritiesBlock readSecurities(std::string_view body, ExchangeMarket market) {
     const std::optional<IssTable> table = readIssTable(body, "securities");
-    if (!table)
-        refuse(say("Exchange",
-                   "Сервер биржи ответил не списком инструментов (ответ не в формате JSON)"));
-    if (!table->found)
-        refuse(say("Exchange", "В ответе сервера биржи нет таблицы инструментов (securities)"));
-    if (!table->columnsNamed)
-        refuse(say("Exchange", "Список столбцов в ответе сервера биржи испорчен"));
+    if (!table) refuse({Code::NotJson});
+    if (!table->found) refuse({Code::NoSecurities});
+    if (!table->columnsNamed) refuse({Code::DamagedColumns});
     const Places places = placesOf(table->columns);
     requireColumns(places, market);
     SecuritiesBlock block;
@@ -236,17 +214,11 @@ SecuritiesBlock readSecurities(std::string_view body, ExchangeMarket market) {
     block.instruments.reserve(block.rows);
     for (std::size_t n = 0; n < table->rows.size(); ++n) {
         const IssTable::Row& cells = table->rows[n];
-        const std::string number = std::to_string(n + 1);
         if (!cells.array || cells.cells.size() != table->columns.size())
-            refuse(fill(
-                say("Exchange", "Строка %1 ответа сервера биржи не совпадает со списком столбцов"),
-                {number}));
+            refuse({Code::RowMisshapen, {}, {}, {}, n + 1});
         const IssCell& id = Row(places, cells.cells, {}).cell(kTicker);
         if (id.kind != Kind::String || !isTickerText(id.text))
-            refuse(
-                fill(say("Exchange",
-                         "Строка %1 ответа сервера биржи: код инструмента не похож на код биржи"),
-                     {number}));
+            refuse({Code::RowWithoutTicker, {}, {}, {}, n + 1});
         const Row row(places, cells.cells, id.text);
         try {
             ExchangeInstrument i = market == ExchangeMarket::Futures ? futures(row) : shares(row);
@@ -255,7 +227,7 @@ SecuritiesBlock readSecurities(std::string_view body, ExchangeMarket market) {
             i.longName = row.text(kLongName);
             block.instruments.push_back(std::move(i));
         } catch (const OddFigure& odd) {
-            block.odd.push_back({id.text, odd.reason});
+            block.odd.push_back({id.text, std::move(odd.fault)});
         }
     }
     return block;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/exchange_instrument.h"
+#include "exchange/listing_fault.h"
 
 #include <string>
 #include <string_view>
@@ -20,10 +21,10 @@ inline constexpr const char* kSharesColumns =
     "SECID,SHORTNAME,SECNAME,DECIMALS,LOTSIZE,MINSTEP,PREVPRICE";
 
 // A row whose ticker is readable but one of whose figures is not: the instrument keeps what was
-// stored for it. `reason` is one Russian sentence, no full stop.
+// stored for it.
 struct OddRow {
     std::string ticker;
-    std::string reason;
+    ListingFault fault;
 };
 
 struct SecuritiesBlock {
@@ -34,8 +35,8 @@ struct SecuritiesBlock {
 
 // The answer's instruments of `market`, each figure checked. An answer the program cannot trust
 // as a whole (not JSON, no such table, a column missing, a row that is no row or has no ticker)
-// throws AppError with one Russian sentence naming what was wrong; a row with a figure null or
-// not a positive number is an odd row.
+// throws ListingRefused naming what was wrong; a row with a figure null or not a positive number
+// is an odd row.
 SecuritiesBlock readSecurities(std::string_view body, ExchangeMarket market);
 
 // Whether `ticker` is written as the exchange writes its codes: 1 to 20 Latin letters, digits,

@@ -1,10 +1,9 @@
 #include "formats/html_tables.h"
 
-#include "base/app_error.h"
 #include "base/numbers.h"
-#include "base/say.h"
 #include "base/text.h"
 #include "formats/file_encoding.h"
+#include "formats/statement_file_fault.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,14 +19,10 @@ namespace {
 constexpr std::size_t kMaxHtmlCells = 20000000;
 constexpr int kMaxColspan = 1000; // as browsers cap it
 
-std::string periodAdvice() {
-    return say("Statements", ": выгрузите отчёт за меньший период");
-}
+using Code = StatementFileFault::Code;
 
 [[noreturn]] void tooManyRows() {
-    throw AppError(
-        fill(say("Statements", "В отчёте больше %1 строк"), {groupedNumber(kMaxHtmlRows, ',')}) +
-        periodAdvice());
+    refuseStatementFile({Code::HtmlTooManyRows, kMaxHtmlRows});
 }
 
 // The encoding a page names in its first kilobytes (`<meta charset=…>` or `content="…;
@@ -193,9 +188,7 @@ private:
             const int span = colspanOf(cell->v.element);
             cells_ += static_cast<std::size_t>(span);
             if (cells_ > kMaxHtmlCells)
-                throw AppError(fill(say("Statements", "В таблицах отчёта больше %1 ячеек"),
-                                    {groupedNumber(kMaxHtmlCells, ',')}) +
-                               periodAdvice());
+                refuseStatementFile({Code::HtmlTooManyCells, kMaxHtmlCells});
             row.cells.push_back(cellText(cell, nested));
             row.cells.resize(row.cells.size() + static_cast<std::size_t>(span - 1));
         }
@@ -295,22 +288,16 @@ std::string htmlText(std::string_view bytes) {
     if (const std::size_t cap = htmlCapOf(bytes); bytes.size() > cap) {
         // Whole megabytes, the file's rounded up: one just past the cap never reads as equal.
         constexpr std::size_t kMegabyte = 1024 * 1024;
-        throw AppError(
-            fill(say("Statements", "Отчёт в HTML занимает %1 МБ, а читается не больше %2 МБ"),
-                 {std::to_string((bytes.size() + kMegabyte - 1) / kMegabyte),
-                  std::to_string(cap / kMegabyte)}) +
-            periodAdvice());
+        refuseStatementFile(
+            {Code::HtmlTooLarge, cap / kMegabyte, (bytes.size() + kMegabyte - 1) / kMegabyte});
     }
     if (isUtf16(bytes) || bytes.starts_with("\xEF\xBB\xBF")) return decodeSettingsFile(bytes);
     if (bytes.find('\0') != std::string_view::npos)
-        throw AppError(say("Statements", "Кодировка отчёта не распознана: ожидались UTF-16 с "
-                                         "меткой порядка байтов, UTF-8 или Windows-1251"));
+        refuseStatementFile({Code::HtmlUnknownEncoding});
     if (isUtf8(bytes)) return std::string(bytes);
     const std::string charset = declaredCharset(bytes);
     if (charset.empty() || readsAs1251(charset)) return decodeSettingsFile(bytes);
-    throw AppError(fill(say("Statements", "Отчёт записан в кодировке «%1»: читаются UTF-8, UTF-16 "
-                                          "и Windows-1251"),
-                        {charset}));
+    refuseStatementFile({Code::HtmlCodePage, 0, 0, charset});
 }
 
 std::vector<HtmlTable> htmlTables(std::string_view bytes) {
@@ -324,7 +311,7 @@ std::vector<HtmlTable> htmlTables(std::string_view bytes) {
     options.userdata = &arena;
     // The tree lives in the arena and goes with it: gumbo_destroy_output is not needed.
     const GumboOutput* output = gumbo_parse_with_options(&options, text.data(), text.size());
-    if (!output) throw AppError(say("Statements", "Отчёт не разобран как страница HTML"));
+    if (!output) refuseStatementFile({Code::HtmlNotParsed});
     TableCollector collector;
     collector.collect(output->document);
     return std::move(collector.tables);

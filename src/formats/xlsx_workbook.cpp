@@ -1,7 +1,6 @@
 #include "formats/xlsx_workbook.h"
 
-#include "base/app_error.h"
-#include "base/say.h"
+#include "formats/statement_file_fault.h"
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -21,20 +20,15 @@ constexpr std::size_t kColumnCap = 16384;
 constexpr std::size_t kSheetCellCap = 16u * 1024 * 1024;
 
 [[noreturn]] void damaged() {
-    throw AppError(say("Statements", "Файл не читается как книга XLSX: он повреждён, записан не до "
-                                     "конца или это вовсе не XLSX"));
+    refuseStatementFile({StatementFileFault::Code::XlsxDamaged});
 }
 
 [[noreturn]] void tooLarge() {
-    throw AppError(say("Statements",
-                       "Книга XLSX распаковывается больше чем в 200 МБ: такой файл не "
-                       "читается (отчёт брокера столько не занимает, файл повреждён "
-                       "или раздут нарочно)"));
+    refuseStatementFile({StatementFileFault::Code::XlsxTooLarge});
 }
 
 [[noreturn]] void tooLong() {
-    throw AppError(
-        say("Statements", "Лист книги XLSX длиннее 1 000 000 строк: такой файл не читается"));
+    refuseStatementFile({StatementFileFault::Code::XlsxTooLong});
 }
 
 pugi::xml_document parsed(std::string& text) {

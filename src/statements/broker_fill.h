@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statements/statement_fault.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +38,10 @@ struct BrokerFill {
     int line = 0; // the fill's row in the file, 1-based: its order there and its refusal's place
 };
 
-// A row the reader could not take, with its place and the cause in one Russian sentence.
+// A row the reader could not take, or a fill not taken, with its place and its cause.
 struct StatementRefusal {
     int line = 0;
-    std::string cause;
+    StatementFault cause;
 };
 
 // What one statement file holds: its fills in the file's order and the rows left out.

@@ -1,7 +1,6 @@
 #include "statements/fill_pairing.h"
 
 #include "base/numbers.h"
-#include "base/say.h"
 #include "calc/quote_money.h"
 #include "journal/journal_dates.h"
 #include "journal/shifted_time.h"
@@ -41,44 +40,38 @@ int offsetOf(const BrokerFill& fill, StatementSource source, const PairingSettin
                                                     : it->second;
 }
 
-// Why a fill cannot be taken, or empty.
-std::string causeOf(const BrokerFill& fill) {
-    if (fill.tradeNumber.empty()) return say("Statements", "нет номера сделки");
-    if (fill.instrument.empty()) return say("Statements", "нет инструмента");
-    if (!isJournalTime(fill.time)) return say("Statements", "время сделки не прочитано");
+using Code = StatementFault::Code;
+
+// Why a fill cannot be taken; none when it can.
+std::optional<StatementFault> causeOf(const BrokerFill& fill) {
+    if (fill.tradeNumber.empty()) return StatementFault{Code::FillWithoutNumber};
+    if (fill.instrument.empty()) return StatementFault{Code::FillWithoutInstrument};
+    if (!isJournalTime(fill.time)) return StatementFault{Code::FillTimeUnread};
     if (!(fill.price > 0) || !std::isfinite(fill.price))
-        return say("Statements", "цена не больше нуля");
+        return StatementFault{Code::FillPriceNotPositive};
     if (!(fill.quantity > 0) || !std::isfinite(fill.quantity))
-        return say("Statements", "количество не больше нуля");
-    if (!std::isfinite(fill.fees) || fill.fees < 0)
-        return say("Statements", "комиссия не прочитана");
+        return StatementFault{Code::FillQuantityNotPositive};
+    if (!std::isfinite(fill.fees) || fill.fees < 0) return StatementFault{Code::FillFeeUnread};
     return {};
 }
 
 struct Facts {
     std::optional<InstrumentFacts> facts;
-    std::string cause;
+    StatementFault cause;
 };
 
 Facts factsOf(const BrokerFill& fill, StatementSource source, const InstrumentLookup& lookup) {
     if (isMetaTrader(source)) {
         const std::string pair = upper(fill.instrument);
-        if (pair.find("USD") == std::string::npos)
-            return {std::nullopt,
-                    say("Statements", "пара без доллара: её результат в долларах не посчитать")};
+        if (pair.find("USD") == std::string::npos) return {std::nullopt, {Code::PairWithoutDollar}};
         return {forexFacts(pair), {}};
     }
     if (auto facts = lookup ? lookup(fill.instrument) : std::nullopt) {
         if (facts->market == MarketTab::Futures && !(facts->valuePerPoint > 0))
-            return {std::nullopt,
-                    pelorix::fill(say("Statements", "у контракта %1 нет стоимости шага цены"),
-                                  {fill.instrument})};
+            return {std::nullopt, {Code::NoStepPrice, {}, {}, fill.instrument}};
         return {facts, {}};
     }
-    return {std::nullopt,
-            pelorix::fill(say("Statements", "инструмент %1 не известен программе: получите "
-                                            "инструменты с биржи или задайте его лот и шаг цены"),
-                          {fill.instrument})};
+    return {std::nullopt, {Code::UnknownInstrument, {}, {}, fill.instrument}};
 }
 
 PairedFill pairedFill(const BrokerFill& fill, StatementSource source, int file,
@@ -137,8 +130,8 @@ NormalizedFills normalizeFills(std::span<const StatementRead> reads, const Instr
         for (const StatementRefusal& r : read.refused)
             out.refused.emplace_back(index, r);
         for (const BrokerFill& fill : read.fills) {
-            if (const std::string cause = causeOf(fill); !cause.empty()) {
-                out.refused.emplace_back(index, StatementRefusal{fill.line, cause});
+            if (std::optional<StatementFault> cause = causeOf(fill)) {
+                out.refused.emplace_back(index, StatementRefusal{fill.line, std::move(*cause)});
                 continue;
             }
             const Facts facts = factsOf(fill, read.source, lookup);

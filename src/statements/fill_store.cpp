@@ -4,6 +4,7 @@
 
 #include "journal/journal_fields.h"
 #include "journal/journal_store.h"
+#include "statements/statement_fault.h"
 
 #include <array>
 #include <sqlite3.h>
@@ -98,10 +99,7 @@ void rewriteOne(Statement& s, std::int64_t id, int index, sqlite3* db) {
     s.bind(index, id);
     s.step();
     s.reset();
-    if (sqlite3_changes(db) != 1)
-        throw AppError(fill(say("Statements", "%1: запись сделки удалена из журнала, "
-                                              "пока отчёт проверялся"),
-                            {say("JournalStore", kNotSaved)}));
+    if (sqlite3_changes(db) != 1) failStatement({StatementFault::Code::FillRemoved});
 }
 
 } // namespace

@@ -1,9 +1,7 @@
-#include "base/app_error.h"
-
-#include "base/say.h"
 #include "base/text.h"
 #include "statements/html_reports.h"
 #include "statements/sheet_statements.h"
+#include "statements/statement_fault.h"
 #include "statements/statement_readers.h"
 
 #include <algorithm>
@@ -59,9 +57,7 @@ StatementRead readHtmlStatement(std::string_view bytes) {
     for (const HtmlTable& table : tables)
         if (holdsMt5Deals(table)) return readMt5Deals(table);
     if (std::optional<StatementRead> read = readMt4Statement(tables)) return std::move(*read);
-    throw AppError(say("Statements", "Файл не похож на отчёт брокера: ожидались «Отчёт по всем "
-                                     "сделкам клиента» QUIK, отчёт MetaTrader 5 (History → Report) "
-                                     "или отчёт MetaTrader 4 (Statement)"));
+    failStatement({StatementFault::Code::NotAStatement});
 }
 
 } // namespace pelorix

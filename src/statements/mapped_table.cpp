@@ -1,8 +1,7 @@
 #include "base/text.h"
-
-#include "base/say.h"
 #include "formats/csv.h"
 #include "statements/mapped_fields.h"
+#include "statements/statement_fault.h"
 #include "statements/statement_readers.h"
 #include "statements/statement_values.h"
 
@@ -11,6 +10,8 @@
 namespace pelorix {
 
 namespace {
+
+using Code = StatementFault::Code;
 
 // The separator of a table: of a tab, `;` and `,`, the one its first line holds most often
 // outside quotes (a tab before `;` before `,` when as many).
@@ -25,10 +26,7 @@ char delimiterOf(std::string_view bytes) {
         semicolons += c == ';';
         commas += c == ',';
     }
-    if (tabs == 0 && semicolons == 0 && commas == 0)
-        throw AppError(say("Statements", "Файл не распознан: ожидался отчёт брокера (XLSX, HTML) "
-                                         "или таблица сделок (CSV, TSV) со строкой заголовков, где "
-                                         "столбцы разделены табуляцией, «;» или «,»"));
+    if (tabs == 0 && semicolons == 0 && commas == 0) failStatement({Code::NotATable});
     if (tabs >= semicolons && tabs >= commas) return '\t';
     return semicolons >= commas ? ';' : ',';
 }
@@ -50,12 +48,6 @@ std::vector<std::string> titlesOf(const CsvRecord& record) {
     return titles;
 }
 
-std::string fieldTitle(std::string_view code) {
-    for (const MappedField& f : kMappedFields)
-        if (f.code == code) return say("Statements", std::string(f.title).c_str());
-    return std::string(code);
-}
-
 // The column of each field the mapping names, found by its title (case and blanks aside).
 std::map<std::string, int> columnsOf(const std::vector<std::string>& titles,
                                      const ColumnMapping& mapping) {
@@ -67,17 +59,13 @@ std::map<std::string, int> columnsOf(const std::vector<std::string>& titles,
         const auto named = mapping.columns.find(std::string(f.code));
         if (named == mapping.columns.end() || named->second.empty()) {
             if (f.required)
-                throw AppError(
-                    fill(say("Statements", "В сопоставлении «%1» не выбран столбец для поля «%2»"),
-                         {mapping.name, say("Statements", std::string(f.title).c_str())}));
+                failStatement({Code::MappingLacksField, std::string(f.code), {}, mapping.name});
             continue;
         }
         const auto at = std::find(keys.begin(), keys.end(), titleKey(named->second));
         if (at == keys.end())
-            throw AppError(fill(say("Statements", "В файле нет столбца «%1» (поле «%2» "
-                                                  "сопоставления «%3»)"),
-                                {shortenedForMessage(named->second),
-                                 say("Statements", std::string(f.title).c_str()), mapping.name}));
+            failStatement(
+                {Code::TableLacksColumn, std::string(f.code), named->second, mapping.name});
         columns[std::string(f.code)] = static_cast<int>(at - keys.begin());
     }
     return columns;
@@ -97,11 +85,7 @@ public:
         if (cell.empty() && mayBeEmpty) return 0;
         const auto value = statementNumber(cell);
         if (!value)
-            throw Refusal(
-                cell.empty()
-                    ? pelorix::fill(say("Statements", "Не указано: «%1»"), {fieldTitle(code)})
-                    : pelorix::fill(say("Statements", "«%1» «%2» — не число"),
-                                    {fieldTitle(code), shortenedForMessage(cell)}));
+            refuseLine({cell.empty() ? Code::FieldNotStated : Code::FieldNotANumber, code, cell});
         return *value;
     }
 
@@ -115,26 +99,22 @@ BrokerFill fillOf(const RowReader& r, const ColumnMapping& mapping, int line) {
     f.line = line;
     f.unit = mapping.unit;
     f.tradeNumber = codeText(r.text("number"));
-    if (f.tradeNumber.empty()) throw Refusal(say("Statements", "Не указан номер сделки"));
+    if (f.tradeNumber.empty()) refuseLine({Code::NoTradeNumber});
     const std::string side = r.text("side");
     const auto sideRead = sideWord(side);
-    if (!sideRead)
-        throw Refusal(fill(say("Statements", "Направление «%1» — не покупка и не продажа"),
-                           {shortenedForMessage(side)}));
+    if (!sideRead) refuseLine({Code::SideUnread, {}, side});
     f.side = *sideRead;
     const std::string date = r.text("date"), time = r.text("time");
     const auto moment = date.empty() ? statementMoment(time) : momentOf(date, time);
-    if (!moment)
-        throw Refusal(fill(say("Statements", "Дата и время сделки «%1» не читаются"),
-                           {shortenedForMessage(trimmed(date + " " + time))}));
+    if (!moment) refuseLine({Code::MomentUnread, {}, trimmed(date + " " + time)});
     f.time = moment->size() == 10 ? *moment + " 00:00:00" : *moment;
     f.instrument = r.text("instrument");
-    if (f.instrument.empty()) throw Refusal(say("Statements", "Не указан инструмент"));
+    if (f.instrument.empty()) refuseLine({Code::NoInstrument});
     f.price = r.figure("price", false);
     f.quantity = r.figure("quantity", false);
     // Some terminals write a sale's quantity with a minus: the side says it already.
     if (f.quantity < 0) f.quantity = -f.quantity;
-    if (f.quantity == 0) throw Refusal(say("Statements", "Количество должно быть больше нуля"));
+    if (f.quantity == 0) refuseLine({Code::NoQuantity});
     f.fees = r.figure("fee", true) + r.figure("fee2", true) + r.figure("fee3", true);
     f.account = codeText(r.text("account"));
     f.feeCurrency = f.priceCurrency = r.text("currency");
@@ -146,15 +126,13 @@ BrokerFill fillOf(const RowReader& r, const ColumnMapping& mapping, int line) {
 std::vector<std::string> tableTitles(std::string_view bytes) {
     const std::string_view line = firstLine(bytes);
     const CsvDocument doc = readCsv(line, delimiterOf(line));
-    if (doc.records.empty())
-        throw AppError(say("Statements", "Файл пуст: в нём нет строки заголовков таблицы"));
+    if (doc.records.empty()) failStatement({Code::EmptyTable});
     return titlesOf(doc.records.front());
 }
 
 StatementRead readMappedTable(std::string_view bytes, const ColumnMapping& mapping) {
     const CsvDocument doc = readCsv(bytes, delimiterOf(firstLine(bytes)));
-    if (doc.records.empty())
-        throw AppError(say("Statements", "Файл пуст: в нём нет строки заголовков таблицы"));
+    if (doc.records.empty()) failStatement({Code::EmptyTable});
     const std::vector<std::string> titles = titlesOf(doc.records.front());
     const std::map<std::string, int> columns = columnsOf(titles, mapping);
     StatementRead read;
@@ -168,8 +146,8 @@ StatementRead readMappedTable(std::string_view bytes, const ColumnMapping& mappi
         if (r.text("number").empty() && r.text("instrument").empty()) continue;
         try {
             read.fills.push_back(fillOf(r, mapping, row.line));
-        } catch (const Refusal& refusal) {
-            read.refused.push_back({row.line, refusal.message()});
+        } catch (const StatementLineRefusal& refusal) {
+            read.refused.push_back({row.line, refusal.fault()});
         }
     }
     if (!read.fills.empty()) read.account = read.fills.front().account;

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "formats/csv.h"
 #include "statements/mapped_fields.h"
+#include "statements/statement_fault.h"
 #include "statements/statement_values.h"
 #include "storage/atomic_file.h"
 #include "storage/small_file.h"
@@ -47,15 +48,16 @@ std::string mappingsText(const std::vector<ColumnMapping>& mappings) {
 }
 
 std::vector<ColumnMapping> mappingsOfText(std::string_view text) {
+    using Code = StatementFault::Code;
     const CsvDocument doc = readCsv(text, ';');
     if (doc.records.empty() || doc.records.front().cells.size() != 3)
-        throw AppError(say("Statements", "нет строки заголовков «Сопоставление;Поле;Столбец»"));
+        failStatement({Code::MappingsUntitled});
     std::vector<ColumnMapping> mappings;
     for (std::size_t i = 1; i < doc.records.size(); ++i) {
         const CsvRecord& r = doc.records[i];
-        const std::string line = std::to_string(r.line);
+        const int line = static_cast<int>(r.line);
         if (r.cells.size() != 3 || r.cells[0].empty())
-            throw AppError(fill(say("Statements", "строка %1 не из трёх ячеек"), {line}));
+            failStatement({Code::MappingsLineNotThree, {}, {}, {}, line});
         if (mappings.empty() || mappings.back().name != r.cells[0])
             mappings.push_back({r.cells[0], ';', QuantityUnit::Units, {}});
         ColumnMapping& m = mappings.back();
@@ -63,19 +65,16 @@ std::vector<ColumnMapping> mappingsOfText(std::string_view text) {
         const std::string& value = r.cells[2];
         if (key == kDelimiterKey) {
             if (value != "tab" && value != ";" && value != ",")
-                throw AppError(fill(say("Statements", "строка %1: разделитель «%2»"),
-                                    {line, shortenedForMessage(value)}));
+                failStatement({Code::MappingsDelimiter, {}, value, {}, line});
             m.delimiter = value == "tab" ? '\t' : value[0];
         } else if (key == kUnitKey) {
             if (value != "lots" && value != "units")
-                throw AppError(fill(say("Statements", "строка %1: единица «%2»"),
-                                    {line, shortenedForMessage(value)}));
+                failStatement({Code::MappingsUnit, {}, value, {}, line});
             m.unit = value == "lots" ? QuantityUnit::Lots : QuantityUnit::Units;
         } else if (knownField(key))
             m.columns[key] = value;
         else
-            throw AppError(fill(say("Statements", "строка %1: неизвестное поле «%2»"),
-                                {line, shortenedForMessage(key)}));
+            failStatement({Code::MappingsField, {}, key, {}, line});
     }
     return mappings;
 }
@@ -91,9 +90,7 @@ SavedMappings loadMappings(const std::filesystem::path& dataFolder) {
     } catch (const AppError& e) {
         saved.mappings.clear();
         saved.problem =
-            fill(say("Statements", "Сохранённые сопоставления столбцов не загружены, "
-                                   "файл «%1» не читается (%2). Файл оставлен как есть."),
-                 {file.string(), e.message()});
+            describe({StatementFault::Code::MappingsNotLoaded, {}, e.message(), file.string()});
     }
     return saved;
 }
@@ -111,9 +108,8 @@ std::string saveMapping(const std::filesystem::path& dataFolder, const ColumnMap
                   [&](const ColumnMapping& m) { return sameName(m.name, mapping.name); });
     saved.mappings.push_back(mapping);
     if (const int error = writeWholeFile(file, mappingsText(saved.mappings)))
-        throw AppError(
-            fill(say("Statements", "Сопоставление столбцов не сохранено в файл «%1»: %2"),
-                 {file.string(), systemReason(error)}));
+        failStatement(
+            {StatementFault::Code::MappingNotSaved, {}, systemReason(error), file.string()});
     return note;
 }
 

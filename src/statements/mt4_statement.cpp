@@ -6,10 +6,9 @@
 // shows the trade closed repeats that fill and adds only the closing one. Balance rows and
 // pending orders (cancelled or deleted) are no fills. Sizes are lots; times are the trading
 // server's.
-#include "base/app_error.h"
-#include "base/say.h"
 #include "base/text.h"
 #include "statements/html_reports.h"
+#include "statements/statement_fault.h"
 
 #include <algorithm>
 #include <array>
@@ -38,11 +37,9 @@ int need(const std::vector<std::string>& keys, std::initializer_list<const char*
          const char* title, Section section) {
     const int column = exactColumn(keys, wanted);
     if (column >= 0) return column;
-    if (section == Section::Open)
-        throw AppError(fill(
-            say("Statements", "В открытых сделках отчёта MetaTrader 4 нет столбца «%1»"), {title}));
-    throw AppError(fill(
-        say("Statements", "В закрытых сделках отчёта MetaTrader 4 нет столбца «%1»"), {title}));
+    failStatement({section == Section::Open ? StatementFault::Code::Mt4OpenLacksColumn
+                                            : StatementFault::Code::Mt4ClosedLacksColumn,
+                   title});
 }
 
 Columns columnsOf(const TableRow& titles, Section section) {
@@ -65,9 +62,7 @@ Columns columnsOf(const TableRow& titles, Section section) {
             c.closePrice = static_cast<int>(i);
             break;
         }
-    if (c.closePrice < 0)
-        throw AppError(say("Statements", "В закрытых сделках отчёта MetaTrader 4 нет столбца "
-                                         "«Price» (цены закрытия) после «Close Time»"));
+    if (c.closePrice < 0) failStatement({StatementFault::Code::Mt4NoClosePrice});
     c.swap = need(keys, {"swap", "своп"}, "Swap", section);
     return c;
 }
@@ -93,40 +88,39 @@ bool endsSection(const TableRow& row) {
     return first != row.cells.end() && first->ends_with(':');
 }
 
-std::string quoted(const std::string& text) {
-    return "«" + shortenedForMessage(text) + "»";
+using Code = StatementFault::Code;
+// Why a row is no fill; none when it is one.
+using Cause = std::optional<StatementFault>;
+
+Cause unread(Code code, std::string text) {
+    return StatementFault{code, {}, std::move(text)};
 }
 
 // A money cell: empty is nothing; the cause when it is no figure.
-std::string moneyOf(const TableRow& row, int column, const char* title, double& value) {
+Cause moneyOf(const TableRow& row, int column, const char* title, double& value) {
     const std::string text = cellText(row, column);
     const std::optional<double> figure = text.empty() ? 0.0 : statementNumber(text);
-    if (!figure) return fill(say("Statements", "«%1» %2 — не число"), {title, quoted(text)});
+    if (!figure) return StatementFault{Code::Mt4MoneyUnread, title, text};
     value = *figure;
     return {};
 }
 
 // The opening fill of a row, closed or still open; the cause when a cell does not read.
-std::string readOpening(const TableRow& row, const Columns& c, BrokerFill& open) {
+Cause readOpening(const TableRow& row, const Columns& c, BrokerFill& open) {
     const std::string openTime = cellText(row, c.openTime);
     const std::optional<std::string> opened = statementMoment(openTime);
-    if (!opened || opened->size() != 19)
-        return fill(say("Statements", "Время открытия %1 не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ"),
-                    {quoted(openTime)});
+    if (!opened || opened->size() != 19) return unread(Code::Mt4OpenTimeUnread, openTime);
     open.instrument = cellText(row, c.item);
-    if (open.instrument.empty()) return say("Statements", "Не указан инструмент (Item)");
+    if (open.instrument.empty()) return StatementFault{Code::Mt4NoItem};
     const std::string sizeText = cellText(row, c.size);
     const std::optional<double> size = statementNumber(sizeText);
-    if (!size || *size <= 0)
-        return fill(say("Statements", "Объём %1 — не число больше нуля"), {quoted(sizeText)});
+    if (!size || *size <= 0) return unread(Code::Mt4SizeUnread, sizeText);
     const std::optional<double> openPrice = statementNumber(cellText(row, c.openPrice));
-    if (!openPrice)
-        return fill(say("Statements", "Цена открытия %1 — не число"),
-                    {quoted(cellText(row, c.openPrice))});
+    if (!openPrice) return unread(Code::Mt4OpenPriceUnread, cellText(row, c.openPrice));
     double commission = 0, taxes = 0;
-    for (std::string cause : {moneyOf(row, c.commission, "Commission", commission),
-                              moneyOf(row, c.taxes, "Taxes", taxes)})
-        if (!cause.empty()) return cause;
+    for (Cause cause : {moneyOf(row, c.commission, "Commission", commission),
+                        moneyOf(row, c.taxes, "Taxes", taxes)})
+        if (cause) return cause;
     open.tradeNumber = cellText(row, c.ticket);
     open.time = *opened;
     open.price = *openPrice;
@@ -139,19 +133,15 @@ std::string readOpening(const TableRow& row, const Columns& c, BrokerFill& open)
 }
 
 // The closing fill of a closed row, `open` read already.
-std::string readClosing(const TableRow& row, const Columns& c, const BrokerFill& open,
-                        BrokerFill& close) {
+Cause readClosing(const TableRow& row, const Columns& c, const BrokerFill& open,
+                  BrokerFill& close) {
     const std::string closeTime = cellText(row, c.closeTime);
     const std::optional<std::string> closed = statementMoment(closeTime);
-    if (!closed || closed->size() != 19)
-        return fill(say("Statements", "Время закрытия %1 не читается: ожидались ГГГГ.ММ.ДД ЧЧ:ММ"),
-                    {quoted(closeTime)});
+    if (!closed || closed->size() != 19) return unread(Code::Mt4CloseTimeUnread, closeTime);
     const std::optional<double> closePrice = statementNumber(cellText(row, c.closePrice));
-    if (!closePrice)
-        return fill(say("Statements", "Цена закрытия %1 — не число"),
-                    {quoted(cellText(row, c.closePrice))});
+    if (!closePrice) return unread(Code::Mt4ClosePriceUnread, cellText(row, c.closePrice));
     close = open;
-    if (std::string cause = moneyOf(row, c.swap, "Swap", close.swap); !cause.empty()) return cause;
+    if (Cause cause = moneyOf(row, c.swap, "Swap", close.swap)) return cause;
     close.tradeNumber = open.tradeNumber + ":close";
     close.side = open.side == FillSide::Buy ? FillSide::Sell : FillSide::Buy;
     close.time = *closed;
@@ -178,20 +168,17 @@ std::size_t readSection(const HtmlTable& rows, std::size_t title, Section sectio
             ++read.leftOut; // a pending order cancelled or deleted, a balance or credit row
             continue;
         } else {
-            read.refused.push_back(
-                {row.line,
-                 fill(say("Statements", "Тип сделки %1 не читается: ожидались buy или sell"),
-                      {quoted(cellText(row, c.type))})});
+            read.refused.push_back({row.line, *unread(Code::Mt4TypeUnread, cellText(row, c.type))});
             continue;
         }
         open.account = read.account;
         open.feeCurrency = currency;
         open.line = row.line;
-        std::string cause = readOpening(row, c, open);
+        Cause cause = readOpening(row, c, open);
         BrokerFill close;
-        if (cause.empty() && section == Section::Closed) cause = readClosing(row, c, open, close);
-        if (!cause.empty()) {
-            read.refused.push_back({row.line, std::move(cause)});
+        if (!cause && section == Section::Closed) cause = readClosing(row, c, open, close);
+        if (cause) {
+            read.refused.push_back({row.line, std::move(*cause)});
             continue;
         }
         read.fills.push_back(std::move(open));

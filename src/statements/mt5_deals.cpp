@@ -1,14 +1,14 @@
-#include "base/app_error.h"
-
-#include "base/say.h"
 #include "base/text.h"
 #include "statements/sheet_statements.h"
+#include "statements/statement_fault.h"
 
 #include <optional>
 
 namespace pelorix {
 
 namespace {
+
+using Code = StatementFault::Code;
 
 bool isDealsHeading(const TableRow& row) {
     if (filledCells(row) != 1) return false;
@@ -49,10 +49,7 @@ Columns columnsOf(const TableRow& titles) {
     Columns c;
     const auto need = [&](int& column, const char* title, std::initializer_list<const char*> k) {
         column = findColumn(keys, k);
-        if (column < 0)
-            throw AppError(fill(say("Statements", "В отчёте MetaTrader 5 в разделе «Deals» нет "
-                                                  "столбца «%1»: отчёт такого вида не читается"),
-                                {title}));
+        if (column < 0) failStatement({Code::Mt5LacksColumn, title});
     };
     need(c.time, "Time", {"time", "время"});
     need(c.deal, "Deal", {"deal", "сделка"});
@@ -77,9 +74,7 @@ double money(const TableRow& row, int column, const char* title) {
     const std::string text = cellText(row, column);
     if (text.empty()) return 0;
     const auto value = statementNumber(text);
-    if (!value)
-        throw Refusal(
-            fill(say("Statements", "«%1» «%2» — не число"), {title, shortenedForMessage(text)}));
+    if (!value) refuseLine({Code::NotANumber, title, text});
     return *value;
 }
 
@@ -90,25 +85,19 @@ BrokerFill dealFill(const TableRow& row, const Columns& c, const StatementRead& 
     f.account = read.account;
     f.side = side;
     f.tradeNumber = codeText(cellText(row, c.deal));
-    if (f.tradeNumber.empty()) throw Refusal(say("Statements", "Не указан номер сделки (Deal)"));
+    if (f.tradeNumber.empty()) refuseLine({Code::Mt5NoDealNumber});
     const std::string time = cellText(row, c.time);
     const auto moment = statementMoment(time);
-    if (!moment || moment->size() != 19)
-        throw Refusal(
-            fill(say("Statements", "Время сделки «%1» не читается"), {shortenedForMessage(time)}));
+    if (!moment || moment->size() != 19) refuseLine({Code::Mt5TimeUnread, {}, time});
     f.time = *moment;
     f.instrument = cellText(row, c.symbol);
-    if (f.instrument.empty()) throw Refusal(say("Statements", "Не указан символ (Symbol)"));
+    if (f.instrument.empty()) refuseLine({Code::Mt5NoSymbol});
     const auto volume = statementNumber(cellText(row, c.volume));
-    if (!volume || *volume <= 0)
-        throw Refusal(fill(say("Statements", "Объём «%1» — не число больше нуля"),
-                           {shortenedForMessage(cellText(row, c.volume))}));
+    if (!volume || *volume <= 0) refuseLine({Code::Mt5VolumeUnread, {}, cellText(row, c.volume)});
     f.quantity = *volume;
     f.unit = QuantityUnit::Lots;
     const auto price = statementNumber(cellText(row, c.price));
-    if (!price)
-        throw Refusal(fill(say("Statements", "Цена «%1» — не число"),
-                           {shortenedForMessage(cellText(row, c.price))}));
+    if (!price) refuseLine({Code::Mt5PriceUnread, {}, cellText(row, c.price)});
     f.price = *price;
     // The terminal writes what the trader paid as a negative figure.
     f.fees = -(money(row, c.commission, "Commission") + money(row, c.fee, "Fee"));
@@ -156,20 +145,16 @@ StatementRead readMt5Deals(const std::vector<TableRow>& rows) {
                 ++read.leftOut; // balance, credit, a correction: cash, not a trade
                 continue;
             }
-            read.refused.push_back(
-                {row.line, fill(say("Statements", "Тип сделки «%1» — не buy и не sell"),
-                                {shortenedForMessage(type)})});
+            read.refused.push_back({row.line, {Code::Mt5TypeUnread, {}, type}});
             continue;
         }
         try {
             read.fills.push_back(dealFill(row, *columns, read, currency, *side));
-        } catch (const Refusal& refusal) {
-            read.refused.push_back({row.line, refusal.message()});
+        } catch (const StatementLineRefusal& refusal) {
+            read.refused.push_back({row.line, refusal.fault()});
         }
     }
-    if (!columns)
-        throw AppError(say("Statements", "В отчёте MetaTrader 5 после заголовка «Deals» не найдена "
-                                         "таблица сделок: отчёт такого вида не читается"));
+    if (!columns) failStatement({Code::Mt5NoDeals});
     return read;
 }
 

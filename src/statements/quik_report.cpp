@@ -1,10 +1,9 @@
 // QUIK's «Отчёт по всем сделкам клиента»: a table with «Код клиента: …», then the trades, each
 // row one fill, to a row of totals («ИТОГО…»). Times are Moscow's; «Кол-во» counts lots,
 // «Кол-во ЦБ» shares.
-#include "base/app_error.h"
-#include "base/say.h"
 #include "base/text.h"
 #include "statements/html_reports.h"
+#include "statements/statement_fault.h"
 
 #include <algorithm>
 #include <array>
@@ -30,14 +29,16 @@ bool isTitleRow(const std::vector<std::string>& keys) {
     return others >= 3;
 }
 
-[[noreturn]] void missing(const std::string& what) {
-    throw AppError(fill(say("Statements", "В отчёте QUIK нет %1"), {what}));
+using Code = StatementFault::Code;
+
+[[noreturn]] void missing(Code code, const char* title = "") {
+    failStatement({code, title});
 }
 
 int need(const std::vector<std::string>& keys, std::initializer_list<const char*> wanted,
          const char* title) {
     const int column = findColumn(keys, wanted);
-    if (column < 0) missing(fill(say("Statements", "столбца «%1»"), {title}));
+    if (column < 0) missing(Code::QuikLacksColumn, title);
     return column;
 }
 
@@ -45,14 +46,11 @@ int need(const std::vector<std::string>& keys, std::initializer_list<const char*
 // the parts again would count the exchange twice.
 std::vector<int> exchangeFeeColumns(const std::vector<int>& keysFound, int sum) {
     if (sum >= 0) return {sum};
-    if (std::ranges::all_of(keysFound, [](int c) { return c < 0; }))
-        missing(say("Statements", "ни столбца «Суммарная комиссия ТС», ни столбцов «Комиссия за "
-                                  "ИТС», «Комиссия за организацию торговли» и «Клиринговая "
-                                  "комиссия»"));
+    if (std::ranges::all_of(keysFound, [](int c) { return c < 0; })) missing(Code::QuikLacksFees);
     static constexpr std::array kParts{"Комиссия за ИТС", "Комиссия за организацию торговли",
                                        "Клиринговая комиссия"};
     for (std::size_t i = 0; i < kParts.size(); ++i)
-        if (keysFound[i] < 0) missing(fill(say("Statements", "столбца «%1»"), {kParts[i]}));
+        if (keysFound[i] < 0) missing(Code::QuikLacksColumn, kParts[i]);
     return keysFound;
 }
 
@@ -68,7 +66,7 @@ Columns columnsOf(const TableRow& titles) {
     c.quantity = exactColumn(keys, {"кол-воцб"});
     c.unit = c.quantity >= 0 ? QuantityUnit::Units : QuantityUnit::Lots;
     if (c.quantity < 0) c.quantity = exactColumn(keys, {"кол-во", "кол-волотов", "кол-во,лотов"});
-    if (c.quantity < 0) missing(say("Statements", "столбца «Кол-во» (или «Кол-во ЦБ»)"));
+    if (c.quantity < 0) missing(Code::QuikLacksQuantity);
     c.price = need(keys, {"цена"}, "Цена");
     c.fees = exchangeFeeColumns({exactColumn(keys, {"комиссиязаитс"}),
                                  exactColumn(keys, {"комиссиязаорганизациюторговли"}),
@@ -91,43 +89,34 @@ bool holdsNoTrade(const TableRow& row) {
     return filledCells(row) <= 1;
 }
 
-std::string quoted(const std::string& text) {
-    return "«" + shortenedForMessage(text) + "»";
+StatementFault unread(Code code, std::string text) {
+    return {code, {}, std::move(text)};
 }
 
 // The row's fill, or the cause it cannot be one.
-std::string readTrade(const TableRow& row, const Columns& c, BrokerFill& fill) {
+std::optional<StatementFault> readTrade(const TableRow& row, const Columns& c, BrokerFill& fill) {
     const std::string time = cellText(row, c.time);
     const std::optional<std::string> moment = statementMoment(time);
-    if (!moment || moment->size() != 19)
-        return pelorix::fill(
-            say("Statements", "Время сделки %1 не читается: ожидались ДД.ММ.ГГГГ ЧЧ:ММ:СС"),
-            {quoted(time)});
+    if (!moment || moment->size() != 19) return unread(Code::QuikTimeUnread, time);
     fill.tradeNumber = cellText(row, c.number);
-    if (fill.tradeNumber.empty()) return say("Statements", "Не указан номер сделки");
+    if (fill.tradeNumber.empty()) return StatementFault{Code::NoTradeNumber};
     fill.instrument = cellText(row, c.instrument);
-    if (fill.instrument.empty()) return say("Statements", "Не указан код инструмента");
+    if (fill.instrument.empty()) return StatementFault{Code::QuikNoInstrument};
     const std::string direction = cellText(row, c.direction);
     const std::optional<FillSide> side = sideWord(direction);
-    if (!side)
-        return pelorix::fill(
-            say("Statements", "Направление %1 не читается: ожидались «Купля» или «Продажа»"),
-            {quoted(direction)});
+    if (!side) return unread(Code::QuikSideUnread, direction);
     const std::string quantityText = cellText(row, c.quantity);
     const std::optional<double> quantity = statementNumber(quantityText);
-    if (!quantity || *quantity <= 0)
-        return pelorix::fill(say("Statements", "Количество %1 — не число больше нуля"),
-                             {quoted(quantityText)});
+    if (!quantity || *quantity <= 0) return unread(Code::QuikQuantityUnread, quantityText);
     const std::string priceText = cellText(row, c.price);
     const std::optional<double> price = statementNumber(priceText);
-    if (!price) return pelorix::fill(say("Statements", "Цена %1 — не число"), {quoted(priceText)});
+    if (!price) return unread(Code::QuikPriceUnread, priceText);
     double fees = 0;
     for (int column : c.fees) {
         const std::string feeText = cellText(row, column);
         if (feeText.empty()) continue;
         const std::optional<double> fee = statementNumber(feeText);
-        if (!fee)
-            return pelorix::fill(say("Statements", "Комиссия %1 — не число"), {quoted(feeText)});
+        if (!fee) return unread(Code::QuikFeeUnread, feeText);
         fees += *fee;
     }
     fill.side = *side;
@@ -155,8 +144,8 @@ std::size_t readTrades(const HtmlTable& rows, std::size_t title, StatementRead& 
         BrokerFill fill;
         fill.account = read.account;
         fill.line = row.line;
-        if (std::string cause = readTrade(row, columns, fill); !cause.empty())
-            read.refused.push_back({row.line, std::move(cause)});
+        if (std::optional<StatementFault> cause = readTrade(row, columns, fill))
+            read.refused.push_back({row.line, std::move(*cause)});
         else
             read.fills.push_back(std::move(fill));
     }

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/say.h"
 #include "base/text.h"
+#include "statements/statement_fault.h"
 
 #include <cmath>
 
@@ -15,11 +16,11 @@ bool fromMetaTrader(const StatementRead& read) {
            read.source == StatementSource::MetaTrader4;
 }
 
-std::string accountName(const std::string& account) {
+} // namespace
+
+std::string accountNamed(const std::string& account) {
     return account.empty() ? say("ServerClock", "без номера") : account;
 }
-
-} // namespace
 
 std::optional<std::string> accountWithoutServerClock(const StatementRead& read,
                                                      const std::map<std::string, int>& known) {
@@ -32,9 +33,7 @@ std::optional<std::string> accountWithoutServerClock(const StatementRead& read,
 }
 
 ServerClockNeeded::ServerClockNeeded(std::string account)
-    : Refusal(fill(say("ServerClock", "Не задано, на сколько часов часы сервера MetaTrader "
-                                      "счёта %1 отличаются от UTC"),
-                   {accountName(account)})),
+    : Refusal(describe({StatementFault::Code::ServerClockUnknown, {}, {}, account})),
       account_(std::move(account)) {}
 
 std::string serverClockQuestion(const std::string& account, const std::string& problem) {
@@ -43,14 +42,12 @@ std::string serverClockQuestion(const std::string& account, const std::string& p
                  "Время сделок в отчёте MetaTrader счёта %1 записано по часам сервера брокера. "
                  "На сколько часов они отличаются от UTC? Например, «+2» или «+3».\n"
                  "Ответ запомнится для этого счёта."),
-             {accountName(account)});
+             {accountNamed(account)});
     return problem.empty() ? question : problem + "\n\n" + question;
 }
 
 std::string serverClockUntold(const std::string& account) {
-    return fill(say("ServerClock", "Отчёт не импортирован: не задано, на сколько часов часы "
-                                   "сервера счёта %1 отличаются от UTC."),
-                {accountName(account)});
+    return describe({StatementFault::Code::ServerClockUntold, {}, {}, account});
 }
 
 ServerOffsetAnswer serverOffsetOf(std::string_view typed, char sep) {
@@ -71,9 +68,7 @@ ServerOffsetAnswer serverOffsetOf(std::string_view typed, char sep) {
     const double quarters = hours ? static_cast<double>(*hours) * 4 : 0;
     if (!hours || quarters != std::floor(quarters) || *hours > (sign > 0 ? 14 : 12))
         return {std::nullopt,
-                fill(say("ServerClock", "«%1» — не смещение часов: нужно число часов от −12 до "
-                                        "+14 с точностью до четверти часа, например «+3»."),
-                     {shortenedForMessage(std::string(typed))})};
+                describe({StatementFault::Code::NotAnOffset, {}, std::string(typed)})};
     return {static_cast<int>(sign * quarters * 15), {}};
 }
 

@@ -20,6 +20,9 @@ namespace pelorix {
 std::optional<std::string> accountWithoutServerClock(const StatementRead& read,
                                                      const std::map<std::string, int>& known);
 
+// An account as a message names it: its number, or words for one the statement left unnumbered.
+std::string accountNamed(const std::string& account);
+
 // The import waits for the trader to tell the server clock of `account`.
 class ServerClockNeeded : public Refusal {
 public:

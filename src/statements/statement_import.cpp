@@ -122,7 +122,7 @@ planStatementImport(std::span<const StatementRead> reads, std::span<const std::s
                                 static_cast<std::size_t>(file) < names.size()
                                     ? names[static_cast<std::size_t>(file)]
                                     : std::string(),
-                                refusal.cause});
+                                describe(refusal.cause)});
 
     // The stored fills of each account and instrument a new fill joins are paired again with it.
     std::unordered_set<std::string> touched;

@@ -5,6 +5,7 @@
 #include "base/say.h"
 #include "statements/instrument_facts.h"
 #include "statements/server_clock.h"
+#include "statements/statement_fault.h"
 #include "statements/statement_import.h"
 
 #include <fstream>
@@ -58,21 +59,14 @@ private:
 } // namespace
 
 std::string readStatementFile(const std::filesystem::path& file) {
-    const std::string where = "\"" + file.string() + "\"";
+    using Code = StatementFault::Code;
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (error)
-        throw AppError(
-            fill(say("Statements", "Отчёт брокера не прочитан: файла %1 нет или он недоступен"),
-                 {where}));
-    if (size > kLargestStatementFile)
-        throw AppError(
-            fill(say("Statements", "Отчёт брокера не прочитан: файл %1 больше 200 МБ"), {where}));
+    if (error) failStatement({Code::FileMissing, {}, {}, file.string()});
+    if (size > kLargestStatementFile) failStatement({Code::FileTooLarge, {}, {}, file.string()});
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof())
-        throw AppError(
-            fill(say("Statements", "Отчёт брокера не прочитан: файл %1 не читается"), {where}));
+    if (!in && !in.eof()) failStatement({Code::FileUnreadable, {}, {}, file.string()});
     return bytes;
 }
 

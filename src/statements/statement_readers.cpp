@@ -1,6 +1,6 @@
 #include "statements/statement_readers.h"
 
-#include "base/say.h"
+#include "statements/statement_fault.h"
 #include "statements/statement_values.h"
 
 #include <algorithm>
@@ -8,8 +8,7 @@
 namespace pelorix {
 
 MappingNeeded::MappingNeeded(std::vector<std::string> titles)
-    : Refusal(say("Statements", "Столбцы этого файла не сопоставлены с полями сделки")),
-      titles_(std::move(titles)) {}
+    : Refusal(describe({StatementFault::Code::ColumnsNotMapped})), titles_(std::move(titles)) {}
 
 StatementShape statementShape(std::string_view bytes) {
     if (bytes.starts_with("PK\x03\x04")) return StatementShape::Xlsx;

@@ -1,14 +1,14 @@
-#include "base/app_error.h"
-
-#include "base/say.h"
 #include "base/text.h"
 #include "statements/sheet_statements.h"
+#include "statements/statement_fault.h"
 
 #include <optional>
 
 namespace pelorix {
 
 namespace {
+
+using Code = StatementFault::Code;
 
 // Where a report's sections begin: a row of one cell such as «1.1 Информация о …» or
 // «2. Операции …» — a number with a point, then words. A date ("02.01.2024") or a page's number
@@ -60,10 +60,7 @@ Columns columnsOf(const TableRow& titles, Section section) {
     Columns c;
     const auto need = [&](int& column, const char* title, std::initializer_list<const char*> k) {
         column = findColumn(keys, k);
-        if (column < 0)
-            throw AppError(fill(say("Statements", "В отчёте Т-Банка в разделе %1 нет столбца «%2»: "
-                                                  "отчёт такого вида не читается"),
-                                {sectionName(section), title}));
+        if (column < 0) failStatement({Code::TBankLacksColumn, title, {}, sectionName(section)});
     };
     need(c.number, "Номер сделки", {"номерсделки"});
     need(c.date, "Дата заключения", {"датазаключения"});
@@ -106,11 +103,7 @@ public:
     void row(const TableRow& row, Section section, const Columns* columns) {
         if (!columns) {
             if (filledCells(row) >= 3)
-                throw AppError(pelorix::fill(say("Statements",
-                                                 "В отчёте Т-Банка в разделе %1 не найдена строка "
-                                                 "заголовков таблицы (со столбцом «Номер "
-                                                 "сделки»): отчёт такого вида не читается"),
-                                             {sectionName(section)}));
+                failStatement({Code::TBankNoTitles, {}, {}, sectionName(section)});
             return;
         }
         const Columns& c = *columns;
@@ -122,8 +115,8 @@ public:
             return;
         try {
             fill(row, c, number, side);
-        } catch (const Refusal& refusal) {
-            read_.refused.push_back({row.line, refusal.message()});
+        } catch (const StatementLineRefusal& refusal) {
+            read_.refused.push_back({row.line, refusal.fault()});
         }
     }
 
@@ -133,29 +126,25 @@ private:
         BrokerFill f;
         f.line = row.line;
         f.tradeNumber = number;
-        if (number.empty()) throw Refusal(say("Statements", "Не указан номер сделки"));
+        if (number.empty()) refuseLine({Code::NoTradeNumber});
         const auto sideRead = sideWord(side);
         if (!sideRead) {
             if (titleKey(side).starts_with("репо")) {
                 ++read_.leftOut; // a repo leg is no trade of the trader's own
                 return;
             }
-            throw Refusal(
-                pelorix::fill(say("Statements", "Вид сделки «%1» — не покупка и не продажа"),
-                              {shortenedForMessage(side)}));
+            refuseLine({Code::TBankSideUnread, {}, side});
         }
         f.side = *sideRead;
         const std::string date = cellText(row, c.date), time = cellText(row, c.time);
         const auto moment = momentOf(date, time);
-        if (!moment)
-            throw Refusal(pelorix::fill(say("Statements", "Дата и время сделки «%1» не читаются"),
-                                        {shortenedForMessage(trimmed(date + " " + time))}));
+        if (!moment) refuseLine({Code::MomentUnread, {}, trimmed(date + " " + time)});
         f.time = moment->size() == 10 ? *moment + " 00:00:00" : *moment;
         f.instrument = cellText(row, c.instrument);
-        if (f.instrument.empty()) throw Refusal(say("Statements", "Не указан код актива"));
+        if (f.instrument.empty()) refuseLine({Code::NoAssetCode});
         f.price = figure(row, c.price, "Цена за единицу", false);
         f.quantity = figure(row, c.quantity, "Количество", false);
-        if (f.quantity <= 0) throw Refusal(say("Statements", "Количество должно быть больше нуля"));
+        if (f.quantity <= 0) refuseLine({Code::NoQuantity});
         f.fees = figure(row, c.brokerFee, "Комиссия брокера", true) +
                  figure(row, c.exchangeFee, "Комиссия биржи", true) +
                  figure(row, c.clearingFee, "Комиссия клир. центра", true) +
@@ -173,11 +162,7 @@ private:
         const std::string text = cellText(row, column);
         if (text.empty() && mayBeEmpty) return 0;
         const auto value = statementNumber(text);
-        if (!value)
-            throw Refusal(text.empty()
-                              ? pelorix::fill(say("Statements", "Не указано: «%1»"), {title})
-                              : pelorix::fill(say("Statements", "«%1» «%2» — не число"),
-                                              {title, shortenedForMessage(text)}));
+        if (!value) refuseLine({text.empty() ? Code::NotStated : Code::NotANumber, title, text});
         return *value;
     }
 
@@ -224,10 +209,7 @@ StatementRead readTBankReport(const std::vector<TableRow>& rows) {
         }
         reader.row(row, section, titled ? &columns : nullptr);
     }
-    if (!anySection)
-        throw AppError(say("Statements", "В отчёте Т-Банка не найден раздел «1.1 Информация о "
-                                         "совершенных и исполненных сделках на конец отчетного "
-                                         "периода»: отчёт такого вида не читается"));
+    if (!anySection) failStatement({Code::TBankNoSection});
     return read;
 }
 

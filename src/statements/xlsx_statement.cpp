@@ -1,7 +1,7 @@
 #include "statements/sheet_statements.h"
 
-#include "base/say.h"
 #include "formats/workbook.h"
+#include "statements/statement_fault.h"
 #include "statements/statement_readers.h"
 
 namespace pelorix {
@@ -15,11 +15,7 @@ StatementRead readXlsxStatement(std::string_view bytes) {
         std::vector<TableRow> rows = i == 0 ? std::move(first) : book->sheetRows(i);
         if (holdsMt5Deals(rows)) return readMt5Deals(rows);
     }
-    throw AppError(say("Statements",
-                       "Книга XLSX не похожа на отчёт брокера: ожидался отчёт Т-Банка "
-                       "(«Тинькофф» в заголовке, раздел «1.1 Информация о совершенных "
-                       "и исполненных сделках…») или отчёт MetaTrader 5 (раздел "
-                       "«Deals» или «Сделки»)"));
+    failStatement({StatementFault::Code::NotAStatementBook});
 }
 
 } // namespace pelorix

@@ -124,14 +124,14 @@ TEST(IssSecurities, ARowWithAFigureItCannotUseIsOddAndTheRestAreRead) {
         EXPECT_EQ(block.instruments[0].ticker, "SiZ6");
         ASSERT_EQ(block.odd.size(), 1u) << c.reason;
         EXPECT_EQ(block.odd[0].ticker, "RIZ6");
-        EXPECT_EQ(block.odd[0].reason, c.reason);
+        EXPECT_EQ(describe(block.odd[0].fault), c.reason);
     }
     const SecuritiesBlock share = readSecurities(
         securitiesJson(testing::kSharesColumns,
                        {testing::shareRowJson("SBER", "Сбербанк", "300", "10.5", "2", "0.01")}),
         ExchangeMarket::Shares);
     ASSERT_EQ(share.odd.size(), 1u);
-    EXPECT_EQ(share.odd[0].reason,
+    EXPECT_EQ(describe(share.odd[0].fault),
               "У инструмента SBER размер лота (LOTSIZE) — не целое число акций");
 }
 

@@ -1,4 +1,5 @@
 #include "base/app_error.h"
+#include "formats/statement_file_fault.h"
 #include "formats/statement_formats.h"
 #include "statements/statement_fixture.h"
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +97,29 @@ TEST(StatementFormatsModule, RefusesThroughTheProgramsCatalogue) {
     ASSERT_EQ(linked.front(), '<') << linked;
     EXPECT_EQ(errorOf([&] { module->htmlTables(tooLarge); }), linked);
     shippedModule({});
+}
+
+// The module's refusal is caught here as the type it was thrown as, its code with it: the
+// program asks the code, never the words.
+TEST(StatementFormatsModule, ItsRefusalsCrossWithTheirCodes) {
+    using Code = StatementFileFault::Code;
+    const StatementFormats* module = shippedModule({});
+    ASSERT_NE(module, nullptr);
+    const auto codeOf = [](const std::function<void()>& read) -> std::optional<Code> {
+        try {
+            read();
+        } catch (const StatementFileRefused& e) {
+            return e.fault().code;
+        }
+        return std::nullopt;
+    };
+    for (const auto& [name, code] : {std::pair{"xlsx_truncated.xlsx", Code::XlsxDamaged},
+                                     std::pair{"xlsx_long_sheet.xlsx", Code::XlsxTooLong}}) {
+        const std::string bytes = test::statementFixture(name);
+        EXPECT_EQ(codeOf([&] { readAllSheets(*module->openXlsxWorkbook(bytes)); }), code) << name;
+    }
+    EXPECT_EQ(codeOf([&] { module->htmlTables(std::string(kMaxHtmlBytes + 1, ' ')); }),
+              Code::HtmlTooLarge);
 }
 
 } // namespace

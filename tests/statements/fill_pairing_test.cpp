@@ -187,7 +187,7 @@ TEST(FillPairing, RefusesWhatItCannotPriceAndSkipsWhatIsStored) {
                 fill("3", B, "10:00:00", 100, 10, 0, 3), fill("4", B, "10:00:00", 100, 10, 0, 4)});
     read.fills[2].instrument = "XXXX";
     read.fills[3].instrument = "XXXX";
-    read.refused.push_back({9, "строка не прочитана"});
+    read.refused.push_back({9, {StatementFault::Code::NoTradeNumber}});
     const NormalizedFills n =
         normalizeFills(std::vector{read}, stored, {}, [](const std::string& key) {
             return key == "7001\x1f"
@@ -199,10 +199,13 @@ TEST(FillPairing, RefusesWhatItCannotPriceAndSkipsWhatIsStored) {
     // In the file's order, the reader's refusal among the fills' own.
     ASSERT_EQ(n.refused.size(), 4u);
     EXPECT_EQ(n.refused[0].second.line, 2);
-    EXPECT_EQ(n.refused[0].second.cause, "цена не больше нуля");
+    EXPECT_EQ(n.refused[0].second.cause.code, StatementFault::Code::FillPriceNotPositive);
     EXPECT_EQ(n.refused[1].second.line, 3);
+    EXPECT_EQ(n.refused[1].second.cause.code, StatementFault::Code::UnknownInstrument);
+    EXPECT_EQ(n.refused[1].second.cause.name, "XXXX");
     EXPECT_EQ(n.refused[2].second.line, 4);
     EXPECT_EQ(n.refused[3].second.line, 9);
+    EXPECT_EQ(n.refused[3].second.cause.code, StatementFault::Code::NoTradeNumber);
     EXPECT_EQ(n.unknownInstruments, std::vector<std::string>{"XXXX"});
 }
 

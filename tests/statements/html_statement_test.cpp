@@ -48,7 +48,7 @@ void expectFills(const StatementRead& read, const std::vector<ExpectedFill>& exp
 std::string refusals(const StatementRead& read) {
     std::string text;
     for (const StatementRefusal& r : read.refused)
-        text += std::to_string(r.line) + ": " + r.cause + "\n";
+        text += std::to_string(r.line) + ": " + describe(r.cause) + "\n";
     return text;
 }
 

@@ -65,7 +65,7 @@ TEST(MappedTable, ReadsQuikTableCopiedFromTheTerminalInWindows1251) {
     EXPECT_EQ(sale.line, 4);
     ASSERT_EQ(read.refused.size(), 1u);
     EXPECT_EQ(read.refused[0].line, 5);
-    EXPECT_EQ(read.refused[0].cause, "Направление «Покупка?» — не покупка и не продажа");
+    EXPECT_EQ(describe(read.refused[0].cause), "Направление «Покупка?» — не покупка и не продажа");
 }
 
 TEST(MappedTable, ReadsAlfaTextReportThroughTheSavedMappingThatFits) {

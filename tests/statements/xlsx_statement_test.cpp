@@ -61,7 +61,7 @@ TEST(TBankReport, ReadsSettledAndUnsettledTradesLeavingRepoAndFootersOut) {
 
     ASSERT_EQ(read.refused.size(), 1u);
     EXPECT_EQ(read.refused[0].line, 13);
-    EXPECT_EQ(read.refused[0].cause, "«Цена за единицу» «н/д» — не число");
+    EXPECT_EQ(describe(read.refused[0].cause), "«Цена за единицу» «н/д» — не число");
 }
 
 TEST(TBankReport, AnEmptyTableIsNoFillAndNoError) {

@@ -36,7 +36,8 @@ void read(const std::string& bytes, pelorix::ExchangeMarket market) {
     }
     check(block.instruments.size() + block.odd.size() == block.rows, "every row is accounted for");
     for (const pelorix::OddRow& odd : block.odd)
-        check(pelorix::isTickerText(odd.ticker) && !odd.reason.empty(), "an odd row is named");
+        check(pelorix::isTickerText(odd.ticker) && !describe(odd.fault).empty(),
+              "an odd row is named");
     const bool futures = market == pelorix::ExchangeMarket::Futures;
     for (const pelorix::ExchangeInstrument& i : block.instruments) {
         check(pelorix::isTickerText(i.ticker), "a ticker is a code of the exchange");

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(!f.tradeNumber.empty() && !f.instrument.empty(), "a fill's number, instrument");
         }
         for (const pelorix::StatementRefusal& r : read.refused)
-            check(r.line > 1 && !r.cause.empty(), "a refusal's line and cause");
+            check(r.line > 1 && !describe(r.cause).empty(), "a refusal's line and cause");
     } catch (const pelorix::AppError&) {
     }
     return 0;

@@ -32,7 +32,7 @@ void checkRead(const pelorix::StatementRead& read) {
         check(f.line > 0, "a fill's line");
     }
     for (const pelorix::StatementRefusal& r : read.refused)
-        check(r.line > 0 && !r.cause.empty(), "a refusal's line and cause");
+        check(r.line > 0 && !describe(r.cause).empty(), "a refusal's line and cause");
 }
 
 std::vector<pelorix::TableRow> rowsOf(const std::string& text) {
