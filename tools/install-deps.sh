@@ -2,20 +2,17 @@
 # Installs, from Debian 12's packages, whatever of the build and test tools is missing; with
 # --sanitizers also clang and its sanitizer and libFuzzer runtimes (tools/sanitize.sh); with
 # --package also the tools that build and check the Debian package and install it in a clean
-# chroot (tools/package_install_test.sh); with --docs also what takes the pictures of docs/
-# (tools/docs/screenshots.sh).
+# chroot (tools/package_install_test.sh).
 set -euo pipefail
 packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev clang-format nlohmann-json3-dev
           libzip-dev libpugixml-dev libgumbo-dev
           qt6-translations-l10n qt6-l10n-tools xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils python3)
-# The length checks of the tests measure functions with it.
-packages+=(universal-ctags)
+# The length checks of the tests measure functions with it; the dark look's desktop test reads
+# the screen's pixels with ImageMagick.
+packages+=(universal-ctags imagemagick)
 if [ "${1:-}" = --sanitizers ]; then
   packages+=(clang libclang-rt-14-dev)
-fi
-if [ "${1:-}" = --docs ]; then
-  packages+=(imagemagick)
 fi
 if [ "${1:-}" = --package ]; then
   packages+=(dpkg-dev fakeroot file lintian appstream debootstrap)

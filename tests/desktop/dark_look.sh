@@ -4,7 +4,7 @@
 # trade analysis with its zones and its stop and target lines. Checked on the screen's pixels.
 source "$(dirname "$0")/lib.sh"
 command -v import >/dev/null && command -v convert >/dev/null || {
-  echo "SKIP: ImageMagick is missing (tools/install-deps.sh --docs installs it)"
+  echo "SKIP: ImageMagick is missing (tools/install-deps.sh installs it)"
   exit $SKIPPED
 }
 desktop_start

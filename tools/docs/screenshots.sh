@@ -2,12 +2,12 @@
 # Pictures of the real program under Xvfb for docs/: the main window started on each market tab,
 # and on stocks after the keyboard typed a ticket and the calculate button was clicked. Each run
 # works on a copy of build/program, so the shipped settings stay as they are.
-# usage: tools/docs/screenshots.sh [OUTDIR]     needs: tools/install-deps.sh --docs
+# usage: tools/docs/screenshots.sh [OUTDIR]     needs: tools/install-deps.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$root/docs}"
 for t in Xvfb xdotool import; do
-  command -v $t >/dev/null || { echo "missing $t: tools/install-deps.sh --docs"; exit 2; }
+  command -v $t >/dev/null || { echo "missing $t: tools/install-deps.sh"; exit 2; }
 done
 work=$(mktemp -d)
 # A display of its own, whichever number is free: the script may run beside tests or a desktop.
