@@ -2,6 +2,7 @@
 #include "app/deferred_exchange_link.h"
 #include "app/language.h"
 #include "app/latency_probe.h"
+#include "app/plugin_folders_aside.h"
 #include "app/qt_background.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
@@ -177,6 +178,7 @@ int main(int argc, char* argv[]) {
     ExchangeLinks links;
     pelorix::Program program(env, &links.prices, &links.candles, &links.excursions);
     program.Journal.askText = askTextInBoxes(boxTitle);
+    pelorix::PluginFoldersAside pluginFoldersAside;
     const std::unique_ptr<pelorix::Skin> skin = buildSkin(program, dialogs, boxTitle);
     if (!skin) return 1;
     addChoiceMenus(*skin, program, appearance, *dataFolder, dialogs, boxTitle);
@@ -191,7 +193,8 @@ int main(int argc, char* argv[]) {
                                          [&program] { program.saveForSessionEnd(); });
     program.createMainWindows();
     program.Form1.show();
-    afterFirstExposure(skin->mainWindow(), [&program, &appearance] {
+    afterFirstExposure(skin->mainWindow(), [&program, &appearance, &pluginFoldersAside] {
+        pluginFoldersAside.restore();
         program.openReferenceAfterShow();
         appearance.askPortal();
     });
