@@ -124,6 +124,7 @@ auto askTextInBoxes(const std::string& boxTitle) {
 std::unique_ptr<pelorix::Skin> buildSkin(pelorix::Program& program, pelorix::Dialogs& dialogs,
                                          const std::string& boxTitle) {
     try {
+        const pelorix::PluginFoldersAside pluginFoldersAside;
         return std::make_unique<pelorix::Skin>(program);
     } catch (const pelorix::BindError& e) {
         std::fprintf(stderr, "%s\n", e.what());
@@ -178,7 +179,6 @@ int main(int argc, char* argv[]) {
     ExchangeLinks links;
     pelorix::Program program(env, &links.prices, &links.candles, &links.excursions);
     program.Journal.askText = askTextInBoxes(boxTitle);
-    pelorix::PluginFoldersAside pluginFoldersAside;
     const std::unique_ptr<pelorix::Skin> skin = buildSkin(program, dialogs, boxTitle);
     if (!skin) return 1;
     addChoiceMenus(*skin, program, appearance, *dataFolder, dialogs, boxTitle);
@@ -193,8 +193,7 @@ int main(int argc, char* argv[]) {
                                          [&program] { program.saveForSessionEnd(); });
     program.createMainWindows();
     program.Form1.show();
-    afterFirstExposure(skin->mainWindow(), [&program, &appearance, &pluginFoldersAside] {
-        pluginFoldersAside.restore();
+    afterFirstExposure(skin->mainWindow(), [&program, &appearance] {
         program.openReferenceAfterShow();
         appearance.askPortal();
     });

@@ -4,12 +4,12 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace pelorix::testing {
@@ -22,27 +22,27 @@ bool imagePluginMapped() {
     return false;
 }
 
-// The main window made and painted as at a start: no image plugin is loaded for Qt's own
-// pictures, which its PNG reader reads all the same, and the plugins are there again after.
-TEST(PluginFoldersAside, TheMainWindowPaintsWithoutImagePluginsThatComeBackAfter) {
+// The main window made, bound and then painted as at a start: no image plugin is loaded for Qt's
+// own pictures or the window's, which Qt's PNG reader reads all the same, and the plugins are
+// there again after.
+TEST(PluginFoldersAside, TheMainWindowIsMadeAndPaintedWithoutImagePlugins) {
     const bool mappedBefore = imagePluginMapped(); // by an earlier test in the same process
     const QStringList folders = QCoreApplication::libraryPaths();
     GuiPrograms p;
-    PluginFoldersAside aside;
+    std::optional<Skin> skin;
     {
-        Skin skin{p.program};
-        skin.mainWindow().grab();
-        const auto* overflow = skin.mainWindow().findChild<QMenuBar*>()->findChild<QToolButton*>();
-        ASSERT_NE(overflow, nullptr);
-        EXPECT_FALSE(overflow->icon().isNull());
+        const PluginFoldersAside aside;
+        skin.emplace(p.program);
     }
-    if (!mappedBefore) EXPECT_FALSE(imagePluginMapped());
-
-    aside.restore();
     EXPECT_EQ(QCoreApplication::libraryPaths(), folders);
+    skin->mainWindow().grab();
+    const auto* overflow = skin->mainWindow().findChild<QMenuBar*>()->findChild<QToolButton*>();
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_FALSE(overflow->icon().isNull());
+    if (!mappedBefore) {
+        EXPECT_FALSE(imagePluginMapped());
+    }
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("jpeg"));
-    aside.restore(); // a second time changes nothing
-    EXPECT_EQ(QCoreApplication::libraryPaths(), folders);
 }
 
 } // namespace
