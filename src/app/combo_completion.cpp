@@ -17,6 +17,8 @@ namespace pelorix {
 namespace {
 
 constexpr const char* kCompletionName = "pelorixCompletion";
+constexpr const char* kListKeysName = "pelorixListKeys";
+constexpr const char* kListMadeProperty = "pelorixListMade";
 
 QCompleter* completionOf(QComboBox& box) {
     return box.findChild<QCompleter*>(kCompletionName, Qt::FindDirectChildrenOnly);
@@ -29,7 +31,9 @@ QCompleter* completionOf(QComboBox& box) {
 class ListKeys : public QObject {
 public:
     ListKeys(QCompleter& completion, QComboBox& box, std::function<void(const QString&)> chosen)
-        : QObject(&completion), completion_(completion), box_(&box), chosen_(std::move(chosen)) {}
+        : QObject(&completion), completion_(completion), box_(&box), chosen_(std::move(chosen)) {
+        setObjectName(kListKeysName);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -54,6 +58,23 @@ private:
     std::function<void(const QString&)> chosen_;
 };
 
+bool listMade(const QCompleter& completion) {
+    return completion.property(kListMadeProperty).toBool();
+}
+
+// The completer's list, made when it is first needed rather than with the box: a start makes no
+// list view at all. Its keys' filter is installed once the completer has put its own on the list,
+// so that it runs first.
+QAbstractItemView& listOf(QCompleter& completion) {
+    QAbstractItemView& list = *completion.popup();
+    if (!listMade(completion)) {
+        completion.setProperty(kListMadeProperty, true);
+        list.installEventFilter(
+            completion.findChild<QObject*>(kListKeysName, Qt::FindDirectChildrenOnly));
+    }
+    return list;
+}
+
 } // namespace
 
 bool completes(const QComboBox& box) {
@@ -68,8 +89,7 @@ void attachCompletion(QComboBox& box, std::function<void(const QString&)> chosen
     completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completion->setMaxVisibleItems(12);
     completion->setWidget(box.lineEdit());
-    // Installed after the completer's own filter, so it runs first.
-    completion->popup()->installEventFilter(new ListKeys(*completion, box, chosen));
+    new ListKeys(*completion, box, chosen); // owned by the completer, on its list from its making
     QObject::connect(completion, qOverload<const QString&>(&QCompleter::activated), &box,
                      [chosen = std::move(chosen)](const QString& text) { chosen(text); });
 }
@@ -84,11 +104,11 @@ void showCompletion(QComboBox& box, const ComboBox& model) {
     if (lines->stringList() != items) lines->setStringList(items);
     QLineEdit& line = *box.lineEdit();
     if (model.text().empty() || items.isEmpty() || !line.hasFocus()) {
-        completion->popup()->hide();
+        if (listMade(*completion)) completion->popup()->hide();
         return;
     }
     // As wide as its longest line, so that a contract's name and last day are never cut.
-    const QFontMetrics metrics(completion->popup()->font());
+    const QFontMetrics metrics(listOf(*completion).font());
     int width = box.width();
     for (const QString& item : items)
         width = std::max(width, metrics.horizontalAdvance(item) + 40);

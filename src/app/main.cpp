@@ -2,6 +2,7 @@
 #include "app/deferred_exchange_link.h"
 #include "app/language.h"
 #include "app/latency_probe.h"
+#include "app/plugin_folders_aside.h"
 #include "app/qt_background.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_shell.h"
@@ -123,6 +124,7 @@ auto askTextInBoxes(const std::string& boxTitle) {
 std::unique_ptr<pelorix::Skin> buildSkin(pelorix::Program& program, pelorix::Dialogs& dialogs,
                                          const std::string& boxTitle) {
     try {
+        const pelorix::PluginFoldersAside pluginFoldersAside;
         return std::make_unique<pelorix::Skin>(program);
     } catch (const pelorix::BindError& e) {
         std::fprintf(stderr, "%s\n", e.what());
