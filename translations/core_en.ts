@@ -1454,14 +1454,6 @@ Largest drawdown: %7</translation>
         <translation>the file says %1, while the exits give %2</translation>
     </message>
     <message>
-        <source>столбцов %1 вместо %2</source>
-        <translation>%1 columns instead of %2</translation>
-    </message>
-    <message>
-        <source>слишком длинное значение</source>
-        <translation>the value is too long</translation>
-    </message>
-    <message>
         <source>«%1» — не дата и время в виде ГГГГ-ММ-ДД ЧЧ:ММ:СС</source>
         <translation>«%1» is not a date and time in the form YYYY-MM-DD HH:MM:SS</translation>
     </message>

@@ -622,6 +622,14 @@ risk %6 (%7), yield %8 (%9)</translation>
         <source>Отклонено строк: %1</source>
         <translation>Lines refused: %1</translation>
     </message>
+    <message>
+        <source>столбцов %1 вместо %2</source>
+        <translation>%1 columns instead of %2</translation>
+    </message>
+    <message>
+        <source>слишком длинное значение</source>
+        <translation>the value is too long</translation>
+    </message>
 </context>
 <context>
     <name>CurrencyWindow</name>
@@ -853,14 +861,6 @@ risk %6 (%7), yield %8 (%9)</translation>
 </context>
 <context>
     <name>ForexCsv</name>
-    <message>
-        <source>столбцов %1 вместо %2</source>
-        <translation>%1 columns instead of %2</translation>
-    </message>
-    <message>
-        <source>слишком длинное значение</source>
-        <translation>the value is too long</translation>
-    </message>
     <message>
         <source>нет названия инструмента</source>
         <translation>no instrument name</translation>

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/seams.h"
 #include "base/text.h"
+#include "formats/csv_fault.h"
 #include "import/csv_flow.h"
 #include "import/import_preview.h"
 #include "storage/connection.h"
@@ -47,8 +48,6 @@ std::string nameIn(const std::string& cell) {
 
 // Why a line of the file is refused, by the editor's own rules.
 enum class LineFault {
-    CellCount,        // %1 cells instead of %2
-    TooLong,          // a cell over kMaxCellBytes
     NoName,           // no instrument's name
     ControlCharacter, // a tab, a line break or another control character in the name
     PairType,         // %1 is no pair kind
@@ -61,8 +60,6 @@ enum class LineFault {
 // The reason the trader reads, with its figures.
 std::string describe(LineFault fault, std::initializer_list<std::string_view> figures = {}) {
     static constexpr const char* kReasons[] = {
-        SAY_NOOP("ForexCsv", "столбцов %1 вместо %2"),
-        SAY_NOOP("ForexCsv", "слишком длинное значение"),
         SAY_NOOP("ForexCsv", "нет названия инструмента"),
         SAY_NOOP("ForexCsv", "в названии есть табуляция, перевод строки или другой служебный знак"),
         SAY_NOOP("ForexCsv", "«%1» — не «прямая», не «обратная» и не «кросс-курс»"),
@@ -77,12 +74,9 @@ std::string describe(LineFault fault, std::initializer_list<std::string_view> fi
 // empty reason when nothing is.
 RefusedLine faultOf(const std::vector<std::string>& cells, char fileSep, char sep) {
     if (cells.size() != kHeader.size())
-        return {0,
-                {},
-                describe(LineFault::CellCount,
-                         {std::to_string(cells.size()), std::to_string(kHeader.size())})};
+        return {0, {}, cellCountReason(cells.size(), kHeader.size())};
     for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].size() > kMaxCellBytes) return {0, kHeader[i], describe(LineFault::TooLong)};
+        if (cells[i].size() > kMaxCellBytes) return {0, kHeader[i], tooLongCellReason()};
     const std::string name = nameIn(cells[0]);
     if (name.empty()) return {0, kHeader[0], describe(LineFault::NoName)};
     if (hasControlCharacter(name)) return {0, kHeader[0], describe(LineFault::ControlCharacter)};

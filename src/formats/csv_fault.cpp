@@ -36,6 +36,15 @@ const char* sentenceOf(CsvFault::Code code) {
 
 } // namespace
 
+std::string cellCountReason(std::size_t cells, std::size_t columns) {
+    return fill(say("Csv", "столбцов %1 вместо %2"),
+                {std::to_string(cells), std::to_string(columns)});
+}
+
+std::string tooLongCellReason() {
+    return say("Csv", "слишком длинное значение");
+}
+
 std::string describe(const CsvFault& fault) {
     return fill(say("Csv", sentenceOf(fault.code)),
                 {"\"" + fault.file.string() + "\"", fault.figure});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,11 @@ struct CsvFault {
 
 // The sentence the user reads, in the catalogue's language.
 std::string describe(const CsvFault& fault);
+// Why a line of a table the program reads back (the journal's, the Forex instruments') is
+// refused for its shape, before any cell is read: its cells are not as many as the columns, or
+// one holds more than a cell may.
+std::string cellCountReason(std::size_t cells, std::size_t columns);
+std::string tooLongCellReason();
 // Throws the fault as an AppError.
 [[noreturn]] void refuseCsv(CsvFault fault);
 

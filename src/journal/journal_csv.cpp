@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "calc/limit_breach.h"
 #include "calc/verdict.h"
+#include "formats/csv_fault.h"
 #include "journal/journal_dates.h"
 #include "journal/journal_exits.h"
 #include "journal/journal_fields.h"
@@ -131,12 +132,10 @@ std::optional<Breach> readLine(const std::vector<std::string>& cells,
                                std::span<const JournalField> fields, char fileSep, char sep,
                                JournalEntry& e) {
     if (cells.size() != fields.size())
-        return Breach{{},
-                      fill(say("JournalCsv", "столбцов %1 вместо %2"),
-                           {std::to_string(cells.size()), std::to_string(fields.size())})};
+        return Breach{{}, cellCountReason(cells.size(), fields.size())};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::string fault = cells[i].size() > kMaxCellBytes
-                                ? say("JournalCsv", "слишком длинное значение")
+                                ? tooLongCellReason()
                                 : readCsvCell(fields[i], cells[i], fileSep, sep, e);
         if (!fault.empty()) return Breach{std::string(fields[i].header), std::move(fault)};
     }
