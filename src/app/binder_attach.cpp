@@ -2,6 +2,7 @@
 #include "app/binder.h"
 
 #include "app/combo_completion.h"
+#include "app/editable_combo_box.h"
 #include "app/said_items.h"
 #include "app/table_grid_model.h"
 
@@ -74,9 +75,8 @@ void Binder::attachEdit(QLineEdit& edit, Control& control) {
 
 void Binder::attachCombo(QComboBox& box, Control& control) {
     // The model sees exactly what the user typed or chose: no completion, no new items.
-    box.setEditable(true);
+    makeEditableWithoutCompletion(box);
     box.setInsertPolicy(QComboBox::NoInsert);
-    box.setCompleter(nullptr);
     listenTo(*box.lineEdit(), control);
     attachEdit(*box.lineEdit(), control);
     connect(&box, &QComboBox::activated, this,

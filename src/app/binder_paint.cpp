@@ -28,9 +28,14 @@ namespace pelorix {
 
 namespace {
 
-void setPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
-    if (widget.palette().color(QPalette::Active, role) == color &&
-        widget.palette().color(QPalette::Disabled, role) == color)
+// The colour is compared in the state the control is painted in: a label in the desktop's own ink
+// keeps the palette it inherits until it is to show another colour (greyed when disabled, say).
+// Giving each of the main window's fifty labels a palette of its own took a start 1 M instructions.
+void setPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color, bool enabled) {
+    const QPalette& shown = widget.palette();
+    if (enabled ? shown.color(QPalette::Active, role) == color &&
+                      shown.color(QPalette::Inactive, role) == color
+                : shown.color(QPalette::Disabled, role) == color)
         return;
     QPalette palette = widget.palette();
     palette.setColor(role, color);
@@ -70,7 +75,7 @@ void keepFigureReadable(QLineEdit& edit) {
 void paintEdit(QLineEdit& edit, const Edit& model) {
     paintLineText(edit, QString::fromStdString(model.text()));
     paintSelection(edit, model);
-    setPaletteColor(edit, QPalette::Base, paintedColour(model.color()));
+    setPaletteColor(edit, QPalette::Base, paintedColour(model.color()), model.enabled());
     keepFigureReadable(edit);
 }
 
@@ -109,7 +114,7 @@ void paintCombo(QComboBox& box, const ComboBox& model) {
         paintSelection(*box.lineEdit(), model);
     else if (model.selectionLength() > 0 && !box.lineEdit()->hasSelectedText())
         box.lineEdit()->selectAll(); // an item shown in other words is selected whole
-    setPaletteColor(box, QPalette::Base, paintedColour(model.color()));
+    setPaletteColor(box, QPalette::Base, paintedColour(model.color()), model.enabled());
 }
 
 const char* const kDesignedPicture = "pelorixDesignedPicture";
@@ -150,7 +155,8 @@ void paintContent(QWidget& widget, Control& control) {
         break;
     case ControlKind::Label:
         static_cast<QLabel&>(widget).setText(displayText(static_cast<Label&>(control).text()));
-        setPaletteColor(widget, QPalette::WindowText, paintedColour(control.fontColor()));
+        setPaletteColor(widget, QPalette::WindowText, paintedColour(control.fontColor()),
+                        control.enabled());
         break;
     case ControlKind::TabControl:
         paintTabBar(static_cast<QTabBar&>(widget), static_cast<TabControl&>(control));

@@ -1,3 +1,4 @@
+#include "app/appearance.h"
 #include "app/skin.h"
 #include "gui_fixture.h"
 
@@ -150,6 +151,22 @@ TEST_F(MainWindowTest, ModelChangesReachTheWidgets) {
     form.Label17.setText("СДЕЛКА НЕ ИМЕЕТ СМЫСЛА!\rПотенциальный риск  больше чем доходность!");
     EXPECT_EQ(widget<QLabel>(form.Label17).text(),
               "СДЕЛКА НЕ ИМЕЕТ СМЫСЛА!\nПотенциальный риск  больше чем доходность!");
+}
+
+// A label shows its model's ink in every state: greyed by no style when disabled, and its own
+// colour again when the model gives it one.
+TEST_F(MainWindowTest, ALabelShowsItsModelsInkEnabledOrNot) {
+    const auto& label = widget<QLabel>(form.Label16);
+    const auto shownInk = [&label] {
+        return label.palette().color(label.isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::WindowText);
+    };
+    for (const Color colour : {Color::black(), Color::red(), Color::black()})
+        for (const bool enabled : {true, false, true}) {
+            form.Label16.setFontColor(colour);
+            form.Label16.setEnabled(enabled);
+            EXPECT_EQ(shownInk(), paintedColour(colour)) << enabled;
+        }
 }
 
 TEST_F(MainWindowTest, ComboBoxesAndTabsFollowTheModelWithoutRunningHandlers) {
