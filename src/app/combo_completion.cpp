@@ -20,10 +20,6 @@ constexpr const char* kCompletionName = "pelorixCompletion";
 constexpr const char* kListKeysName = "pelorixListKeys";
 constexpr const char* kListMadeProperty = "pelorixListMade";
 
-QCompleter* completionOf(QComboBox& box) {
-    return box.findChild<QCompleter*>(kCompletionName, Qt::FindDirectChildrenOnly);
-}
-
 // Enter and Return on the list, before the completer sees them. The completer would hand the key
 // to the line past every filter and choose from inside the list's own key handling, after which
 // the window lost the next clicks; here the list goes first, the choice follows once the key is
@@ -81,38 +77,73 @@ bool completes(const QComboBox& box) {
     return box.property(kCompletesProperty).toBool();
 }
 
-void attachCompletion(QComboBox& box, std::function<void(const QString&)> chosen) {
+namespace {
+
+// What a completing box holds from its binding: what a choice is handed to. The completer itself
+// is made on the first text typed, not with the window (0.7 M instructions of a start).
+class Completion : public QObject {
+public:
+    Completion(QComboBox& box, std::function<void(const QString&)> chosen)
+        : QObject(&box), box_(box), chosen_(std::move(chosen)) {
+        setObjectName(kCompletionName);
+    }
+
+    QCompleter* made() const { return completer_; }
+
+    QCompleter& completer() {
+        if (!completer_) make();
+        return *completer_;
+    }
+
+private:
     // The model chooses and orders what is offered; the list shows it as it is, unfiltered, and
     // never writes into the line itself.
-    auto* completion = new QCompleter(new QStringListModel(&box), &box);
-    completion->setObjectName(kCompletionName);
-    completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completion->setMaxVisibleItems(12);
-    completion->setWidget(box.lineEdit());
-    new ListKeys(*completion, box, chosen); // owned by the completer, on its list from its making
-    QObject::connect(completion, qOverload<const QString&>(&QCompleter::activated), &box,
-                     [chosen = std::move(chosen)](const QString& text) { chosen(text); });
+    void make() {
+        completer_ = new QCompleter(new QStringListModel(&box_), &box_);
+        completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        completer_->setMaxVisibleItems(12);
+        completer_->setWidget(box_.lineEdit());
+        new ListKeys(*completer_, box_, chosen_); // owned by the completer, on its list when made
+        QObject::connect(completer_, qOverload<const QString&>(&QCompleter::activated), &box_,
+                         [chosen = chosen_](const QString& text) { chosen(text); });
+    }
+
+    QComboBox& box_;
+    std::function<void(const QString&)> chosen_;
+    QCompleter* completer_ = nullptr;
+};
+
+Completion* completionOf(QComboBox& box) {
+    return dynamic_cast<Completion*>(
+        box.findChild<QObject*>(kCompletionName, Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+void attachCompletion(QComboBox& box, std::function<void(const QString&)> chosen) {
+    new Completion(box, std::move(chosen));
 }
 
 void showCompletion(QComboBox& box, const ComboBox& model) {
-    QCompleter* completion = completionOf(box);
+    Completion* completion = completionOf(box);
     if (!completion) return;
-    auto* lines = static_cast<QStringListModel*>(completion->model());
     QStringList items;
     for (const std::string& item : model.items())
         items << QString::fromStdString(item);
-    if (lines->stringList() != items) lines->setStringList(items);
     QLineEdit& line = *box.lineEdit();
     if (model.text().empty() || items.isEmpty() || !line.hasFocus()) {
-        if (listMade(*completion)) completion->popup()->hide();
+        if (QCompleter* made = completion->made(); made && listMade(*made)) made->popup()->hide();
         return;
     }
+    QCompleter& completer = completion->completer();
+    auto* lines = static_cast<QStringListModel*>(completer.model());
+    if (lines->stringList() != items) lines->setStringList(items);
     // As wide as its longest line, so that a contract's name and last day are never cut.
-    const QFontMetrics metrics(listOf(*completion).font());
+    const QFontMetrics metrics(listOf(completer).font());
     int width = box.width();
     for (const QString& item : items)
         width = std::max(width, metrics.horizontalAdvance(item) + 40);
-    completion->complete(QRect(0, 0, width, line.height()));
+    completer.complete(QRect(0, 0, width, line.height()));
 }
 
 } // namespace pelorix

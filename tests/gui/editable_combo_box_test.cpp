@@ -67,8 +67,8 @@ TEST(EditableComboBox, TypesLikeQtsEditableBoxButCompletesNothing) {
 }
 
 // The main window's boxes come without Qt's completers, and their drop-down lists are made when
-// first opened: only the instrument box's own completion of the exchange's instruments is made
-// with the window.
+// first opened; the instrument box's completion of the exchange's instruments waits for the first
+// letter typed into it.
 TEST(EditableComboBox, TheMainWindowsBoxesAreMadeWithoutCompletersOrLists) {
     GuiPrograms p;
     Skin skin{p.program};
@@ -80,9 +80,7 @@ TEST(EditableComboBox, TheMainWindowsBoxesAreMadeWithoutCompletersOrLists) {
         EXPECT_EQ(box->lineEdit()->completer(), nullptr);
         EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr);
     }
-    const auto completers = skin.mainWindow().findChildren<QCompleter*>();
-    ASSERT_EQ(completers.size(), 1);
-    EXPECT_EQ(completers.front()->parent()->objectName(), "instrumentBox");
+    EXPECT_EQ(skin.mainWindow().findChild<QCompleter*>(), nullptr);
 }
 
 } // namespace
